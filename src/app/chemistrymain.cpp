@@ -1,0 +1,184 @@
+#include "app/chemistrymain.h"
+
+#include "app/forms.h"
+#include "app/mainpages.h"
+#include "app/tabstrip.h"
+#include "common/geometry.h"
+#include "lookup/molarmasspage.h"
+#include "periodic/periodicpage.h"
+
+#include <deployment.h>
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace app {
+namespace {
+
+using controls::Kind;
+using fonts::arial;
+
+// The client area below the menu bar; with title and menu bars the outer
+// window is 9315 twips high.
+constexpr geometry::Twips kTabStrip{0, 0, 9375, 8535};
+
+enum class TabAction { Page, Window };
+
+struct TabRow {
+    const char* caption;
+    const char* toolTip;
+    TabAction action;
+    const char* target; // page frame or window kind
+};
+
+// The strip's tabs in the order the strip numbers them.
+constexpr TabRow kTabs[] = {
+    {"Periodic Table", "Activates the Periodic Table", TabAction::Page, "Period"},
+    {"Aromatic Hydrocarbons", "Shows drawings of aromatic hydrocarbons", TabAction::Page, "Aromatic"},
+    {"Chem Equation Solvers", "", TabAction::Page, "ChemSolve"},
+    {"Chemistry Tutorials", "", TabAction::Page, "Tutorials"},
+    {"Compound Name Searcher", "Search for names of coupounds at the click of a button", TabAction::Window, "Compound"},
+    {"Compound Symbol Searcher", "", TabAction::Window, "Compound2"},
+    {"Chemical Study Sheets", "Opens the Chemical Study Sheets", TabAction::Page, "Study"},
+    {"Molar Mass Calculator", "Activates Molar Mass Calculator", TabAction::Page, "MolarMass"},
+    {"Calculating Molar Weight", "", TabAction::Page, "molarweight"},
+    {"Measurement Conversion", "Convert various units of measurement", TabAction::Window, "distance"},
+};
+
+// The seven pages, bottom of the stack last: Period lies on top at start.
+const controls::ControlSpec kPages[] = {
+    {"Period", Kind::Frame, "Periodic Table", {120, 1080, 9135, 7335}, arial(9.75).withBold(), 0x0000FF},
+    {"Tutorials", Kind::Frame, "Chemistry Tutorials", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000C0},
+    {"Study", Kind::Frame, "Chemical Study Sheets", {120, 1080, 9015, 7335}, arial(9.75).withBold(), 0x0000FF},
+    {"MolarMass", Kind::Frame, "Molar Mass Calculator", {120, 1080, 9015, 7335}, arial(9.75).withBold(), 0x0000FF},
+    {"molarweight", Kind::Frame, "Calculating Molar Weight", {120, 1080, 9135, 7335}, arial(8.25).withBold(), 0x0000FF},
+    {"Aromatic", Kind::Frame, "Aromatic Hydrocarbons", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
+    {"ChemSolve", Kind::Frame, "Chemical Equation Solvers", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
+};
+
+// The order in which the selection handler compares captions: the first match wins.
+constexpr const char* kCaptionOrder[] = {
+    "Periodic Table", "Compound Name Searcher", "Compound Symbol Searcher", "Chemistry Tutorials",
+    "Molar Mass Calculator", "Chem Equation Solvers", "Chemical Study Sheets", "Calculating Molar Weight",
+    "Aromatic Hydrocarbons", "Measurement Conversion",
+};
+
+} // namespace
+
+ChemistryMain::ChemistryMain(Forms& forms, const services::Services& services)
+    : m_forms(forms)
+    , m_services(services)
+{
+    setObjectName(QString::fromLatin1(kKind));
+    setAttribute(Qt::WA_DeleteOnClose, false); // the window model decides when it goes
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    buildMenu();
+    buildTabStrip();
+    buildPages();
+}
+
+ChemistryMain::~ChemistryMain() = default;
+
+void ChemistryMain::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QAction* exit = bar->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { m_forms.unloadAll(QString::fromLatin1(kKind)); });
+
+    QAction* forum = bar->addAction(QStringLiteral("Support Forum"));
+    forum->setObjectName(QStringLiteral("mnuTech"));
+    connect(forum, &QAction::triggered, this,
+            [this] { m_services.shell.open(this, QString::fromUtf8(deployment::kSupportForumUrl)); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* about = help->addAction(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { m_forms.show(QStringLiteral("About")); });
+}
+
+void ChemistryMain::buildTabStrip()
+{
+    m_tabStrip = new TabStrip(centralWidget());
+    m_tabStrip->setObjectName(QStringLiteral("TabStrip1"));
+    m_tabStrip->setAccessibleName(QStringLiteral("Pages"));
+    m_tabStrip->setFont(arial(8.25).withBold().toQFont());
+    m_tabStrip->setGeometry(geometry::pixels(kTabStrip));
+    QList<TabStrip::Tab> tabs;
+    for (const TabRow& row : kTabs)
+        tabs.append({QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip)});
+    m_tabStrip->setTabs(tabs);
+    connect(m_tabStrip, &TabStrip::tabSelected, this, &ChemistryMain::tabSelected);
+}
+
+void ChemistryMain::buildPages()
+{
+    controls::buildInto(centralWidget(), kPages, m_controls);
+    // Stack the pages in table order with Period on top.
+    for (auto it = std::rbegin(kPages); it != std::rend(kPages); ++it)
+        m_controls.widget(QString::fromLatin1(it->name))->raise();
+
+    m_molarMassPage = std::make_unique<lookup::MolarMassPage>(page(QStringLiteral("MolarMass")), m_services.dialogs);
+    m_periodicPage = std::make_unique<periodic::PeriodicPage>(page(QStringLiteral("Period")), m_molarMassPage->symbolBox());
+    buildStaticPages(*this, m_forms, m_controls);
+}
+
+QGroupBox* ChemistryMain::page(const QString& name) const
+{
+    return qobject_cast<QGroupBox*>(m_controls.widget(name));
+}
+
+QStringList ChemistryMain::pageNames() const
+{
+    QStringList names;
+    for (const controls::ControlSpec& row : kPages)
+        names << QString::fromLatin1(row.name);
+    return names;
+}
+
+QString ChemistryMain::visiblePage() const
+{
+    // Pages lie at one place; the one in view is the topmost visible one.
+    const QObjectList children = centralWidget()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* frame = qobject_cast<QGroupBox*>(*it);
+        if (frame && !frame->isHidden() && pageNames().contains(frame->objectName()))
+            return frame->objectName();
+    }
+    return {};
+}
+
+void ChemistryMain::tabSelected(int index)
+{
+    const QString caption = m_tabStrip->caption(index);
+    for (const char* candidate : kCaptionOrder) {
+        if (caption != QLatin1String(candidate))
+            continue;
+        const auto row = std::find_if(std::begin(kTabs), std::end(kTabs),
+                                      [&](const TabRow& r) { return caption == QLatin1String(r.caption); });
+        if (row->action == TabAction::Page)
+            showPage(QString::fromLatin1(row->target));
+        else
+            m_forms.show(QString::fromLatin1(row->target));
+        return;
+    }
+}
+
+void ChemistryMain::showPage(const QString& name)
+{
+    for (const QString& pageName : pageNames())
+        page(pageName)->setVisible(pageName == name);
+}
+
+void ChemistryMain::closeEvent(QCloseEvent* event)
+{
+    // The unload-query step: every other window goes first, hidden ones included.
+    m_forms.unloadAll(QString::fromLatin1(kKind));
+    event->accept();
+}
+
+} // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/controls.h"
+#include "common/services.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QGroupBox;
+class QLineEdit;
+
+namespace lookup { class MolarMassPage; }
+namespace periodic { class PeriodicPage; }
+
+namespace app {
+
+class Forms;
+class TabStrip;
+
+// The main window: menu, tab strip, seven pages stacked over the strip's body.
+// Page tabs switch the page in view; window tabs show their window and leave
+// the page as it was.
+class ChemistryMain : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChemistryMain)
+
+public:
+    static constexpr const char* kKind = "ChemistryMain";
+
+    ChemistryMain(Forms& forms, const services::Services& services);
+    ~ChemistryMain() override;
+
+    TabStrip* tabStrip() const { return m_tabStrip; }
+    QGroupBox* page(const QString& name) const;
+    QStringList pageNames() const;
+    // The page frame that is in view (the topmost visible one).
+    QString visiblePage() const;
+    const controls::ControlSet& controlSet() const { return m_controls; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildTabStrip();
+    void buildPages();
+    void tabSelected(int index);
+    void showPage(const QString& name);
+
+    Forms& m_forms;
+    services::Services m_services;
+    TabStrip* m_tabStrip = nullptr;
+    controls::ControlSet m_controls;
+    std::unique_ptr<lookup::MolarMassPage> m_molarMassPage;
+    std::unique_ptr<periodic::PeriodicPage> m_periodicPage;
+};
+
+} // namespace app

@@ -1,0 +1,193 @@
+#include "app/forms.h"
+
+#include "common/geometry.h"
+#include "common/pictures.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace app {
+
+Forms::Forms(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Forms::~Forms()
+{
+    for (Live& live : m_live) {
+        if (live.window) {
+            live.window->removeEventFilter(this);
+            delete live.window.data();
+        }
+    }
+}
+
+void Forms::registerKind(WindowKind kind)
+{
+    Q_ASSERT(!this->kind(kind.name));
+    m_kinds.push_back(std::move(kind));
+}
+
+const WindowKind* Forms::kind(const QString& name) const
+{
+    const auto it = std::find_if(m_kinds.begin(), m_kinds.end(), [&](const WindowKind& k) { return k.name == name; });
+    return it == m_kinds.end() ? nullptr : &*it;
+}
+
+QStringList Forms::kindNames() const
+{
+    QStringList names;
+    for (const WindowKind& k : m_kinds)
+        names << k.name;
+    return names;
+}
+
+Forms::Live* Forms::findLive(const QString& name)
+{
+    const auto it = std::find_if(m_live.begin(), m_live.end(), [&](const Live& l) { return l.name == name; });
+    return it == m_live.end() ? nullptr : &*it;
+}
+
+const Forms::Live* Forms::findLive(const QString& name) const
+{
+    return const_cast<Forms*>(this)->findLive(name);
+}
+
+void Forms::applyFrame(const WindowKind& kind, QWidget* window) const
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    flags |= kind.border == Border::FixedToolWindow ? Qt::Tool : Qt::Window;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(kind.caption);
+    window->setWindowIcon(pictures::programIcon());
+    const QSize client = geometry::pixelSize(kind.clientTwips.width(), kind.clientTwips.height());
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        // The menu bar sits above the client area; the layout adds its height.
+        if (mainWindow->centralWidget())
+            mainWindow->centralWidget()->setFixedSize(client);
+        mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        window->setFixedSize(client);
+    }
+}
+
+void Forms::place(const WindowKind& kind, Live& live) const
+{
+    if (live.placed)
+        return;
+    live.placed = true;
+    if (kind.placement != Placement::CentreScreen)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    live.window->adjustSize();
+    const QRect available = screen->availableGeometry();
+    const QSize size = live.window->frameGeometry().size().expandedTo(live.window->size());
+    live.window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QWidget* Forms::instance(const QString& name)
+{
+    if (Live* live = findLive(name))
+        return live->window;
+    const WindowKind* k = kind(name);
+    Q_ASSERT_X(k, "Forms::instance", qPrintable(name));
+    if (!k)
+        return nullptr;
+    QWidget* window = k->create();
+    window->setObjectName(name);
+    applyFrame(*k, window);
+    window->installEventFilter(this);
+    m_live.push_back({name, window, false});
+    emit windowLoaded(name, window);
+    return window;
+}
+
+QWidget* Forms::show(const QString& name)
+{
+    QWidget* window = instance(name);
+    if (!window)
+        return nullptr;
+    place(*kind(name), *findLive(name));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void Forms::hide(const QString& name)
+{
+    if (Live* live = findLive(name))
+        live->window->hide();
+}
+
+void Forms::unload(const QString& name)
+{
+    if (Live* live = findLive(name))
+        live->window->close(); // the close request is seen by eventFilter, which forgets it
+}
+
+bool Forms::isLoaded(const QString& name) const
+{
+    return findLive(name) != nullptr;
+}
+
+bool Forms::isShown(const QString& name) const
+{
+    const Live* live = findLive(name);
+    return live && live->window && live->window->isVisible();
+}
+
+QStringList Forms::loaded() const
+{
+    QStringList names;
+    for (const Live& l : m_live)
+        names << l.name;
+    return names;
+}
+
+void Forms::unloadAll(const QString& given)
+{
+    const QStringList names = loaded();
+    for (const QString& name : names) {
+        if (name != given)
+            unload(name);
+    }
+    unload(given);
+}
+
+void Forms::forget(QWidget* window)
+{
+    const auto it = std::find_if(m_live.begin(), m_live.end(), [&](const Live& l) { return l.window == window; });
+    if (it == m_live.end())
+        return;
+    const QString name = it->name;
+    m_live.erase(it);
+    window->removeEventFilter(this);
+    // Deleted once the close request has run to its end; the next reference
+    // builds a fresh instance in its design-time state.
+    window->deleteLater();
+    emit windowUnloaded(name);
+}
+
+bool Forms::eventFilter(QObject* watched, QEvent* event)
+{
+    // A close request (close box, system menu, Alt+F4 or Unload) always unloads:
+    // the window leaves the list before its own close handler runs, so a
+    // shutdown walk started from that handler no longer sees it.
+    if (event->type() == QEvent::Close) {
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+            forget(window);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QButtonGroup;
+
+namespace app {
+
+// A tab strip with a body, like the platform's common-controls tab strip: ten
+// tabs do not fit one row in the window's width, so tabs flow into as many rows
+// as they need, each row stretched to the full width. One focus stop: the arrow
+// keys move the selection, Home and End go to the first and last tab.
+class TabStrip : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TabStrip)
+
+public:
+    struct Tab {
+        QString caption;
+        QString toolTip;
+    };
+
+    explicit TabStrip(QWidget* parent = nullptr);
+
+    void setTabs(const QList<Tab>& tabs);
+    int count() const { return int(m_buttons.size()); }
+    int currentIndex() const { return m_current; }
+    QString caption(int index) const;
+    QAbstractButton* tabButton(int index) const { return m_buttons.value(index); }
+    // Selects a tab as a user's click does: the selection handler runs.
+    void selectTab(int index);
+    // Where the body begins, below the rows of tabs.
+    int bodyTop() const { return m_bodyTop; }
+
+signals:
+    void tabSelected(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void layoutTabs();
+
+    QList<QAbstractButton*> m_buttons;
+    QButtonGroup* m_group = nullptr;
+    int m_current = -1;
+    int m_bodyTop = 0;
+};
+
+} // namespace app

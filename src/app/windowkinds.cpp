@@ -1,0 +1,55 @@
+#include "app/windowkinds.h"
+
+#include "app/about.h"
+#include "app/chemistrymain.h"
+#include "app/forms.h"
+#include "lookup/compoundsearch.h"
+#include "sheets/studysheet.h"
+#include "sheets/tutorial.h"
+#include "solvers/distancechart.h"
+#include "solvers/solverwindow.h"
+
+namespace app {
+
+void registerWindowKinds(Forms& forms, const services::Services& services)
+{
+    using B = Border;
+    using P = Placement;
+    const auto solver = [&](const char* kind) {
+        return [kind, &dialogs = services.dialogs] { return solvers::createSolverWindow(QString::fromLatin1(kind), dialogs); };
+    };
+    const auto sheet = [](const char* kind) { return [kind] { return sheets::createStudySheet(QString::fromLatin1(kind)); }; };
+    const auto tutorial = [](const char* kind) { return [kind] { return sheets::createTutorial(QString::fromLatin1(kind)); }; };
+
+    // The main window's height is its client area below the menu bar.
+    const WindowKind kinds[] = {
+        {"ChemistryMain", "Vorelle", {9330, 8535}, B::FixedSingle, P::CentreScreen,
+         [&forms, services] { return new ChemistryMain(forms, services); }},
+        {"About", "About Vorelle", {7080, 4800}, B::FixedSingle, P::SystemDefault,
+         [&shell = services.shell] { return createAboutWindow(shell); }},
+        {"Compound", "Compound Name Database Search ", {8940, 3975}, B::FixedSingle, P::CentreScreen,
+         [&dialogs = services.dialogs] { return lookup::createCompoundSearch(lookup::CompoundSearchKind::NameFromFormula, dialogs); }},
+        {"Compound2", "Compound Symbol Search", {8940, 3990}, B::FixedSingle, P::CentreScreen,
+         [&dialogs = services.dialogs] { return lookup::createCompoundSearch(lookup::CompoundSearchKind::FormulaFromName, dialogs); }},
+        {"distance", "Vorelle| Measurement Conversions = Distances", {10140, 5565}, B::FixedToolWindow, P::SystemDefault,
+         [] { return solvers::createDistanceChart(); }},
+        {"speed", "Speed of Light to Wavelength and Frequency Relationship ", {5850, 2190}, B::FixedSingle, P::SystemDefault, solver("speed")},
+        {"Linear", "Linear Momentum", {4680, 1725}, B::FixedSingle, P::SystemDefault, solver("Linear")},
+        {"charles", "Charles' Law", {4680, 2175}, B::FixedSingle, P::SystemDefault, solver("charles")},
+        {"moles", "Number of Moles", {4680, 1635}, B::FixedSingle, P::SystemDefault, solver("moles")},
+        {"Electric", "Electric Current", {4680, 1920}, B::FixedSingle, P::SystemDefault, solver("Electric")},
+        {"temp", "Temperature in Kelvin from Degrees Celsius Conversion ", {5535, 1695}, B::FixedSingle, P::SystemDefault, solver("temp")},
+        {"CarboxylicAcids", "Vorelle - Carboxylic Acids", {5070, 5370}, B::FixedSingle, P::SystemDefault, sheet("CarboxylicAcids")},
+        {"Aldehydes", "Vorelle - Aldehydes", {4110, 2775}, B::FixedSingle, P::SystemDefault, sheet("Aldehydes")},
+        {"Alcohols", "Vorelle - Alcohols", {4575, 3420}, B::FixedSingle, P::SystemDefault, sheet("Alcohols")},
+        {"Ethers", "Vorelle - Ethers", {4680, 2685}, B::FixedSingle, P::SystemDefault, sheet("Ethers")},
+        {"Ketones", "Vorelle - Ketones", {4500, 3360}, B::FixedSingle, P::SystemDefault, sheet("Ketones")},
+        {"Hydrocarbons", "Vorelle - Hydrocarbons", {5730, 3615}, B::FixedSingle, P::SystemDefault, sheet("Hydrocarbons")},
+        {"Matterphases", "Vorelle Tutorials| Matter Phases", {6495, 4215}, B::FixedToolWindow, P::SystemDefault, tutorial("Matterphases")},
+        {"Balancechem", "Vorelle Tutorials| Balancing Chemical Equations", {6840, 4665}, B::FixedToolWindow, P::SystemDefault, tutorial("Balancechem")},
+    };
+    for (const WindowKind& kind : kinds)
+        forms.registerKind(kind);
+}
+
+} // namespace app

@@ -1,0 +1,147 @@
+#include "common/controls.h"
+
+#include "common/pictures.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace controls {
+
+QString ControlSet::key(const QString& name, int index)
+{
+    return index < 0 ? name : name + u'(' + QString::number(index) + u')';
+}
+
+void ControlSet::add(const QString& name, int index, QWidget* widget)
+{
+    m_widgets.insert(key(name, index), widget);
+}
+
+QWidget* ControlSet::widget(const QString& name, int index) const
+{
+    return m_widgets.value(key(name, index), nullptr);
+}
+
+void setForeground(QWidget* widget, int rgb)
+{
+    QPalette palette = widget->palette();
+    const QColor colour = rgb == kNoColour ? QApplication::palette().color(QPalette::WindowText) : QColor::fromRgb(QRgb(rgb));
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, rgb == kNoColour ? QApplication::palette().color(QPalette::ButtonText) : colour);
+    palette.setColor(QPalette::Text, rgb == kNoColour ? QApplication::palette().color(QPalette::Text) : colour);
+    widget->setPalette(palette);
+}
+
+namespace {
+
+QWidget* createWidget(const ControlSpec& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::TextBox: {
+        auto* box = new QLineEdit(text, parent);
+        box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+        return box;
+    }
+    case Kind::MultiLineBox: {
+        auto* box = new QPlainTextEdit(text, parent);
+        box->setTabChangesFocus(true);
+        return box;
+    }
+    case Kind::Button:
+    case Kind::ColourButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Kind::Frame:
+        return new QGroupBox(text, parent);
+    case Kind::Rule: {
+        auto* rule = new QFrame(parent);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Sunken);
+        return rule;
+    }
+    case Kind::Gradient:
+        return new pictures::GradientBackground(parent);
+    case Kind::PressOk:
+        return new pictures::PressOkButton(parent);
+    }
+    return nullptr;
+}
+
+QString defaultAccessibleName(const ControlSpec& row)
+{
+    if (row.accessibleName)
+        return QString::fromUtf8(row.accessibleName);
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::Button:
+    case Kind::ColourButton:
+    case Kind::Frame:
+        return QString::fromUtf8(row.text).simplified();
+    case Kind::PressOk:
+        return QStringLiteral("Press OK");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set)
+{
+    for (const ControlSpec& row : rows) {
+        QWidget* parent = host;
+        if (row.parent) {
+            parent = set.widget(QString::fromLatin1(row.parent), row.parentIndex);
+            Q_ASSERT_X(parent, "controls::build", "a frame must be declared before its contents");
+            if (!parent)
+                parent = host;
+        }
+        QWidget* widget = createWidget(row, parent);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (row.index >= 0)
+            widget->setProperty("index", row.index);
+        // Fonts and colours are set on every control, so a frame's font or title
+        // colour never leaks into the controls inside it.
+        widget->setFont(row.font.toQFont());
+        setForeground(widget, row.foreground);
+        if (row.background != kNoColour) {
+            QPalette palette = widget->palette();
+            palette.setColor(row.kind == Kind::ColourButton ? QPalette::Button : QPalette::Window, QColor::fromRgb(QRgb(row.background)));
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(row.kind != Kind::ColourButton);
+        }
+        widget->setGeometry(geometry::pixels(row.rect));
+        const QString accessible = defaultAccessibleName(row);
+        if (!accessible.isEmpty())
+            widget->setAccessibleName(accessible);
+        if (row.kind == Kind::Gradient)
+            widget->lower();
+        set.add(widget->objectName(), row.index, widget);
+    }
+}
+
+ControlSet build(QWidget* host, std::span<const ControlSpec> rows)
+{
+    ControlSet set;
+    buildInto(host, rows, set);
+    return set;
+}
+
+} // namespace controls

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/fonts.h"
+#include "common/geometry.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <span>
+
+// A window's controls declared once, as rows that read like the design, and
+// turned into widgets by one builder.
+namespace controls {
+
+enum class Kind {
+    Label,          // plain-text label, wraps at word boundaries, clips what does not fit
+    TextBox,        // single-line editable box
+    MultiLineBox,   // multi-line editable box
+    Button,         // push button with a caption
+    ColourButton,   // push button whose face is filled with the background colour
+    Frame,          // frame with a caption (a group box); later rows may sit inside it
+    Rule,           // captionless frame drawn as a horizontal rule
+    Gradient,       // the white-to-blue background picture, stretched, behind everything
+    PressOk,        // the "Press OK" picture that acts as a button
+};
+
+inline constexpr int kNoColour = -1;
+
+struct ControlSpec {
+    const char* name = "";
+    Kind kind = Kind::Label;
+    const char* text = "";
+    geometry::Twips rect;
+    fonts::FontSpec font = {};
+    int foreground = kNoColour;      // 0xRRGGBB
+    int background = kNoColour;      // 0xRRGGBB
+    int index = -1;                  // member of a control array when >= 0
+    const char* parent = nullptr;    // name of the frame this control sits in
+    int parentIndex = -1;            // index of that frame, when it is an array member
+    const char* accessibleName = nullptr; // for controls whose caption does not name them
+};
+
+// The widgets built from one table, found by control name (and index).
+class ControlSet {
+public:
+    void add(const QString& name, int index, QWidget* widget);
+    QWidget* widget(const QString& name, int index = -1) const;
+
+    template <class T>
+    T* get(const QString& name, int index = -1) const
+    {
+        auto* typed = qobject_cast<T*>(widget(name, index));
+        Q_ASSERT_X(typed, "ControlSet::get", qPrintable(name));
+        return typed;
+    }
+
+    QList<QWidget*> all() const { return m_widgets.values(); }
+
+private:
+    static QString key(const QString& name, int index);
+    QHash<QString, QWidget*> m_widgets;
+};
+
+// Builds the rows into `host` in order (so later rows are drawn above earlier
+// ones, except Gradient rows which always lie at the bottom). Sets objectName to
+// the control's name and the "index" property for array members.
+ControlSet build(QWidget* host, std::span<const ControlSpec> rows);
+void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set);
+
+// Applies a colour as text colour of a widget (and its frame title).
+void setForeground(QWidget* widget, int rgb);
+
+} // namespace controls

@@ -1,0 +1,49 @@
+#include "common/fonts.h"
+
+#include <QStringList>
+
+namespace fonts {
+namespace {
+
+constexpr double kDefaultPoints = 8.25;
+
+const char* familyName(Face face)
+{
+    switch (face) {
+    case Face::Arial: return "Arial";
+    case Face::MsSansSerif: return "MS Sans Serif";
+    case Face::TimesNewRoman: return "Times New Roman";
+    case Face::TrebuchetMs: return "Trebuchet MS";
+    case Face::Default: break;
+    }
+    return "MS Sans Serif";
+}
+
+} // namespace
+
+QFont FontSpec::toQFont() const
+{
+    QFont font(QString::fromLatin1(familyName(face)));
+    font.setPointSizeF(points > 0 ? points : kDefaultPoints);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void installSubstitutions()
+{
+    // Liberation Sans and Serif share Arial's and Times New Roman's metrics, so
+    // labels wrap where the design expects; Cabin is a humanist sans close to
+    // Trebuchet MS. DejaVu stays as the last resort on a machine without them.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"), {QStringLiteral("Cabin"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont defaultFont()
+{
+    return FontSpec{}.toQFont();
+}
+
+} // namespace fonts

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+
+// The typefaces the windows were designed with, and the installed fonts that
+// stand in for them (metric-compatible where one exists).
+namespace fonts {
+
+enum class Face { Default, Arial, MsSansSerif, TimesNewRoman, TrebuchetMs };
+
+struct FontSpec {
+    Face face = Face::Default;
+    double points = 0; // 0: the face's usual size (8.25 pt)
+    bool bold = false;
+    bool underline = false;
+
+    constexpr FontSpec withBold() const { FontSpec f = *this; f.bold = true; return f; }
+    constexpr FontSpec withUnderline() const { FontSpec f = *this; f.underline = true; return f; }
+    QFont toQFont() const;
+};
+
+constexpr FontSpec arial(double points) { return {Face::Arial, points}; }
+constexpr FontSpec msSansSerif(double points) { return {Face::MsSansSerif, points}; }
+constexpr FontSpec timesNewRoman(double points) { return {Face::TimesNewRoman, points}; }
+constexpr FontSpec trebuchet(double points) { return {Face::TrebuchetMs, points}; }
+
+// Maps the design's family names to installed fonts; call once at start-up,
+// before the first window is built.
+void installSubstitutions();
+
+// The application-wide default font (MS Sans Serif 8.25 pt in the design).
+QFont defaultFont();
+
+} // namespace fonts

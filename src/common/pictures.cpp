@@ -1,0 +1,72 @@
+#include "common/pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace pictures {
+
+GradientBackground::GradientBackground(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GradientBackground::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(rect().topLeft(), rect().topRight());
+    gradient.setColorAt(0.0, QColor::fromRgb(kGradientLeft));
+    gradient.setColorAt(1.0, QColor::fromRgb(kGradientRight));
+    painter.fillRect(rect(), gradient);
+}
+
+PressOkButton::PressOkButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setText(QStringLiteral("Press OK"));
+    setAccessibleName(QStringLiteral("Press OK"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize PressOkButton::sizeHint() const
+{
+    return {154, 21};
+}
+
+void PressOkButton::paintEvent(QPaintEvent*)
+{
+    // The face is drawn at its natural size in the top-left corner of its box,
+    // as a picture control shows a bitmap that is not stretched.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(0.5, 0.5, 153, 20);
+    QLinearGradient fill(face.topLeft(), face.bottomLeft());
+    const bool pressed = isDown();
+    fill.setColorAt(0.0, pressed ? QColor(0x1F, 0x5F, 0xB8) : QColor(0x6F, 0xB2, 0xF5));
+    fill.setColorAt(1.0, pressed ? QColor(0x3F, 0x8F, 0xE8) : QColor(0x1B, 0x5E, 0xC6));
+    QPainterPath path;
+    path.addRoundedRect(face, 9, 9);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(QColor(0x10, 0x3C, 0x82), 1));
+    painter.drawPath(path);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(face, Qt::AlignCenter, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRoundedRect(face.adjusted(2, 2, -2, -2), 7, 7);
+    }
+}
+
+QIcon programIcon()
+{
+    static const QIcon icon(QStringLiteral(":/resources/icons/vorelle.svg"));
+    return icon;
+}
+
+} // namespace pictures

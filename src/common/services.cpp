@@ -1,0 +1,21 @@
+#include "common/services.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace services {
+
+void MessageBoxDialogs::information(QWidget* owner, const QString& title, const QString& text)
+{
+    QMessageBox::information(owner, title, text, QMessageBox::Ok);
+}
+
+void DesktopShell::open(QWidget*, const QString& address)
+{
+    // openUrl hands the address to the desktop's opener and returns at once; a
+    // failure (no browser, no mail program) is deliberately not reported.
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace services

@@ -1,0 +1,28 @@
+#include "app/forms.h"
+#include "app/windowkinds.h"
+#include "common/fonts.h"
+#include "common/pictures.h"
+#include "common/services.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vorelle"));
+    QApplication::setDesktopFileName(QStringLiteral("vorelle"));
+    QApplication::setWindowIcon(pictures::programIcon());
+    fonts::installSubstitutions();
+    QApplication::setFont(fonts::defaultFont());
+
+    services::MessageBoxDialogs dialogs;
+    services::DesktopShell shell;
+    app::Forms forms;
+    app::registerWindowKinds(forms, {dialogs, shell});
+
+    // The program ends when the main window is gone; hidden windows never keep it alive.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QWidget* mainWindow = forms.show(QStringLiteral("ChemistryMain"));
+    QObject::connect(mainWindow, &QObject::destroyed, &application, &QCoreApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,13 @@
+#include "periodic/periodicpage.h"
+
+namespace periodic {
+
+PeriodicPage::PeriodicPage(QWidget* /*frame*/, QLineEdit* symbolBox)
+    : QObject(nullptr)
+    , m_symbolBox(symbolBox)
+{
+}
+
+PeriodicPage::~PeriodicPage() = default;
+
+} // namespace periodic

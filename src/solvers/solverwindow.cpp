@@ -1,0 +1,12 @@
+#include "solvers/solverwindow.h"
+
+#include <QWidget>
+
+namespace solvers {
+
+QWidget* createSolverWindow(const QString&, services::Dialogs&)
+{
+    return new QWidget; // placeholder until the solver windows are built
+}
+
+} // namespace solvers
