@@ -1,0 +1,50 @@
+# Install layout: the program and its database files together in
+# <prefix>/lib/vorelle (the program folder the lookups read), a symlink in
+# <prefix>/bin, and the desktop entry, AppStream metadata and icons where the
+# desktop looks for them. CPack turns the same layout into a Debian package.
+
+include(GNUInstallDirs)
+
+set(VORELLE_APP_ID "org.vorelle.Vorelle")
+set(VORELLE_PROGRAM_DIR "lib/vorelle")
+set(VORELLE_ICON_SIZES 16 24 32 48 64 128 256)
+set(VORELLE_ICON_DIR "${CMAKE_BINARY_DIR}/icons")
+set(VORELLE_DATABASE_FILES Elements.mdb compoundnamedb.mdb compoundsymboldb.mdb)
+
+install(TARGETS vorelle RUNTIME DESTINATION "${VORELLE_PROGRAM_DIR}")
+foreach(file IN LISTS VORELLE_DATABASE_FILES)
+    install(FILES "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${file}" DESTINATION "${VORELLE_PROGRAM_DIR}")
+endforeach()
+install(CODE "
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(CREATE_LINK \"../${VORELLE_PROGRAM_DIR}/vorelle\"
+         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vorelle\" SYMBOLIC)
+")
+
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/${VORELLE_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/${VORELLE_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/vorelle.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${VORELLE_APP_ID}.svg")
+foreach(size IN LISTS VORELLE_ICON_SIZES)
+    install(FILES "${VORELLE_ICON_DIR}/${size}x${size}/${VORELLE_APP_ID}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+install(FILES "${PROJECT_SOURCE_DIR}/data/README.md" "${PROJECT_SOURCE_DIR}/data/compounds/LICENSE.txt"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorelle)
+set(CPACK_PACKAGE_VENDOR "The Vorelle developers")
+set(CPACK_PACKAGE_CONTACT "${VORELLE_CONTACT_MAIL}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "study aid for school chemistry")
+set(CPACK_PACKAGE_DESCRIPTION "Vorelle gathers a periodic table with element details, a molar mass\ncalculator, compound formula and name searches, six one-formula\ncalculators, a distance conversion chart, study sheets and tutorials\nin one window.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Plugins and fonts are loaded at run time, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-cabin")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORELLE_HOME_PAGE_URL}")
+include(CPack)
