@@ -23,7 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mantissa.contains(u'.'))
         FUZZ_CHECK(!mantissa.endsWith(u'0') && !mantissa.endsWith(u'.'));
     const double back = numbers::leadingNumber(text);
-    const double tolerance = std::abs(value) * 5.000001e-15;
+    // Within half a unit of the 15th digit of the largest double, the rounded
+    // text lies beyond the range of a double and reads back as an overflow.
+    if (std::isinf(back) && std::abs(value) >= 1.797693134862315e308)
+        return 0;
+    // Half a unit of the 15th significant digit, plus the few units in the last
+    // place by which the two doubles themselves may stand off the decimal text.
+    const double magnitude = std::abs(value);
+    const double decade = std::pow(10.0, std::floor(std::log10(magnitude)));
+    const double ulp = std::nextafter(magnitude, INFINITY) - magnitude;
+    const double tolerance = decade * 5e-15 + 4 * ulp;
     // Subnormal values carry fewer than 15 significant digits of precision.
     FUZZ_CHECK(std::abs(back - value) <= tolerance || std::abs(value) < 1e-300);
     return 0;
