@@ -131,9 +131,4 @@ const StudySheetDescription* findStudySheet(const QString& kind)
     return it == std::end(kSheets) ? nullptr : &*it;
 }
 
-std::span<const StudySheetDescription> allStudySheets()
-{
-    return kSheets;
-}
-
 } // namespace sheets

@@ -44,7 +44,4 @@ struct StudySheetDescription {
 // The description of one sheet by its window kind ("Alcohols", ...), or null.
 const StudySheetDescription* findStudySheet(const QString& kind);
 
-// Every sheet.
-std::span<const StudySheetDescription> allStudySheets();
-
 } // namespace sheets

@@ -21,6 +21,7 @@ constexpr int kRuleHeight = 135;
 constexpr int kCellHeight = 255;
 constexpr int kRowPitch = 240;
 
+// The headings name no typeface of their own: the window's default font, bold.
 constexpr fonts::FontSpec kHeadingFont = fonts::FontSpec{}.withBold();
 constexpr fonts::FontSpec kCellFont = fonts::arial(9.75).withBold();
 constexpr fonts::FontSpec kLargeCellFont = fonts::arial(11.25).withBold();

@@ -74,8 +74,8 @@ Tutorial::Tutorial(const TutorialDescription& description, QWidget* parent)
     outline->setObjectName(QStringLiteral("Shape1"));
     outline->setGeometry(geometry::pixels(description.outline));
     const controls::ControlSet set = controls::build(this, description.controls);
-    if (auto* pressOk = qobject_cast<pictures::PressOkButton*>(set.widget(QStringLiteral("Image2"))))
-        connect(pressOk, &pictures::PressOkButton::clicked, this, &Tutorial::pressOkClicked);
+    connect(set.get<pictures::PressOkButton>(QStringLiteral("Image2")), &pictures::PressOkButton::clicked, this,
+            &Tutorial::pressOkClicked);
 }
 
 void Tutorial::pressOkClicked()
