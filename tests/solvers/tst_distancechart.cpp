@@ -146,7 +146,8 @@ private slots:
     void chartIsPaintedOnWhiteOverTheGradient()
     {
         QWidget* window = m_forms->show("distance");
-        const QImage picture = window->grab().toImage();
+        // Sampled in logical pixels, whatever the scale of the screen.
+        const QImage picture = window->grab().toImage().scaled(window->size());
         QVERIFY(nearly(picture.pixel(0, 360), qRgb(0xFF, 0xFF, 0xFF)));   // the gradient's left edge
         QVERIFY(nearly(picture.pixel(675, 360), qRgb(0x4D, 0xB5, 0xF1))); // and its right edge
         // Inside the chart: white paper with black writing in every column.

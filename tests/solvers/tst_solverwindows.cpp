@@ -321,11 +321,14 @@ private slots:
         QCOMPARE(stroke->to(), to);
         // What the user sees: dark pixels along the stroke, on a light window.
         const QImage picture = window->grab().toImage();
+        const auto lightness = [&](QPoint point) {
+            return QColor(picture.pixel(point * picture.devicePixelRatio())).lightness();
+        };
         for (const int quarter : {1, 2, 3}) {
             const QPoint point = from + (to - from) * quarter / 4;
-            QVERIFY2(QColor(picture.pixel(point)).lightness() < 128, qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+            QVERIFY2(lightness(point) < 128, qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
         }
-        QVERIFY(QColor(picture.pixel((from + to) / 2 + QPoint(0, 4))).lightness() > 128);
+        QVERIFY(lightness((from + to) / 2 + QPoint(0, 4)) > 128);
     }
 
     void fontsAndColours_data()
