@@ -372,10 +372,26 @@ private slots:
     void formulaLabelsStayOnOneLine()
     {
         // "= K" is a hair wider than its box in the stand-in fonts; it must not break in two.
-        auto* label = m_forms->instance("charles")->findChild<QLabel*>("Label3");
+        auto* label = m_forms->show("charles")->findChild<QLabel*>("Label3");
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("= K"));
-        QVERIFY(label->sizeHint().height() < 2 * label->fontMetrics().height());
+        // The "K" is inked in the right half of the box, on the line of the "=".
+        const QImage picture = label->grab().toImage().scaled(label->size());
+        const int lineHeight = label->fontMetrics().height();
+        int inkRightOfFirstLine = 0;
+        int inkBelowFirstLine = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (QColor(picture.pixel(x, y)).lightness() >= 160)
+                    continue;
+                if (y >= lineHeight)
+                    ++inkBelowFirstLine;
+                else if (x >= picture.width() / 2)
+                    ++inkRightOfFirstLine;
+            }
+        }
+        QVERIFY(inkRightOfFirstLine > 10);
+        QCOMPARE(inkBelowFirstLine, 0);
     }
 
     void accessibleNames_data()
