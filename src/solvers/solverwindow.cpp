@@ -1,12 +1,72 @@
 #include "solvers/solverwindow.h"
 
-#include <QWidget>
+#include "common/controls.h"
+#include "common/geometry.h"
+#include "core/numbers.h"
+#include "solvers/linecontrol.h"
+#include "solvers/solvercalculation.h"
+#include "solvers/solverdescriptions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace solvers {
 
-QWidget* createSolverWindow(const QString&, services::Dialogs&)
+SolverWindow::SolverWindow(const SolverDescription& description, services::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_description(description)
+    , m_dialogs(dialogs)
 {
-    return new QWidget; // placeholder until the solver windows are built
+    // The window model sets the same caption and size when it loads the window;
+    // setting them here keeps a window built on its own complete as well.
+    setWindowTitle(QString::fromUtf8(description.caption));
+    setFixedSize(geometry::pixelSize(description.client.width(), description.client.height()));
+
+    const controls::ControlSet set = controls::build(this, description.controls);
+    // Each formula label is one line of the formula: clipped at its box like the
+    // design's labels, never broken in two ("= K" is a hair wider than its box in
+    // the fonts that stand in for the design's).
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setWordWrap(false);
+    for (const LineSpec& line : description.lines)
+        new LineControl(line, this);
+
+    m_result = set.get<QLineEdit>(QStringLiteral("Text1"));
+    m_first = set.get<QLineEdit>(QStringLiteral("Text2"));
+    if (takesTwoInputs(description.operation))
+        m_second = set.get<QLineEdit>(QStringLiteral("Text3"));
+    connect(set.get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &SolverWindow::calculateClicked);
+    connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &SolverWindow::closeClicked);
+}
+
+void SolverWindow::calculateClicked()
+{
+    // The second input is read before the first, as the calculator always has.
+    const double second = m_second ? numbers::leadingNumber(m_second->text()) : 0.0;
+    const double first = numbers::leadingNumber(m_first->text());
+    const Outcome outcome = calculate(m_description.operation, first, second);
+    if (outcome.failure) {
+        // The result box keeps what it showed; the user corrects an input and tries again.
+        m_dialogs.information(this, windowTitle(), failureMessage(*outcome.failure));
+        return;
+    }
+    m_result->setText(numbers::formatGeneral(outcome.value));
+}
+
+void SolverWindow::closeClicked()
+{
+    // Hidden, not unloaded: the boxes keep their numbers for the next opening.
+    window()->hide();
+}
+
+QWidget* createSolverWindow(const QString& kind, services::Dialogs& dialogs)
+{
+    const SolverDescription* description = findSolverDescription(kind);
+    Q_ASSERT_X(description, "solvers::createSolverWindow", qPrintable(kind));
+    if (!description)
+        return nullptr;
+    return new SolverWindow(*description, dialogs);
 }
 
 } // namespace solvers
