@@ -7,6 +7,7 @@
 #include "sheets/studysheet.h"
 #include "sheets/tutorial.h"
 #include "solvers/distancechart.h"
+#include "solvers/solverdescriptions.h"
 #include "solvers/solverwindow.h"
 
 namespace app {
@@ -17,6 +18,13 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
     using P = Placement;
     const auto solver = [&](const char* kind) {
         return [kind, &dialogs = services.dialogs] { return solvers::createSolverWindow(QString::fromLatin1(kind), dialogs); };
+    };
+    // The calculators' captions and sizes live in their descriptions, beside their controls.
+    const auto solverKind = [&](const char* kind) {
+        const solvers::SolverDescription* description = solvers::findSolverDescription(QString::fromLatin1(kind));
+        Q_ASSERT(description);
+        return WindowKind{kind, QString::fromUtf8(description->caption), description->client, B::FixedSingle,
+                          P::SystemDefault, solver(kind)};
     };
     const auto sheet = [](const char* kind) { return [kind] { return sheets::createStudySheet(QString::fromLatin1(kind)); }; };
     const auto tutorial = [](const char* kind) { return [kind] { return sheets::createTutorial(QString::fromLatin1(kind)); }; };
@@ -33,12 +41,12 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
          [&dialogs = services.dialogs] { return lookup::createCompoundSearch(lookup::CompoundSearchKind::FormulaFromName, dialogs); }},
         {"distance", "Vorelle| Measurement Conversions = Distances", {10140, 5565}, B::FixedToolWindow, P::SystemDefault,
          [] { return solvers::createDistanceChart(); }},
-        {"speed", "Speed of Light to Wavelength and Frequency Relationship ", {5850, 2190}, B::FixedSingle, P::SystemDefault, solver("speed")},
-        {"Linear", "Linear Momentum", {4680, 1725}, B::FixedSingle, P::SystemDefault, solver("Linear")},
-        {"charles", "Charles' Law", {4680, 2175}, B::FixedSingle, P::SystemDefault, solver("charles")},
-        {"moles", "Number of Moles", {4680, 1635}, B::FixedSingle, P::SystemDefault, solver("moles")},
-        {"Electric", "Electric Current", {4680, 1920}, B::FixedSingle, P::SystemDefault, solver("Electric")},
-        {"temp", "Temperature in Kelvin from Degrees Celsius Conversion ", {5535, 1695}, B::FixedSingle, P::SystemDefault, solver("temp")},
+        solverKind("speed"),
+        solverKind("Linear"),
+        solverKind("charles"),
+        solverKind("moles"),
+        solverKind("Electric"),
+        solverKind("temp"),
         {"CarboxylicAcids", "Vorelle - Carboxylic Acids", {5070, 5370}, B::FixedSingle, P::SystemDefault, sheet("CarboxylicAcids")},
         {"Aldehydes", "Vorelle - Aldehydes", {4110, 2775}, B::FixedSingle, P::SystemDefault, sheet("Aldehydes")},
         {"Alcohols", "Vorelle - Alcohols", {4575, 3420}, B::FixedSingle, P::SystemDefault, sheet("Alcohols")},

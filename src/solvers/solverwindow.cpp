@@ -18,11 +18,6 @@ SolverWindow::SolverWindow(const SolverDescription& description, services::Dialo
     , m_description(description)
     , m_dialogs(dialogs)
 {
-    // The window model sets the same caption and size when it loads the window;
-    // setting them here keeps a window built on its own complete as well.
-    setWindowTitle(QString::fromUtf8(description.caption));
-    setFixedSize(geometry::pixelSize(description.client.width(), description.client.height()));
-
     const controls::ControlSet set = controls::build(this, description.controls);
     // Each formula label is one line of the formula: clipped at its box like the
     // design's labels, never broken in two ("= K" is a hair wider than its box in
