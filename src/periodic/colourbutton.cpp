@@ -1,5 +1,6 @@
 #include "periodic/colourbutton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -10,6 +11,22 @@ namespace {
 
 // The edge is two lines deep on each side; the caption keeps clear of it.
 constexpr int kEdge = 2;
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr qreal kSmallestPoints = 5;
+
+// The button's font, made smaller only when the caption would otherwise be cut
+// off (a long legend caption in a one-line key with a wider stand-in font):
+// every word of a caption stays readable.
+QFont fittingFont(QFont font, const QRect& box, const QString& caption)
+{
+    while (font.pointSizeF() > kSmallestPoints) {
+        const QRect needed = QFontMetrics(font).boundingRect(box, kCaptionFlags, caption);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    return font;
+}
 
 } // namespace
 
@@ -39,8 +56,9 @@ void ColourButton::paintEvent(QPaintEvent*)
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
         textBox.translate(1, 1);
+    painter.setFont(fittingFont(font(), textBox, text()));
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(textBox, kCaptionFlags, text());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
