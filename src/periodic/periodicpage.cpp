@@ -5,8 +5,12 @@
 #include "periodic/numberpicture.h"
 #include "periodic/periodiclayout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
+
+#include <algorithm>
 
 namespace periodic {
 namespace {
@@ -94,6 +98,10 @@ void PeriodicPage::buildPanel(QWidget* frame)
         // The rows change with every click: assistive technology reads the
         // current text, not the caption the row started with.
         found->setAccessibleName(QString());
+        // A long text wraps inside its row, and only the first line shows: the
+        // row neither grows nor shows the top of the next line.
+        const int lineHeight = QFontMetrics(found->font()).height();
+        found->setMask(QRegion(0, 0, found->width(), std::min(found->height(), lineHeight)));
         return found;
     };
     m_name = label("Label28");

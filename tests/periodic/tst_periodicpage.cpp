@@ -8,6 +8,7 @@
 #include "support/recorders.h"
 #include "support/testmain.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -565,6 +566,31 @@ private slots:
             QVERIFY(QList<int>({geometry::pixels(240), geometry::pixels(480), geometry::pixels(720), geometry::pixels(960)})
                         .contains(key->y()));
         }
+    }
+
+    void longTextShowsOnlyItsFirstLine()
+    {
+        // Copper's half-life text wraps: its first line shows, nothing of the
+        // lines below it, and the row keeps its place.
+        click("Cu");
+        auto* halfLife = m_frame->findChild<QLabel*>("Label29");
+        QVERIFY(halfLife->text().startsWith("Half Life: Most copper radioisotopes"));
+        const int lineHeight = QFontMetrics(halfLife->font()).height();
+        const QImage grab = m_frame->grab().toImage();
+        const qreal ratio = grab.devicePixelRatio();
+        const QRect row(halfLife->mapTo(m_frame, QPoint(0, 0)) * ratio, halfLife->size() * ratio);
+        const auto bluePixels = [&](int fromY, int toY) {
+            int count = 0;
+            for (int y = fromY; y < toY; ++y) {
+                for (int x = row.left(); x <= row.right(); ++x) {
+                    const QColor c = grab.pixelColor(x, y);
+                    count += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+                }
+            }
+            return count;
+        };
+        QVERIFY(bluePixels(row.top(), row.top() + int(lineHeight * ratio)) > 20);
+        QCOMPARE(bluePixels(row.top() + int(lineHeight * ratio), row.bottom() + 1), 0);
     }
 
     void panelLabelsAreReadAsTheyAre()
