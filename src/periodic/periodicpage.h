@@ -25,8 +25,6 @@ public:
     PeriodicPage(QWidget* frame, QLineEdit* symbolBox);
     ~PeriodicPage() override;
 
-    const controls::ControlSet& controlSet() const { return m_controls; }
-
 private:
     void buildNumbers(QWidget* frame);
     void buildElementButtons(QWidget* frame);

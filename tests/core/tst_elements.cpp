@@ -221,11 +221,14 @@ private slots:
 
     void sharedTextsAreValues()
     {
-        // One text may belong to many records; "Phase: solid" is the commonest.
+        // One text may belong to many records: "Phase: solid" is the text of the
+        // designer's 85 plus cerium's and seaborgium's, whose phases were left
+        // open. (The design counts 88, but its other open phases, argon's and
+        // xenon's, are gases.)
         int solid = 0;
         for (const elements::ElementRecord& r : elements::records())
             solid += !isAdded(r) && r.phaseText == "Phase: solid";
-        QVERIFY2(solid >= 86, qPrintable(QString::number(solid)));
+        QCOMPARE(solid, 87);
     }
 
     void textsKeptExactly_data()
