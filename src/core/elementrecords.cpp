@@ -911,7 +911,7 @@ constexpr ElementRecord kRecords[] = {
      "Element Name: Cerium", "Atomic Number: 58",
      "Atomic Mass (g/mol): 140.116(1) g/mol",
      "Classification: lanthanides", "Phase: solid",
-     "Color: iron gray",
+     "Color: silvery white",
      "Electrons per shell: 2, 8, 18, 19, 9, 2",
      "Electron Configuration: [Xe] 4f1 5d1 6s2",
      "Melting Point: 1068 K(795 °C, 1463 °F)",
