@@ -1,13 +1,151 @@
 #include "periodic/periodicpage.h"
 
-namespace periodic {
+#include "core/elements.h"
+#include "periodic/colourbutton.h"
+#include "periodic/numberpicture.h"
+#include "periodic/periodiclayout.h"
 
-PeriodicPage::PeriodicPage(QWidget* /*frame*/, QLineEdit* symbolBox)
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace periodic {
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
+PeriodicPage::PeriodicPage(QWidget* frame, QLineEdit* symbolBox)
     : QObject(nullptr)
     , m_symbolBox(symbolBox)
 {
+    // Pictures first, so that the buttons lie above them where they touch.
+    buildNumbers(frame);
+    buildElementButtons(frame);
+    buildPlaceholders(frame);
+    controls::buildInto(frame, layout::kNotes, m_controls);
+    buildPanel(frame);
+    buildLegend();
 }
 
 PeriodicPage::~PeriodicPage() = default;
+
+void PeriodicPage::buildNumbers(QWidget* frame)
+{
+    for (const layout::NumberRow& row : layout::kNumbers) {
+        auto* picture = new NumberPicture(row.number, frame);
+        picture->setObjectName(QString::fromLatin1(row.name));
+        picture->setFont(layout::kNumberFont.toQFont());
+        picture->setGeometry(geometry::pixels({row.left, row.top, layout::kNumberSize.width, layout::kNumberSize.height}));
+        picture->setAccessibleName(QString::fromLatin1(row.what) + u' ' + QString::number(row.number));
+        m_controls.add(picture->objectName(), -1, picture);
+    }
+}
+
+ColourButton* PeriodicPage::addColourButton(QWidget* parent, const controls::ControlSpec& row, int fill)
+{
+    auto* button = new ColourButton(QString::fromUtf8(row.text), QRgb(fill), parent);
+    button->setObjectName(QString::fromLatin1(row.name));
+    if (row.index >= 0)
+        button->setProperty("index", row.index);
+    button->setFont(row.font.toQFont());
+    button->setGeometry(geometry::pixels(row.rect));
+    button->setAccessibleName(QString::fromUtf8(row.accessibleName ? row.accessibleName : row.text));
+    m_controls.add(button->objectName(), row.index, button);
+    return button;
+}
+
+void PeriodicPage::buildElementButtons(QWidget* frame)
+{
+    for (const elements::ElementRecord& record : elements::records()) {
+        const std::optional<elements::GridCell> cell = elements::gridCell(record.atomicNumber);
+        Q_ASSERT(cell);
+        const QByteArray name(record.button.data(), qsizetype(record.button.size()));
+        const QByteArray caption(record.symbol.data(), qsizetype(record.symbol.size()));
+        const QByteArray accessible(record.name.data(), qsizetype(record.name.size()));
+        const bool separateRow = cell->row != elements::GridCell::Row::Main;
+        const fonts::FontSpec font = separateRow ? layout::kSeparateRowFont
+            : record.symbol == layout::kTinSymbol ? layout::kTinFont
+                                                  : layout::kGridFont;
+        const controls::ControlSpec row{name.constData(), controls::Kind::ColourButton, caption.constData(),
+                                        layout::elementRect(*cell), font, controls::kNoColour, controls::kNoColour,
+                                        layout::kGridArrayIndex, nullptr, -1, accessible.constData()};
+        ColourButton* button = addColourButton(frame, row, layout::classColour(record.colourClass));
+        // The action belongs to this button object: other members of the same
+        // control array (navigation buttons, a legend key) never share it.
+        connect(button, &QPushButton::clicked, this, [this, &record] { showElement(record); });
+    }
+}
+
+void PeriodicPage::buildPlaceholders(QWidget* frame)
+{
+    for (const layout::ColourKey& key : layout::kPlaceholders)
+        addColourButton(frame, key.control, layout::classColour(key.colourClass)); // no action
+}
+
+void PeriodicPage::buildPanel(QWidget* frame)
+{
+    controls::buildInto(frame, layout::kPanel, m_controls);
+    const auto label = [this](const char* name) {
+        auto* found = m_controls.get<QLabel>(QString::fromLatin1(name));
+        // The rows change with every click: assistive technology reads the
+        // current text, not the caption the row started with.
+        found->setAccessibleName(QString());
+        // A long text wraps inside its row, and only the first line shows: the
+        // row neither grows nor shows the top of the next line.
+        const int lineHeight = QFontMetrics(found->font()).height();
+        found->setMask(QRegion(0, 0, found->width(), std::min(found->height(), lineHeight)));
+        return found;
+    };
+    m_name = label("Label28");
+    m_colour = label("colorlabel");
+    m_melting = label("Label30");
+    m_boiling = label("Label31");
+    m_row5 = label("PhaseLabel");
+    m_row6 = label("AtomicNumberLabel");
+    m_row7 = label("AtomicMassLabel");
+    m_row8 = label("ClassificationLabel");
+    m_shells = label("electronspeshelllabel");
+    m_configuration = label("ElectronConfiglabel");
+    m_halfLife = label("Label29");
+}
+
+void PeriodicPage::buildLegend()
+{
+    for (const layout::ColourKey& key : layout::kLegend) {
+        QWidget* frame = m_controls.widget(QString::fromLatin1(key.control.parent), key.control.parentIndex);
+        addColourButton(frame, key.control, key.control.background); // a key, not an element: no action
+    }
+}
+
+void PeriodicPage::showElement(const elements::ElementRecord& record)
+{
+    m_name->setText(text(record.nameText));
+    // Without a half-life text the row keeps whatever it showed before.
+    if (record.halfLifeText)
+        m_halfLife->setText(text(*record.halfLifeText));
+    m_melting->setText(text(record.meltingText));
+    m_boiling->setText(text(record.boilingText));
+
+    const bool standard = record.placement == elements::Placement::Standard;
+    m_row5->setText(text(standard ? record.numberText : record.phaseText));
+    m_row6->setText(text(standard ? record.massText : record.numberText));
+    m_row7->setText(text(standard ? record.classificationText : record.massText));
+    m_row8->setText(text(standard ? record.phaseText : record.classificationText));
+
+    m_colour->setText(text(record.colourText));
+    m_shells->setText(text(record.shellText));
+    m_configuration->setText(text(record.configurationText));
+
+    if (record.entersSymbol && m_symbolBox)
+        m_symbolBox->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+}
 
 } // namespace periodic

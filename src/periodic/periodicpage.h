@@ -1,11 +1,18 @@
 #pragma once
 
+#include "common/controls.h"
+
 #include <QObject>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace elements { struct ElementRecord; }
+
 namespace periodic {
+
+class ColourButton;
 
 // The periodic table page: element buttons, group and period numbers, the
 // detail panel and the colour legend, built into the page's frame. A click on
@@ -19,7 +26,31 @@ public:
     ~PeriodicPage() override;
 
 private:
+    void buildNumbers(QWidget* frame);
+    void buildElementButtons(QWidget* frame);
+    void buildPlaceholders(QWidget* frame);
+    void buildPanel(QWidget* frame);
+    void buildLegend();
+    ColourButton* addColourButton(QWidget* parent, const controls::ControlSpec& row, int fill);
+
+    // The click action of every element button.
+    void showElement(const elements::ElementRecord& record);
+
     QLineEdit* m_symbolBox = nullptr;
+    controls::ControlSet m_controls;
+
+    // The detail panel's rows, left column top to bottom, then the right column.
+    QLabel* m_name = nullptr;
+    QLabel* m_colour = nullptr;
+    QLabel* m_melting = nullptr;
+    QLabel* m_boiling = nullptr;
+    QLabel* m_row5 = nullptr;
+    QLabel* m_row6 = nullptr;
+    QLabel* m_row7 = nullptr;
+    QLabel* m_row8 = nullptr;
+    QLabel* m_shells = nullptr;
+    QLabel* m_configuration = nullptr;
+    QLabel* m_halfLife = nullptr;
 };
 
 } // namespace periodic

@@ -1,0 +1,58 @@
+#include "core/elements.h"
+
+#include <algorithm>
+#include <array>
+
+namespace elements {
+namespace {
+
+// The last atomic number of each period.
+constexpr std::array kPeriodEnds = {2, 10, 18, 36, 54, 86, 118};
+
+} // namespace
+
+const ElementRecord* findBySymbol(std::string_view symbol)
+{
+    const auto all = records();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const ElementRecord& r) { return r.symbol == symbol; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+const ElementRecord* findByNumber(int atomicNumber)
+{
+    const auto all = records();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const ElementRecord& r) { return r.atomicNumber == atomicNumber; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+std::optional<GridCell> gridCell(int atomicNumber)
+{
+    if (atomicNumber < 1 || atomicNumber > kPeriodEnds.back())
+        return std::nullopt;
+    int period = 1;
+    while (atomicNumber > kPeriodEnds[period - 1])
+        ++period;
+    const int first = period == 1 ? 1 : kPeriodEnds[period - 2] + 1;
+    const int offset = atomicNumber - first; // position within the period
+    GridCell cell;
+    cell.period = period;
+    if (period == 1) {
+        cell.group = atomicNumber == 1 ? 1 : 18;
+    } else if (period <= 3) {
+        cell.group = offset < 2 ? offset + 1 : offset + 11; // s-block, then p-block from group 13
+    } else if (period <= 5) {
+        cell.group = offset + 1;
+    } else if (offset < 2) {
+        cell.group = offset + 1;
+    } else if (offset <= 16) {
+        // Lanthanum to lutetium and actinium to lawrencium: the separate rows.
+        cell.row = period == 6 ? GridCell::Row::Lanthanides : GridCell::Row::Actinides;
+        cell.column = offset - 2;
+        cell.group = 0;
+    } else {
+        cell.group = offset - 13; // hafnium and rutherfordium start group 4
+    }
+    return cell;
+}
+
+} // namespace elements

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The element records behind the periodic table page: one constant row per
+// element button, compiled into the program. Every text is a whole display
+// line, prefix included, and is shown exactly as stored (odd blanks, spellings
+// and punctuation are part of the data, never tidied).
+namespace elements {
+
+// Which four texts go to which of the panel's rows five to eight.
+enum class Placement {
+    Standard, // atomic number, atomic mass, classification, phase
+    ByName,   // phase, atomic number, atomic mass, classification
+};
+
+// The class whose colour fills an element's button; one per legend key. The
+// colour is a fixed property of the button and does not follow the
+// classification text.
+enum class ColourClass {
+    AlkaliMetals,
+    AlkalineEarthMetals,
+    TransitionMetal,
+    PoorMetals,
+    Metalloids,
+    Metals,
+    NonMetals,
+    Halogens,
+    NobleGases,
+    Lanthanides,
+    Actinides,
+    Unclassified,
+};
+
+struct ElementRecord {
+    std::string_view button;   // control name of the element's button
+    int atomicNumber;          // places the button; the display text is separate
+    ColourClass colourClass;
+    std::string_view symbol;   // the button's caption; entered into the symbol box
+    std::string_view name;     // plain English name, for assistive technology
+    Placement placement;
+    bool entersSymbol;
+
+    std::string_view nameText;
+    std::string_view numberText;
+    std::string_view massText;
+    std::string_view classificationText;
+    std::string_view phaseText;
+    std::string_view colourText;
+    std::string_view shellText;
+    std::string_view configurationText;
+    std::string_view meltingText;
+    std::string_view boilingText;
+    std::optional<std::string_view> halfLifeText; // absent: the half-life row keeps what it showed
+};
+
+// All records, one per element button, in grid order: periods 1 to 7 from left
+// to right, then the lanthanide row and the actinide row.
+std::span<const ElementRecord> records();
+
+const ElementRecord* findBySymbol(std::string_view symbol);
+const ElementRecord* findByNumber(int atomicNumber);
+
+// Where an element sits in the periodic grid.
+struct GridCell {
+    enum class Row { Main, Lanthanides, Actinides };
+    Row row = Row::Main;
+    int period = 0; // 1..7 in the main grid
+    int group = 0;  // 1..18 in the main grid
+    int column = 0; // 0..14 in the lanthanide and actinide rows
+};
+
+// The standard long-form table with the f-block taken out into two rows of
+// their own; no value for numbers outside 1..118.
+std::optional<GridCell> gridCell(int atomicNumber);
+
+} // namespace elements

@@ -1,0 +1,72 @@
+#include "periodic/colourbutton.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+namespace periodic {
+namespace {
+
+// The edge is two lines deep on each side; the caption keeps clear of it.
+constexpr int kEdge = 2;
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr qreal kSmallestPoints = 5;
+
+// The button's font, made smaller only when the caption would otherwise be cut
+// off (a long legend caption in a one-line key with a wider stand-in font):
+// every word of a caption stays readable.
+QFont fittingFont(QFont font, const QRect& box, const QString& caption)
+{
+    while (font.pointSizeF() > kSmallestPoints) {
+        const QRect needed = QFontMetrics(font).boundingRect(box, kCaptionFlags, caption);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    return font;
+}
+
+} // namespace
+
+ColourButton::ColourButton(const QString& caption, QRgb fill, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, QColor::fromRgb(fill));
+    // The fill is fixed whatever the desktop's colours, so the caption is too.
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(colours);
+}
+
+QRgb ColourButton::fill() const
+{
+    return palette().color(QPalette::Button).rgb() & RGB_MASK;
+}
+
+void ColourButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool sunken = isDown() || isChecked();
+    const QBrush face(palette().color(QPalette::Button));
+    qDrawWinButton(&painter, rect(), palette(), sunken, &face);
+
+    QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    if (sunken)
+        textBox.translate(1, 1);
+    painter.setFont(fittingFont(font(), textBox, text()));
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(textBox, kCaptionFlags, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(kEdge + 1, kEdge + 1, -kEdge - 1, -kEdge - 1);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+} // namespace periodic

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+#include <QRgb>
+
+namespace periodic {
+
+// A graphical button whose whole face is filled with one colour, with a raised
+// 3-D edge, sunken while pressed, and a black caption centred and wrapped at
+// word boundaries. It paints itself, so the colour shows the same under every
+// widget style.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    ColourButton(const QString& caption, QRgb fill, QWidget* parent);
+
+    QRgb fill() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace periodic

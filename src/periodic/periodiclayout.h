@@ -1,0 +1,170 @@
+#pragma once
+
+#include "common/controls.h"
+#include "core/elements.h"
+
+#include <optional>
+
+// The periodic table page as the page designer laid it out: every twips figure
+// of the page, its detail panel and its legend, in one place. Positions are
+// relative to the page frame unless a row names another parent.
+namespace periodic::layout {
+
+using controls::ControlSpec;
+using controls::Kind;
+using controls::kNoColour;
+using elements::ColourClass;
+
+// --- Element buttons ---------------------------------------------------------
+// Square buttons on a 480 pitch: each overlaps its right and lower neighbours by 15.
+inline constexpr int kButtonSize = 495;
+inline constexpr int kPitch = 480;
+inline constexpr int kGridLeft = 120;       // group 1
+inline constexpr int kGridTop = 600;        // period 1
+inline constexpr int kSeparateRowLeft = 840; // lanthanum and actinium
+inline constexpr int kLanthanideTop = 4080;
+inline constexpr int kActinideTop = 4560;
+
+// Captions of the main grid; the two separate rows keep the toolkit's default
+// button font, and tin has Arial.
+inline constexpr fonts::FontSpec kGridFont = fonts::msSansSerif(8.25).withBold();
+inline constexpr fonts::FontSpec kTinFont = fonts::arial(8.25).withBold();
+inline constexpr fonts::FontSpec kSeparateRowFont = {};
+inline constexpr std::string_view kTinSymbol = "Sn";
+
+// Every element button and placeholder is member 1 of a control array of its name.
+inline constexpr int kGridArrayIndex = 1;
+
+inline geometry::Twips elementRect(const elements::GridCell& cell)
+{
+    using Row = elements::GridCell::Row;
+    switch (cell.row) {
+    case Row::Main:
+        return {kGridLeft + kPitch * (cell.group - 1), kGridTop + kPitch * (cell.period - 1), kButtonSize, kButtonSize};
+    case Row::Lanthanides:
+        return {kSeparateRowLeft + kPitch * cell.column, kLanthanideTop, kButtonSize, kButtonSize};
+    case Row::Actinides:
+        return {kSeparateRowLeft + kPitch * cell.column, kActinideTop, kButtonSize, kButtonSize};
+    }
+    return {};
+}
+
+// --- Legend keys and placeholders ----------------------------------------------
+// A coloured button and the class whose colour fills it.
+struct ColourKey {
+    ColourClass colourClass;
+    ControlSpec control; // control.background holds the colour
+};
+
+// The twelve legend keys inside Frame8, three columns of four. Their fills are
+// the class colours of the whole page.
+inline const ColourKey kLegend[] = {
+    {ColourClass::Halogens, {"Command128", Kind::ColourButton, "Halogens", {120, 240, 1335, 255}, {}, kNoColour, 0xFFC080, -1, "Frame8", -1, "Legend: Halogens"}},
+    {ColourClass::Unclassified, {"Command2", Kind::ColourButton, "Unclassified", {120, 480, 1335, 255}, {}, kNoColour, 0xFFC0FF, -1, "Frame8", -1, "Legend: Unclassified"}},
+    {ColourClass::Metalloids, {"Command125", Kind::ColourButton, "Metalloids", {120, 720, 1335, 255}, {}, kNoColour, 0xFF8080, -1, "Frame8", -1, "Legend: Metalloids"}},
+    {ColourClass::Lanthanides, {"Command130", Kind::ColourButton, "Lanthanides", {120, 960, 1335, 255}, {}, kNoColour, 0xC0C0C0, -1, "Frame8", -1, "Legend: Lanthanides"}},
+    {ColourClass::NobleGases, {"Command129", Kind::ColourButton, "Noble gases", {1560, 240, 1335, 255}, {}, kNoColour, 0x00FF00, -1, "Frame8", -1, "Legend: Noble gases"}},
+    {ColourClass::Metals, {"Command127", Kind::ColourButton, "Metals", {1560, 480, 1335, 255}, {}, kNoColour, 0x8080FF, -1, "Frame8", -1, "Legend: Metals"}},
+    {ColourClass::Actinides, {"Command131", Kind::ColourButton, "Actinides", {1560, 720, 1335, 255}, {}, kNoColour, 0xFFE0C0, -1, "Frame8", -1, "Legend: Actinides"}},
+    {ColourClass::NonMetals, {"Command120", Kind::ColourButton, "Non-metals", {1560, 960, 1335, 255}, {}, kNoColour, 0x80FF80, 0, "Frame8", -1, "Legend: Non-metals"}},
+    {ColourClass::AlkaliMetals, {"Command121", Kind::ColourButton, "Alkali Metals", {3000, 240, 1335, 255}, {}, kNoColour, 0xFF8000, -1, "Frame8", -1, "Legend: Alkali Metals"}},
+    {ColourClass::TransitionMetal, {"Command123", Kind::ColourButton, "Transition metal", {3000, 480, 1335, 255}, {}, kNoColour, 0x00FFFF, -1, "Frame8", -1, "Legend: Transition metal"}},
+    {ColourClass::PoorMetals, {"Command124", Kind::ColourButton, "Poor metals", {3000, 720, 1335, 255}, {}, kNoColour, 0xFF80FF, -1, "Frame8", -1, "Legend: Poor metals"}},
+    {ColourClass::AlkalineEarthMetals, {"Command122", Kind::ColourButton, "Alkaline earth metals", {3000, 960, 1575, 255}, {}, kNoColour, 0xFFFF00, -1, "Frame8", -1, "Legend: Alkaline earth metals"}},
+};
+
+// The fill of every button of a class is its legend key's colour.
+inline int classColour(ColourClass colourClass)
+{
+    for (const ColourKey& key : kLegend) {
+        if (key.colourClass == colourClass)
+            return key.control.background;
+    }
+    return kNoColour;
+}
+
+// Group 3 of periods 6 and 7 points to the separate rows; the placeholders do nothing.
+// (Their background is taken from their class when they are built.)
+inline const ColourKey kPlaceholders[] = {
+    {ColourClass::Lanthanides, {"Command132", Kind::ColourButton, "57- 71", {1080, 3000, kButtonSize, kButtonSize}, kGridFont, kNoColour, kNoColour, kGridArrayIndex, nullptr, -1, "Lanthanides 57 to 71, listed below"}},
+    {ColourClass::Actinides, {"Command133", Kind::ColourButton, "89- 103", {1080, 3480, kButtonSize, kButtonSize}, kGridFont, kNoColour, kNoColour, kGridArrayIndex, nullptr, -1, "Actinides 89 to 103, listed below"}},
+};
+
+// --- Group and period numbers ---------------------------------------------------
+struct NumberRow {
+    const char* name;
+    const char* what; // "Group" or "Period", for assistive technology
+    int number;
+    int left;
+    int top;
+};
+
+inline constexpr geometry::Twips kNumberSize = {0, 0, 255, 255};
+inline constexpr fonts::FontSpec kNumberFont = fonts::arial(8.25).withBold();
+
+inline constexpr NumberRow kNumbers[] = {
+    {"Image3", "Group", 1, 240, 240},
+    {"Image5", "Group", 2, 720, 720},
+    {"Image7", "Group", 3, 1200, 1560},
+    {"Image9", "Group", 4, 1680, 1680},
+    {"Image11", "Group", 5, 2160, 1680},
+    {"Image13", "Group", 6, 2640, 1680},
+    {"Image15", "Group", 7, 3120, 1680},
+    {"Image17", "Group", 8, 3600, 1680},
+    {"Image18", "Group", 9, 4080, 1680},
+    {"Image19", "Group", 10, 4440, 1680},
+    {"Image20", "Group", 11, 5040, 1680},
+    {"Image21", "Group", 12, 5520, 1680},
+    {"Image22", "Group", 13, 6000, 720},
+    {"Image23", "Group", 14, 6480, 720},
+    {"Image24", "Group", 15, 6960, 720},
+    {"Image25", "Group", 16, 7440, 720},
+    {"Image26", "Group", 17, 7920, 720},
+    {"Image27", "Group", 18, 8400, 360},
+    // Right of the group-18 column, one per period row.
+    {"Image4", "Period", 1, 8760, 720},
+    {"Image6", "Period", 2, 8760, 1200},
+    {"Image8", "Period", 3, 8760, 1680},
+    {"Image10", "Period", 4, 8760, 2160},
+    {"Image12", "Period", 5, 8760, 2640},
+    {"Image14", "Period", 6, 8760, 3120},
+    {"Image16", "Period", 7, 8760, 3600},
+};
+
+// --- Notes around the grid, the detail panel and the legend frame ------------------
+inline constexpr int kRed = 0xFF0000;
+inline constexpr int kBlue = 0x0000FF;
+inline constexpr int kDarkBlue = 0x0000C0;
+inline constexpr int kDarkGreen = 0x004000;
+inline constexpr fonts::FontSpec kNoteFont = fonts::arial(8.25);
+inline constexpr fonts::FontSpec kPanelBold = fonts::arial(8.25).withBold();
+inline constexpr fonts::FontSpec kPanelNormal = fonts::arial(8.25);
+
+inline const ControlSpec kNotes[] = {
+    {"Label36", Kind::Label, "Group", {2880, 1200, 855, 375}, fonts::msSansSerif(12).withBold(), kRed},
+    {"Label22", Kind::Label, "Period", {8160, 4080, 855, 255}, fonts::msSansSerif(12).withBold(), kBlue},
+    {"Label3", Kind::Label, "* Elements 57-71 are Lanthanides. ", {1320, 360, 4455, 255}, kNoteFont},
+    {"Label4", Kind::Label, "* Elements 89-103 are Actinides.", {1320, 720, 4455, 255}, kNoteFont},
+    {"Label11", Kind::Label, "57-71", {120, 4200, 615, 255}, kNoteFont},
+    {"Label12", Kind::Label, "89-103", {120, 4680, 615, 255}, kNoteFont},
+};
+
+// The detail panel: eight rows on the left, three on the right, each one line
+// high; then the legend frame inside the panel.
+inline const ControlSpec kPanel[] = {
+    {"Frame2", Kind::Frame, "Details About The Element", {120, 5040, 8895, 2295}, fonts::arial(9.75).withBold()},
+    {"Label28", Kind::Label, "Element Name:", {120, 240, 4095, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"colorlabel", Kind::Label, "Color:", {120, 480, 4095, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"Label30", Kind::Label, "Melting Point:", {120, 720, 4095, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"Label31", Kind::Label, "Boiling Point:", {120, 960, 4215, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"PhaseLabel", Kind::Label, "Phase: ", {120, 1200, 3015, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"AtomicNumberLabel", Kind::Label, "Atomic Number: ", {120, 1440, 3495, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"AtomicMassLabel", Kind::Label, "Atomic Mass (g/mol): ", {120, 1680, 3855, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"ClassificationLabel", Kind::Label, "Classification:", {120, 1920, 4695, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"electronspeshelllabel", Kind::Label, "Elections per shell:", {4320, 240, 4455, 255}, kPanelNormal, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"ElectronConfiglabel", Kind::Label, "Election Configuration:", {4320, 480, 4455, 255}, kPanelNormal, kDarkGreen, kNoColour, -1, "Frame2"},
+    {"Label29", Kind::Label, "Half Life: ", {4320, 720, 4455, 255}, kPanelNormal, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"Frame8", Kind::Frame, "Periodic Table Color Legend: Color Coded.", {3840, 960, 4935, 1335}, fonts::arial(8.25).withBold(), kBlue, kNoColour, -1, "Frame2"},
+};
+
+} // namespace periodic::layout
