@@ -118,9 +118,13 @@ void ChemistryMain::buildTabStrip()
 void ChemistryMain::buildPages()
 {
     controls::buildInto(centralWidget(), kPages, m_controls);
-    // Stack the pages in table order with Period on top.
-    for (auto it = std::rbegin(kPages); it != std::rend(kPages); ++it)
-        m_controls.widget(QString::fromLatin1(it->name))->raise();
+    // Stack the pages in table order with Period on top; each page is opaque,
+    // so only the top one shows while all are still visible.
+    for (auto it = std::rbegin(kPages); it != std::rend(kPages); ++it) {
+        QWidget* pageFrame = m_controls.widget(QString::fromLatin1(it->name));
+        pageFrame->setAutoFillBackground(true);
+        pageFrame->raise();
+    }
 
     m_molarMassPage = std::make_unique<lookup::MolarMassPage>(page(QStringLiteral("MolarMass")), m_services.dialogs);
     m_periodicPage = std::make_unique<periodic::PeriodicPage>(page(QStringLiteral("Period")), m_molarMassPage->symbolBox());
