@@ -30,13 +30,14 @@ Failure failureOf(const QSqlError& error)
     return {description.trimmed(), ok ? number : kDriverMissing};
 }
 
+// Names are quoted in brackets: SQLite reads an unknown "double-quoted" name as
+// a text literal, which would turn a wrong column name into a silent no-match.
 QString queryText(const Question& q)
 {
-    const QString compare = QStringLiteral("\"%1\" = ?").arg(q.column);
-    QString where = compare;
+    QString where = QStringLiteral("[%1] = ?").arg(q.column);
     if (q.comparison == Comparison::ExactCase) // the index narrows by the column's rule, then letters must agree
-        where += QStringLiteral(" AND \"%1\" = ? COLLATE BINARY").arg(q.column);
-    return QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 ORDER BY rowid LIMIT 1").arg(q.result, q.table, where);
+        where += QStringLiteral(" AND [%1] = ? COLLATE BINARY").arg(q.column);
+    return QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY rowid LIMIT 1").arg(q.result, q.table, where);
 }
 
 Answer askOpen(QSqlDatabase& db, const Question& q)
