@@ -30,8 +30,10 @@ MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol)
         return refdb::Failure{QStringLiteral("The atomic mass stored for \"%1\" is empty").arg(symbol), refdb::kEmptyValue};
     bool ok = false;
     // A REAL arrives as a double; a text must be a plain number in C notation.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     const double mass = value.typeId() == QMetaType::Double ? value.toDouble(&ok)
-                                                            : QLocale::c().toDouble(value.toString().trimmed(), &ok);
+                                                            : c.toDouble(value.toString().trimmed(), &ok);
     if (!ok)
         return refdb::Failure{QStringLiteral("The atomic mass stored for \"%1\" is not a number: \"%2\"").arg(symbol, value.toString()),
                               refdb::kNotANumber};

@@ -57,6 +57,7 @@ private slots:
                                                        {"Nu", QVariant()},
                                                        {"Tx", "heavy"},
                                                        {"Sx", " 12.5 "},
+                                                       {"Gx", "40,078"},
                                                        {"", 7.0}}),
                  QString());
         QCOMPARE(fixtures::makeCompounds(compounds(),
@@ -88,6 +89,7 @@ private slots:
         QTest::newRow("NULL mass") << "Nu" << "failure -2";
         QTest::newRow("text mass") << "Tx" << "failure -3";
         QTest::newRow("numeric text mass") << "Sx" << "mass 12.5";
+        QTest::newRow("grouped text mass") << "Gx" << "failure -3";
         QTest::newRow("apostrophe is a character") << "O'" << "no match";
         QTest::newRow("quote tricks stay text") << "x' OR '1'='1" << "no match";
         QTest::newRow("statement stays text") << "Ca'; DROP TABLE tblPeriodic; --" << "no match";

@@ -140,7 +140,9 @@ int buildElements(const QString& data, const QString& out)
         const int number = row.fields[0].toInt(&numberOk);
         const QString& symbol = row.fields[1];
         const QString& name = row.fields[2];
-        const double mass = QLocale::c().toDouble(row.fields[3], &massOk);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator); // "40,078" is no number here
+        const double mass = c.toDouble(row.fields[3], &massOk);
         if (!numberOk || number < 1 || number > 118)
             fail(row, QStringLiteral("atomic number \"%1\" is not 1 to 118").arg(row.fields[0]));
         if (!symbolPattern.match(symbol).hasMatch())
@@ -193,8 +195,11 @@ std::vector<Compound> readCompounds(const QString& data)
     const QDir folder(QDir(data).filePath(QStringLiteral("compounds")));
     std::vector<Compound> compounds;
     // The hand-made supplement first: for its formulas it gives the first answer.
-    for (const Row& row : readTsv(folder.filePath(QStringLiteral("supplement.tsv")), 4))
+    for (const Row& row : readTsv(folder.filePath(QStringLiteral("supplement.tsv")), 4)) {
+        if (row.fields[3].trimmed().isEmpty())
+            fail(row, QStringLiteral("no source given"));
         compounds.push_back(compoundOf(row, QStringLiteral("supplement.tsv: ") + row.fields[3]));
+    }
     for (const Row& row : readTsv(folder.filePath(QStringLiteral("compounds.tsv")), 5)) {
         bool ok = false;
         row.fields[3].toLongLong(&ok);
@@ -263,6 +268,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        if (!QDir().mkpath(args[2]))
+            throw Malformed(QStringLiteral("%1: cannot create the folder").arg(args[2]).toStdString());
         const int elements = buildElements(args[1], args[2]);
         const std::vector<Compound> compounds = readCompounds(args[1]);
         const int names = buildNameFile(compounds, args[2]);
