@@ -1,6 +1,8 @@
 #include "core/formula.h"
 #include "support/testmain.h"
 
+#include <QRandomGenerator>
+
 using Composition = formula::Composition;
 Q_DECLARE_METATYPE(Composition)
 
@@ -132,6 +134,28 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, hill);
         QCOMPARE(formula::hillOf(text).value_or(QStringLiteral("<invalid>")), hill);
+    }
+
+    // Random texts over the formula alphabet: never a crash, and whatever
+    // parses has a Hill form that parses back to the same counts.
+    void hillFormRoundTrips()
+    {
+        QRandomGenerator random(20260101);
+        const QString alphabet = QString::fromUtf8("HCONaClCoSFe()[]0123456789.\u00B7* ");
+        int valid = 0;
+        for (int i = 0; i < 20000; ++i) {
+            QString text;
+            const int length = int(random.bounded(1, 14));
+            for (int k = 0; k < length; ++k)
+                text += alphabet[int(random.bounded(alphabet.size()))];
+            const std::optional<Composition> parsed = formula::parse(text);
+            if (!parsed)
+                continue;
+            ++valid;
+            const std::optional<Composition> again = formula::parse(formula::hill(*parsed));
+            QVERIFY2(again && *again == *parsed, qPrintable(text));
+        }
+        QVERIFY(valid > 100); // the alphabet does produce formulas
     }
 
     void knowsElementSymbols()
