@@ -16,7 +16,6 @@ namespace lookup {
 namespace {
 
 using controls::Kind;
-using fonts::FontSpec;
 
 constexpr int kGreen = 0x00FF00;
 constexpr int kBlue = 0x0000FF;
