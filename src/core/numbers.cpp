@@ -148,9 +148,13 @@ std::optional<std::int16_t> toQuantity(QStringView text)
     const QString trimmed = text.trimmed().toString();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // C notation first, without digit grouping: C's "," is no decimal sign, and
+    // reading "40,078" as 40078 would take a comma user's decimal for a thousands mark.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok) // the user's own decimal separator is accepted too
+    double value = c.toDouble(trimmed, &ok);
+    if (!ok && QLocale().language() != QLocale::C) // then the user's own notation
         value = QLocale().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;

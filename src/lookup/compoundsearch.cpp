@@ -1,12 +1,134 @@
 #include "lookup/compoundsearch.h"
 
+#include "common/controls.h"
+#include "common/pictures.h"
+#include "core/lookups.h"
+
+#include <deployment.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
+
+#include <span>
 
 namespace lookup {
 
-QWidget* createCompoundSearch(CompoundSearchKind, services::Dialogs&)
+namespace {
+
+using controls::Kind;
+using fonts::arial;
+using fonts::timesNewRoman;
+
+constexpr int kNone = controls::kNoColour;
+const fonts::FontSpec kBoxFont = timesNewRoman(12);
+const fonts::FontSpec kHeadFont = arial(11.25).withBold();
+
+// The controls both windows have at the same place (twips).
+const controls::ControlSpec kCommonRows[] = {
+    {"Image1", Kind::Gradient, "", {0, 0, 8940, 3975}},
+    {"Label1", Kind::Label, "How to search:", {120, 120, 1695, 255}, arial(12), kNone, kNone, 1},
+    {"Label3", Kind::Label, "Search Results Here --->", {120, 2760, 2655, 375}, kHeadFont},
+    {"Text2", Kind::MultiLineBox, "", {2880, 2760, 5775, 735}, kBoxFont, kNone, kNone, -1, nullptr, -1,
+     "Search Results Here"},
+    {"Image3", Kind::PressOk, "", {6360, 3600, 2310, 315}},
+};
+
+const controls::ControlSpec kCompoundRows[] = {
+    {"Label1", Kind::Label,
+     "Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not "
+     "match in the database, feel free to email us at ",
+     {1920, 120, 6855, 855}, arial(12), kNone, kNone, 0},
+    {"Label2", Kind::Label, "Enter Search Here --->", {240, 1080, 2655, 375}, kHeadFont},
+    {"Text1", Kind::TextBox, "", {2760, 1080, 5895, 390}, kBoxFont, kNone, kNone, -1, nullptr, -1, "Enter Search Here"},
+    {"Command1", Kind::Button, "Click here to search", {4080, 1680, 3015, 975}, arial(12).withBold()},
+};
+
+const controls::ControlSpec kCompound2Rows[] = {
+    {"Label1", Kind::Label,
+     "Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If "
+     "there is not match in the database, feel free to email us at ",
+     {1920, 120, 6855, 1095}, arial(12), kNone, kNone, 0},
+    {"Label2", Kind::Label, "Enter Search Here --->", {240, 1320, 2655, 375}, kHeadFont},
+    {"Text1", Kind::TextBox, "", {2760, 1320, 5895, 390}, kBoxFont, kNone, kNone, -1, nullptr, -1, "Enter Search Here"},
+    {"Command1", Kind::Button, "Click here to search", {4080, 1920, 3015, 735}, arial(12).withBold()},
+};
+
+struct SearchDescription {
+    std::span<const controls::ControlSpec> ownRows;
+    const char* file;
+    refdb::Answer (*search)(const refdb::ReferenceDb&, const QString&);
+};
+
+const SearchDescription kNameFromFormula{kCompoundRows, refdb::kCompoundNameFile, &lookups::nameOfFormula};
+const SearchDescription kFormulaFromName{kCompound2Rows, refdb::kCompoundSymbolFile, &lookups::formulaOfName};
+
+const QString kNoMatch = QStringLiteral("Sorry, no matches found.");
+
+// Both search windows: a text typed into Text1, the answer shown in Text2.
+class CompoundSearch : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CompoundSearch)
+
+public:
+    CompoundSearch(const SearchDescription& description, services::Dialogs& dialogs, QString dataFolder)
+        : m_description(description)
+        , m_dialogs(dialogs)
+        , m_dataFolder(std::move(dataFolder))
+    {
+        controls::ControlSet set;
+        controls::buildInto(this, kCommonRows, set);
+        controls::buildInto(this, description.ownRows, set);
+        auto* instructions = set.get<QLabel>(QStringLiteral("Label1"), 0);
+        instructions->setText(instructions->text() + QString::fromUtf8(deployment::kContactMail));
+        m_input = set.get<QLineEdit>(QStringLiteral("Text1"));
+        m_result = set.get<QPlainTextEdit>(QStringLiteral("Text2"));
+        connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+                &CompoundSearch::searchClicked);
+        connect(set.get<pictures::PressOkButton>(QStringLiteral("Image3")), &QAbstractButton::clicked, this,
+                &CompoundSearch::pressOkClicked);
+    }
+
+private:
+    void searchClicked()
+    {
+        const refdb::ReferenceDb db(m_dataFolder);
+        const refdb::Answer answer = m_description.search(db, m_input->text());
+        if (const auto* found = std::get_if<refdb::Found>(&answer)) {
+            m_result->setPlainText(found->value.toString()); // an empty field shows as an empty box
+        } else if (std::holds_alternative<refdb::NoMatch>(answer)) {
+            m_result->setPlainText(kNoMatch);
+        } else {
+            // The previous result stays; the user learns which file failed and why.
+            const auto& failure = std::get<refdb::Failure>(answer);
+            m_dialogs.information(this, QStringLiteral("Compound search"),
+                                  QStringLiteral("The search could not read the file %1.\r\nDescription: %2\r\nNumber: %3")
+                                      .arg(db.path(QString::fromLatin1(m_description.file)), failure.description)
+                                      .arg(failure.number));
+        }
+    }
+
+    // Press OK unloads the window: the window model treats a close request as unload.
+    void pressOkClicked() { window()->close(); }
+
+    const SearchDescription& m_description;
+    services::Dialogs& m_dialogs;
+    QString m_dataFolder;
+    QLineEdit* m_input = nullptr;
+    QPlainTextEdit* m_result = nullptr;
+};
+
+} // namespace
+
+QWidget* createCompoundSearch(CompoundSearchKind kind, services::Dialogs& dialogs, const QString& dataFolder)
 {
-    return new QWidget; // placeholder until the compound searches are built
+    const QString folder = dataFolder.isEmpty() ? refdb::ReferenceDb::programFolder() : dataFolder;
+    return new CompoundSearch(kind == CompoundSearchKind::NameFromFormula ? kNameFromFormula : kFormulaFromName,
+                              dialogs, folder);
 }
 
 } // namespace lookup
+
+#include "compoundsearch.moc"

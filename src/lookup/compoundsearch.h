@@ -2,6 +2,8 @@
 
 #include "common/services.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace lookup {
@@ -11,6 +13,8 @@ enum class CompoundSearchKind {
     FormulaFromName, // Compound2: a name typed, its formula shown (compoundsymboldb.mdb)
 };
 
-QWidget* createCompoundSearch(CompoundSearchKind kind, services::Dialogs& dialogs);
+// One of the two compound search windows. `dataFolder` holds the compound
+// files; empty means the program folder.
+QWidget* createCompoundSearch(CompoundSearchKind kind, services::Dialogs& dialogs, const QString& dataFolder = {});
 
 } // namespace lookup

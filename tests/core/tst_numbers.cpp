@@ -133,7 +133,35 @@ private slots:
         QTest::newRow("NaN") << "NaN" << false << 0;
         QTest::newRow("infinity") << "inf" << false << 0;
         QTest::newRow("1E999") << "1E999" << false << 0;
+        QTest::newRow("comma is no C notation") << "1,000" << false << 0;
+        QTest::newRow("comma decimal is no C notation") << "2,5" << false << 0;
     }
+    void toQuantityInTheUsersNotation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("German decimal comma") << "de_DE" << "2,5" << true << 2;
+        QTest::newRow("German 3,5") << "de_DE" << "3,5" << true << 4;
+        QTest::newRow("German: 40,078 is forty") << "de_DE" << "40,078" << true << 40;
+        QTest::newRow("English grouping") << "en_US" << "1,000" << true << 1000;
+        QTest::newRow("full stop everywhere") << "de_DE" << "2.5" << true << 2;
+    }
+    void toQuantityInTheUsersNotation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        QLocale::setDefault(QLocale(locale));
+        const std::optional<std::int16_t> quantity = numbers::toQuantity(text);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(quantity.has_value(), valid);
+        if (valid)
+            QCOMPARE(int(*quantity), value);
+    }
+
     void toQuantity()
     {
         QFETCH(QString, text);

@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""Derives data/compounds/compounds.tsv from the identifier tables in source/.
+
+Run by a maintainer when the source tables change (python3 derive.py, in this
+folder); the build never runs it: it reads the committed compounds.tsv.
+
+For every compound it writes the formula in the form students write it, the
+name a reader expects, useful synonyms, the PubChem CID and the source file.
+How each column is derived is described in data/README.md.
+"""
+import csv
+import re
+import sys
+from collections import Counter, OrderedDict
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SOURCES = ["pubchem-small.tsv", "inorganic.tsv", "user-db.tsv"]
+
+# IUPAC element sequence (Nomenclature of Inorganic Chemistry 2005, Table VI):
+# in a binary compound the element met earlier is cited first.
+SEQUENCE = """Rn Xe Kr Ar Ne He Og Fr Cs Rb K Na Li Ra Ba Sr Ca Mg Be
+Lr No Md Fm Es Cf Bk Cm Am Pu Np U Pa Th Ac Lu Yb Tm Er Ho Dy Tb Gd Eu Sm Pm Nd Pr Ce La Y Sc
+Rf Hf Zr Ti Db Ta Nb V Sg W Mo Cr Bh Re Tc Mn Hs Os Ru Fe Mt Ir Rh Co Ds Pt Pd Ni Rg Au Ag Cu
+Cn Hg Cd Zn Nh Tl In Ga Al B Fl Pb Sn Ge Si C Mc Bi Sb As P N H Lv Po Te Se S Ts At I Br Cl O F""".split()
+RANK = {s: i for i, s in enumerate(SEQUENCE)}
+NONMETALS = set("H B C N O F Si P S Cl As Se Br Te I At He Ne Ar Kr Xe Rn".split())
+METALS = set(SEQUENCE) - NONMETALS
+
+ORGANIC_VALENCE = {"B": [3], "C": [4], "N": [3, 5], "O": [2], "P": [3, 5], "S": [2, 4, 6],
+                   "F": [1], "Cl": [1], "Br": [1], "I": [1]}
+
+
+class SmilesError(ValueError):
+    pass
+
+
+def smiles_parts(smiles):
+    """Atom counts and net charge of every dot-separated part of a SMILES."""
+    parts = []
+    for text in smiles.split("."):
+        if text:
+            parts.append(smiles_part(text))
+    return parts
+
+
+def smiles_part(text):
+    atoms = []  # [symbol, aromatic, explicit_h or None, charge, bond_sum]
+    counts = Counter()
+    i = 0
+    prev = None
+    stack = []
+    rings = {}
+    bond = None
+
+    def add_bond(a, b, order):
+        if order is None:
+            order = 1.0 if atoms[a][1] and atoms[b][1] else 1.0
+        atoms[a][4] += order
+        atoms[b][4] += order
+
+    orders = {"-": 1.0, "=": 2.0, "#": 3.0, "$": 4.0, ":": 1.0, "/": 1.0, "\\": 1.0}
+    while i < len(text):
+        c = text[i]
+        if c == "[":
+            j = text.index("]", i)
+            inner = text[i + 1:j]
+            m = re.fullmatch(r"(\d*)([A-Z][a-z]?|[a-z][a-z]?|\*)(@*(?:TH\d|AL\d|SP\d|TB\d+|OH\d+)?)(H\d*)?([+-]+\d*)?(:\d+)?", inner)
+            if not m:
+                raise SmilesError("bracket atom " + inner)
+            sym = m.group(2)
+            if sym == "*":
+                raise SmilesError("wildcard")
+            aromatic = sym.islower()
+            sym = sym.capitalize()
+            h = m.group(4)
+            hcount = 0 if not h else (int(h[1:]) if len(h) > 1 else 1)
+            ch = m.group(5) or ""
+            if ch:
+                sign = 1 if ch[0] == "+" else -1
+                digits = ch.lstrip("+-")
+                charge = sign * (int(digits) if digits else len(ch))
+            else:
+                charge = 0
+            atoms.append([sym, aromatic, hcount, charge, 0.0])
+            cur = len(atoms) - 1
+            if prev is not None:
+                add_bond(prev, cur, bond)
+            bond = None
+            prev = cur
+            i = j + 1
+            continue
+        m = re.match(r"Cl|Br|[BCNOPSFI]|[bcnops]", text[i:])
+        if m:
+            sym = m.group(0)
+            aromatic = sym.islower()
+            atoms.append([sym.capitalize(), aromatic, None, 0, 0.0])
+            cur = len(atoms) - 1
+            if prev is not None:
+                add_bond(prev, cur, bond)
+            bond = None
+            prev = cur
+            i += len(sym)
+            continue
+        if c in orders:
+            bond = orders[c]
+            i += 1
+            continue
+        if c == "(":
+            stack.append(prev)
+            i += 1
+            continue
+        if c == ")":
+            prev = stack.pop()
+            i += 1
+            continue
+        if c.isdigit() or c == "%":
+            if c == "%":
+                label = text[i + 1:i + 3]
+                i += 3
+            else:
+                label = c
+                i += 1
+            if label in rings:
+                other, obond = rings.pop(label)
+                add_bond(other, prev, bond if bond is not None else obond)
+            else:
+                rings[label] = (prev, bond)
+            bond = None
+            continue
+        raise SmilesError("character " + c)
+    if rings or stack:
+        raise SmilesError("unclosed ring or branch")
+    charge = 0
+    for sym, aromatic, hcount, ch, bsum in atoms:
+        counts[sym] += 1
+        charge += ch
+        if hcount is None:  # organic subset: implicit hydrogens
+            used = bsum + (1 if aromatic else 0)
+            valences = ORGANIC_VALENCE[sym]
+            target = next((v for v in valences if v >= used), None)
+            hcount = int(round(target - used)) if target is not None else 0
+            hcount = max(hcount, 0)
+        counts["H"] += hcount
+    if counts["H"] == 0:
+        del counts["H"]
+    return counts, charge
+
+
+def hill(counts):
+    keys = sorted(counts)
+    if "C" in counts:
+        keys = ["C"] + (["H"] if "H" in counts else []) + [k for k in keys if k not in ("C", "H")]
+    return "".join(k + (str(counts[k]) if counts[k] > 1 else "") for k in keys)
+
+
+def in_sequence(counts, first=(), last=()):
+    keys = sorted(counts, key=lambda k: (k not in first, k in last, RANK[k]))
+    return "".join(k + (str(counts[k]) if counts[k] > 1 else "") for k in keys)
+
+
+def is_organic(counts):
+    return "C" in counts and (counts["C"] > 1 or "H" in counts)
+
+
+def neutral_form(counts):
+    """A neutral molecule as written: organic molecules in Hill order, oxoacids
+    H first and O last, hydroxides M(OH)n, everything else in IUPAC sequence."""
+    elements = set(counts)
+    if is_organic(counts) or ("C" in elements and elements <= {"C", "O", "S"}):
+        return hill(counts)
+    metals = elements & METALS
+    if metals and elements - metals == {"O", "H"} and counts["O"] == counts["H"] and len(metals) == 1:
+        metal = next(iter(metals))
+        n = counts["O"]
+        return metal + (str(counts[metal]) if counts[metal] > 1 else "") + ("OH" if n == 1 else "(OH)%d" % n)
+    if not metals and "H" in elements and "O" in elements and len(elements) > 2:
+        return in_sequence(counts, first=("H",), last=("O",))
+    return in_sequence(counts)
+
+
+def ion_form(counts):
+    if len(counts) == 1:
+        sym, n = next(iter(counts.items()))
+        return sym + (str(n) if n > 1 else "")
+    if dict(counts) == {"O": 1, "H": 1}:
+        return "OH"
+    if dict(counts) == {"S": 1, "C": 1, "N": 1}:
+        return "SCN"
+    if is_organic(counts) and counts["C"] > 1:
+        return hill(counts)
+    if "H" in counts and "O" in counts and "N" not in counts:
+        return in_sequence(counts, first=("H",), last=("O",))  # HCO3, HSO4, H2PO4
+    return in_sequence(counts, last=("O",))
+
+
+def multiplied(form, counts, n):
+    if n == 1:
+        return form
+    polyatomic = len(counts) > 1 or sum(counts.values()) > 1 and not form[-1].isdigit()
+    if len(counts) > 1:
+        return "(%s)%d" % (form, n)
+    return form + str(n) if not form[-1].isdigit() else "(%s)%d" % (form, n)
+
+
+HYDRATE_WORDS = {"mono": 1, "di": 2, "tri": 3, "tetra": 4, "penta": 5, "hexa": 6, "hepta": 7,
+                 "octa": 8, "nona": 9, "deca": 10, "undeca": 11, "dodeca": 12, "hemi": None,
+                 "sesqui": None}
+
+
+def hydrate_count(name):
+    m = re.search(r"\b(mono|di|tri|tetra|penta|hexa|hepta|octa|nona|deca|undeca|dodeca|hemi|sesqui)hydrate\b", name)
+    if m:
+        return HYDRATE_WORDS[m.group(1)] or -1
+    if re.search(r"\bhydrate\b", name):
+        return 0  # unknown number
+    return None
+
+
+def parse_hill(formula):
+    counts = Counter()
+    for sym, n in re.findall(r"([A-Z][a-z]?)(\d*)", formula):
+        counts[sym] += int(n) if n else 1
+    if hill(counts) != formula:
+        raise ValueError("not a Hill formula: " + formula)
+    return counts
+
+
+def fallback(source_hill):
+    """The source formula's own counts, cited as a neutral molecule is."""
+    try:
+        counts = parse_hill(source_hill)
+    except ValueError:
+        return None, "source formula with a charge or other text"
+    if any(sym not in RANK for sym in counts):
+        return None, "isotope symbol (D, T) in the formula"
+    return neutral_form(counts), "counts of the source formula"
+
+
+def conventional(smiles, source_hill, name):
+    """The conventional formula, or the source's Hill formula where the SMILES
+    cannot be read or does not add up to the source formula."""
+    try:
+        parts = smiles_parts(smiles)
+    except (SmilesError, ValueError, KeyError, IndexError):
+        return fallback(source_hill)
+    total = Counter()
+    for counts, _ in parts:
+        total.update(counts)
+    water = [p for p in parts if dict(p[0]) == {"H": 2, "O": 1} and p[1] == 0]
+    others = [p for p in parts if not (dict(p[0]) == {"H": 2, "O": 1} and p[1] == 0)]
+    waters = len(water)
+    named = hydrate_count(name)
+    fixed = False
+    if named is not None:
+        if named in (0, -1):
+            if waters == 0 or not others:
+                return None, "hydrate of unknown count"
+        elif named != waters and others:
+            waters = named  # the source collapses hydrate water to one molecule
+            fixed = True
+    if not fixed and hill(total) != source_hill:
+        return fallback(source_hill)
+    if not others:
+        return hill(total), "molecule"
+    charges = [c for _, c in others]
+    if sum(charges) != 0:
+        return fallback(source_hill) if not fixed else (None, "unbalanced")
+    groups = OrderedDict()
+    for counts, charge in others:
+        key = (tuple(sorted(counts.items())), charge)
+        groups[key] = groups.get(key, 0) + 1
+    if len(groups) == 1 and next(iter(groups))[1] == 0:
+        (key, n), = groups.items()
+        counts = Counter(dict(key[0]))
+        for k in counts:
+            counts[k] *= n
+        body = neutral_form(counts)
+    elif any(k[1] == 0 for k in groups):
+        if fixed:
+            return None, "mixed"
+        return fallback(source_hill)
+    else:
+        cations = [(k, n) for k, n in groups.items() if k[1] > 0]
+        anions = [(k, n) for k, n in groups.items() if k[1] < 0]
+        cations.sort(key=lambda kn: RANK[min(dict(kn[0][0]), key=lambda s: RANK[s])])
+        text = ""
+        for key, n in cations + anions:
+            counts = Counter(dict(key[0]))
+            text += multiplied(ion_form(counts), counts, n)
+        body = text
+    if waters and (fixed or water):
+        body += "\u00b7" + ("" if waters == 1 else str(waters)) + "H2O"
+    return body, ("hydrate fixed from name" if fixed else "ions")
+
+
+ROMAN = re.compile(r"\((i|ii|iii|iv|v|vi|vii|viii)\)")
+LOWER_PREFIXES = {"n", "o", "m", "p", "sec", "tert", "cis", "trans", "d", "l", "dl", "alpha", "beta",
+                  "gamma", "delta", "omega", "iso", "neo"}
+
+
+def reader_name(name):
+    """Capital first letter, Roman oxidation states in capitals, leading locants kept."""
+    name = ROMAN.sub(lambda m: "(" + m.group(1).upper() + ")", name.strip())
+    pieces = name.split("-")
+    k = 0
+    while k < len(pieces) - 1:
+        piece = pieces[k]
+        if re.fullmatch(r"[0-9,'\u2032]+[a-z]?", piece) or re.fullmatch(r"\(?[0-9a-z,+\-]*\)?", piece) and piece.startswith("("):
+            k += 1
+            continue
+        if re.fullmatch(r"[nos](,[nos])+", piece):
+            pieces[k] = piece.upper()
+            k += 1
+            continue
+        if piece in LOWER_PREFIXES:
+            k += 1
+            continue
+        break
+    first = pieces[k]
+    for idx, ch in enumerate(first):
+        if ch.isalpha():
+            first = first[:idx] + ch.upper() + first[idx + 1:]
+            break
+    pieces[k] = first
+    return "-".join(pieces)
+
+
+ELEMENT_NAMES = """hydrogen helium lithium beryllium boron carbon nitrogen oxygen fluorine neon sodium
+magnesium aluminium aluminum silicon phosphorus sulfur sulphur chlorine argon potassium calcium scandium
+titanium vanadium chromium manganese iron cobalt nickel copper zinc gallium germanium arsenic selenium
+bromine krypton rubidium strontium yttrium zirconium niobium molybdenum technetium ruthenium rhodium
+palladium silver cadmium indium tin antimony tellurium iodine xenon caesium cesium barium lanthanum cerium
+praseodymium neodymium promethium samarium europium gadolinium terbium dysprosium holmium erbium thulium
+ytterbium lutetium hafnium tantalum tungsten rhenium osmium iridium platinum gold mercury thallium lead
+bismuth polonium astatine radon francium radium actinium thorium protactinium uranium neptunium plutonium
+americium curium""".split()
+CHEMICAL_ROOTS = re.compile(
+    r"(" + "|".join(ELEMENT_NAMES) + r"|meth|eth|prop|but|pent|hex|hept|oct|non|dec|benz|phen|tolu|xyl|cyclo|chlor"
+    r"|brom|iod|fluor|nitr|amin|amid|anil|hydr|sulf|sulph|thio|phosph|carb|ox|cyan|acet|form|glyc|gluc|fruct"
+    r"|dextr|sacchar|lact|malt|sucr|vinyl|allyl|styr|naphth|anthr|pyr|furan|azan|aza)")
+CHEMICAL_SUFFIX = re.compile(r"(ane|ene|yne|ol|al|one|ide|ate|ite|ine|ium|yl|ose|ic|ous|hydrin|amine|amide|oxide)$")
+COMMON_WORDS = set("""table rock common salt salts gas natural spirit spirits oil of vitriol battery lime quick quicklime
+slaked baking soda caustic potash muriatic marsh laughing dry ice heavy wood grain rubbing anhydrous glacial
+solution aqueous fuming liquid white distilled acid alcohol ether ester water ammonia sugar corn vinegar and
+hydrate lye borax alum chalk marble gypsum quartz sand rust bleach washing epsom blue green red yellow black
+monohydrate dihydrate trihydrate pentahydrate hexahydrate heptahydrate decahydrate""".split())
+FOREIGN = re.compile(r"\b(de|du|la|le|acide|acido|acidum|saeure|oxyde|hydroxyde|chlorure|sulfate de)\b|id$|ique\b")
+CODE = re.compile(r"\d{2,}-\d\d-\d|[a-z]{1,6} ?-?\d{2,}|\b(nsc|ccris|einecs|hsdb|un|fema|caswell|epa|rcra|brn|ai3|unii"
+                  r"|dtxsid|dtxcid|chembl|mfcd|ec|inchi|smiles|zinc|schembl|akos|ncgc|bidd|cid|cpc|usp|acs|fcc|nf|bp|ep)\b")
+
+
+def chemical_word(word):
+    if not word or re.fullmatch(r"[0-9,'()]+|[nospmd]|[nos](,[nos])+|alpha|beta|gamma|cis|trans|sec|tert|iso|di|tri|tetra", word):
+        return True
+    if word in COMMON_WORDS or any(word.startswith(e) or word.endswith(e) for e in ELEMENT_NAMES):
+        return True
+    return bool(CHEMICAL_ROOTS.search(word)) and bool(CHEMICAL_SUFFIX.search(word))
+
+
+def useful_synonym(text):
+    """Names a reader may type: no codes, no inverted index names, no foreign
+    spellings, and every word either a chemical word or a plain common one."""
+    if not text or len(text) > 60 or ";" in text or ", " in text or text.endswith("-"):
+        return False
+    if CODE.search(text) or FOREIGN.search(text):
+        return False
+    if "(" in text and not ROMAN.search(text):
+        return False
+    if not re.fullmatch(r"[a-z0-9 ,'\-()]+", text):
+        return False
+    return all(chemical_word(w) for w in re.split(r"[ \-]+", ROMAN.sub("", text)))
+
+
+def main():
+    rows = []
+    for order, source in enumerate(SOURCES):
+        with open(HERE / "source" / source, newline="", encoding="utf-8") as f:
+            for line_no, fields in enumerate(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE), 1):
+                if len(fields) < 9:
+                    sys.exit("%s:%d: %d columns" % (source, line_no, len(fields)))
+                cid = int(fields[0])
+                rows.append((cid if cid > 0 else 10**12, order, line_no, source, fields))
+    rows.sort()
+    seen = set()
+    out = []
+    skipped = Counter()
+    how = Counter()
+    main_names = set()
+    for _, _, _, _, f in rows:
+        main_names.add((f[8] or f[7]).strip())
+    for cid, _, line_no, source, f in rows:
+        cas, source_hill, smiles, iupac, common = f[1], f[2], f[4], f[7], f[8]
+        key = f[6] or cas
+        if key in seen or cas in seen:
+            skipped["duplicate"] += 1
+            continue
+        seen.add(key)
+        seen.add(cas)
+        name = common or iupac
+        if not name or not source_hill:
+            skipped["no name or formula"] += 1
+            continue
+        formula, way = conventional(smiles, source_hill, name)
+        if formula is None:
+            skipped[way] += 1
+            continue
+        how[way] += 1
+        synonyms = []
+        for s in [iupac] + f[9:]:
+            s = s.strip()
+            if s != name and s not in main_names and useful_synonym(s) and s not in synonyms:
+                synonyms.append(s)
+        out.append((formula, reader_name(name), "|".join(reader_name(s) for s in synonyms[:6]),
+                    str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no)))
+    with open(HERE / "compounds.tsv", "w", encoding="utf-8", newline="") as f:
+        f.write("# Compound\tName\tSynonyms\tCID\tSource row\n")
+        f.write("# Derived by data/compounds/derive.py from source/ (MIT, Caleb Bell; PubChem identifiers, public domain).\n")
+        for r in out:
+            f.write("\t".join(r) + "\n")
+    print("written", len(out), "skipped", dict(skipped), "forms", dict(how), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

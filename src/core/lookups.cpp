@@ -1,0 +1,59 @@
+#include "core/lookups.h"
+
+#include "core/formula.h"
+
+#include <QLocale>
+
+namespace lookups {
+namespace {
+
+QString latin(const char* text) { return QString::fromLatin1(text); }
+
+refdb::Question compoundQuestion(const char* file, const char* column, const QString& text, const char* result,
+                                 refdb::Comparison comparison = refdb::Comparison::ColumnRule)
+{
+    return {latin(file), latin(kCompoundTable), latin(column), text, latin(result), comparison};
+}
+
+} // namespace
+
+MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol)
+{
+    const refdb::Answer answer = db.ask({latin(refdb::kElementsFile), latin(kElementTable), latin(kSymbolColumn), symbol,
+                                         latin(kMassColumn)});
+    if (const auto* failure = std::get_if<refdb::Failure>(&answer))
+        return *failure;
+    if (std::holds_alternative<refdb::NoMatch>(answer))
+        return refdb::NoMatch{};
+    const QVariant value = std::get<refdb::Found>(answer).value;
+    if (value.isNull())
+        return refdb::Failure{QStringLiteral("The atomic mass stored for \"%1\" is empty").arg(symbol), refdb::kEmptyValue};
+    bool ok = false;
+    // A REAL arrives as a double; a text must be a plain number in C notation.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    const double mass = value.typeId() == QMetaType::Double ? value.toDouble(&ok)
+                                                            : c.toDouble(value.toString().trimmed(), &ok);
+    if (!ok)
+        return refdb::Failure{QStringLiteral("The atomic mass stored for \"%1\" is not a number: \"%2\"").arg(symbol, value.toString()),
+                              refdb::kNotANumber};
+    return mass;
+}
+
+refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
+{
+    const refdb::Answer exact = db.ask(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text, kNameColumn,
+                                                        refdb::Comparison::ExactCase));
+    if (!std::holds_alternative<refdb::NoMatch>(exact))
+        return exact;
+    if (const std::optional<QString> hill = formula::hillOf(text))
+        return db.ask(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *hill, kNameColumn));
+    return db.ask(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text, kNameColumn));
+}
+
+refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text)
+{
+    return db.ask(compoundQuestion(refdb::kCompoundSymbolFile, kNameColumn, text, kFormulaColumn));
+}
+
+} // namespace lookups

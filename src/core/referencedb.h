@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <variant>
+
+// The reference data files that lie beside the program: one question per
+// call, answered from a connection opened for that question alone.
+namespace refdb {
+
+inline constexpr const char* kElementsFile = "Elements.mdb";
+inline constexpr const char* kCompoundNameFile = "compoundnamedb.mdb";     // formula -> name
+inline constexpr const char* kCompoundSymbolFile = "compoundsymboldb.mdb"; // name -> formula
+
+// Failure numbers of our own; the database engine's are its result codes (positive).
+inline constexpr std::int32_t kDriverMissing = -1;
+inline constexpr std::int32_t kEmptyValue = -2;
+inline constexpr std::int32_t kNotANumber = -3;
+
+enum class Comparison {
+    ColumnRule, // the compared column's own collation (NOCASE in the shipped files)
+    ExactCase,  // letter for letter
+};
+
+// "In file F, table T, the first row whose column C equals this text: what is column R?"
+struct Question {
+    QString file;   // a file name in the data folder
+    QString table;
+    QString column; // compared with the text
+    QString text;   // bound as a parameter, exactly as given
+    QString result; // the column whose value is wanted
+    Comparison comparison = Comparison::ColumnRule;
+};
+
+struct Found {
+    QVariant value; // null for an empty (NULL) field
+};
+struct NoMatch {};
+struct Failure {
+    QString description;
+    std::int32_t number = 0;
+};
+using Answer = std::variant<Found, NoMatch, Failure>;
+
+class ReferenceDb {
+public:
+    // The files are looked for in `folder`; the program passes its own folder.
+    explicit ReferenceDb(QString folder);
+
+    // The program folder: where the executable lies.
+    static QString programFolder();
+
+    const QString& folder() const { return m_folder; }
+    QString path(const QString& file) const;
+
+    // Opens the file read-only (a missing file is a failure, never created),
+    // runs one SELECT with the text bound as a parameter, reads at most one row
+    // and closes and removes its connection before it returns.
+    Answer ask(const Question& question) const;
+
+private:
+    QString m_folder;
+};
+
+} // namespace refdb

@@ -1,0 +1,5 @@
+#include <QApplication>
+
+#include "support/testmain.h"
+
+VORELLE_TEST_MAIN()

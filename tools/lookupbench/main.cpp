@@ -1,0 +1,116 @@
+// lookupbench: how long one reference lookup takes, opening and closing its
+// connection included (median over many calls), on the shipped files and on a
+// generated compound file of 100,000 rows.
+//
+//   lookupbench <folder with the three .mdb files> [calls per case, default 10000]
+
+#include "core/formula.h"
+#include "core/lookups.h"
+#include "core/referenceschema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double medianMicroseconds(int calls, const std::function<void()>& call)
+{
+    std::vector<qint64> times(static_cast<std::size_t>(calls));
+    QElapsedTimer timer;
+    for (qint64& t : times) {
+        timer.start();
+        call();
+        t = timer.nsecsElapsed();
+    }
+    auto middle = times.begin() + std::ptrdiff_t(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return double(*middle) / 1000.0;
+}
+
+void report(const char* what, int calls, const std::function<void()>& call)
+{
+    std::printf("%-58s %8.1f us\n", what, medianMicroseconds(calls, call));
+}
+
+// A compound file of `rows` made-up compounds C<i>H<j>O, each with a distinct formula and name.
+bool generate(const QString& path, int rows)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        ok = ok && query.exec(QStringLiteral("PRAGMA journal_mode = OFF")) && db.transaction()
+            && query.exec(QString::fromLatin1(refschema::kCompoundTable));
+        ok = ok && query.prepare(QStringLiteral("INSERT INTO Table1 VALUES (?, ?, ?, 'generated')"));
+        for (int i = 0; ok && i < rows; ++i) {
+            const QString formula = QStringLiteral("C%1H%2O").arg(i / 1000 + 1).arg(i % 1000 + 1);
+            query.bindValue(0, formula);
+            query.bindValue(1, QStringLiteral("Generated compound %1").arg(i));
+            query.bindValue(2, formula::hillOf(formula).value_or(QString()));
+            ok = query.exec();
+        }
+        for (const char* index : refschema::kFormulaIndexes)
+            ok = ok && query.exec(QString::fromLatin1(index));
+        for (const char* index : refschema::kNameIndexes)
+            ok = ok && query.exec(QString::fromLatin1(index));
+        ok = ok && db.commit();
+        if (!ok)
+            std::fprintf(stderr, "lookupbench: %s\n", qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("generate"));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: lookupbench <folder with the .mdb files> [calls]\n");
+        return 2;
+    }
+    const int calls = args.size() > 2 ? args[2].toInt() : 10000;
+    const refdb::ReferenceDb shipped(args[1]);
+    if (!std::holds_alternative<double>(lookups::atomicMass(shipped, QStringLiteral("Ca")))) {
+        std::fprintf(stderr, "lookupbench: no Elements.mdb with calcium in %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    std::printf("median time per lookup, open and close included, %d calls each\n", calls);
+    report("Elements.mdb, hit (Ca)", calls, [&] { lookups::atomicMass(shipped, QStringLiteral("Ca")); });
+    report("Elements.mdb, miss (Zz)", calls, [&] { lookups::atomicMass(shipped, QStringLiteral("Zz")); });
+    report("compoundnamedb.mdb, hit as stored (CoCl2)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CoCl2")); });
+    report("compoundnamedb.mdb, hit by counts (C2H5OH, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C2H5OH")); });
+    report("compoundnamedb.mdb, miss (Xe9F, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Xe9F")); });
+    report("compoundsymboldb.mdb, hit (chromyl chloride)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("chromyl chloride")); });
+    report("compoundsymboldb.mdb, miss (unobtainium)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("unobtainium")); });
+
+    QTemporaryDir dir;
+    constexpr int kRows = 100000;
+    for (const char* file : {refdb::kCompoundNameFile, refdb::kCompoundSymbolFile}) {
+        if (!generate(QDir(dir.path()).filePath(QString::fromLatin1(file)), kRows))
+            return 1;
+    }
+    const refdb::ReferenceDb big(dir.path());
+    std::printf("generated compound files of %d rows\n", kRows);
+    report("formula, hit as stored (C50H500O)", calls, [&] { lookups::nameOfFormula(big, QStringLiteral("C50H500O")); });
+    report("formula, hit by counts (OH500C50, 2 queries)", calls, [&] { lookups::nameOfFormula(big, QStringLiteral("OH500C50")); });
+    report("formula, miss (C999H1O, 2 queries)", calls, [&] { lookups::nameOfFormula(big, QStringLiteral("C999H1O")); });
+    report("name, hit (generated compound 54321)", calls, [&] { lookups::formulaOfName(big, QStringLiteral("generated compound 54321")); });
+    report("name, miss (unobtainium)", calls, [&] { lookups::formulaOfName(big, QStringLiteral("unobtainium")); });
+    return 0;
+}

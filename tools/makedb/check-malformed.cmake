@@ -1,0 +1,45 @@
+# Runs makedb on copies of data/ with one malformed row each and checks that it
+# stops with an error naming the file and line, and leaves no output file.
+# cmake -DMAKEDB=<makedb> -DDATA=<data folder> -DWORK=<scratch folder> -P check-malformed.cmake
+
+function(check_case name file search replace expected)
+    file(REMOVE_RECURSE "${WORK}")
+    file(COPY "${DATA}/" DESTINATION "${WORK}/data")
+    file(READ "${WORK}/data/${file}" text)
+    string(FIND "${text}" "${search}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${name}: the test text '${search}' is not in ${file}")
+    endif()
+    string(REPLACE "${search}" "${replace}" text "${text}")
+    file(WRITE "${WORK}/data/${file}" "${text}")
+    execute_process(COMMAND "${MAKEDB}" "${WORK}/data" "${WORK}/out" RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+    if(rc EQUAL 0)
+        message(FATAL_ERROR "${name}: makedb accepted the malformed row")
+    endif()
+    if(NOT err MATCHES "${expected}")
+        message(FATAL_ERROR "${name}: unexpected message: ${err}")
+    endif()
+    foreach(out Elements.mdb compoundnamedb.mdb compoundsymboldb.mdb)
+        if(EXISTS "${WORK}/out/${out}" AND NOT name MATCHES "^compound")
+            message(FATAL_ERROR "${name}: ${out} was written")
+        endif()
+    endforeach()
+    file(GLOB leftovers "${WORK}/out/*.part")
+    if(leftovers)
+        message(FATAL_ERROR "${name}: half-written files left: ${leftovers}")
+    endif()
+    message(STATUS "${name}: refused as expected")
+endfunction()
+
+check_case("element row with a missing field" elements.tsv "20\tCa\tCalcium\t40.078\t" "20\tCa\tCalcium\t40.078"
+           "elements.tsv:[0-9]+: 4 fields, expected 5")
+check_case("element mass not a number" elements.tsv "\t40.078\t" "\t40,078\t" "elements.tsv:[0-9]+: atomic mass \"40,078\"")
+check_case("element missing" elements.tsv "20\tCa\tCalcium\t40.078\tstandard atomic weight\n" ""
+           "117 of the 118 elements")
+check_case("element symbol twice" elements.tsv "\tCa\tCalcium" "\tNa\tCalcium" "symbol \"Na\" appears twice")
+check_case("compound formula invalid" compounds/compounds.tsv "NaCl\tSodium chloride\t" "NaCl)\tSodium chloride\t"
+           "compounds.tsv:[0-9]+: \"NaCl\\)\" is not a valid formula")
+check_case("compound CID not a number" compounds/compounds.tsv "\t5234\t" "\tfive\t" "compounds.tsv:[0-9]+: CID \"five\"")
+check_case("compound supplement without source" compounds/supplement.tsv "\tLunar caustic\tAbsent from the tables. Name after IUPAC Red Book 2005 (IR-5.4)"
+           "\tLunar caustic\t" "supplement.tsv:[0-9]+: no source given")
+file(REMOVE_RECURSE "${WORK}")

@@ -1,0 +1,283 @@
+// makedb: builds the program's three reference files from the TSV files in
+// data/. Run by the build; stops with a message naming file and line at the
+// first malformed row, and leaves no half-written file behind.
+//
+//   makedb <data folder> <output folder>
+
+#include "core/formula.h"
+#include "core/referencedb.h"
+#include "core/referenceschema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Row {
+    QString where; // "file:line"
+    QStringList fields;
+};
+
+// Reads a TSV file: '#' lines are comments, blank lines are skipped, every
+// other line must have exactly `columns` fields.
+std::vector<Row> readTsv(const QString& path, int columns)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Malformed(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()).toStdString());
+    std::vector<Row> rows;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    int line = 0;
+    while (!in.atEnd()) {
+        const QString text = in.readLine();
+        ++line;
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(QFileInfo(path).fileName()).arg(line);
+        const QStringList fields = text.split(u'\t');
+        if (fields.size() != columns)
+            throw Malformed(QStringLiteral("%1: %2 fields, expected %3").arg(where).arg(fields.size()).arg(columns).toStdString());
+        rows.push_back({where, fields});
+    }
+    return rows;
+}
+
+[[noreturn]] void fail(const Row& row, const QString& why)
+{
+    throw Malformed(QStringLiteral("%1: %2").arg(row.where, why).toStdString());
+}
+
+// One output file, written under a temporary name and moved into place when complete.
+class OutputFile {
+public:
+    OutputFile(const QString& folder, const char* name)
+        : m_final(QDir(folder).filePath(QString::fromLatin1(name)))
+        , m_part(m_final + QStringLiteral(".part"))
+        , m_connection(QStringLiteral("makedb-%1").arg(QString::fromLatin1(name)))
+    {
+        QFile::remove(m_part);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_part);
+        if (!db.open())
+            throw Malformed(QStringLiteral("%1: %2").arg(m_part, db.lastError().text()).toStdString());
+        exec("PRAGMA journal_mode = OFF");
+        exec("PRAGMA synchronous = OFF");
+        exec("PRAGMA page_size = 4096");
+        db.transaction();
+    }
+    ~OutputFile()
+    {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+        QFile::remove(m_part); // only left when finish() was not reached
+    }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_connection, false); }
+
+    void exec(const char* sql)
+    {
+        QSqlQuery query(db());
+        if (!query.exec(QString::fromLatin1(sql)))
+            throw Malformed(QStringLiteral("%1: %2: %3").arg(m_part, QString::fromLatin1(sql), query.lastError().text()).toStdString());
+    }
+
+    void finish()
+    {
+        if (!db().commit())
+            throw Malformed(QStringLiteral("%1: %2").arg(m_part, db().lastError().text()).toStdString());
+        exec("ANALYZE");
+        db().close();
+        // The program only reads these files; keep them read-only on disk too.
+        QFile::setPermissions(m_part, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        std::filesystem::rename(m_part.toStdString(), m_final.toStdString());
+    }
+
+private:
+    QString m_final;
+    QString m_part;
+    QString m_connection;
+};
+
+void insert(QSqlQuery& query, const QVariantList& values, const Row& row)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
+        fail(row, QStringLiteral("cannot be stored: ") + query.lastError().text());
+}
+
+int buildElements(const QString& data, const QString& out)
+{
+    const std::vector<Row> rows = readTsv(QDir(data).filePath(QStringLiteral("elements.tsv")), 5);
+    static const QRegularExpression symbolPattern(QStringLiteral("^[A-Z][a-z]{0,2}$"));
+    OutputFile file(out, refdb::kElementsFile);
+    file.exec(refschema::kElementsTable);
+    QSqlQuery query(file.db());
+    query.prepare(QStringLiteral("INSERT INTO tblPeriodic (Symbol, Atomic_Mass, Atomic_Number, Name) VALUES (?, ?, ?, ?)"));
+    QSet<QString> symbols;
+    QSet<int> numbers;
+    for (const Row& row : rows) {
+        bool numberOk = false, massOk = false;
+        const int number = row.fields[0].toInt(&numberOk);
+        const QString& symbol = row.fields[1];
+        const QString& name = row.fields[2];
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator); // "40,078" is no number here
+        const double mass = c.toDouble(row.fields[3], &massOk);
+        if (!numberOk || number < 1 || number > 118)
+            fail(row, QStringLiteral("atomic number \"%1\" is not 1 to 118").arg(row.fields[0]));
+        if (!symbolPattern.match(symbol).hasMatch())
+            fail(row, QStringLiteral("\"%1\" is not an element symbol").arg(symbol));
+        if (symbols.contains(symbol.toLower()))
+            fail(row, QStringLiteral("symbol \"%1\" appears twice").arg(symbol));
+        if (name.isEmpty())
+            fail(row, QStringLiteral("no name"));
+        if (!massOk || !(mass > 0))
+            fail(row, QStringLiteral("atomic mass \"%1\" is not a positive number").arg(row.fields[3]));
+        if (row.fields[4].isEmpty())
+            fail(row, QStringLiteral("no basis given for the mass"));
+        symbols.insert(symbol.toLower());
+        numbers.insert(number);
+        insert(query, {symbol, mass, number, name}, row);
+    }
+    if (numbers.size() != 118)
+        throw Malformed(QStringLiteral("elements.tsv: %1 of the 118 elements, expected all").arg(numbers.size()).toStdString());
+    file.exec(refschema::kElementsIndex);
+    file.finish();
+    return int(rows.size());
+}
+
+struct Compound {
+    QString formula;
+    QString hill;
+    QString name;
+    QStringList synonyms;
+    QString source;
+};
+
+Compound compoundOf(const Row& row, const QString& source)
+{
+    const std::optional<QString> hill = formula::hillOf(row.fields[0]);
+    if (!hill)
+        fail(row, QStringLiteral("\"%1\" is not a valid formula").arg(row.fields[0]));
+    if (row.fields[1].trimmed().isEmpty() || row.fields[1] != row.fields[1].trimmed())
+        fail(row, QStringLiteral("the name is empty or has blanks around it"));
+    QStringList synonyms = row.fields[2].split(u'|', Qt::SkipEmptyParts);
+    for (const QString& synonym : synonyms)
+        if (synonym != synonym.trimmed() || synonym.isEmpty())
+            fail(row, QStringLiteral("synonym \"%1\" has blanks around it").arg(synonym));
+    if (source.isEmpty())
+        fail(row, QStringLiteral("no source given"));
+    return {row.fields[0], *hill, row.fields[1], synonyms, source};
+}
+
+std::vector<Compound> readCompounds(const QString& data)
+{
+    const QDir folder(QDir(data).filePath(QStringLiteral("compounds")));
+    std::vector<Compound> compounds;
+    // The hand-made supplement first: for its formulas it gives the first answer.
+    for (const Row& row : readTsv(folder.filePath(QStringLiteral("supplement.tsv")), 4)) {
+        if (row.fields[3].trimmed().isEmpty())
+            fail(row, QStringLiteral("no source given"));
+        compounds.push_back(compoundOf(row, QStringLiteral("supplement.tsv: ") + row.fields[3]));
+    }
+    for (const Row& row : readTsv(folder.filePath(QStringLiteral("compounds.tsv")), 5)) {
+        bool ok = false;
+        row.fields[3].toLongLong(&ok);
+        if (!ok)
+            fail(row, QStringLiteral("CID \"%1\" is not a number").arg(row.fields[3]));
+        compounds.push_back(compoundOf(row, QStringLiteral("%1, PubChem CID %2").arg(row.fields[4], row.fields[3])));
+    }
+    return compounds;
+}
+
+QSqlQuery compoundInsert(OutputFile& file)
+{
+    file.exec(refschema::kCompoundTable);
+    QSqlQuery query(file.db());
+    query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source) VALUES (?, ?, ?, ?)"));
+    return query;
+}
+
+// Formula -> name: one row per compound, in the order read (the most common first).
+int buildNameFile(const std::vector<Compound>& compounds, const QString& out)
+{
+    OutputFile file(out, refdb::kCompoundNameFile);
+    QSqlQuery query = compoundInsert(file);
+    for (const Compound& c : compounds)
+        insert(query, {c.formula, c.name, c.hill, c.source}, {c.source, {}});
+    for (const char* index : refschema::kFormulaIndexes)
+        file.exec(index);
+    file.finish();
+    return int(compounds.size());
+}
+
+// Name -> formula: every compound's own name first, then the synonyms; a name
+// already given (letter case aside) keeps its first formula.
+int buildSymbolFile(const std::vector<Compound>& compounds, const QString& out)
+{
+    OutputFile file(out, refdb::kCompoundSymbolFile);
+    QSqlQuery query = compoundInsert(file);
+    QSet<QString> given;
+    int rows = 0;
+    const auto add = [&](const Compound& c, const QString& name) {
+        if (given.contains(name.toCaseFolded()))
+            return;
+        given.insert(name.toCaseFolded());
+        insert(query, {c.formula, name, c.hill, c.source}, {c.source, {}});
+        ++rows;
+    };
+    for (const Compound& c : compounds)
+        add(c, c.name);
+    for (const Compound& c : compounds)
+        for (const QString& synonym : c.synonyms)
+            add(c, synonym);
+    for (const char* index : refschema::kNameIndexes)
+        file.exec(index);
+    file.finish();
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: makedb <data folder> <output folder>\n");
+        return 2;
+    }
+    try {
+        if (!QDir().mkpath(args[2]))
+            throw Malformed(QStringLiteral("%1: cannot create the folder").arg(args[2]).toStdString());
+        const int elements = buildElements(args[1], args[2]);
+        const std::vector<Compound> compounds = readCompounds(args[1]);
+        const int names = buildNameFile(compounds, args[2]);
+        const int symbols = buildSymbolFile(compounds, args[2]);
+        std::printf("makedb: %s %d rows, %s %d rows, %s %d rows\n", refdb::kElementsFile, elements,
+                    refdb::kCompoundNameFile, names, refdb::kCompoundSymbolFile, symbols);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "makedb: error: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
