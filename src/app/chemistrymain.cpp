@@ -119,8 +119,12 @@ void ChemistryMain::buildPages()
 {
     controls::buildInto(centralWidget(), kPages, m_controls);
     // Stack the pages in table order with Period on top.
-    for (auto it = std::rbegin(kPages); it != std::rend(kPages); ++it)
-        m_controls.widget(QString::fromLatin1(it->name))->raise();
+    for (auto it = std::rbegin(kPages); it != std::rend(kPages); ++it) {
+        QWidget* frame = m_controls.widget(QString::fromLatin1(it->name));
+        // Pages are opaque, so the page on top hides the ones below it.
+        frame->setAutoFillBackground(true);
+        frame->raise();
+    }
 
     m_molarMassPage = std::make_unique<lookup::MolarMassPage>(page(QStringLiteral("MolarMass")), m_services.dialogs);
     m_periodicPage = std::make_unique<periodic::PeriodicPage>(page(QStringLiteral("Period")), m_molarMassPage->symbolBox());
