@@ -92,6 +92,7 @@ AboutWindow::AboutWindow(services::Shell& shell)
     auto* close = set.get<QAbstractButton>(QStringLiteral("Command1"));
     // Unloads: the window model treats every close request as an unload.
     connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    close->setFocus(); // the window opens with "Close" ready for Space
 }
 
 void AboutWindow::homePageClicked()
