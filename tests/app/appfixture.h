@@ -4,6 +4,7 @@
 // main window shown as at start-up.
 
 #include "app/chemistrymain.h"
+#include "app/classicstyle.h"
 #include "app/forms.h"
 #include "app/tabstrip.h"
 #include "app/windowkinds.h"
@@ -31,6 +32,7 @@ struct Program {
         // The fonts as the program sets them up at start.
         fonts::installSubstitutions();
         QApplication::setFont(fonts::defaultFont());
+        app::ClassicStyle::install();
         app::registerWindowKinds(forms, services.services());
         main = qobject_cast<app::ChemistryMain*>(forms.show(QStringLiteral("ChemistryMain")));
     }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 
 // The design-time layout: every window kind's frame, and the static pages'
 // controls at their places with their texts and fonts.
@@ -207,6 +208,47 @@ private slots:
         QCOMPARE(label->geometry(), QRect(8, 16, 561, 17));
         // The label shows one line; the whole text must fit its width.
         QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
+    }
+
+    void frameLineClearsTheFirstRowInside_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("Frame9") << "Tutorials" << "Frame9";
+        QTest::newRow("Frame1") << "Tutorials" << "Frame1";
+        QTest::newRow("Frame7") << "Study" << "Frame7";
+        QTest::newRow("Frame5") << "Study" << "Frame5";
+        QTest::newRow("Frame4") << "ChemSolve" << "Frame4";
+    }
+    void frameLineClearsTheFirstRowInside()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, frame);
+        auto* box = m_program->main->page(page)->findChild<QGroupBox*>(frame);
+        QVERIFY(box);
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = box->alignment();
+        const QRect line = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        QVERIFY(line.top() > caption.top() && line.top() < caption.bottom()); // the line runs through the caption
+        int firstRow = box->height();
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            firstRow = qMin(firstRow, child->y());
+        // As drawn: the frame's top line, found right of the caption, lies above
+        // every control in the frame.
+        const QImage image = box->grab().toImage();
+        const int x = box->width() - 4;
+        const QRgb inside = image.pixel(x, box->height() / 2);
+        int drawnLine = -1;
+        for (int y = 0; y < box->height() / 2 && drawnLine < 0; ++y) {
+            if (image.pixel(x, y) != inside)
+                drawnLine = y;
+        }
+        QVERIFY2(drawnLine >= 0 && drawnLine < firstRow,
+                 qPrintable(QStringLiteral("line drawn at %1, first row at %2").arg(drawnLine).arg(firstRow)));
     }
 
     void picturesSitInTheirBoxes_data()

@@ -3,6 +3,7 @@
 // itself once per scale, because Qt fixes the scale factor at start-up.
 
 #include "app/chemistrymain.h"
+#include "app/classicstyle.h"
 #include "app/forms.h"
 #include "app/tabstrip.h"
 #include "app/windowkinds.h"
@@ -94,6 +95,7 @@ int takePictures(int argc, char* argv[], const Arguments& arguments)
     QApplication::setWindowIcon(pictures::programIcon());
     fonts::installSubstitutions();
     QApplication::setFont(fonts::defaultFont());
+    app::ClassicStyle::install();
 
     QDir folder(arguments.folder);
     if (!folder.mkpath(QStringLiteral("."))) {
