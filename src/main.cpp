@@ -1,3 +1,4 @@
+#include "app/classicstyle.h"
 #include "app/forms.h"
 #include "app/windowkinds.h"
 #include "common/fonts.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(pictures::programIcon());
     fonts::installSubstitutions();
     QApplication::setFont(fonts::defaultFont());
+    app::ClassicStyle::install();
 
     services::MessageBoxDialogs dialogs;
     services::DesktopShell shell;

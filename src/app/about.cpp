@@ -1,12 +1,113 @@
 #include "app/about.h"
 
-#include <QWidget>
+#include "app/linklabel.h"
+#include "common/controls.h"
+
+#include <deployment.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSvgRenderer>
 
 namespace app {
+namespace {
 
-QWidget* createAboutWindow(services::Shell&)
+using controls::ControlSpec;
+using controls::Kind;
+using controls::kNoColour;
+using fonts::arial;
+
+constexpr fonts::FontSpec kWindowFont = arial(11.25).withBold();
+constexpr int kLinkBlue = 0x0000FF;
+
+// Four lines, each ended by CR LF, the first three with a trailing blank.
+constexpr const char* kDisclaimer =
+    "This program is intended to serve as a reference and guide to solving chemical \r\n"
+    "problems, but it is not intended to be used as replacement for actual studying. \r\n"
+    "The author accepts no liability for decisions based on the \r\n"
+    "information contained or generated with this program.\r\n";
+
+const ControlSpec kControls[] = {
+    {"Label1", Kind::Label, "Vorelle", {960, 120, 4815, 255}, kWindowFont},
+    {"Label2", Kind::Label, "Version: 2.2.1", {120, 600, 1335, 255}, arial(9.75)},
+    {"Label6", Kind::Label, deployment::kContactMail, {1440, 600, 2415, 255}, arial(8.25).withBold(), kLinkBlue},
+    {"Label5", Kind::Label, "Home Page", {3960, 600, 975, 255}, arial(8.25).withBold(), kLinkBlue},
+    {"Label4", Kind::Label, "The author of this program takes no reponsiblity for any usage of this program.",
+     {600, 1440, 6015, 495}, arial(8.25).withBold()},
+    {"Frame1", Kind::Rule, "", {120, 1920, 6855, 135}},
+    {"Text1", Kind::MultiLineBox, kDisclaimer, {120, 2160, 6735, 2055}, arial(9), kNoColour, kNoColour, -1, nullptr, -1, "Disclaimer"},
+    {"Command1", Kind::Button, "Close", {5520, 4320, 1335, 375}, arial(9)},
+};
+
+constexpr geometry::Twips kIconBox{120, 0, 480, 480};
+
+// Image1: the program's icon, drawn from its SVG at whatever scale the screen
+// has (independent of Qt's SVG icon-engine plugin).
+class IconPicture : public QWidget {
+public:
+    explicit IconPicture(QWidget* parent)
+        : QWidget(parent)
+        , m_renderer(QStringLiteral(":/resources/icons/vorelle.svg"))
+    {
+        setAccessibleName(QStringLiteral("Vorelle program icon"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_renderer.render(&painter, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer m_renderer;
+};
+
+} // namespace
+
+AboutWindow::AboutWindow(services::Shell& shell)
+    : m_shell(shell)
 {
-    return new QWidget; // placeholder until the About window is built
+    setFont(kWindowFont.toQFont());
+    const controls::ControlSet set = controls::build(this, kControls);
+
+    auto* icon = new IconPicture(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setGeometry(geometry::pixels(kIconBox));
+
+    auto* mail = set.get<QLabel>(QStringLiteral("Label6"));
+    mail->setAccessibleDescription(QStringLiteral("Writes a mail to the author"));
+    connect(new LinkActivation(mail), &LinkActivation::activated, this, &AboutWindow::mailClicked);
+    auto* homePage = set.get<QLabel>(QStringLiteral("Label5"));
+    homePage->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
+    connect(new LinkActivation(homePage), &LinkActivation::activated, this, &AboutWindow::homePageClicked);
+
+    // The disclaimer is shown, never edited; it can still be read and copied.
+    auto* text = set.get<QPlainTextEdit>(QStringLiteral("Text1"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* close = set.get<QAbstractButton>(QStringLiteral("Command1"));
+    // Unloads: the window model treats every close request as an unload.
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    close->setFocus(); // the window opens with "Close" ready for Space
+}
+
+void AboutWindow::homePageClicked()
+{
+    m_shell.open(this, QString::fromUtf8(deployment::kHomePageUrl));
+}
+
+void AboutWindow::mailClicked()
+{
+    m_shell.open(this, QStringLiteral("mailto:") + QString::fromUtf8(deployment::kContactMail));
+}
+
+QWidget* createAboutWindow(services::Shell& shell)
+{
+    return new AboutWindow(shell);
 }
 
 } // namespace app

@@ -83,15 +83,20 @@ void Forms::place(const WindowKind& kind, Live& live) const
     if (live.placed)
         return;
     live.placed = true;
-    if (kind.placement != Placement::CentreScreen)
-        return;
-    QScreen* screen = QGuiApplication::primaryScreen();
+    if (kind.placement == Placement::CentreScreen)
+        centre(live.window);
+}
+
+void Forms::centre(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    live.window->adjustSize();
+    window->adjustSize();
+    // move() places the outer frame; its size is known once the window is shown.
     const QRect available = screen->availableGeometry();
-    const QSize size = live.window->frameGeometry().size().expandedTo(live.window->size());
-    live.window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 QWidget* Forms::instance(const QString& name)
@@ -116,8 +121,13 @@ QWidget* Forms::show(const QString& name)
     QWidget* window = instance(name);
     if (!window)
         return nullptr;
-    place(*kind(name), *findLive(name));
+    Live* live = findLive(name);
+    const bool firstShow = !live->placed;
+    place(*kind(name), *live);
     window->show();
+    // Centred by its outer frame: the frame's size is known only now.
+    if (firstShow && kind(name)->placement == Placement::CentreScreen)
+        centre(window);
     window->raise();
     window->activateWindow();
     return window;
@@ -180,14 +190,28 @@ void Forms::forget(QWidget* window)
 
 bool Forms::eventFilter(QObject* watched, QEvent* event)
 {
-    // A close request (close box, system menu, Alt+F4 or Unload) always unloads:
-    // the window leaves the list before its own close handler runs, so a
-    // shutdown walk started from that handler no longer sees it.
-    if (event->type() == QEvent::Close) {
-        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
-            forget(window);
+    // A close request (close box, system menu, Alt+F4 or Unload) always unloads.
+    // The window's own close handler runs first, while the window is still
+    // loaded: the main window's unload-query step unloads every other window
+    // before the main window itself leaves the list. Its request to unload the
+    // main window again meets a window that is already closing and does nothing.
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Close || !window || !window->isWindow())
+        return QObject::eventFilter(watched, event);
+    const auto live = std::find_if(m_live.begin(), m_live.end(), [&](const Live& l) { return l.window == window; });
+    if (live == m_live.end() || live->closing)
+        return QObject::eventFilter(watched, event);
+    live->closing = true; // `live` is not used again: the close handler may change the list
+    static_cast<QObject*>(window)->event(event); // the window's closeEvent
+    if (event->isAccepted()) {
+        forget(window);
+    } else {
+        // Kept open by its own handler: still loaded (the list may have changed meanwhile).
+        const auto it = std::find_if(m_live.begin(), m_live.end(), [&](const Live& l) { return l.window == window; });
+        if (it != m_live.end())
+            it->closing = false;
     }
-    return QObject::eventFilter(watched, event);
+    return true; // handled here; Qt goes on to hide the window when accepted
 }
 
 } // namespace app

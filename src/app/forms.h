@@ -69,11 +69,13 @@ private:
         QString name;
         QPointer<QWidget> window;
         bool placed = false;
+        bool closing = false; // its close request is being handled
     };
     Live* findLive(const QString& name);
     const Live* findLive(const QString& name) const;
     void applyFrame(const WindowKind& kind, QWidget* window) const;
     void place(const WindowKind& kind, Live& live) const;
+    static void centre(QWidget* window);
     void forget(QWidget* window);
 
     std::vector<WindowKind> m_kinds;

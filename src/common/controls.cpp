@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/pictures.h"
+#include "common/wrappingbutton.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -64,7 +65,7 @@ QWidget* createWidget(const ControlSpec& row, QWidget* parent)
     }
     case Kind::Button:
     case Kind::ColourButton: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new WrappingButton(text, parent); // long captions wrap
         button->setAutoDefault(false);
         return button;
     }

@@ -1,0 +1,148 @@
+// Opens every window kind of Vorelle on the offscreen platform and saves a
+// picture of each as <folder>/<kind>@<scale>x.png. Without --scale it runs
+// itself once per scale, because Qt fixes the scale factor at start-up.
+
+#include "app/chemistrymain.h"
+#include "app/classicstyle.h"
+#include "app/forms.h"
+#include "app/tabstrip.h"
+#include "app/windowkinds.h"
+#include "common/fonts.h"
+#include "common/pictures.h"
+#include "common/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Stand-ins for the desktop: nothing opens, the requests are only listed.
+class ListingDialogs final : public services::Dialogs {
+public:
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        std::fprintf(stderr, "message box: %s: %s\n", qPrintable(title), qPrintable(text));
+    }
+};
+
+class ListingShell final : public services::Shell {
+public:
+    void open(QWidget*, const QString& address) override { std::fprintf(stderr, "shell open: %s\n", qPrintable(address)); }
+};
+
+struct Arguments {
+    QString folder;
+    std::optional<int> scale;
+};
+
+std::optional<Arguments> parse(int argc, char* argv[])
+{
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--scale") && i + 1 < argc) {
+            bool ok = false;
+            arguments.scale = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
+            if (!ok || *arguments.scale < 1)
+                return std::nullopt;
+        } else if (arguments.folder.isEmpty() && !argument.startsWith(u'-')) {
+            arguments.folder = argument;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (arguments.folder.isEmpty())
+        return std::nullopt;
+    return arguments;
+}
+
+int runEveryScale(int argc, char* argv[], const QString& folder)
+{
+    QCoreApplication application(argc, argv);
+    for (int scale : {1, 2}) {
+        const int status = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                             {folder, QStringLiteral("--scale"), QString::number(scale)});
+        if (status != 0)
+            return status == -2 || status == -1 ? 1 : status;
+    }
+    return 0;
+}
+
+bool save(QWidget* window, const QString& path)
+{
+    QApplication::processEvents();
+    const bool saved = window->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+int takePictures(int argc, char* argv[], const Arguments& arguments)
+{
+    // Before the application exists: Qt reads these once.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*arguments.scale));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vorelle"));
+    QApplication::setWindowIcon(pictures::programIcon());
+    fonts::installSubstitutions();
+    QApplication::setFont(fonts::defaultFont());
+    app::ClassicStyle::install();
+
+    QDir folder(arguments.folder);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(arguments.folder));
+        return 1;
+    }
+
+    ListingDialogs dialogs;
+    ListingShell shell;
+    app::Forms forms;
+    app::registerWindowKinds(forms, {dialogs, shell});
+
+    const QString main = QStringLiteral("ChemistryMain");
+    const QString suffix = QStringLiteral("@%1x.png").arg(*arguments.scale);
+    bool allSaved = save(forms.show(main), folder.filePath(main + suffix));
+    // Each page of the main window, selected by its tab as a user does.
+    auto* mainWindow = forms.instanceAs<app::ChemistryMain>(main);
+    app::TabStrip* tabs = mainWindow->tabStrip();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QString before = mainWindow->visiblePage();
+        tabs->selectTab(tab);
+        const QString page = mainWindow->visiblePage();
+        if (page != before || tab == 0)
+            allSaved = save(mainWindow, folder.filePath(main + u'-' + page + suffix)) && allSaved;
+    }
+    tabs->selectTab(0);
+    for (const QString& kind : forms.kindNames()) {
+        if (kind == main)
+            continue;
+        allSaved = save(forms.show(kind), folder.filePath(kind + suffix)) && allSaved;
+        forms.unload(kind);
+    }
+    forms.unloadAll(main);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return allSaved ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::optional<Arguments> arguments = parse(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: %s <folder> [--scale N]\n", argc > 0 ? argv[0] : "vorelle-screenshots");
+        return 2;
+    }
+    if (!arguments->scale)
+        return runEveryScale(argc, argv, arguments->folder);
+    return takePictures(argc, argv, *arguments);
+}
