@@ -37,16 +37,16 @@ int rowColour(int row)
 // The sheet's rows of controls: close button, headings, rule, then the cells.
 std::vector<ControlSpec> layoutOf(const StudySheetDescription& sheet)
 {
-    std::vector<ControlSpec> specs{sheet.closeButton};
+    std::vector<ControlSpec> layout{sheet.closeButton};
     for (int column = 0; column < int(sheet.columns.size()); ++column) {
         const SheetColumn& c = sheet.columns[column];
         const int left = c.headingLeft >= 0 ? c.headingLeft : c.left;
         const int width = c.headingWidth >= 0 ? c.headingWidth : c.width;
-        specs.push_back({.name = "lblHeading", .kind = Kind::Label, .text = c.heading,
+        layout.push_back({.name = "lblHeading", .kind = Kind::Label, .text = c.heading,
                          .rect = {left, sheet.headingTop, width, kHeadingHeight}, .font = kHeadingFont, .index = column});
     }
     // The rule runs across the whole window; its width follows the window (resizeEvent).
-    specs.push_back({.name = "Frame1", .kind = Kind::Rule, .rect = {0, sheet.ruleTop, 0, kRuleHeight}});
+    layout.push_back({.name = "Frame1", .kind = Kind::Rule, .rect = {0, sheet.ruleTop, 0, kRuleHeight}});
     for (int i = 0; i < int(sheet.rows.size()); ++i) {
         const SheetRow& row = sheet.rows[i];
         if (row.isEmpty())
@@ -55,13 +55,13 @@ std::vector<ControlSpec> layoutOf(const StudySheetDescription& sheet)
         const int top = sheet.firstRowTop + i * kRowPitch;
         for (int column = 0; column < int(sheet.columns.size()); ++column) {
             const SheetColumn& c = sheet.columns[column];
-            specs.push_back({.name = c.cellName, .kind = Kind::Label, .text = row.cells[column],
+            layout.push_back({.name = c.cellName, .kind = Kind::Label, .text = row.cells[column],
                              .rect = {c.left, top, c.width, kCellHeight},
                              .font = column == row.largeCell ? kLargeCellFont : kCellFont,
                              .foreground = rowColour(number), .index = number});
         }
     }
-    return specs;
+    return layout;
 }
 
 } // namespace
@@ -69,8 +69,8 @@ std::vector<ControlSpec> layoutOf(const StudySheetDescription& sheet)
 StudySheet::StudySheet(const StudySheetDescription& description, QWidget* parent)
     : QWidget(parent)
 {
-    const std::vector<ControlSpec> specs = layoutOf(description);
-    const controls::ControlSet set = controls::build(this, specs);
+    const std::vector<ControlSpec> rows = layoutOf(description);
+    const controls::ControlSet set = controls::build(this, rows);
     m_rule = set.get<QFrame>(QStringLiteral("Frame1"));
     connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &StudySheet::closeClicked);
 }

@@ -6,12 +6,12 @@
 
 namespace solvers {
 
-LineControl::LineControl(const LineSpec& spec, QWidget* parent)
+LineControl::LineControl(const LineSpec& line, QWidget* parent)
     : QWidget(parent)
-    , m_from(geometry::pixels(spec.from.x(), spec.from.y()))
-    , m_to(geometry::pixels(spec.to.x(), spec.to.y()))
+    , m_from(geometry::pixels(line.from.x(), line.from.y()))
+    , m_to(geometry::pixels(line.to.x(), line.to.y()))
 {
-    setObjectName(QString::fromLatin1(spec.name));
+    setObjectName(QString::fromLatin1(line.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // One pixel more than the end points span, so the last pixel is inside.
     setGeometry(QRect(m_from, m_to).normalized().adjusted(0, 0, 1, 1));

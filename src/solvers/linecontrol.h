@@ -19,7 +19,7 @@ class LineControl final : public QWidget {
     Q_DISABLE_COPY_MOVE(LineControl)
 
 public:
-    LineControl(const LineSpec& spec, QWidget* parent);
+    LineControl(const LineSpec& line, QWidget* parent);
 
     // End points in the parent's pixels, as placed.
     QPoint from() const { return m_from; }
