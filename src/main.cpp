@@ -1,7 +1,6 @@
-#include "app/classicstyle.h"
+#include "app/appearance.h"
 #include "app/forms.h"
 #include "app/windowkinds.h"
-#include "common/fonts.h"
 #include "common/pictures.h"
 #include "common/services.h"
 
@@ -13,9 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setDesktopFileName(QStringLiteral("vorelle"));
     QApplication::setWindowIcon(pictures::programIcon());
-    fonts::installSubstitutions();
-    QApplication::setFont(fonts::defaultFont());
-    app::ClassicStyle::install();
+    app::applyProgramLook();
 
     services::MessageBoxDialogs dialogs;
     services::DesktopShell shell;

@@ -4,12 +4,8 @@
 // main window shown as at start-up.
 
 #include "app/chemistrymain.h"
-#include "app/classicstyle.h"
-#include "app/forms.h"
 #include "app/tabstrip.h"
-#include "app/windowkinds.h"
-#include "common/fonts.h"
-#include "support/recorders.h"
+#include "support/programwindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,21 +18,8 @@
 
 namespace apptest {
 
-struct Program {
-    testsupport::RecordingServices services;
-    app::Forms forms;
-    app::ChemistryMain* main = nullptr;
-
-    Program()
-    {
-        // The fonts as the program sets them up at start.
-        fonts::installSubstitutions();
-        QApplication::setFont(fonts::defaultFont());
-        app::ClassicStyle::install();
-        app::registerWindowKinds(forms, services.services());
-        main = qobject_cast<app::ChemistryMain*>(forms.show(QStringLiteral("ChemistryMain")));
-    }
-    ~Program() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+struct Program : testsupport::ProgramWindows {
+    app::ChemistryMain* main = qobject_cast<app::ChemistryMain*>(forms.show(QStringLiteral("ChemistryMain")));
 
     // Clicks the tab with this caption, as a user does.
     void clickTab(const QString& caption) const

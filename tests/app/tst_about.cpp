@@ -165,7 +165,7 @@ private slots:
         QTest::mouseClick(m_about->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
         QVERIFY(!m_program->forms.isLoaded("About"));
         QVERIFY(m_program->main->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::runDeferredDeletes();
         QVERIFY(about.isNull());
         m_program->menuAction("mnuAbout")->trigger();
         QVERIFY(m_program->forms.isShown("About"));
@@ -176,7 +176,7 @@ private slots:
         QPointer<QWidget> about = m_about;
         m_about->close();
         QVERIFY(!m_program->forms.isLoaded("About"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::runDeferredDeletes();
         QVERIFY(about.isNull());
         QVERIFY(m_program->main->isVisible());
     }

@@ -1,6 +1,4 @@
-#include "app/forms.h"
-#include "app/windowkinds.h"
-#include "support/recorders.h"
+#include "support/programwindows.h"
 #include "support/testmain.h"
 
 #include <QAccessible>
@@ -11,33 +9,23 @@
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    testsupport::RecordingServices m_recording;
-    std::unique_ptr<app::Forms> m_forms;
+    std::unique_ptr<testsupport::ProgramWindows> m_program;
 
 private slots:
-    void init()
-    {
-        m_forms = std::make_unique<app::Forms>();
-        app::registerWindowKinds(*m_forms, m_recording.services());
-    }
-    void cleanup()
-    {
-        m_forms.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { m_program = std::make_unique<testsupport::ProgramWindows>(); }
+    void cleanup() { m_program.reset(); }
 
     void everyFocusableControlHasAName_data()
     {
         QTest::addColumn<QString>("kind");
-        app::Forms forms;
-        app::registerWindowKinds(forms, m_recording.services());
-        for (const QString& kind : forms.kindNames())
+        const testsupport::ProgramWindows program;
+        for (const QString& kind : program.forms.kindNames())
             QTest::newRow(qPrintable(kind)) << kind;
     }
     void everyFocusableControlHasAName()
     {
         QFETCH(QString, kind);
-        QWidget* window = m_forms->show(kind);
+        QWidget* window = m_program->forms.show(kind);
         QVERIFY(window);
         QStringList unnamed;
         const QList<QWidget*> widgets = window->findChildren<QWidget*>();

@@ -229,7 +229,7 @@ private slots:
         QVERIFY(forms.loaded().isEmpty());
         QCOMPARE(unloaded.size(), 5);
         QCOMPARE(unloaded.last().at(0).toString(), QStringLiteral("ChemistryMain"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::runDeferredDeletes();
         QVERIFY(main.isNull());   // the program ends when the main window is gone
         QVERIFY(hidden.isNull());
     }

@@ -1,5 +1,3 @@
-#include <QApplication>
-
-#include "support/testmain.h"
+#include "support/guitestmain.h"
 
 VORELLE_TEST_MAIN()

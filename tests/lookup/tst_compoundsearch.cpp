@@ -1,11 +1,9 @@
 #include "app/chemistrymain.h"
-#include "app/forms.h"
-#include "app/windowkinds.h"
 #include "common/pictures.h"
 #include "core/fixturedb.h"
 #include "lookup/compoundsearch.h"
 #include "shippedfiles.h"
-#include "support/recorders.h"
+#include "support/programwindows.h"
 #include "support/testmain.h"
 
 #include <deployment.h>
@@ -177,20 +175,17 @@ class TestCompoundSearchWindows : public QObject {
     Q_OBJECT
 
     shipped::Guard m_guard;
-    testsupport::RecordingServices m_services;
-    std::unique_ptr<app::Forms> m_forms;
+    std::unique_ptr<testsupport::ProgramWindows> m_program;
 
 private slots:
     void initTestCase() { m_guard.record(); }
     void init()
     {
-        m_forms = std::make_unique<app::Forms>();
-        app::registerWindowKinds(*m_forms, m_services.services());
+        m_program = std::make_unique<testsupport::ProgramWindows>();
     }
     void cleanup()
     {
-        m_forms.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_program.reset();
     }
     void cleanupTestCase() { m_guard.verify(); }
 
@@ -207,17 +202,17 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QWidget* window = m_forms->show(kind);
+        QWidget* window = m_program->forms.show(kind);
         QCOMPARE(search(window, text), shown);
         QPointer<QWidget> old(window);
         QTest::mouseClick(window->findChild<pictures::PressOkButton*>(QStringLiteral("Image3")), Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(!m_forms->isLoaded(kind));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_program->forms.isLoaded(kind));
+        testsupport::runDeferredDeletes();
         QVERIFY(old.isNull());
-        QWidget* again = m_forms->show(kind);
+        QWidget* again = m_program->forms.show(kind);
         QCOMPARE(input(again)->text(), QString());
         QCOMPARE(output(again)->toPlainText(), QString());
-        QCOMPARE(m_services.dialogs.messages.size(), 0);
+        QCOMPARE(m_program->services.dialogs.messages.size(), 0);
     }
 
     // Classroom compounds, both ways, in the shipped files.
@@ -257,8 +252,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(search(m_forms->show(kind), text), shown);
-        QCOMPARE(m_services.dialogs.messages.size(), 0);
+        QCOMPARE(search(m_program->forms.show(kind), text), shown);
+        QCOMPARE(m_program->services.dialogs.messages.size(), 0);
     }
 };
 

@@ -1,12 +1,8 @@
 #pragma once
 
-// A window model with every window kind of the program, as the main window has
-// it, and small readers of what a window shows.
+// The program's windows, and small readers of what a window shows.
 
-#include "app/forms.h"
-#include "app/windowkinds.h"
-#include "common/fonts.h"
-#include "support/recorders.h"
+#include "support/programwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,24 +11,8 @@
 
 namespace sheetstest {
 
-struct Program {
-    testsupport::RecordingServices recording;
-    app::Forms forms;
-    Program() { app::registerWindowKinds(forms, recording.services()); }
-};
-
-// The fonts the program installs at start-up, so texts measure as they do there.
-inline void useProgramFonts()
-{
-    fonts::installSubstitutions();
-    QApplication::setFont(fonts::defaultFont());
-}
-
-// Destroys windows whose close request has been accepted.
-inline void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using Program = testsupport::ProgramWindows;
+using testsupport::runDeferredDeletes;
 
 inline QColor textColour(const QWidget* widget)
 {

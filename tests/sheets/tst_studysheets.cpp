@@ -27,7 +27,6 @@ class TestStudySheets : public QObject {
     QWidget* open(const QString& kind) { return m_program->forms.show(kind); }
 
 private slots:
-    void initTestCase() { useProgramFonts(); }
     void init() { m_program = std::make_unique<Program>(); }
     void cleanup()
     {

@@ -17,7 +17,6 @@ class TestTutorials : public QObject {
     QWidget* open(const QString& kind) { return m_program->forms.show(kind); }
 
 private slots:
-    void initTestCase() { useProgramFonts(); }
     void init() { m_program = std::make_unique<Program>(); }
     void cleanup()
     {

@@ -1,8 +1,6 @@
-#include "app/forms.h"
-#include "app/windowkinds.h"
 #include "solvers/distancechart.h"
 #include "solvers/distancetable.h"
-#include "support/recorders.h"
+#include "support/programwindows.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
@@ -31,21 +29,16 @@ bool nearly(QRgb actual, QRgb expected)
 class TestDistanceChart : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::RecordingServices> m_recording;
-    std::unique_ptr<app::Forms> m_forms;
+    std::unique_ptr<testsupport::ProgramWindows> m_program;
 
 private slots:
     void init()
     {
-        m_recording = std::make_unique<testsupport::RecordingServices>();
-        m_forms = std::make_unique<app::Forms>();
-        app::registerWindowKinds(*m_forms, m_recording->services());
+        m_program = std::make_unique<testsupport::ProgramWindows>();
     }
     void cleanup()
     {
-        m_forms.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_recording.reset();
+        m_program.reset();
     }
 
     void twoDecimalsRoundHalfUp_data()
@@ -96,13 +89,13 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(QString, text);
-        const solvers::DistanceChart& chart = shownChart(m_forms->instance("distance"));
+        const solvers::DistanceChart& chart = shownChart(m_program->forms.instance("distance"));
         QCOMPARE(chart.columns.at(column).rows.at(row), text);
     }
 
     void chartLayout()
     {
-        const solvers::DistanceChart& chart = shownChart(m_forms->instance("distance"));
+        const solvers::DistanceChart& chart = shownChart(m_program->forms.instance("distance"));
         QCOMPARE(chart.title, QStringLiteral("Distance Conversion Chart"));
         QCOMPARE(chart.columns.size(), std::size_t(4));
         const QStringList headings{"inches (in) to centimeters (cm)", "feet (ft) to meters (m)", "yard (yd) to meters (m)",
@@ -136,7 +129,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, pixels);
-        QWidget* window = m_forms->instance("distance");
+        QWidget* window = m_program->forms.instance("distance");
         QCOMPARE(window->size(), QSize(676, 371));
         auto* widget = window->findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -145,7 +138,7 @@ private slots:
 
     void chartIsPaintedOnWhiteOverTheGradient()
     {
-        QWidget* window = m_forms->show("distance");
+        QWidget* window = m_program->forms.show("distance");
         // Sampled in logical pixels, whatever the scale of the screen.
         const QImage picture = window->grab().toImage().scaled(window->size());
         QVERIFY(nearly(picture.pixel(0, 360), qRgb(0xFF, 0xFF, 0xFF)));   // the gradient's left edge
@@ -165,21 +158,21 @@ private slots:
 
     void pressOkUnloads()
     {
-        QPointer<QWidget> window = m_forms->show("distance");
-        QCOMPARE(m_forms->show("distance"), window.data()); // opening again brings up the same window
+        QPointer<QWidget> window = m_program->forms.show("distance");
+        QCOMPARE(m_program->forms.show("distance"), window.data()); // opening again brings up the same window
         auto* pressOk = window->findChild<QAbstractButton*>(QStringLiteral("Image3"));
         QVERIFY(pressOk);
         QCOMPARE(pressOk->accessibleName(), QStringLiteral("Press OK"));
         QTest::mouseClick(pressOk, Qt::LeftButton, {}, QPoint(20, 10));
-        QVERIFY(!m_forms->isLoaded("distance"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_program->forms.isLoaded("distance"));
+        testsupport::runDeferredDeletes();
         QVERIFY(window.isNull());
-        QVERIFY(m_forms->show("distance"));
+        QVERIFY(m_program->forms.show("distance"));
     }
 
     void chartIsToldToScreenReaders()
     {
-        auto* picture = m_forms->instance("distance")->findChild<QWidget*>(QStringLiteral("Image2"));
+        auto* picture = m_program->forms.instance("distance")->findChild<QWidget*>(QStringLiteral("Image2"));
         QVERIFY(picture);
         QCOMPARE(picture->accessibleName(), QStringLiteral("Distance Conversion Chart"));
         QVERIFY(picture->accessibleDescription().contains(QStringLiteral("50 miles = 80.47 km")));

@@ -1,9 +1,6 @@
-#include "app/forms.h"
-#include "app/windowkinds.h"
-#include "common/fonts.h"
 #include "solvers/linecontrol.h"
 #include "solvers/solverdescriptions.h"
-#include "support/recorders.h"
+#include "support/programwindows.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -60,27 +57,17 @@ void calculateWith(QWidget* window, const QString& first, const QString& second)
 class TestSolverWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::RecordingServices> m_recording;
-    std::unique_ptr<app::Forms> m_forms;
+    std::unique_ptr<testsupport::ProgramWindows> m_program;
 
 private slots:
-    void initTestCase()
-    {
-        fonts::installSubstitutions();
-        QApplication::setFont(fonts::defaultFont());
-    }
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_recording = std::make_unique<testsupport::RecordingServices>();
-        m_forms = std::make_unique<app::Forms>();
-        app::registerWindowKinds(*m_forms, m_recording->services());
+        m_program = std::make_unique<testsupport::ProgramWindows>();
     }
     void cleanup()
     {
-        m_forms.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_recording.reset();
+        m_program.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -118,26 +105,26 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, expected);
-        QWidget* window = m_forms->show(kind);
+        QWidget* window = m_program->forms.show(kind);
         calculateWith(window, first, second);
         QCOMPARE(box(window, "Text1")->text(), expected);
         // The inputs are left as typed, and nothing was reported.
         QCOMPARE(box(window, "Text2")->text(), first);
         if (QLineEdit* text3 = box(window, "Text3"))
             QCOMPARE(text3->text(), second);
-        QVERIFY(m_recording->dialogs.messages.isEmpty());
+        QVERIFY(m_program->services.dialogs.messages.isEmpty());
     }
 
     void onlyTempHasASingleInput()
     {
         for (const QString& kind : kSolverKinds)
-            QCOMPARE(box(m_forms->instance(kind), "Text3") == nullptr, kind == QLatin1String("temp"));
+            QCOMPARE(box(m_program->forms.instance(kind), "Text3") == nullptr, kind == QLatin1String("temp"));
     }
 
     void resultUsesTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QWidget* window = m_forms->show("Electric");
+        QWidget* window = m_program->forms.show("Electric");
         calculateWith(window, "10", "4");
         QCOMPARE(box(window, "Text1")->text(), QStringLiteral("2,5"));
         // Input is always read with a full stop: "2,5" is 2.
@@ -147,7 +134,7 @@ private slots:
 
     void calculatingAgainOverwritesTheResult()
     {
-        QWidget* window = m_forms->show("Linear");
+        QWidget* window = m_program->forms.show("Linear");
         calculateWith(window, "4", "5");
         click(window, "Command2");
         QCOMPARE(box(window, "Text1")->text(), QStringLiteral("20"));
@@ -186,20 +173,20 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         QFETCH(QString, recovered);
-        QWidget* window = m_forms->show(kind);
+        QWidget* window = m_program->forms.show(kind);
         typeInto(box(window, "Text1"), "41");
 
         calculateWith(window, first, second);
         QCOMPARE(box(window, "Text1")->text(), QStringLiteral("41"));
-        QCOMPARE(m_recording->dialogs.messages.size(), 1);
-        QCOMPARE(m_recording->dialogs.messages.first().title, m_forms->kind(kind)->caption);
-        QCOMPARE(m_recording->dialogs.messages.first().text, message);
+        QCOMPARE(m_program->services.dialogs.messages.size(), 1);
+        QCOMPARE(m_program->services.dialogs.messages.first().title, m_program->forms.kind(kind)->caption);
+        QCOMPARE(m_program->services.dialogs.messages.first().text, message);
 
         // The window goes on: corrected inputs give a result, with no new message.
         QVERIFY(window->isVisible());
         calculateWith(window, "8", "2");
         QCOMPARE(box(window, "Text1")->text(), recovered);
-        QCOMPARE(m_recording->dialogs.messages.size(), 1);
+        QCOMPARE(m_program->services.dialogs.messages.size(), 1);
     }
 
     void closeHidesAndKeepsTheNumbers_data()
@@ -211,15 +198,15 @@ private slots:
     void closeHidesAndKeepsTheNumbers()
     {
         QFETCH(QString, kind);
-        QWidget* window = m_forms->show(kind);
+        QWidget* window = m_program->forms.show(kind);
         calculateWith(window, "6", "3");
         const QString result = box(window, "Text1")->text();
         QVERIFY(!result.isEmpty());
 
         click(window, "Command1");
         QVERIFY(!window->isVisible());
-        QVERIFY(m_forms->isLoaded(kind));
-        QCOMPARE(m_forms->show(kind), window);
+        QVERIFY(m_program->forms.isLoaded(kind));
+        QCOMPARE(m_program->forms.show(kind), window);
         QCOMPARE(box(window, "Text1")->text(), result);
         QCOMPARE(box(window, "Text2")->text(), QStringLiteral("6"));
         if (QLineEdit* text3 = box(window, "Text3"))
@@ -230,14 +217,14 @@ private slots:
     void closeBoxUnloadsAndEmptiesTheBoxes()
     {
         QFETCH(QString, kind);
-        QPointer<QWidget> window = m_forms->show(kind);
+        QPointer<QWidget> window = m_program->forms.show(kind);
         calculateWith(window, "6", "3");
         window->close(); // what the close box does
-        QVERIFY(!m_forms->isLoaded(kind));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_program->forms.isLoaded(kind));
+        testsupport::runDeferredDeletes();
         QVERIFY(window.isNull());
 
-        QWidget* fresh = m_forms->show(kind);
+        QWidget* fresh = m_program->forms.show(kind);
         for (QLineEdit* text : fresh->findChildren<QLineEdit*>())
             QVERIFY2(text->text().isEmpty(), qPrintable(text->objectName()));
     }
@@ -260,9 +247,9 @@ private slots:
         // The description and the window model's table hold the same caption and size.
         const solvers::SolverDescription* description = solvers::findSolverDescription(kind);
         QVERIFY(description);
-        QCOMPARE(QString::fromUtf8(description->caption), m_forms->kind(kind)->caption);
-        QCOMPARE(description->client, m_forms->kind(kind)->clientTwips);
-        QWidget* window = m_forms->show(kind);
+        QCOMPARE(QString::fromUtf8(description->caption), m_program->forms.kind(kind)->caption);
+        QCOMPARE(description->client, m_program->forms.kind(kind)->clientTwips);
+        QWidget* window = m_program->forms.show(kind);
         QCOMPARE(window->size(), client);
         QCOMPARE(window->windowTitle(), QString::fromUtf8(description->caption));
     }
@@ -291,7 +278,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, control);
         QFETCH(QRect, pixels);
-        QWidget* window = m_forms->instance(kind);
+        QWidget* window = m_program->forms.instance(kind);
         auto* widget = window->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), window);
@@ -314,7 +301,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        QWidget* window = m_forms->show(kind);
+        QWidget* window = m_program->forms.show(kind);
         auto* stroke = window->findChild<solvers::LineControl*>(line);
         QVERIFY(stroke);
         QCOMPARE(stroke->from(), from);
@@ -359,7 +346,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, underline);
         QFETCH(int, colour);
-        auto* widget = m_forms->instance(kind)->findChild<QWidget*>(control);
+        auto* widget = m_program->forms.instance(kind)->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(widget->font().family(), family);
         QCOMPARE(widget->font().pointSizeF(), points);
@@ -372,7 +359,7 @@ private slots:
     void formulaLabelsStayOnOneLine()
     {
         // "= K" is a hair wider than its box in the stand-in fonts; it must not break in two.
-        auto* label = m_forms->show("charles")->findChild<QLabel*>("Label3");
+        auto* label = m_program->forms.show("charles")->findChild<QLabel*>("Label3");
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("= K"));
         // The "K" is inked in the right half of the box, on the line of the "=".
@@ -414,7 +401,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        auto* widget = m_forms->instance(kind)->findChild<QWidget*>(control);
+        auto* widget = m_program->forms.instance(kind)->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(widget->accessibleName(), name);
     }
@@ -422,7 +409,7 @@ private slots:
     void everyReachableControlIsNamed()
     {
         for (const QString& kind : kSolverKinds) {
-            const QList<QWidget*> children = m_forms->instance(kind)->findChildren<QWidget*>();
+            const QList<QWidget*> children = m_program->forms.instance(kind)->findChildren<QWidget*>();
             QStringList names;
             for (QWidget* child : children) {
                 if (child->focusPolicy() == Qt::NoFocus)

@@ -2,9 +2,8 @@
 
 // One executable per source folder runs every test class of that folder.
 // A test class registers itself with VORELLE_TEST_CLASS(Name) in its .cpp;
-// the folder's main.cpp is VORELLE_TEST_MAIN() (or VORELLE_TEST_MAIN_CORE()
-// for folders that must run without a GUI application; VORELLE_TEST_MAIN needs
-// <QApplication> included first).
+// the folder's main.cpp is VORELLE_TEST_MAIN_CORE() for folders that must run
+// without a GUI application, or VORELLE_TEST_MAIN() from guitestmain.h.
 
 #include <QCoreApplication>
 #include <QObject>
@@ -42,13 +41,6 @@ inline int runAll(int argc, char** argv)
 
 #define VORELLE_TEST_CLASS(Class) \
     static const testsupport::Registration s_register_##Class([] { return std::make_unique<Class>(); });
-
-#define VORELLE_TEST_MAIN()                         \
-    int main(int argc, char** argv)                 \
-    {                                               \
-        QApplication app(argc, argv);               \
-        return testsupport::runAll(argc, argv);     \
-    }
 
 #define VORELLE_TEST_MAIN_CORE()                    \
     int main(int argc, char** argv)                 \

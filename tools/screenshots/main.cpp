@@ -2,12 +2,11 @@
 // picture of each as <folder>/<kind>@<scale>x.png. Without --scale it runs
 // itself once per scale, because Qt fixes the scale factor at start-up.
 
+#include "app/appearance.h"
 #include "app/chemistrymain.h"
-#include "app/classicstyle.h"
 #include "app/forms.h"
 #include "app/tabstrip.h"
 #include "app/windowkinds.h"
-#include "common/fonts.h"
 #include "common/pictures.h"
 #include "common/services.h"
 
@@ -93,9 +92,7 @@ int takePictures(int argc, char* argv[], const Arguments& arguments)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setWindowIcon(pictures::programIcon());
-    fonts::installSubstitutions();
-    QApplication::setFont(fonts::defaultFont());
-    app::ClassicStyle::install();
+    app::applyProgramLook();
 
     QDir folder(arguments.folder);
     if (!folder.mkpath(QStringLiteral("."))) {
