@@ -37,7 +37,7 @@ const ControlSpec kStudy[] = {
     {"Frame5", Kind::Frame, "Avaliable Study Sheets", {2640, 1200, 3975, 2655}, trebuchet(11.25).withBold(), kNoColour, kNoColour, -1, "Study"},
 };
 
-// The solvers page: one frame holding the six solver buttons.
+// The solvers page: one frame holding the six solver buttons and the balancer's.
 const ControlSpec kChemSolve[] = {
     {"Frame4", Kind::Frame, "List of Chemical Equations", {120, 360, 8895, 6735}, trebuchet(12).withBold(), kNoColour, kNoColour, -1, "ChemSolve"},
 };
@@ -86,6 +86,8 @@ const NavigationRow kNavigation[] = {
     {{"Command8", Kind::Button, "Number of Moles", {120, 1680, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 2, "Frame4"}, "moles"},
     {{"Command4", Kind::Button, "Electric Current ", {120, 2040, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "Electric"},
     {{"Command10", Kind::Button, "Temperature in Kelvin from Degrees Celsius Conversion ", {120, 2400, 8535, 435}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "temp"},
+    // Below the six calculators, in the free part of the frame: the equation balancer.
+    {{"cmdBalanceEquation", Kind::Button, "Balance a Chemical Equation", {120, 2880, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "balance"},
 };
 
 // The two pictures, drawn at run time.

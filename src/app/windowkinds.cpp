@@ -6,6 +6,7 @@
 #include "lookup/compoundsearch.h"
 #include "sheets/studysheet.h"
 #include "sheets/tutorial.h"
+#include "solvers/balancerwindow.h"
 #include "solvers/distancechart.h"
 #include "solvers/solverdescriptions.h"
 #include "solvers/solverwindow.h"
@@ -47,6 +48,8 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
         solverKind("moles"),
         solverKind("Electric"),
         solverKind("temp"),
+        {"balance", "Balance a Chemical Equation", {7200, 2460}, B::FixedSingle, P::SystemDefault,
+         [&dialogs = services.dialogs] { return solvers::createBalancerWindow(dialogs); }},
         {"CarboxylicAcids", "Vorelle - Carboxylic Acids", {5070, 5370}, B::FixedSingle, P::SystemDefault, sheet("CarboxylicAcids")},
         {"Aldehydes", "Vorelle - Aldehydes", {4110, 2775}, B::FixedSingle, P::SystemDefault, sheet("Aldehydes")},
         {"Alcohols", "Vorelle - Alcohols", {4575, 3420}, B::FixedSingle, P::SystemDefault, sheet("Alcohols")},

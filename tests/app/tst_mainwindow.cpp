@@ -124,6 +124,7 @@ private slots:
         QTest::newRow("moles, not a study sheet") << solvers << "ChemSolve" << "Command8" << 2 << "Number of Moles" << "moles";
         QTest::newRow("Electric") << solvers << "ChemSolve" << "Command4" << 0 << "Electric Current " << "Electric";
         QTest::newRow("temp") << solvers << "ChemSolve" << "Command10" << 0 << "Temperature in Kelvin from Degrees Celsius Conversion " << "temp";
+        QTest::newRow("balance") << solvers << "ChemSolve" << "cmdBalanceEquation" << -1 << "Balance a Chemical Equation" << "balance";
     }
     void navigationButtonOpensItsWindow()
     {

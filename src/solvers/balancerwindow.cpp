@@ -1,0 +1,97 @@
+#include "solvers/balancerwindow.h"
+
+#include "common/controls.h"
+#include "core/equation.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace solvers {
+namespace {
+
+using controls::ControlSpec;
+using controls::Kind;
+
+constexpr int kBlue = 0x0000FF; // the calculators' label colour
+constexpr fonts::FontSpec kCaptionFont = fonts::arial(9.75).withBold();
+constexpr fonts::FontSpec kHintFont = fonts::arial(8.25);
+
+// In reading order, which is also the order the Tab key follows.
+const ControlSpec kControls[] = {
+    {.name = "lblEquation", .kind = Kind::Label, .text = "Unbalanced equation:", .rect = {120, 120, 4935, 255}, .font = kCaptionFont,
+     .foreground = kBlue},
+    {.name = "txtEquation", .kind = Kind::TextBox, .rect = {120, 390, 6960, 315}, .accessibleName = "Unbalanced equation"},
+    {.name = "lblHint", .kind = Kind::Label,
+     .text = "For example: Cu + O2 -> Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. "
+             "Coefficients you type are worked out afresh.",
+     .rect = {120, 765, 6960, 435}, .font = kHintFont},
+    {.name = "cmdBalance", .kind = Kind::Button, .text = "Balance", .rect = {120, 1260, 1575, 375}},
+    {.name = "cmdClose", .kind = Kind::Button, .text = "Close", .rect = {5505, 1260, 1575, 375}},
+    {.name = "lblResult", .kind = Kind::Label, .text = "Balanced equation:", .rect = {120, 1755, 4935, 255}, .font = kCaptionFont,
+     .foreground = kBlue},
+    {.name = "txtResult", .kind = Kind::TextBox, .rect = {120, 2025, 6960, 315}, .accessibleName = "Balanced equation"},
+};
+
+QString outcomeMessage(equation::Answer::Status status)
+{
+    switch (status) {
+    case equation::Answer::Status::Impossible:
+        return QStringLiteral("This equation cannot be balanced: no whole coefficients conserve every element and the charge "
+                              "with every species taking part. Check the formulas and the charges.");
+    case equation::Answer::Status::Ambiguous:
+        return QStringLiteral("This equation mixes several reactions: it can be balanced in more than one independent way. "
+                              "Write each reaction as an equation of its own.");
+    case equation::Answer::Status::Overflow:
+        return QStringLiteral("The coefficients of this equation grow too large to be worked out exactly.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+BalancerWindow::BalancerWindow(services::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_dialogs(dialogs)
+{
+    const controls::ControlSet set = controls::build(this, kControls);
+    m_equation = set.get<QLineEdit>(QStringLiteral("txtEquation"));
+    m_result = set.get<QLineEdit>(QStringLiteral("txtResult"));
+    // The result is the program's answer: it can be selected and copied, not edited.
+    m_result->setReadOnly(true);
+    connect(set.get<QPushButton>(QStringLiteral("cmdBalance")), &QPushButton::clicked, this, &BalancerWindow::balanceClicked);
+    connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, &BalancerWindow::closeClicked);
+    connect(m_equation, &QLineEdit::returnPressed, this, &BalancerWindow::balanceClicked);
+}
+
+void BalancerWindow::balanceClicked()
+{
+    const equation::Answer answer = equation::balance(m_equation->text());
+    if (answer.status == equation::Answer::Status::Balanced) {
+        m_result->setText(answer.balanced);
+        m_result->setCursorPosition(0);
+        return;
+    }
+    // On any failure the previous result stays: the user corrects the equation and tries again.
+    if (answer.error) {
+        m_dialogs.information(this, windowTitle(), answer.error->message);
+        // The faulty piece is selected, ready to be typed over.
+        m_equation->setFocus();
+        m_equation->setSelection(int(answer.error->position), int(answer.error->length));
+        return;
+    }
+    m_dialogs.information(this, windowTitle(), outcomeMessage(answer.status));
+}
+
+void BalancerWindow::closeClicked()
+{
+    // Hidden, not unloaded: the equation and its result are there at the next opening.
+    window()->hide();
+}
+
+QWidget* createBalancerWindow(services::Dialogs& dialogs)
+{
+    return new BalancerWindow(dialogs);
+}
+
+} // namespace solvers
