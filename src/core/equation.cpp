@@ -26,6 +26,17 @@ int superscriptDigit(QChar c)
 constexpr QChar kSuperPlus = u'\u207A';
 constexpr QChar kSuperMinus = u'\u207B';
 
+// The text with subscript digits (U+2080 to U+2089) turned into plain ones,
+// character for character, so that places in it are places in the typed text.
+QString withPlainSubscripts(QStringView typed)
+{
+    QString text = typed.toString();
+    for (QChar& c : text)
+        if (c.unicode() >= 0x2080 && c.unicode() <= 0x2089)
+            c = QChar(u'0' + (c.unicode() - 0x2080));
+    return text;
+}
+
 // Places are told to the user counting from 1, as a text box's characters are.
 QString at(qsizetype index) { return QStringLiteral("character %1").arg(index + 1); }
 
@@ -284,7 +295,7 @@ bool isElectron(QStringView core)
 
 // One species, text[begin, end) without surrounding blanks: an optional
 // coefficient, the formula, an optional charge and state.
-std::variant<Species, ParseError> readSpecies(QStringView text, qsizetype begin, qsizetype end)
+std::variant<Species, ParseError> readSpecies(QStringView text, QStringView typed, qsizetype begin, qsizetype end)
 {
     qsizetype pos = begin;
     while (pos < end && isDigit(text[pos]))
@@ -303,7 +314,7 @@ std::variant<Species, ParseError> readSpecies(QStringView text, qsizetype begin,
                                .arg(quoted(text, pos, end), at(pos)), pos, end - pos);
 
     Species species;
-    species.text = text.mid(pos, end - pos).toString();
+    species.text = typed.mid(pos, end - pos).toString();
     const qsizetype coreEnd = end - stateLength(text, pos, end);
     if (isElectron(text.mid(pos, coreEnd - pos))) {
         species.charge = -1;
@@ -324,7 +335,7 @@ std::variant<Species, ParseError> readSpecies(QStringView text, qsizetype begin,
 }
 
 // The species of one side, text[begin, end); `arrow` is where the arrow stands.
-std::optional<ParseError> readSide(QStringView text, qsizetype begin, qsizetype end, const Arrow& arrow,
+std::optional<ParseError> readSide(QStringView text, QStringView typed, qsizetype begin, qsizetype end, const Arrow& arrow,
                                    std::vector<Species>& into)
 {
     const bool reactants = end <= arrow.begin;
@@ -347,7 +358,7 @@ std::optional<ParseError> readSide(QStringView text, qsizetype begin, qsizetype 
             return failure(QStringLiteral("The '+' at %1 has no species %2 it.").arg(at(plus), plus == i ? QStringLiteral("before") : QStringLiteral("after")),
                            plus, 1);
         }
-        auto species = readSpecies(text, a, b);
+        auto species = readSpecies(text, typed, a, b);
         if (const auto* fault = std::get_if<ParseError>(&species))
             return *fault;
         into.push_back(std::get<Species>(std::move(species)));
@@ -378,10 +389,13 @@ balancer::Species forBalancer(const Species& species)
 
 } // namespace
 
-std::variant<Equation, ParseError> parse(QStringView text)
+std::variant<Equation, ParseError> parse(QStringView typed)
 {
-    if (text.size() > kMaxLength)
-        return failure(QStringLiteral("The equation is longer than %1 characters.").arg(kMaxLength), kMaxLength, text.size() - kMaxLength);
+    // Subscript digits pasted from elsewhere ("H₂O") are read as digits; the
+    // species keep them as typed.
+    if (typed.size() > kMaxLength)
+        return failure(QStringLiteral("The equation is longer than %1 characters.").arg(kMaxLength), kMaxLength, typed.size() - kMaxLength);
+    const QString text = withPlainSubscripts(typed);
     if (text.trimmed().isEmpty())
         return failure(QStringLiteral("Type an equation first, such as Cu + O2 -> Cu2O."), 0, text.size());
     const std::vector<Arrow> arrows = findArrows(text);
@@ -392,9 +406,9 @@ std::variant<Equation, ParseError> parse(QStringView text)
                        arrows[1].begin, arrows[1].end - arrows[1].begin);
     const Arrow& arrow = arrows.front();
     Equation equation;
-    if (auto fault = readSide(text, 0, arrow.begin, arrow, equation.reactants))
+    if (auto fault = readSide(text, typed, 0, arrow.begin, arrow, equation.reactants))
         return *fault;
-    if (auto fault = readSide(text, arrow.end, text.size(), arrow, equation.products))
+    if (auto fault = readSide(text, typed, arrow.end, text.size(), arrow, equation.products))
         return *fault;
     return equation;
 }

@@ -20,7 +20,8 @@
 // - species separated by '+', blanks anywhere between them;
 // - a whole number in front of a species ("2H2O", "2 H2O"): it is read and
 //   then replaced, because the balancer works the coefficients out afresh;
-// - formulas with parentheses, brackets and hydrate dots (see formula.h);
+// - formulas with parentheses, brackets and hydrate dots (see formula.h),
+//   their counts in plain or subscript digits ("H2O", "H₂O");
 // - charges after a caret: "Fe^3+", "SO4^2-", "H^+", "MnO4^-"; in superscript
 //   characters: "Fe³⁺"; or a bare single sign after a letter or bracket:
 //   "Na+", "Cl-", "OH-". A bare sign after a digit ("Fe3+") is refused, since it

@@ -62,6 +62,8 @@ private slots:
                                  << QStringList{"CuSO4 : CuO4S 0", "H2O : H2O 0"};
         QTest::newRow("parentheses and brackets") << "[Cu(NH3)4]SO4 -> Ca3(PO4)2"
                                                   << QStringList{"[Cu(NH3)4]SO4 : CuH12N4O4S 0"} << QStringList{"Ca3(PO4)2 : Ca3O8P2 0"};
+        QTest::newRow("subscript counts, kept as typed") << "H₂ + O₂ -> H₂O" << QStringList{"H₂ : H2 0", "O₂ : O2 0"}
+                                                         << QStringList{"H₂O : H2O 0"};
         QTest::newRow("states") << "Zn(s) + Fe^3+(aq) -> H2(g) + H2O(l)" << QStringList{"Zn(s) : Zn 0", "Fe^3+(aq) : Fe 3"}
                                 << QStringList{"H2(g) : H2 0", "H2O(l) : H2O 0"};
     }
@@ -153,6 +155,7 @@ private slots:
         QTest::newRow("typed coefficients are replaced") << "2Cu + 2 O2 -> 3Cu2O" << Status::Balanced << "4Cu + O2 -> 2Cu2O";
         QTest::newRow("already balanced, ones not written") << "Ag^+ + Cl^- -> AgCl" << Status::Balanced << "Ag^+ + Cl^- -> AgCl";
         QTest::newRow("superscript charges kept as typed") << "Fe³⁺ + Sn²⁺ → Fe²⁺ + Sn⁴⁺" << Status::Balanced << "2Fe³⁺ + Sn²⁺ -> 2Fe²⁺ + Sn⁴⁺";
+        QTest::newRow("subscripts kept as typed") << "H₂ + O₂ → H₂O" << Status::Balanced << "2H₂ + O₂ -> 2H₂O";
         QTest::newRow("states kept as typed") << "Zn(s) + HCl(aq) -> ZnCl2(aq) + H2(g)" << Status::Balanced << "Zn(s) + 2HCl(aq) -> ZnCl2(aq) + H2(g)";
         QTest::newRow("chlorine from permanganate")
             << "KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2" << Status::Balanced << "2KMnO4 + 16HCl -> 2KCl + 2MnCl2 + 8H2O + 5Cl2";
