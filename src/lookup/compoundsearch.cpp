@@ -6,6 +6,7 @@
 
 #include <deployment.h>
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,7 @@ private:
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setMaxVisibleItems(lookups::kSuggestionLimit);
+        completer->popup()->setFont(m_input->font()); // names read as they will stand in the box
         m_input->setCompleter(completer);
         // textEdited comes before the line edit asks its completer, so the
         // list is refilled in time; text set by the program asks nothing.

@@ -1,6 +1,7 @@
 #include "lookup/formulamasssection.h"
 
 #include "common/controls.h"
+#include "common/fonts.h"
 #include "common/geometry.h"
 #include "core/lookups.h"
 #include "core/numbers.h"
@@ -44,6 +45,7 @@ QTableWidget* createCompositionTable(QWidget* frame)
 {
     auto* table = new QTableWidget(0, int(std::size(kColumns)), frame);
     table->setObjectName(QStringLiteral("grdComposition"));
+    table->setFont(fonts::FontSpec{}.toQFont()); // the labels' font, not the frame caption's
     table->setAccessibleName(QStringLiteral("Composition by mass"));
     QStringList headers;
     for (const char* column : kColumns)
