@@ -115,7 +115,8 @@ const QString& FormulaMassSection::title()
 
 void FormulaMassSection::calculateClicked()
 {
-    const QString text = m_formula->text();
+    // Blanks around a pasted formula are no part of it; the box keeps what was typed.
+    const QString text = m_formula->text().trimmed();
     const refdb::ReferenceDb db(m_dataFolder);
     const formulamass::Outcome outcome =
         formulamass::compute(text, [&db](const QString& symbol) { return lookups::atomicMass(db, symbol); });

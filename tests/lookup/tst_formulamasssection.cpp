@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("hydrate, middle dot typed") << QString::fromUtf8("CuSO4\u00B75H2O") << "249.677 g/mol" << vitriol;
         QTest::newRow("hydrate, full stop") << "CuSO4.5H2O" << "249.677 g/mol" << vitriol;
         QTest::newRow("hydrate, asterisk") << "CuSO4*5H2O" << "249.677 g/mol" << vitriol;
+        QTest::newRow("blanks around a pasted formula") << " H2O  " << "18.015 g/mol"
+                                                        << QStringList{"H | 2 | 2.016 | 11.19 %", "O | 1 | 15.999 | 88.81 %"};
         QTest::newRow("leading multiplier") << "2H2O" << "36.03 g/mol"
                                             << QStringList{"H | 4 | 4.032 | 11.19 %", "O | 2 | 31.998 | 88.81 %"};
     }
