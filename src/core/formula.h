@@ -2,10 +2,12 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 // Chemical formulas as students write them: element symbols with counts,
 // groups in parentheses or brackets with a count after them, and hydrate parts
@@ -32,6 +34,42 @@ bool isElementSymbol(QStringView symbol);
 // parentheses, an empty group, a count of 0, a count beyond kMaxCount, any
 // other character (blanks included).
 std::optional<Composition> parse(QStringView text);
+
+// Why a text is not a formula.
+enum class Problem {
+    Empty,               // nothing typed
+    UnknownSymbol,       // a capital letter, with the small letters after it, that names no element
+    UnexpectedCharacter, // a character that cannot stand where it stands (blank, small letter, sign, ...)
+    ZeroCount,           // a count of 0 or one written with a leading 0
+    CountTooLarge,       // a count, or the atoms it adds up to, beyond kMaxCount
+    UnclosedGroup,       // "(" or "[" never closed
+    UnopenedGroup,       // ")" or "]" with no group open
+    MismatchedGroup,     // ")" closing a "[", or "]" closing a "("
+    EmptyGroup,          // "()" or "[]"
+    TooDeep,             // groups nested deeper than kMaxDepth
+    MisplacedDot,        // a hydrate dot at the start, at the end or next to another dot
+    MultiplierAlone,     // a leading multiplier with no formula after it
+};
+
+// Where and why parsing stopped. `position` indexes the text (UTF-16 units)
+// at the first character of the offending piece.
+struct ParseError {
+    Problem problem = Problem::Empty;
+    qsizetype position = 0;
+    QString piece; // the offending symbol, character, count or bracket as typed
+    friend bool operator==(const ParseError&, const ParseError&) = default;
+};
+
+// parse(), telling where and why a text is refused. parse(text) has a value
+// exactly when this holds a Composition, and it is the same composition.
+std::variant<Composition, ParseError> parseWithError(QStringView text);
+
+// A sentence for the user naming the character (counted from 1) and the
+// reason, e.g. `Character 4 of "H2O)": ")" closes no parenthesis or bracket.`
+QString describe(const ParseError& error, QStringView text);
+
+// The symbols of a composition in Hill order (see hill()).
+QStringList hillOrder(const Composition& composition);
 
 // The formula in Hill order: carbon, then hydrogen, then the other symbols
 // alphabetically; without carbon, every symbol alphabetically. A count of 1 is

@@ -56,4 +56,14 @@ refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text)
     return db.ask(compoundQuestion(refdb::kCompoundSymbolFile, kNameColumn, text, kFormulaColumn));
 }
 
+refdb::ListAnswer namesStartingWith(const refdb::ReferenceDb& db, const QString& typed)
+{
+    qsizetype written = 0;
+    for (const QChar c : typed)
+        written += c.isSpace() ? 0 : 1;
+    if (written < kSuggestionMinimum)
+        return QStringList{};
+    return db.askPrefix({latin(refdb::kCompoundSymbolFile), latin(kCompoundTable), latin(kNameColumn), typed, kSuggestionLimit});
+}
+
 } // namespace lookups

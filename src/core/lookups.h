@@ -35,4 +35,12 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text);
 // The formula of the compound with this name, letter case aside.
 refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text);
 
+// Name suggestions while a name is typed: at most kSuggestionLimit compound
+// names from compoundsymboldb.mdb that start with the typed text (letter case
+// aside, every character literal), alphabetically. A text with fewer than
+// kSuggestionMinimum characters other than blanks asks nothing and gets none.
+inline constexpr int kSuggestionLimit = 10;
+inline constexpr int kSuggestionMinimum = 2;
+refdb::ListAnswer namesStartingWith(const refdb::ReferenceDb& db, const QString& typed);
+
 } // namespace lookups

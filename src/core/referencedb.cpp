@@ -56,6 +56,58 @@ Answer askOpen(QSqlDatabase& db, const Question& q)
     return Found{query.value(0)};
 }
 
+// The values of the column from the prefix up to the prefix followed by the
+// highest character: with the column's collation this range holds exactly the
+// values that start with the prefix, and the column's index answers it. The
+// text is never part of a pattern, so "%", "_" and apostrophes are plain
+// characters.
+ListAnswer askPrefixOpen(QSqlDatabase& db, const PrefixQuestion& q)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString text = QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1] >= ? AND [%1] < ? ORDER BY [%1] LIMIT ?")
+                             .arg(q.column, q.table);
+    if (!query.prepare(text))
+        return failureOf(query.lastError());
+    query.addBindValue(q.prefix);
+    query.addBindValue(q.prefix + QStringView(QChar::fromUcs4(0x10FFFF)).toString());
+    query.addBindValue(q.limit);
+    if (!query.exec())
+        return failureOf(query.lastError());
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    if (query.lastError().isValid())
+        return failureOf(query.lastError());
+    return values;
+}
+
+// Runs `ask` on a read-only connection of its own to the file at `path`, and
+// closes and removes the connection before it returns.
+template <class Result, class Ask>
+Result onConnection(const QString& path, Ask&& ask)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return Failure{QStringLiteral("The SQLite driver of Qt SQL is not installed"), kDriverMissing};
+
+    static std::atomic<quint64> serial{0};
+    const QString connection = QStringLiteral("vorelle-refdb-%1").arg(++serial);
+    Result result = Failure{};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        // Read-only: a missing file is an error and is never created; nothing is written.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            result = failureOf(db.lastError());
+        else
+            result = ask(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
+}
+
 } // namespace
 
 ReferenceDb::ReferenceDb(QString folder)
@@ -77,25 +129,16 @@ Answer ReferenceDb::ask(const Question& question) const
 {
     if (!isPlainName(question.table) || !isPlainName(question.column) || !isPlainName(question.result))
         return Failure{QStringLiteral("Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return Failure{QStringLiteral("The SQLite driver of Qt SQL is not installed"), kDriverMissing};
+    return onConnection<Answer>(path(question.file), [&](QSqlDatabase& db) { return askOpen(db, question); });
+}
 
-    static std::atomic<quint64> serial{0};
-    const QString connection = QStringLiteral("vorelle-refdb-%1").arg(++serial);
-    Answer answer = NoMatch{};
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path(question.file));
-        // Read-only: a missing file is an error and is never created; nothing is written.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            answer = failureOf(db.lastError());
-        else
-            answer = askOpen(db, question);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return answer;
+ListAnswer ReferenceDb::askPrefix(const PrefixQuestion& question) const
+{
+    if (!isPlainName(question.table) || !isPlainName(question.column))
+        return Failure{QStringLiteral("Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
+    if (question.limit <= 0)
+        return QStringList{};
+    return onConnection<ListAnswer>(path(question.file), [&](QSqlDatabase& db) { return askPrefixOpen(db, question); });
 }
 
 } // namespace refdb

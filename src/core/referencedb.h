@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -44,6 +45,19 @@ struct Failure {
 };
 using Answer = std::variant<Found, NoMatch, Failure>;
 
+// "In file F, table T, which values of column C start with this text?" The
+// start is compared by the column's own rule (NOCASE in the shipped files:
+// letter case aside for A-Z); every character of the text is literal.
+struct PrefixQuestion {
+    QString file;
+    QString table;
+    QString column;
+    QString prefix; // bound as a parameter, exactly as given
+    int limit = 10; // at most this many values
+};
+// The distinct values in the column's order; empty when none matches.
+using ListAnswer = std::variant<QStringList, Failure>;
+
 class ReferenceDb {
 public:
     // The files are looked for in `folder`; the program passes its own folder.
@@ -59,6 +73,10 @@ public:
     // runs one SELECT with the text bound as a parameter, reads at most one row
     // and closes and removes its connection before it returns.
     Answer ask(const Question& question) const;
+
+    // The same for a prefix: one connection, one SELECT by a range of the
+    // column's index (so no text is a wildcard), closed before it returns.
+    ListAnswer askPrefix(const PrefixQuestion& question) const;
 
 private:
     QString m_folder;

@@ -6,10 +6,13 @@
 
 #include <deployment.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QWidget>
 
 #include <span>
@@ -60,10 +63,13 @@ struct SearchDescription {
     std::span<const controls::ControlSpec> ownRows;
     const char* file;
     refdb::Answer (*search)(const refdb::ReferenceDb&, const QString&);
+    // Completions offered while Text1 is typed into; none when null.
+    refdb::ListAnswer (*suggest)(const refdb::ReferenceDb&, const QString&) = nullptr;
 };
 
 const SearchDescription kNameFromFormula{kCompoundRows, refdb::kCompoundNameFile, &lookups::nameOfFormula};
-const SearchDescription kFormulaFromName{kCompound2Rows, refdb::kCompoundSymbolFile, &lookups::formulaOfName};
+const SearchDescription kFormulaFromName{kCompound2Rows, refdb::kCompoundSymbolFile, &lookups::formulaOfName,
+                                         &lookups::namesStartingWith};
 
 const QString kNoMatch = QStringLiteral("Sorry, no matches found.");
 
@@ -89,9 +95,37 @@ public:
                 &CompoundSearch::searchClicked);
         connect(set.get<pictures::PressOkButton>(QStringLiteral("Image3")), &QAbstractButton::clicked, this,
                 &CompoundSearch::pressOkClicked);
+        if (description.suggest)
+            offerSuggestions();
     }
 
 private:
+    // A completion list under Text1, refilled from the file as the user types.
+    // Choosing a name only fills Text1; the search still waits for the button.
+    void offerSuggestions()
+    {
+        m_suggestions = new QStringListModel(this);
+        auto* completer = new QCompleter(m_suggestions, this);
+        completer->setObjectName(QStringLiteral("Text1Suggestions"));
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setMaxVisibleItems(lookups::kSuggestionLimit);
+        completer->popup()->setFont(m_input->font()); // names read as they will stand in the box
+        m_input->setCompleter(completer);
+        // textEdited comes before the line edit asks its completer, so the
+        // list is refilled in time; text set by the program asks nothing.
+        connect(m_input, &QLineEdit::textEdited, this, &CompoundSearch::textTyped);
+    }
+
+    void textTyped(const QString& text)
+    {
+        const refdb::ListAnswer answer = m_description.suggest(refdb::ReferenceDb(m_dataFolder), text);
+        // A file that cannot be read offers nothing and says nothing while the
+        // user types; the search button reports it.
+        const auto* names = std::get_if<QStringList>(&answer);
+        m_suggestions->setStringList(names ? *names : QStringList());
+    }
+
     void searchClicked()
     {
         const refdb::ReferenceDb db(m_dataFolder);
@@ -118,6 +152,7 @@ private:
     QString m_dataFolder;
     QLineEdit* m_input = nullptr;
     QPlainTextEdit* m_result = nullptr;
+    QStringListModel* m_suggestions = nullptr;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "lookup/molarmasspage.h"
 
+#include "lookup/formulamasssection.h"
+
 #include "common/controls.h"
 #include "core/lookups.h"
 #include "core/numbers.h"
@@ -90,6 +92,8 @@ MolarMassPage::MolarMassPage(QWidget* frame, services::Dialogs& dialogs, QString
             &MolarMassPage::calculateClicked);
     connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &MolarMassPage::clearClicked);
+
+    m_formulaMass = std::make_unique<FormulaMassSection>(frame, set.widget(QStringLiteral("Command1")), dialogs, m_dataFolder);
 }
 
 MolarMassPage::~MolarMassPage() = default;

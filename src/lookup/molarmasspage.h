@@ -5,14 +5,20 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QLineEdit;
 class QWidget;
 
 namespace lookup {
 
+class FormulaMassSection;
+
 // The "Molar Mass Calculator" page of the main window, built into its frame:
 // the atomic mass of the element in txtSymbol, looked up in Elements.mdb,
 // times the whole-number quantity in txtMultiplyer, shown in TextResult.
+// Below the rule Frame3 the page also computes the molar mass of a whole
+// formula (FormulaMassSection).
 class MolarMassPage : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MolarMassPage)
@@ -43,6 +49,7 @@ private:
     QLineEdit* m_symbol = nullptr;
     QLineEdit* m_quantity = nullptr;
     QLineEdit* m_result = nullptr;
+    std::unique_ptr<FormulaMassSection> m_formulaMass;
 };
 
 } // namespace lookup

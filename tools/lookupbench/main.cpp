@@ -5,6 +5,7 @@
 //   lookupbench <folder with the three .mdb files> [calls per case, default 10000]
 
 #include "core/formula.h"
+#include "core/formulamass.h"
 #include "core/lookups.h"
 #include "core/referenceschema.h"
 
@@ -98,6 +99,11 @@ int main(int argc, char** argv)
     report("compoundnamedb.mdb, miss (Xe9F, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Xe9F")); });
     report("compoundsymboldb.mdb, hit (chromyl chloride)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("chromyl chloride")); });
     report("compoundsymboldb.mdb, miss (unobtainium)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("unobtainium")); });
+    report("compoundsymboldb.mdb, suggestions for \"sodium\" (10)", calls, [&] { lookups::namesStartingWith(shipped, QStringLiteral("sodium")); });
+    report("compoundsymboldb.mdb, suggestions for \"zz\" (none)", calls, [&] { lookups::namesStartingWith(shipped, QStringLiteral("zz")); });
+    report("Elements.mdb, formula mass of 10 elements (10 lookups)", calls / 10, [&] {
+        formulamass::compute(u"NaKMgCaAl(SiO4)(PO4)(NO3)Cl", [&](const QString& symbol) { return lookups::atomicMass(shipped, symbol); });
+    });
 
     QTemporaryDir dir;
     constexpr int kRows = 100000;
@@ -112,5 +118,6 @@ int main(int argc, char** argv)
     report("formula, miss (C999H1O, 2 queries)", calls, [&] { lookups::nameOfFormula(big, QStringLiteral("C999H1O")); });
     report("name, hit (generated compound 54321)", calls, [&] { lookups::formulaOfName(big, QStringLiteral("generated compound 54321")); });
     report("name, miss (unobtainium)", calls, [&] { lookups::formulaOfName(big, QStringLiteral("unobtainium")); });
+    report("name suggestions for \"generated compound 5\" (10)", calls, [&] { lookups::namesStartingWith(big, QStringLiteral("generated compound 5")); });
     return 0;
 }
