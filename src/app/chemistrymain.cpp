@@ -4,6 +4,7 @@
 #include "app/mainpages.h"
 #include "app/tabstrip.h"
 #include "common/geometry.h"
+#include "common/terminationsignal.h"
 #include "lookup/molarmasspage.h"
 #include "periodic/periodicpage.h"
 
@@ -183,6 +184,12 @@ void ChemistryMain::closeEvent(QCloseEvent* event)
     // The unload-query step: every other window goes first, hidden ones included.
     m_forms.unloadAll(QString::fromLatin1(kKind));
     event->accept();
+}
+
+void closeMainOnTermination(Forms& forms, services::TerminationSignal& termination)
+{
+    QObject::connect(&termination, &services::TerminationSignal::requested, &forms,
+                     [&forms] { forms.unload(QString::fromLatin1(ChemistryMain::kKind)); });
 }
 
 } // namespace app

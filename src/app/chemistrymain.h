@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+namespace services { class TerminationSignal; }
 class QLineEdit;
 
 namespace lookup { class MolarMassPage; }
@@ -55,5 +56,9 @@ private:
     std::unique_ptr<lookup::MolarMassPage> m_molarMassPage;
     std::unique_ptr<periodic::PeriodicPage> m_periodicPage;
 };
+
+// SIGTERM (log-off, `kill`) closes the main window as the user would: every
+// window unloads in order and the event loop ends normally.
+void closeMainOnTermination(Forms& forms, services::TerminationSignal& termination);
 
 } // namespace app
