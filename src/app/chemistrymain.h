@@ -33,11 +33,12 @@ public:
     ~ChemistryMain() override;
 
     TabStrip* tabStrip() const { return m_tabStrip; }
-    QGroupBox* page(const QString& name) const;
+    // A page frame with its contents (filled now if it was not yet).
+    QGroupBox* page(const QString& name);
     QStringList pageNames() const;
     // The page frame that is in view (the topmost visible one).
     QString visiblePage() const;
-    const controls::ControlSet& controlSet() const { return m_controls; }
+    const controls::ControlSet& controlSet();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +47,11 @@ private:
     void buildMenu();
     void buildTabStrip();
     void buildPages();
+    // The pages of static texts, pictures and navigation buttons are hidden at
+    // start; they are filled the first time one is needed, which keeps their
+    // controls, fonts and pictures off the start-up path.
+    void ensureStaticPages();
+    QGroupBox* pageFrame(const QString& name) const;
     void tabSelected(int index);
     void showPage(const QString& name);
 
@@ -53,6 +59,7 @@ private:
     services::Services m_services;
     TabStrip* m_tabStrip = nullptr;
     controls::ControlSet m_controls;
+    bool m_staticPagesBuilt = false;
     std::unique_ptr<lookup::MolarMassPage> m_molarMassPage;
     std::unique_ptr<periodic::PeriodicPage> m_periodicPage;
 };

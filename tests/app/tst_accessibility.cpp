@@ -1,8 +1,11 @@
+#include "app/chemistrymain.h"
+#include "app/tabstrip.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWidget>
@@ -63,17 +66,65 @@ private slots:
     void init() { m_program = std::make_unique<testsupport::ProgramWindows>(); }
     void cleanup() { m_program.reset(); }
 
+    // Every window kind; the main window once per page, put in view by its tab.
     void everyFocusableControlHasAName_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
         const testsupport::ProgramWindows program;
-        for (const QString& kind : program.forms.kindNames())
-            QTest::newRow(qPrintable(kind)) << kind;
+        for (const QString& kind : program.forms.kindNames()) {
+            if (kind != QLatin1String(app::ChemistryMain::kKind)) {
+                QTest::newRow(qPrintable(kind)) << kind << QString();
+                continue;
+            }
+            for (const char* tab : {"Periodic Table", "Aromatic Hydrocarbons", "Chem Equation Solvers", "Chemistry Tutorials",
+                                    "Chemical Study Sheets", "Molar Mass Calculator", "Calculating Molar Weight"})
+                QTest::newRow(qPrintable(kind + u'/' + QLatin1String(tab))) << kind << QString::fromLatin1(tab);
+        }
     }
+
+    // Shows the window (and the page of `tab`) as the user gets to it.
+    QWidget* showWindow(const QString& kind, const QString& tab)
+    {
+        QWidget* window = m_program->forms.show(kind);
+        if (auto* main = qobject_cast<app::ChemistryMain*>(window); main && !tab.isEmpty()) {
+            app::TabStrip* strip = main->tabStrip();
+            for (int i = 0; i < strip->count(); ++i) {
+                if (strip->caption(i) == tab)
+                    QTest::mouseClick(strip->tabButton(i), Qt::LeftButton);
+            }
+        }
+        return window;
+    }
+
+    // A page filled when first needed shows its controls as one built at start.
+    void everyPageShowsItsControls_data() { everyFocusableControlHasAName_data(); }
+    void everyPageShowsItsControls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        if (tab.isEmpty())
+            QSKIP("not a page of the main window");
+        auto* main = qobject_cast<app::ChemistryMain*>(showWindow(kind, tab));
+        QVERIFY(main);
+        QGroupBox* page = main->page(main->visiblePage());
+        QVERIFY(page);
+        QCOMPARE(page->title().isEmpty(), false);
+        QStringList hidden;
+        const QList<QWidget*> children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!children.isEmpty());
+        for (QWidget* child : children) {
+            if (!child->isVisible() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                hidden << describe(child);
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("not shown: ") + hidden.join(QStringLiteral(", "))));
+    }
+
     void everyFocusableControlHasAName()
     {
         QFETCH(QString, kind);
-        QWidget* window = m_program->forms.show(kind);
+        QFETCH(QString, tab);
+        QWidget* window = showWindow(kind, tab);
         QVERIFY(window);
         QStringList unnamed;
         const QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -94,7 +145,8 @@ private slots:
     void tabOrderFollowsReadingOrder()
     {
         QFETCH(QString, kind);
-        QWidget* window = m_program->forms.show(kind);
+        QFETCH(QString, tab);
+        QWidget* window = showWindow(kind, tab);
         QVERIFY(window);
         QList<QWidget*> stops;
         for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -129,7 +181,8 @@ private slots:
     void everyButtonWorksWithSpace()
     {
         QFETCH(QString, kind);
-        QWidget* window = m_program->forms.show(kind);
+        QFETCH(QString, tab);
+        QWidget* window = showWindow(kind, tab);
         QVERIFY(window);
         QList<QPointer<QAbstractButton>> buttons;
         QStringList unreachable;
