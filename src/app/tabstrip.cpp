@@ -36,19 +36,34 @@ public:
         return tab;
     }
 
+    // Measured once: the strip lays its tabs out when built and again when
+    // resized or shown; the caption never changes, the font and style may.
     QSize sizeHint() const override
     {
-        const QStyleOptionTab tab = option();
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
-        return style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text + QSize(12, 6), this);
+        if (!m_hint.isValid()) {
+            const QStyleOptionTab tab = option();
+            const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+            m_hint = style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text + QSize(12, 6), this);
+        }
+        return m_hint;
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        QAbstractButton::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
         painter.drawControl(QStyle::CE_TabBarTab, option());
     }
+
+private:
+    mutable QSize m_hint;
 };
 
 } // namespace
