@@ -2,7 +2,10 @@
 // first top-level window on the X display, then its resident memory once it
 // has settled, then ends it.
 // Usage: mapwatch <settle ms> <program> [args...]
-// Prints: "<milliseconds to map> <resident KiB>"
+// Prints: "<milliseconds to map> <resident KiB> <CPU milliseconds to map>"
+// The CPU time (all threads, from /proc/<pid>/task/*/schedstat, read as soon
+// as the map is seen) hardly depends on what else the machine is running, so
+// it still compares the two programs when other work makes wall time noisy.
 
 #include <xcb/xcb.h>
 
@@ -10,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -27,6 +31,19 @@ long residentKiB(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+double cpuMilliseconds(pid_t pid)
+{
+    long long nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
 }
 
 } // namespace
@@ -56,12 +73,14 @@ int main(int argc, char* argv[])
         _exit(127);
     }
     double mapMs = -1;
+    double cpuMs = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
             && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
         std::free(event);
         if (mapped) {
             mapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            cpuMs = cpuMilliseconds(pid);
             break;
         }
     }
@@ -70,6 +89,6 @@ int main(int argc, char* argv[])
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
-    std::printf("%.1f %ld\n", mapMs, rss);
+    std::printf("%.1f %ld %.1f\n", mapMs, rss, cpuMs);
     return mapMs < 0 ? 1 : 0;
 }

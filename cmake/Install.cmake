@@ -5,7 +5,7 @@
 
 include(GNUInstallDirs)
 
-set(VORELLE_APP_ID "org.vorelle.Vorelle")
+set(VORELLE_APP_ID "org.vorelle.vorelle")
 set(VORELLE_PROGRAM_DIR "lib/vorelle")
 set(VORELLE_ICON_SIZES 16 24 32 48 64 128 256)
 set(VORELLE_ICON_DIR "${CMAKE_BINARY_DIR}/icons")
@@ -31,8 +31,13 @@ foreach(size IN LISTS VORELLE_ICON_SIZES)
     install(FILES "${VORELLE_ICON_DIR}/${size}x${size}/${VORELLE_APP_ID}.png"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
-install(FILES "${PROJECT_SOURCE_DIR}/data/README.md" "${PROJECT_SOURCE_DIR}/data/compounds/LICENSE.txt"
-        DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
+# Where the reference data come from and under which licences (Debian's
+# copyright file, the data's own notes, the compound tables' MIT licence).
+set(VORELLE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/vorelle")
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION "${VORELLE_DOC_DIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/data/README.md" DESTINATION "${VORELLE_DOC_DIR}" RENAME data-sources.md)
+install(FILES "${PROJECT_SOURCE_DIR}/data/compounds/source/LICENSE.txt" DESTINATION "${VORELLE_DOC_DIR}"
+        RENAME LICENSE.chemicals.txt)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorelle)
@@ -44,6 +49,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON) # the build keeps its debug information; the package does not
 # Plugins and fonts are loaded at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-cabin")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORELLE_HOME_PAGE_URL}")

@@ -1,8 +1,10 @@
 #include "app/appearance.h"
+#include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "app/windowkinds.h"
 #include "common/pictures.h"
 #include "common/services.h"
+#include "common/terminationsignal.h"
 
 #include <QApplication>
 
@@ -10,7 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
-    QApplication::setDesktopFileName(QStringLiteral("vorelle"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vorelle.vorelle")); // the installed desktop entry
     QApplication::setWindowIcon(pictures::programIcon());
     app::applyProgramLook();
 
@@ -23,5 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QWidget* mainWindow = forms.show(QStringLiteral("ChemistryMain"));
     QObject::connect(mainWindow, &QObject::destroyed, &application, &QCoreApplication::quit);
+    services::TerminationSignal termination;
+    app::closeMainOnTermination(forms, termination);
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include "app/mainpages.h"
 #include "app/tabstrip.h"
 #include "common/geometry.h"
+#include "common/taborder.h"
+#include "common/terminationsignal.h"
 #include "lookup/molarmasspage.h"
 #include "periodic/periodicpage.h"
 
@@ -57,6 +59,15 @@ const controls::ControlSpec kPages[] = {
     {"Aromatic", Kind::Frame, "Aromatic Hydrocarbons", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
     {"ChemSolve", Kind::Frame, "Chemical Equation Solvers", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
 };
+
+// The pages buildStaticPages fills; hidden at start, so filled on first need.
+constexpr const char* kStaticPages[] = {"Tutorials", "Study", "ChemSolve", "molarweight", "Aromatic"};
+
+bool isStaticPage(const QString& name)
+{
+    return std::any_of(std::begin(kStaticPages), std::end(kStaticPages),
+                       [&](const char* page) { return name == QLatin1String(page); });
+}
 
 // The order in which the selection handler compares captions: the first match wins.
 constexpr const char* kCaptionOrder[] = {
@@ -126,14 +137,47 @@ void ChemistryMain::buildPages()
         pageFrame->raise();
     }
 
-    m_molarMassPage = std::make_unique<lookup::MolarMassPage>(page(QStringLiteral("MolarMass")), m_services.dialogs);
-    m_periodicPage = std::make_unique<periodic::PeriodicPage>(page(QStringLiteral("Period")), m_molarMassPage->symbolBox());
-    buildStaticPages(*this, m_forms, m_controls);
+    // The molar mass page is built now: element buttons enter symbols in its box.
+    m_molarMassPage = std::make_unique<lookup::MolarMassPage>(pageFrame(QStringLiteral("MolarMass")), m_services.dialogs);
+    m_periodicPage = std::make_unique<periodic::PeriodicPage>(pageFrame(QStringLiteral("Period")), m_molarMassPage->symbolBox());
 }
 
-QGroupBox* ChemistryMain::page(const QString& name) const
+void ChemistryMain::ensureStaticPages()
+{
+    if (m_staticPagesBuilt)
+        return;
+    m_staticPagesBuilt = true;
+    buildStaticPages(*this, m_forms, m_controls);
+    // Controls made inside a frame that is already on screen stay hidden until
+    // shown; the ones no builder hid show as if they had been there from start.
+    for (const char* name : kStaticPages) {
+        QGroupBox* frame = pageFrame(QString::fromLatin1(name));
+        if (!frame->isVisible())
+            continue;
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
+    taborder::applyReadingOrder(this); // the new controls join the Tab order where they stand
+}
+
+QGroupBox* ChemistryMain::pageFrame(const QString& name) const
 {
     return qobject_cast<QGroupBox*>(m_controls.widget(name));
+}
+
+QGroupBox* ChemistryMain::page(const QString& name)
+{
+    if (isStaticPage(name))
+        ensureStaticPages();
+    return pageFrame(name);
+}
+
+const controls::ControlSet& ChemistryMain::controlSet()
+{
+    ensureStaticPages();
+    return m_controls;
 }
 
 QStringList ChemistryMain::pageNames() const
@@ -174,8 +218,10 @@ void ChemistryMain::tabSelected(int index)
 
 void ChemistryMain::showPage(const QString& name)
 {
+    if (isStaticPage(name))
+        ensureStaticPages();
     for (const QString& pageName : pageNames())
-        page(pageName)->setVisible(pageName == name);
+        pageFrame(pageName)->setVisible(pageName == name);
 }
 
 void ChemistryMain::closeEvent(QCloseEvent* event)
@@ -183,6 +229,12 @@ void ChemistryMain::closeEvent(QCloseEvent* event)
     // The unload-query step: every other window goes first, hidden ones included.
     m_forms.unloadAll(QString::fromLatin1(kKind));
     event->accept();
+}
+
+void closeMainOnTermination(Forms& forms, services::TerminationSignal& termination)
+{
+    QObject::connect(&termination, &services::TerminationSignal::requested, &forms,
+                     [&forms] { forms.unload(QString::fromLatin1(ChemistryMain::kKind)); });
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+namespace services { class TerminationSignal; }
 class QLineEdit;
 
 namespace lookup { class MolarMassPage; }
@@ -32,11 +33,12 @@ public:
     ~ChemistryMain() override;
 
     TabStrip* tabStrip() const { return m_tabStrip; }
-    QGroupBox* page(const QString& name) const;
+    // A page frame with its contents (filled now if it was not yet).
+    QGroupBox* page(const QString& name);
     QStringList pageNames() const;
     // The page frame that is in view (the topmost visible one).
     QString visiblePage() const;
-    const controls::ControlSet& controlSet() const { return m_controls; }
+    const controls::ControlSet& controlSet();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,6 +47,11 @@ private:
     void buildMenu();
     void buildTabStrip();
     void buildPages();
+    // The pages of static texts, pictures and navigation buttons are hidden at
+    // start; they are filled the first time one is needed, which keeps their
+    // controls, fonts and pictures off the start-up path.
+    void ensureStaticPages();
+    QGroupBox* pageFrame(const QString& name) const;
     void tabSelected(int index);
     void showPage(const QString& name);
 
@@ -52,8 +59,13 @@ private:
     services::Services m_services;
     TabStrip* m_tabStrip = nullptr;
     controls::ControlSet m_controls;
+    bool m_staticPagesBuilt = false;
     std::unique_ptr<lookup::MolarMassPage> m_molarMassPage;
     std::unique_ptr<periodic::PeriodicPage> m_periodicPage;
 };
+
+// SIGTERM (log-off, `kill`) closes the main window as the user would: every
+// window unloads in order and the event loop ends normally.
+void closeMainOnTermination(Forms& forms, services::TerminationSignal& termination);
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "common/geometry.h"
 #include "common/pictures.h"
+#include "common/taborder.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -109,6 +110,7 @@ QWidget* Forms::instance(const QString& name)
         return nullptr;
     QWidget* window = k->create();
     window->setObjectName(name);
+    taborder::applyReadingOrder(window);
     applyFrame(*k, window);
     window->installEventFilter(this);
     m_live.push_back({name, window, false});

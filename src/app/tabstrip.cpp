@@ -36,19 +36,34 @@ public:
         return tab;
     }
 
+    // Measured once: the strip lays its tabs out when built and again when
+    // resized or shown; the caption never changes, the font and style may.
     QSize sizeHint() const override
     {
-        const QStyleOptionTab tab = option();
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
-        return style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text + QSize(12, 6), this);
+        if (!m_hint.isValid()) {
+            const QStyleOptionTab tab = option();
+            const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+            m_hint = style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text + QSize(12, 6), this);
+        }
+        return m_hint;
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        QAbstractButton::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
         painter.drawControl(QStyle::CE_TabBarTab, option());
     }
+
+private:
+    mutable QSize m_hint;
 };
 
 } // namespace
@@ -96,33 +111,36 @@ void TabStrip::selectTab(int index)
 void TabStrip::layoutTabs()
 {
     // Flow the tabs into rows of the strip's width, then widen each row's tabs
-    // so that the row fills the width.
+    // so that the row fills the width. Each tab's text is measured once.
     const int width = qMax(1, this->width());
-    QList<QList<QAbstractButton*>> rows(1);
+    QList<QSize> hints;
+    for (QAbstractButton* button : m_buttons)
+        hints << button->sizeHint();
+    QList<QList<int>> rows(1); // indexes into m_buttons
     int used = 0;
-    for (QAbstractButton* button : m_buttons) {
-        const int w = button->sizeHint().width();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const int w = hints[i].width();
         if (!rows.last().isEmpty() && used + w > width) {
-            rows.append(QList<QAbstractButton*>());
+            rows.append(QList<int>());
             used = 0;
         }
-        rows.last() << button;
+        rows.last() << i;
         used += w;
     }
     int y = 0;
-    for (const QList<QAbstractButton*>& row : rows) {
+    for (const QList<int>& row : rows) {
         int natural = 0;
         int height = 0;
-        for (QAbstractButton* button : row) {
-            natural += button->sizeHint().width();
-            height = qMax(height, button->sizeHint().height());
+        for (int index : row) {
+            natural += hints[index].width();
+            height = qMax(height, hints[index].height());
         }
         const int spare = qMax(0, width - natural);
         int x = 0;
         for (int i = 0; i < row.size(); ++i) {
             const int extra = spare / int(row.size()) + (i < spare % int(row.size()) ? 1 : 0);
-            const int w = row[i]->sizeHint().width() + extra;
-            row[i]->setGeometry(x, y, i == row.size() - 1 ? width - x : w, height);
+            const int w = hints[row[i]].width() + extra;
+            m_buttons[row[i]]->setGeometry(x, y, i == row.size() - 1 ? width - x : w, height);
             x += w;
         }
         y += height;

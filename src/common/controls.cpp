@@ -70,7 +70,7 @@ QWidget* createWidget(const ControlSpec& row, QWidget* parent)
         return button;
     }
     case Kind::Frame:
-        return new QGroupBox(text, parent);
+        return new QGroupBox(parent); // titled once its font is set: the title is measured once
     case Kind::Rule: {
         auto* rule = new QFrame(parent);
         rule->setFrameShape(QFrame::HLine);
@@ -128,6 +128,8 @@ void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set
             widget->setPalette(palette);
             widget->setAutoFillBackground(row.kind != Kind::ColourButton);
         }
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            frame->setTitle(QString::fromUtf8(row.text));
         widget->setGeometry(geometry::pixels(row.rect));
         const QString accessible = defaultAccessibleName(row);
         if (!accessible.isEmpty())

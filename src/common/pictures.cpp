@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 namespace pictures {
 
@@ -65,7 +67,25 @@ void PressOkButton::paintEvent(QPaintEvent*)
 
 QIcon programIcon()
 {
-    static const QIcon icon(QStringLiteral(":/resources/icons/vorelle.svg"));
+    // Rendered once, at start, from the SVG at the sizes window decorations and
+    // task switchers ask for (each also serves as the double of the size half
+    // as big on a scale-2 screen). Drawing it here instead of through Qt's SVG
+    // icon-engine plugin keeps that plugin off the start path and stops the
+    // window system integration from parsing the SVG again for every size.
+    static const QIcon icon = [] {
+        QSvgRenderer renderer(QStringLiteral(":/resources/icons/vorelle.svg"));
+        QIcon rendered;
+        for (int size : {16, 24, 32, 48, 64, 128}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(0, 0, size, size));
+            painter.end();
+            rendered.addPixmap(pixmap);
+        }
+        return rendered;
+    }();
     return icon;
 }
 

@@ -1,6 +1,6 @@
 // Renders the program's SVG icon to PNG files of the sizes the hicolor icon
 // theme wants. Usage: iconpng <icon.svg> <output folder> <size>...
-// Writes <output folder>/<size>x<size>/org.vorelle.Vorelle.png for each size.
+// Writes <output folder>/<size>x<size>/org.vorelle.vorelle.png for each size.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
         painter.end();
         const QString folder = QStringLiteral("%1/%2x%2").arg(args[2]).arg(size);
         QDir().mkpath(folder);
-        if (!image.save(folder + QStringLiteral("/org.vorelle.Vorelle.png"))) {
+        if (!image.save(folder + QStringLiteral("/org.vorelle.vorelle.png"))) {
             err << "iconpng: cannot write into " << folder << "\n";
             return 1;
         }
