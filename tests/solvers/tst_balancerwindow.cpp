@@ -1,8 +1,10 @@
+#include "app/chemistrymain.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -227,8 +229,10 @@ private slots:
     // the six above it, in the free part of their frame, below the last of them.
     void mainPageButtonOpensTheBalancer()
     {
-        QWidget* main = m_program->forms.instance(QStringLiteral("ChemistryMain"));
-        auto* frame = main->findChild<QWidget*>(QStringLiteral("Frame4"));
+        // The page is filled the first time it is needed, as when its tab is chosen.
+        auto* main = m_program->forms.instanceAs<app::ChemistryMain>(QStringLiteral("ChemistryMain"));
+        QVERIFY(main);
+        auto* frame = main->page(QStringLiteral("ChemSolve"))->findChild<QWidget*>(QStringLiteral("Frame4"));
         QVERIFY(frame);
         auto* button = frame->findChild<QPushButton*>(QStringLiteral("cmdBalanceEquation"));
         QVERIFY(button);
