@@ -38,12 +38,9 @@ enum class Fixture {
 };
 
 constexpr int kMillion = 1000000;
+// The same budget in the sanitizer build: SQLite itself is not instrumented,
+// and lookups there take about 1 ms.
 constexpr double kLookupBudgetMs = 5.0;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowBuildFactor = 4.0; // the program's own code runs instrumented
-#else
-constexpr double kSlowBuildFactor = 1.0;
-#endif
 
 const QString kElements = QString::fromLatin1(refdb::kElementsFile);
 const QString kNames = QString::fromLatin1(refdb::kCompoundNameFile);
@@ -264,7 +261,7 @@ private slots:
             row("missing") << Fixture::Missing << f.failedShows << engine(QStringLiteral("unable to open database file"), 14);
             row("empty") << Fixture::Empty << f.failedShows << engine(QStringLiteral("no such table: ") + f.table, 1);
             row("garbage") << Fixture::Garbage << f.failedShows << engine(QStringLiteral("file is not a database"), 26);
-            row("a directory") << Fixture::Directory << f.failedShows << engine(QStringLiteral("disk I/O error"), 10);
+            row("a directory") << Fixture::Directory << f.failedShows << QStringLiteral("Description: .*/%1 is a folder, not a database file\r\nNumber: -4").arg(QRegularExpression::escape(f.file));
             row("no table") << Fixture::NoTable << f.failedShows << engine(QStringLiteral("no such table: ") + f.table, 1);
             row("wrong columns") << Fixture::WrongColumns << f.failedShows << engine(QStringLiteral("no such column: ") + f.column, 1);
             row("read-only") << Fixture::ReadOnly
@@ -351,7 +348,7 @@ private slots:
         }
         const double ms = median(times);
         qInfo("%s \"%s\": median lookup %.3f ms", qPrintable(file), qPrintable(text), ms);
-        QVERIFY2(ms < kLookupBudgetMs * kSlowBuildFactor, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(ms < kLookupBudgetMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         QCOMPARE(snapshot(m_million.path(), false), before);
     }
 };
