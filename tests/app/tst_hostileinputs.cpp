@@ -29,7 +29,8 @@ const QString kNoMatch = QStringLiteral("Sorry, no matches found.");
 
 constexpr qint64 kClickBudgetMs = 100;
 #if defined(__SANITIZE_ADDRESS__)
-// Instrumented code runs several times slower; the budget grows with it.
+// Instrumented code runs several times slower (the slowest click measured
+// 139 ms there, 7 ms in the plain build); the budget grows with it.
 constexpr qint64 kSlowBuildFactor = 5;
 #else
 constexpr qint64 kSlowBuildFactor = 1;

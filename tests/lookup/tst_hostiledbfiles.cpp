@@ -241,7 +241,6 @@ private slots:
         QTest::addColumn<QString>("shown");   // the result box afterwards
         QTest::addColumn<QString>("message"); // a pattern for the one message box's text; empty: no message
 
-        const QString massTitle; // checked separately
         const auto engine = [](const QString& description, int number) {
             return QStringLiteral("Description: %1\r\nNumber: %2").arg(QRegularExpression::escape(description)).arg(number);
         };
