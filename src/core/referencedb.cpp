@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -89,6 +90,11 @@ Result onConnection(const QString& path, Ask&& ask)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return Failure{QStringLiteral("The SQLite driver of Qt SQL is not installed"), kDriverMissing};
+    // The engine calls a folder in the file's place a "disk I/O error", which
+    // sends the user looking for a broken disk; say what is wrong instead.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Failure{QStringLiteral("%1 is a folder, not a database file").arg(QDir::toNativeSeparators(path)), kNotAFile};
 
     static std::atomic<quint64> serial{0};
     const QString connection = QStringLiteral("vorelle-refdb-%1").arg(++serial);

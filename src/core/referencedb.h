@@ -19,6 +19,7 @@ inline constexpr const char* kCompoundSymbolFile = "compoundsymboldb.mdb"; // na
 inline constexpr std::int32_t kDriverMissing = -1;
 inline constexpr std::int32_t kEmptyValue = -2;
 inline constexpr std::int32_t kNotANumber = -3;
+inline constexpr std::int32_t kNotAFile = -4; // a folder (or other non-file) where the file should be
 
 enum class Comparison {
     ColumnRule, // the compared column's own collation (NOCASE in the shipped files)
