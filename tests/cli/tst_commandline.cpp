@@ -283,6 +283,32 @@ private slots:
         QCOMPARE(objects[1]["atomicNumber"].toInt(), 2);
     }
 
+    // All 118 elements are found by atomic number, and the symbol and name each
+    // answer gives find the same element again.
+    void everyElementByNumberSymbolAndName()
+    {
+        QStringList numbers;
+        for (int number = 1; number <= 118; ++number)
+            numbers << QString::number(number);
+        const Run byNumber = cliprogram::run(QStringList{"--json", "element"} + numbers);
+        QCOMPARE(byNumber.exitCode, int(Answered));
+        const QList<QJsonObject> elements = jsonLines(byNumber);
+        QCOMPARE(elements.size(), 118);
+        QStringList symbols, names;
+        for (int i = 0; i < elements.size(); ++i) {
+            QCOMPARE(elements[i]["atomicNumber"].toInt(), i + 1);
+            QVERIFY(elements[i]["panel"].toArray().size() >= 10);
+            symbols << elements[i]["symbol"].toString();
+            names << elements[i]["name"].toString();
+        }
+        for (const QStringList& queries : {symbols, names}) {
+            const QList<QJsonObject> again = jsonLines(cliprogram::run(QStringList{"--json", "element"} + queries));
+            QCOMPARE(again.size(), 118);
+            for (int i = 0; i < again.size(); ++i)
+                QCOMPARE(again[i]["atomicNumber"].toInt(), i + 1);
+        }
+    }
+
     // Every hostile text, through every command and both outputs: a defined
     // exit status, the reason on stderr when there is no answer, JSON that
     // parses, and no control character reaching the terminal.
