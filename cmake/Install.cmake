@@ -23,7 +23,10 @@ install(CODE "
 
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/${VORELLE_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/${VORELLE_APP_ID}.metainfo.xml"
+# The metadata carry the project's version and release date.
+configure_file("${PROJECT_SOURCE_DIR}/packaging/${VORELLE_APP_ID}.metainfo.xml.in"
+               "${CMAKE_BINARY_DIR}/packaging/${VORELLE_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/packaging/${VORELLE_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/vorelle.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${VORELLE_APP_ID}.svg")
@@ -31,6 +34,18 @@ foreach(size IN LISTS VORELLE_ICON_SIZES)
     install(FILES "${VORELLE_ICON_DIR}/${size}x${size}/${VORELLE_APP_ID}.png"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
+# The command line's manual page (compressed, as Debian keeps manual pages)
+# and its bash completion.
+configure_file("${PROJECT_SOURCE_DIR}/packaging/vorelle.1.in" "${CMAKE_BINARY_DIR}/packaging/vorelle.1" @ONLY)
+set(VORELLE_MAN_PAGE "${CMAKE_BINARY_DIR}/packaging/vorelle.1.gz")
+add_custom_command(OUTPUT "${VORELLE_MAN_PAGE}"
+                   COMMAND gzip -9 -n -c "${CMAKE_BINARY_DIR}/packaging/vorelle.1" > "${VORELLE_MAN_PAGE}"
+                   DEPENDS "${CMAKE_BINARY_DIR}/packaging/vorelle.1" VERBATIM)
+add_custom_target(vorelle-man-page ALL DEPENDS "${VORELLE_MAN_PAGE}")
+install(FILES "${VORELLE_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/vorelle.bash-completion"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME vorelle)
+
 # Where the reference data come from and under which licences (Debian's
 # copyright file, the data's own notes, the compound tables' MIT licence).
 set(VORELLE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/vorelle")
@@ -44,7 +59,7 @@ set(CPACK_PACKAGE_NAME vorelle)
 set(CPACK_PACKAGE_VENDOR "The Vorelle developers")
 set(CPACK_PACKAGE_CONTACT "${VORELLE_CONTACT_MAIL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "study aid for school chemistry")
-set(CPACK_PACKAGE_DESCRIPTION "Vorelle gathers a periodic table with element details, a molar mass\ncalculator, compound formula and name searches, six one-formula\ncalculators, a distance conversion chart, study sheets and tutorials\nin one window.")
+set(CPACK_PACKAGE_DESCRIPTION "Vorelle gathers a periodic table with element details, a molar mass\ncalculator, compound formula and name searches, six one-formula\ncalculators, a distance conversion chart, study sheets and tutorials\nin one window. The vorelle command answers the same questions in a\nterminal: molar masses, balanced equations, compound names and\nformulas, and element details, as text or JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

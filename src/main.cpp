@@ -2,6 +2,7 @@
 #include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "app/windowkinds.h"
+#include "cli/commandline.h"
 #include "common/pictures.h"
 #include "common/services.h"
 #include "common/terminationsignal.h"
@@ -10,6 +11,10 @@
 
 int main(int argc, char* argv[])
 {
+    // A sub-command answers in the terminal: no window, no GUI object, no display.
+    if (cli::isCommandLine(argc, argv))
+        return cli::run(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setDesktopFileName(QStringLiteral("org.vorelle.vorelle")); // the installed desktop entry

@@ -11,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace app {
 namespace {
 
@@ -29,9 +33,20 @@ constexpr const char* kDisclaimer =
     "The author accepts no liability for decisions based on the \r\n"
     "information contained or generated with this program.\r\n";
 
+// "Version: " and the program's version (set once, in the build), joined when
+// compiling so that the control table holds the whole text.
+constexpr auto kVersionLine = [] {
+    constexpr std::string_view prefix = "Version: ";
+    constexpr std::string_view version = deployment::kVersion;
+    std::array<char, prefix.size() + version.size() + 1> line{}; // ends with '\0'
+    std::copy(prefix.begin(), prefix.end(), line.begin());
+    std::copy(version.begin(), version.end(), line.begin() + prefix.size());
+    return line;
+}();
+
 const ControlSpec kControls[] = {
     {"Label1", Kind::Label, "Vorelle", {960, 120, 4815, 255}, kWindowFont},
-    {"Label2", Kind::Label, "Version: 2.2.1", {120, 600, 1335, 255}, arial(9.75)},
+    {"Label2", Kind::Label, kVersionLine.data(), {120, 600, 1335, 255}, arial(9.75)},
     {"Label6", Kind::Label, deployment::kContactMail, {1440, 600, 2415, 255}, arial(8.25).withBold(), kLinkBlue},
     {"Label5", Kind::Label, "Home Page", {3960, 600, 975, 255}, arial(8.25).withBold(), kLinkBlue},
     {"Label4", Kind::Label, "The author of this program takes no reponsiblity for any usage of this program.",

@@ -11,6 +11,18 @@ constexpr std::array kPeriodEnds = {2, 10, 18, 36, 54, 86, 118};
 
 } // namespace
 
+PanelTexts panelTexts(const ElementRecord& r)
+{
+    const bool standard = r.placement == Placement::Standard;
+    return {{r.nameText, r.colourText, r.meltingText, r.boilingText,
+             standard ? r.numberText : r.phaseText,
+             standard ? r.massText : r.numberText,
+             standard ? r.classificationText : r.massText,
+             standard ? r.phaseText : r.classificationText,
+             r.shellText, r.configurationText},
+            r.halfLifeText};
+}
+
 const ElementRecord* findBySymbol(std::string_view symbol)
 {
     const auto all = records();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -59,6 +60,17 @@ struct ElementRecord {
 // All records, one per element button, in grid order: periods 1 to 7 from left
 // to right, then the lanthanide row and the actinide row.
 std::span<const ElementRecord> records();
+
+// What the detail panel shows for a record, in reading order. `rows` holds the
+// left column top to bottom (name, colour, melting point, boiling point, then
+// the four rows whose order the placement sets), then the right column's
+// electrons per shell and configuration; the half-life row comes last.
+struct PanelTexts {
+    static constexpr std::size_t kRows = 10;
+    std::array<std::string_view, kRows> rows;
+    std::optional<std::string_view> halfLife; // absent: the row keeps what it showed
+};
+PanelTexts panelTexts(const ElementRecord& record);
 
 const ElementRecord* findBySymbol(std::string_view symbol);
 const ElementRecord* findByNumber(int atomicNumber);

@@ -424,7 +424,7 @@ Answer balance(QStringView text)
 {
     auto parsed = parse(text);
     if (auto* fault = std::get_if<ParseError>(&parsed))
-        return {Answer::Status::NotAnEquation, {}, std::move(*fault)};
+        return {Answer::Status::NotAnEquation, {}, std::move(*fault), {}, {}};
     const Equation& equation = std::get<Equation>(parsed);
     std::vector<balancer::Species> reactants, products;
     for (const Species& species : equation.reactants)
@@ -433,10 +433,30 @@ Answer balance(QStringView text)
         products.push_back(forBalancer(species));
     const balancer::Result result = balancer::balance(reactants, products);
     switch (result.outcome) {
-    case balancer::Outcome::Balanced: return {Answer::Status::Balanced, format(equation, result.coefficients), std::nullopt};
-    case balancer::Outcome::Impossible: return {Answer::Status::Impossible, {}, std::nullopt};
-    case balancer::Outcome::Ambiguous: return {Answer::Status::Ambiguous, {}, std::nullopt};
-    case balancer::Outcome::Overflow: return {Answer::Status::Overflow, {}, std::nullopt};
+    case balancer::Outcome::Balanced:
+        return {Answer::Status::Balanced, format(equation, result.coefficients), std::nullopt, equation, result.coefficients};
+    case balancer::Outcome::Impossible: return {Answer::Status::Impossible, {}, std::nullopt, equation, {}};
+    case balancer::Outcome::Ambiguous: return {Answer::Status::Ambiguous, {}, std::nullopt, equation, {}};
+    case balancer::Outcome::Overflow: return {Answer::Status::Overflow, {}, std::nullopt, equation, {}};
+    }
+    return {};
+}
+
+QString message(const Answer& answer)
+{
+    switch (answer.status) {
+    case Answer::Status::Balanced:
+        return {};
+    case Answer::Status::NotAnEquation:
+        return answer.error ? answer.error->message : QString();
+    case Answer::Status::Impossible:
+        return QStringLiteral("This equation cannot be balanced: no whole coefficients conserve every element and the charge "
+                              "with every species taking part. Check the formulas and the charges.");
+    case Answer::Status::Ambiguous:
+        return QStringLiteral("This equation mixes several reactions: it can be balanced in more than one independent way. "
+                              "Write each reaction as an equation of its own.");
+    case Answer::Status::Overflow:
+        return QStringLiteral("The coefficients of this equation grow too large to be worked out exactly.");
     }
     return {};
 }

@@ -66,8 +66,14 @@ struct Answer {
     Status status = Status::NotAnEquation;
     QString balanced;                 // for Balanced: the balanced equation
     std::optional<ParseError> error;  // for NotAnEquation: what is wrong, and where
+    Equation equation;                // for every status but NotAnEquation: the species as read
+    std::vector<std::int64_t> coefficients; // for Balanced: reactants, then products
 };
 
 Answer balance(QStringView text);
+
+// The sentence for an answer that is not Balanced: what is wrong, for the
+// user to correct. Empty for a balanced answer.
+QString message(const Answer& answer);
 
 } // namespace equation

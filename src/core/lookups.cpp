@@ -56,6 +56,13 @@ refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text)
     return db.ask(compoundQuestion(refdb::kCompoundSymbolFile, kNameColumn, text, kFormulaColumn));
 }
 
+QString searchFailureText(const QString& file, const refdb::Failure& failure)
+{
+    return QStringLiteral("The search could not read the file %1.\r\nDescription: %2\r\nNumber: %3")
+        .arg(file, failure.description)
+        .arg(failure.number);
+}
+
 refdb::ListAnswer namesStartingWith(const refdb::ReferenceDb& db, const QString& typed)
 {
     qsizetype written = 0;

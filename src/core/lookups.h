@@ -35,6 +35,12 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text);
 // The formula of the compound with this name, letter case aside.
 refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text);
 
+// What a compound search answers when the file holds no such compound.
+inline constexpr const char* kNoMatchText = "Sorry, no matches found.";
+
+// The sentence for a compound search that could not read its file (the path).
+QString searchFailureText(const QString& file, const refdb::Failure& failure);
+
 // Name suggestions while a name is typed: at most kSuggestionLimit compound
 // names from compoundsymboldb.mdb that start with the typed text (letter case
 // aside, every character literal), alphabetically. A text with fewer than

@@ -71,8 +71,6 @@ const SearchDescription kNameFromFormula{kCompoundRows, refdb::kCompoundNameFile
 const SearchDescription kFormulaFromName{kCompound2Rows, refdb::kCompoundSymbolFile, &lookups::formulaOfName,
                                          &lookups::namesStartingWith};
 
-const QString kNoMatch = QStringLiteral("Sorry, no matches found.");
-
 // Both search windows: a text typed into Text1, the answer shown in Text2.
 class CompoundSearch : public QWidget {
     Q_OBJECT
@@ -133,14 +131,12 @@ private:
         if (const auto* found = std::get_if<refdb::Found>(&answer)) {
             m_result->setPlainText(found->value.toString()); // an empty field shows as an empty box
         } else if (std::holds_alternative<refdb::NoMatch>(answer)) {
-            m_result->setPlainText(kNoMatch);
+            m_result->setPlainText(QString::fromLatin1(lookups::kNoMatchText));
         } else {
             // The previous result stays; the user learns which file failed and why.
             const auto& failure = std::get<refdb::Failure>(answer);
             m_dialogs.information(this, QStringLiteral("Compound search"),
-                                  QStringLiteral("The search could not read the file %1.\r\nDescription: %2\r\nNumber: %3")
-                                      .arg(db.path(QString::fromLatin1(m_description.file)), failure.description)
-                                      .arg(failure.number));
+                                  lookups::searchFailureText(db.path(QString::fromLatin1(m_description.file)), failure));
         }
     }
 

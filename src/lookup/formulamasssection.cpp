@@ -3,12 +3,11 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/geometry.h"
+#include "core/formulamasstexts.h"
 #include "core/lookups.h"
-#include "core/numbers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -39,16 +38,14 @@ const controls::ControlSpec kSection[] = {
 // The composition table (a widget kind the layout builder does not make).
 constexpr geometry::Twips kCompositionRect{360, 5460, 8295, 1395};
 
-const char* const kColumns[] = {"Element", "Count", "Mass (g/mol)", "% by Mass"};
-
 QTableWidget* createCompositionTable(QWidget* frame)
 {
-    auto* table = new QTableWidget(0, int(std::size(kColumns)), frame);
+    auto* table = new QTableWidget(0, int(formulamass::kColumnTitles.size()), frame);
     table->setObjectName(QStringLiteral("grdComposition"));
     table->setFont(fonts::FontSpec{}.toQFont()); // the labels' font, not the frame caption's
     table->setAccessibleName(QStringLiteral("Composition by mass"));
     QStringList headers;
-    for (const char* column : kColumns)
+    for (const char* column : formulamass::kColumnTitles)
         headers << QString::fromLatin1(column);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
@@ -72,12 +69,6 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment);
     return item;
-}
-
-// Hundredths of a percent as "65.19 %", in the user's decimal separator.
-QString percentText(std::int64_t hundredths)
-{
-    return QLocale().toString(double(hundredths) / 100.0, 'f', 2) + QStringLiteral(" %");
 }
 
 } // namespace
@@ -128,31 +119,21 @@ void FormulaMassSection::calculateClicked()
 
 void FormulaMassSection::show(const formulamass::Result& result)
 {
-    m_mass->setText(numbers::formatGeneral(result.molarMass) + QStringLiteral(" g/mol"));
+    m_mass->setText(formulamass::molarMassText(result.molarMass));
     m_mass->setCursorPosition(0);
     m_composition->setRowCount(0);
     m_composition->setRowCount(int(result.shares.size()));
     for (int row = 0; row < result.shares.size(); ++row) {
-        const formulamass::Share& share = result.shares[row];
-        m_composition->setItem(row, 0, cell(share.symbol, Qt::AlignLeft | Qt::AlignVCenter));
-        m_composition->setItem(row, 1, cell(QString::number(share.count)));
-        m_composition->setItem(row, 2, cell(numbers::formatGeneral(share.mass)));
-        m_composition->setItem(row, 3, cell(percentText(share.hundredths)));
+        const std::array<QString, 4> texts = formulamass::cellTexts(result.shares[row]);
+        m_composition->setItem(row, 0, cell(texts[0], Qt::AlignLeft | Qt::AlignVCenter)); // the element reads from the left
+        for (int column = 1; column < int(texts.size()); ++column)
+            m_composition->setItem(row, column, cell(texts[column]));
     }
 }
 
 QString FormulaMassSection::messageFor(const formulamass::Outcome& outcome, const QString& text) const
 {
-    if (const auto* error = std::get_if<formula::ParseError>(&outcome))
-        return QStringLiteral("The formula cannot be read.\r\n") + formula::describe(*error, text);
-    const QString file = refdb::ReferenceDb(m_dataFolder).path(QString::fromLatin1(refdb::kElementsFile));
-    if (const auto* unknown = std::get_if<formulamass::UnknownElement>(&outcome))
-        return QStringLiteral("The element \"%1\" has no atomic mass in %2, so the mass of \"%3\" cannot be calculated.")
-            .arg(unknown->symbol, file, text);
-    const auto& failed = std::get<formulamass::LookupFailed>(outcome);
-    return QStringLiteral("The atomic mass of \"%1\" could not be read from %2.\r\nDescription: %3\r\nNumber: %4")
-        .arg(failed.symbol, file, failed.failure.description)
-        .arg(failed.failure.number);
+    return formulamass::describe(outcome, text, refdb::ReferenceDb(m_dataFolder).path(QString::fromLatin1(refdb::kElementsFile)));
 }
 
 } // namespace lookup

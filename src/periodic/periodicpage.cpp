@@ -104,16 +104,12 @@ void PeriodicPage::buildPanel(QWidget* frame)
         found->setMask(QRegion(0, 0, found->width(), std::min(found->height(), lineHeight)));
         return found;
     };
-    m_name = label("Label28");
-    m_colour = label("colorlabel");
-    m_melting = label("Label30");
-    m_boiling = label("Label31");
-    m_row5 = label("PhaseLabel");
-    m_row6 = label("AtomicNumberLabel");
-    m_row7 = label("AtomicMassLabel");
-    m_row8 = label("ClassificationLabel");
-    m_shells = label("electronspeshelllabel");
-    m_configuration = label("ElectronConfiglabel");
+    const char* const rowNames[] = {"Label28",   "colorlabel",        "Label30",         "Label31",
+                                    "PhaseLabel", "AtomicNumberLabel", "AtomicMassLabel", "ClassificationLabel",
+                                    "electronspeshelllabel", "ElectronConfiglabel"};
+    static_assert(std::size(rowNames) == elements::PanelTexts::kRows);
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        m_rows[row] = label(rowNames[row]);
     m_halfLife = label("Label29");
 }
 
@@ -127,22 +123,12 @@ void PeriodicPage::buildLegend()
 
 void PeriodicPage::showElement(const elements::ElementRecord& record)
 {
-    m_name->setText(text(record.nameText));
+    const elements::PanelTexts texts = elements::panelTexts(record);
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        m_rows[row]->setText(text(texts.rows[row]));
     // Without a half-life text the row keeps whatever it showed before.
-    if (record.halfLifeText)
-        m_halfLife->setText(text(*record.halfLifeText));
-    m_melting->setText(text(record.meltingText));
-    m_boiling->setText(text(record.boilingText));
-
-    const bool standard = record.placement == elements::Placement::Standard;
-    m_row5->setText(text(standard ? record.numberText : record.phaseText));
-    m_row6->setText(text(standard ? record.massText : record.numberText));
-    m_row7->setText(text(standard ? record.classificationText : record.massText));
-    m_row8->setText(text(standard ? record.phaseText : record.classificationText));
-
-    m_colour->setText(text(record.colourText));
-    m_shells->setText(text(record.shellText));
-    m_configuration->setText(text(record.configurationText));
+    if (texts.halfLife)
+        m_halfLife->setText(text(*texts.halfLife));
 
     if (record.entersSymbol && m_symbolBox)
         m_symbolBox->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "common/controls.h"
+#include "core/elements.h"
 
 #include <QObject>
+
+#include <array>
 
 class QLabel;
 class QLineEdit;
 class QWidget;
-
-namespace elements { struct ElementRecord; }
 
 namespace periodic {
 
@@ -39,17 +40,9 @@ private:
     QLineEdit* m_symbolBox = nullptr;
     controls::ControlSet m_controls;
 
-    // The detail panel's rows, left column top to bottom, then the right column.
-    QLabel* m_name = nullptr;
-    QLabel* m_colour = nullptr;
-    QLabel* m_melting = nullptr;
-    QLabel* m_boiling = nullptr;
-    QLabel* m_row5 = nullptr;
-    QLabel* m_row6 = nullptr;
-    QLabel* m_row7 = nullptr;
-    QLabel* m_row8 = nullptr;
-    QLabel* m_shells = nullptr;
-    QLabel* m_configuration = nullptr;
+    // The detail panel's rows in the order of elements::PanelTexts::rows, and
+    // the half-life row.
+    std::array<QLabel*, elements::PanelTexts::kRows> m_rows{};
     QLabel* m_halfLife = nullptr;
 };
 

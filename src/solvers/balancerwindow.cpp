@@ -32,22 +32,6 @@ const ControlSpec kControls[] = {
     {.name = "txtResult", .kind = Kind::TextBox, .rect = {120, 2025, 6960, 315}, .accessibleName = "Balanced equation"},
 };
 
-QString outcomeMessage(equation::Answer::Status status)
-{
-    switch (status) {
-    case equation::Answer::Status::Impossible:
-        return QStringLiteral("This equation cannot be balanced: no whole coefficients conserve every element and the charge "
-                              "with every species taking part. Check the formulas and the charges.");
-    case equation::Answer::Status::Ambiguous:
-        return QStringLiteral("This equation mixes several reactions: it can be balanced in more than one independent way. "
-                              "Write each reaction as an equation of its own.");
-    case equation::Answer::Status::Overflow:
-        return QStringLiteral("The coefficients of this equation grow too large to be worked out exactly.");
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 BalancerWindow::BalancerWindow(services::Dialogs& dialogs, QWidget* parent)
@@ -73,14 +57,12 @@ void BalancerWindow::balanceClicked()
         return;
     }
     // On any failure the previous result stays: the user corrects the equation and tries again.
+    m_dialogs.information(this, windowTitle(), equation::message(answer));
     if (answer.error) {
-        m_dialogs.information(this, windowTitle(), answer.error->message);
         // The faulty piece is selected, ready to be typed over.
         m_equation->setFocus();
         m_equation->setSelection(int(answer.error->position), int(answer.error->length));
-        return;
     }
-    m_dialogs.information(this, windowTitle(), outcomeMessage(answer.status));
 }
 
 void BalancerWindow::closeClicked()

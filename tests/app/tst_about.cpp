@@ -41,7 +41,7 @@ private slots:
         const QRgb black = 0x000000, blue = 0x0000FF;
         QTest::newRow("Image1") << "Image1" << "" << QRect(8, 0, 32, 32) << 0.0 << false << black;
         QTest::newRow("Label1") << "Label1" << "Vorelle" << QRect(64, 8, 321, 17) << 11.25 << true << black;
-        QTest::newRow("Label2") << "Label2" << "Version: 2.2.1" << QRect(8, 40, 89, 17) << 9.75 << false << black;
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("Version: ") + QString::fromUtf8(deployment::kVersion) << QRect(8, 40, 89, 17) << 9.75 << false << black;
         QTest::newRow("Label6") << "Label6" << mailAddress() << QRect(96, 40, 161, 17) << 8.25 << true << blue;
         QTest::newRow("Label5") << "Label5" << "Home Page" << QRect(264, 40, 65, 17) << 8.25 << true << blue;
         QTest::newRow("Label4") << "Label4" << "The author of this program takes no reponsiblity for any usage of this program."

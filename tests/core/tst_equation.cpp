@@ -175,6 +175,15 @@ private slots:
         QCOMPARE(answer.status, status);
         QCOMPARE(answer.balanced, balanced);
         QCOMPARE(answer.error.has_value(), status == Status::NotAnEquation);
+        // The species and coefficients given with the answer write the same equation.
+        if (status == Status::Balanced) {
+            QCOMPARE(answer.coefficients.size(), answer.equation.reactants.size() + answer.equation.products.size());
+            QCOMPARE(equation::format(answer.equation, answer.coefficients), balanced);
+        } else {
+            QVERIFY(answer.coefficients.empty());
+        }
+        // A sentence for every answer but a balanced one.
+        QCOMPARE(equation::message(answer).isEmpty(), status == Status::Balanced);
     }
 
     // Counts near the largest a formula may hold make the elimination's numbers

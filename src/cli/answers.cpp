@@ -1,0 +1,175 @@
+#include "cli/answers.h"
+
+#include "cli/textlayout.h"
+#include "core/elements.h"
+#include "core/equation.h"
+#include "core/formulamasstexts.h"
+#include "core/lookups.h"
+#include "core/numbers.h"
+
+#include <QJsonArray>
+
+namespace cli {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A figure as the windows show it, at most 15 significant digits, so that a
+// sum such as 249.67700000000002 reaches scripts as 249.677.
+double shownValue(double value)
+{
+    return numbers::formatGeneralC(value).toDouble();
+}
+
+const char* kindName(Status status)
+{
+    switch (status) {
+    case Status::Answered: break;
+    case Status::NotFound: return "not-found";
+    case Status::BadInput: return "bad-input";
+    case Status::ReferenceFile: return "reference-file";
+    }
+    return "";
+}
+
+// A query without an answer: `key` names the query in the JSON object, as it
+// does in the answered object.
+Reply failure(Status status, const char* key, const QString& query, const QString& windowMessage)
+{
+    // Message boxes break lines with CR LF; a terminal and a script with LF.
+    const QString message = QString(windowMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QJsonObject error{{QStringLiteral("kind"), QString::fromLatin1(kindName(status))}, {QStringLiteral("message"), message}};
+    return {status, message, QJsonObject{{QString::fromLatin1(key), query}, {QStringLiteral("error"), error}}};
+}
+
+Reply massReply(const QString& formula, const formulamass::Result& result)
+{
+    QList<QStringList> rows;
+    QStringList titles;
+    for (const char* title : formulamass::kColumnTitles)
+        titles << QString::fromLatin1(title);
+    rows << titles;
+    QJsonArray composition;
+    for (const formulamass::Share& share : result.shares) {
+        const std::array<QString, 4> cells = formulamass::cellTexts(share);
+        rows << QStringList(cells.begin(), cells.end());
+        composition.append(QJsonObject{{QStringLiteral("element"), share.symbol},
+                                       {QStringLiteral("count"), qint64(share.count)},
+                                       {QStringLiteral("atomicMass"), share.atomicMass},
+                                       {QStringLiteral("mass"), shownValue(share.mass)},
+                                       {QStringLiteral("percent"), double(share.hundredths) / 100.0}});
+    }
+    const QString text = formula + QStringLiteral(": ") + formulamass::molarMassText(result.molarMass) + u'\n'
+        + indented(alignedTable(rows), 2);
+    return {Status::Answered, text,
+            QJsonObject{{QStringLiteral("formula"), formula},
+                        {QStringLiteral("molarMass"), shownValue(result.molarMass)},
+                        {QStringLiteral("composition"), composition}}};
+}
+
+QJsonArray terms(const std::vector<equation::Species>& species, const std::int64_t* coefficients)
+{
+    QJsonArray list;
+    for (std::size_t i = 0; i < species.size(); ++i)
+        list.append(QJsonObject{{QStringLiteral("coefficient"), qint64(coefficients[i])},
+                                {QStringLiteral("species"), species[i].text}});
+    return list;
+}
+
+// The compound searches: one text asked of one file, as the search windows ask it.
+Reply searchReply(const refdb::Answer& answer, const refdb::ReferenceDb& db, const char* file, const char* queryKey,
+                  const char* answerKey, const QString& query)
+{
+    if (const auto* found = std::get_if<refdb::Found>(&answer)) {
+        const QString value = found->value.toString();
+        return {Status::Answered, value,
+                QJsonObject{{QString::fromLatin1(queryKey), query}, {QString::fromLatin1(answerKey), QJsonArray{value}}}};
+    }
+    if (std::holds_alternative<refdb::NoMatch>(answer))
+        return failure(Status::NotFound, queryKey, query, QString::fromLatin1(lookups::kNoMatchText));
+    return failure(Status::ReferenceFile, queryKey, query,
+                   lookups::searchFailureText(db.path(QString::fromLatin1(file)), std::get<refdb::Failure>(answer)));
+}
+
+// An element by its symbol (letter case aside), its atomic number or its English name.
+const elements::ElementRecord* findElement(const QString& query)
+{
+    const QString text = query.trimmed();
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return elements::findByNumber(number);
+    for (const elements::ElementRecord& record : elements::records()) {
+        if (text.compare(fromUtf8(record.symbol), Qt::CaseInsensitive) == 0
+            || text.compare(fromUtf8(record.name), Qt::CaseInsensitive) == 0)
+            return &record;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Reply massOf(const QString& formula, const refdb::ReferenceDb& db)
+{
+    // As in the window: blanks around the formula are no part of it.
+    const QString text = formula.trimmed();
+    const formulamass::Outcome outcome =
+        formulamass::compute(text, [&db](const QString& symbol) { return lookups::atomicMass(db, symbol); });
+    if (const auto* result = std::get_if<formulamass::Result>(&outcome))
+        return massReply(text, *result);
+    const Status status = std::holds_alternative<formula::ParseError>(outcome)           ? Status::BadInput
+        : std::holds_alternative<formulamass::UnknownElement>(outcome) ? Status::NotFound
+                                                                       : Status::ReferenceFile;
+    return failure(status, "formula", text,
+                   formulamass::describe(outcome, text, db.path(QString::fromLatin1(refdb::kElementsFile))));
+}
+
+Reply balanced(const QString& text)
+{
+    const equation::Answer answer = equation::balance(text);
+    if (answer.status != equation::Answer::Status::Balanced)
+        return failure(Status::BadInput, "equation", text, equation::message(answer));
+    const std::size_t reactants = answer.equation.reactants.size();
+    return {Status::Answered, answer.balanced,
+            QJsonObject{{QStringLiteral("equation"), text},
+                        {QStringLiteral("balanced"), answer.balanced},
+                        {QStringLiteral("reactants"), terms(answer.equation.reactants, answer.coefficients.data())},
+                        {QStringLiteral("products"),
+                         terms(answer.equation.products, answer.coefficients.data() + reactants)}}};
+}
+
+Reply nameOf(const QString& formula, const refdb::ReferenceDb& db)
+{
+    return searchReply(lookups::nameOfFormula(db, formula), db, refdb::kCompoundNameFile, "formula", "names", formula);
+}
+
+Reply formulaOf(const QString& name, const refdb::ReferenceDb& db)
+{
+    return searchReply(lookups::formulaOfName(db, name), db, refdb::kCompoundSymbolFile, "name", "formulas", name);
+}
+
+Reply element(const QString& query)
+{
+    const elements::ElementRecord* record = findElement(query);
+    if (!record) {
+        return failure(Status::BadInput, "query", query,
+                       QStringLiteral("No element has the symbol, atomic number or name \"%1\".").arg(query));
+    }
+    const elements::PanelTexts panel = elements::panelTexts(*record);
+    QStringList lines;
+    for (std::string_view row : panel.rows)
+        lines << fromUtf8(row);
+    if (panel.halfLife)
+        lines << fromUtf8(*panel.halfLife);
+    return {Status::Answered, lines.join(u'\n'),
+            QJsonObject{{QStringLiteral("query"), query},
+                        {QStringLiteral("symbol"), fromUtf8(record->symbol)},
+                        {QStringLiteral("atomicNumber"), record->atomicNumber},
+                        {QStringLiteral("name"), fromUtf8(record->name)},
+                        {QStringLiteral("panel"), QJsonArray::fromStringList(lines)}}};
+}
+
+} // namespace cli

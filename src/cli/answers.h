@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/referencedb.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The command line's answers: each sub-command asks the same core functions
+// as the window that shows the same thing, and writes the outcome twice, as
+// text for people and as a JSON object for scripts.
+namespace cli {
+
+// How an answer ended; the program's exit status is the worst of its answers.
+enum class Status {
+    Answered = 0,
+    NotFound = 1,      // the reference data hold no answer (an unknown compound, an element without a mass)
+    BadInput = 2,      // the text cannot be read, or has no answer of any kind (an equation that cannot be balanced)
+    ReferenceFile = 3, // a reference file is missing or cannot be read
+};
+
+struct Reply {
+    Status status = Status::Answered;
+    QString text;     // for people: the answer, or (not answered) what is wrong
+    QJsonObject json; // for scripts: the query and its answer, or the query and an "error" object
+};
+
+Reply massOf(const QString& formula, const refdb::ReferenceDb& db);
+Reply balanced(const QString& equation);
+Reply nameOf(const QString& formula, const refdb::ReferenceDb& db);
+Reply formulaOf(const QString& name, const refdb::ReferenceDb& db);
+Reply element(const QString& query);
+
+} // namespace cli

@@ -1,0 +1,225 @@
+#include "cli/commandline.h"
+
+#include "cli/answers.h"
+#include "cli/textlayout.h"
+
+#include <deployment.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+
+namespace cli {
+namespace {
+
+// How a sub-command turns its arguments into queries and a query into a reply.
+struct CommandDescription {
+    const char* word;
+    const char* operands; // as the help writes them
+    const char* summary;
+    bool joinsWords;      // all arguments are one query (a name, an equation), not one query each
+    Reply (*answer)(const QString& query, const refdb::ReferenceDb& db);
+};
+
+const CommandDescription kCommands[] = {
+    {"mass", "FORMULA...", "molar mass and composition by mass of each formula", false, &massOf},
+    {"balance", "EQUATION", "the equation balanced with the smallest whole coefficients", true,
+     [](const QString& query, const refdb::ReferenceDb&) { return balanced(query); }},
+    {"name", "FORMULA...", "the name of the compound with each formula", false, &nameOf},
+    {"formula", "NAME", "the formula of the compound with this name", true, &formulaOf},
+    {"element", "SYMBOL|NUMBER|NAME...", "an element's details as the periodic table shows them", false,
+     [](const QString& query, const refdb::ReferenceDb&) { return element(query); }},
+};
+
+const CommandDescription* findCommand(const QString& word)
+{
+    const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [&](const CommandDescription& c) { return word == QLatin1String(c.word); });
+    return it == std::end(kCommands) ? nullptr : &*it;
+}
+
+struct Arguments {
+    bool json = false;
+    bool help = false;
+    bool version = false;
+    QString command;
+    QStringList operands;
+    QString unknownOption;
+};
+
+// "--json", "--help" and "--version" may stand anywhere before "--"; every
+// other argument is the command or one of its operands. A word that looks
+// like an option ("--jsn") is refused rather than read as a formula.
+bool looksLikeOption(const QString& argument)
+{
+    return argument.size() > 2 && argument.startsWith(QLatin1String("--")) && argument[2].isLetter();
+}
+
+Arguments parse(const QStringList& arguments)
+{
+    Arguments parsed;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded) {
+            if (argument == QLatin1String("--")) {
+                optionsEnded = true;
+                continue;
+            }
+            if (argument == QLatin1String("--json")) {
+                parsed.json = true;
+                continue;
+            }
+            if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+                parsed.help = true;
+                continue;
+            }
+            if (argument == QLatin1String("--version")) {
+                parsed.version = true;
+                continue;
+            }
+            if (looksLikeOption(argument)) {
+                if (parsed.unknownOption.isEmpty())
+                    parsed.unknownOption = argument;
+                continue;
+            }
+        }
+        if (parsed.command.isNull())
+            parsed.command = argument;
+        else
+            parsed.operands << argument;
+    }
+    return parsed;
+}
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = forTerminal(text).toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+QString helpText()
+{
+    QList<QStringList> commands;
+    for (const CommandDescription& command : kCommands)
+        commands << QStringList{QStringLiteral("vorelle %1 %2").arg(QLatin1String(command.word), QLatin1String(command.operands)),
+                                QString::fromLatin1(command.summary)};
+    // Both columns read from the left.
+    QString table;
+    qsizetype width = 0;
+    for (const QStringList& row : commands)
+        width = std::max(width, row[0].size());
+    for (const QStringList& row : commands)
+        table += QStringLiteral("  ") + row[0].leftJustified(width) + QStringLiteral("  ") + row[1] + u'\n';
+    return QStringLiteral("Usage: vorelle [COMMAND [--json] ARGUMENT...]\n"
+                          "Vorelle, a study aid for school chemistry. Without a command it opens its windows;\n"
+                          "with one it prints the answer the windows give.\n\n"
+                          "Commands:\n")
+        + table
+        + QStringLiteral("\nOptions:\n"
+                         "  --json      one JSON object per answer, one per line (keys: see the manual page)\n"
+                         "  -h, --help  this help\n"
+                         "  --version   the program's version\n"
+                         "  --          what follows is an argument, even when it starts with \"--\"\n\n"
+                         "Quote a name or an equation that holds blanks or \">\": vorelle balance \"Cu + O2 -> Cu2O\".\n"
+                         "The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read\n"
+                         "from the program's folder.\n\n"
+                         "Exit status: 0 every question answered; 1 the reference data hold no answer;\n"
+                         "2 input that cannot be read or a command line that cannot be understood;\n"
+                         "3 a reference file is missing or cannot be read.\n");
+}
+
+int usageError(const QString& message)
+{
+    write(stderr, QStringLiteral("vorelle: %1\nTry \"vorelle --help\".\n").arg(message));
+    return int(Status::BadInput);
+}
+
+// Answers each query in turn and prints it as it comes: answers to stdout,
+// what went wrong to stderr.
+int answer(const CommandDescription& command, const QStringList& queries, bool json)
+{
+    const refdb::ReferenceDb db(refdb::ReferenceDb::programFolder());
+    Status worst = Status::Answered;
+    bool printedBefore = false;
+    for (const QString& query : queries) {
+        const Reply reply = command.answer(query, db);
+        worst = std::max(worst, reply.status);
+        // With several queries, a one-line answer or a message is headed by its query.
+        const bool headed = queries.size() > 1 && (reply.status != Status::Answered || !reply.text.contains(u'\n'));
+        const QString text = headed ? query + QStringLiteral(": ") + reply.text : reply.text;
+        if (reply.status != Status::Answered)
+            write(stderr, QStringLiteral("vorelle %1: %2\n").arg(QLatin1String(command.word), text));
+        if (json) {
+            const QByteArray line = QJsonDocument(reply.json).toJson(QJsonDocument::Compact) + '\n';
+            std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+        } else if (reply.status == Status::Answered) {
+            // Answers of several lines stand apart from each other.
+            write(stdout, (printedBefore && text.contains(u'\n') ? QStringLiteral("\n") : QString()) + text + u'\n');
+            printedBefore = true;
+        }
+    }
+    return int(worst);
+}
+
+} // namespace
+
+bool isCommandLine(int argc, char* argv[])
+{
+    if (argc < 2)
+        return false;
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    // Options of one dash, or unknown ones of two, belong to the window toolkit (-platform, -style, -session).
+    if (first.startsWith(u'-'))
+        return first == QLatin1String("--json") || first == QLatin1String("--help") || first == QLatin1String("-h")
+            || first == QLatin1String("--version") || first == QLatin1String("--");
+    return true;
+}
+
+int run(int argc, char* argv[])
+{
+    const Arguments arguments = parse(argumentsOf(argc, argv));
+    if (!arguments.unknownOption.isEmpty())
+        return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));
+    if (arguments.help) {
+        write(stdout, helpText());
+        return 0;
+    }
+    if (arguments.version) {
+        const QString version = QString::fromUtf8(deployment::kVersion);
+        if (arguments.json) {
+            const QJsonObject object{{QStringLiteral("program"), QStringLiteral("vorelle")}, {QStringLiteral("version"), version}};
+            write(stdout, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+        } else {
+            write(stdout, QStringLiteral("vorelle %1\n").arg(version));
+        }
+        return 0;
+    }
+    if (arguments.command.isNull())
+        return usageError(QStringLiteral("no command given"));
+    const CommandDescription* command = findCommand(arguments.command);
+    if (!command)
+        return usageError(QStringLiteral("unknown command \"%1\"").arg(arguments.command));
+    if (arguments.operands.isEmpty())
+        return usageError(QStringLiteral("%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
+
+    // The program folder and the database driver come from the application
+    // object; a core one, since nothing is shown.
+    int applicationArgc = 1;
+    QCoreApplication application(applicationArgc, argv);
+    const QStringList queries = command->joinsWords ? QStringList{arguments.operands.join(u' ')} : arguments.operands;
+    return answer(*command, queries, arguments.json);
+}
+
+} // namespace cli

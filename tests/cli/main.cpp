@@ -1,0 +1,3 @@
+#include "support/testmain.h"
+
+VORELLE_TEST_MAIN_CORE()
