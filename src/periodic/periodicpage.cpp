@@ -135,9 +135,11 @@ void PeriodicPage::showElement(const elements::ElementRecord& record)
     m_boiling->setText(text(record.boilingText));
 
     const bool standard = record.placement == elements::Placement::Standard;
+    // The mass comes from the table that also fills the calculator's Elements.mdb.
+    const QString mass = text(elements::massText(record));
     m_row5->setText(text(standard ? record.numberText : record.phaseText));
-    m_row6->setText(text(standard ? record.massText : record.numberText));
-    m_row7->setText(text(standard ? record.classificationText : record.massText));
+    m_row6->setText(standard ? mass : text(record.numberText));
+    m_row7->setText(standard ? text(record.classificationText) : mass);
     m_row8->setText(text(standard ? record.phaseText : record.classificationText));
 
     m_colour->setText(text(record.colourText));
