@@ -51,6 +51,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/packaging/vorelle.bash-completion"
 set(VORELLE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/vorelle")
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION "${VORELLE_DOC_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/data/README.md" DESTINATION "${VORELLE_DOC_DIR}" RENAME data-sources.md)
+# Every element fact Vorelle shows differently from its page design, with its source.
+install(FILES "${PROJECT_SOURCE_DIR}/docs/corrections.md" DESTINATION "${VORELLE_DOC_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/data/compounds/source/LICENSE.txt" DESTINATION "${VORELLE_DOC_DIR}"
         RENAME LICENSE.chemicals.txt)
 

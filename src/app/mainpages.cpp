@@ -27,7 +27,7 @@ const ControlSpec kTutorials[] = {
     {"Frame1", Kind::Frame, "Did you know?", {240, 5640, 8655, 1455}, arial(9), kNoColour, kNoColour, -1, "Tutorials"},
     {"Label1", Kind::Label, "Positively charged ions are called cations", {120, 360, 3015, 255}, arial(8.25), kNoColour, kNoColour, 0, "Frame1"},
     {"Label19", Kind::Label, "Negatively charged ions are called anions", {120, 600, 3975, 255}, arial(8.25), kNoColour, kNoColour, -1, "Frame1"},
-    {"Label20", Kind::Label, "Valency: An element  that has only one possible charge", {120, 840, 4095, 255}, arial(8.25), kNoColour, kNoColour, -1, "Frame1"},
+    {"Label20", Kind::Label, "Valency: The number of bonds an atom can form", {120, 840, 4095, 255}, arial(8.25), kNoColour, kNoColour, -1, "Frame1"},
 };
 
 // The study sheets page: instructions, and the frame that holds the six sheet buttons.

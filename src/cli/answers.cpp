@@ -160,7 +160,7 @@ Reply element(const QString& query)
     }
     const elements::PanelTexts panel = elements::panelTexts(*record);
     QStringList lines;
-    for (std::string_view row : panel.rows)
+    for (const std::string& row : panel.rows)
         lines << fromUtf8(row);
     if (panel.halfLife)
         lines << fromUtf8(*panel.halfLife);

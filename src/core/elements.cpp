@@ -14,12 +14,15 @@ constexpr std::array kPeriodEnds = {2, 10, 18, 36, 54, 86, 118};
 PanelTexts panelTexts(const ElementRecord& r)
 {
     const bool standard = r.placement == Placement::Standard;
-    return {{r.nameText, r.colourText, r.meltingText, r.boilingText,
-             standard ? r.numberText : r.phaseText,
-             standard ? r.massText : r.numberText,
-             standard ? r.classificationText : r.massText,
-             standard ? r.phaseText : r.classificationText,
-             r.shellText, r.configurationText},
+    // The mass comes from the table that also fills the calculator's Elements.mdb.
+    const std::string mass = massText(r);
+    const auto own = [](std::string_view v) { return std::string(v); };
+    return {{own(r.nameText), own(r.colourText), own(r.meltingText), own(r.boilingText),
+             own(standard ? r.numberText : r.phaseText),
+             standard ? mass : own(r.numberText),
+             standard ? own(r.classificationText) : mass,
+             own(standard ? r.phaseText : r.classificationText),
+             own(r.shellText), own(r.configurationText)},
             r.halfLifeText};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The element records behind the periodic table page: one constant row per
@@ -26,7 +27,7 @@ enum class ColourClass {
     TransitionMetal,
     PoorMetals,
     Metalloids,
-    Metals,
+    OtherNonMetals, // C, N, O, P, S, Se: the key the page designer captioned "Metals"
     NonMetals,
     Halogens,
     NobleGases,
@@ -46,7 +47,7 @@ struct ElementRecord {
 
     std::string_view nameText;
     std::string_view numberText;
-    std::string_view massText;
+    std::string_view massText;  // the layout only: massText() puts in the figure
     std::string_view classificationText;
     std::string_view phaseText;
     std::string_view colourText;
@@ -56,6 +57,29 @@ struct ElementRecord {
     std::string_view boilingText;
     std::optional<std::string_view> halfLifeText; // absent: the half-life row keeps what it showed
 };
+
+// An element's atomic mass as data/elements.tsv gives it, compiled in at build
+// time: the same figures that makedb writes into Elements.mdb, so the panel and
+// the calculator can never disagree. The figure is the text of the table
+// ("40.078"); the uncertainty is in its last digits ("4"), empty for
+// conventional values of an interval and for mass numbers.
+struct AtomicMass {
+    int atomicNumber;
+    std::string_view symbol;
+    std::string_view figure;
+    std::string_view uncertainty;
+};
+
+// One row per symbol of the table, today's symbols and the old placeholders.
+std::span<const AtomicMass> atomicMasses();
+// The row of today's symbol; nullptr outside 1..118.
+const AtomicMass* atomicMassOf(int atomicNumber);
+
+// The record's mass text with the table's figure put in. A record keeps only
+// the layout of its text (prefix, blanks, brackets, unit); "{w}" stands for the
+// figure with its uncertainty in parentheses ("40.078(4)", or "1.008" when there
+// is none), "{v}" for the figure alone.
+std::string massText(const ElementRecord& record);
 
 // All records, one per element button, in grid order: periods 1 to 7 from left
 // to right, then the lanthanide row and the actinide row.
@@ -67,7 +91,7 @@ std::span<const ElementRecord> records();
 // electrons per shell and configuration; the half-life row comes last.
 struct PanelTexts {
     static constexpr std::size_t kRows = 10;
-    std::array<std::string_view, kRows> rows;
+    std::array<std::string, kRows> rows; // owned: the mass row has the table's figure put in
     std::optional<std::string_view> halfLife; // absent: the row keeps what it showed
 };
 PanelTexts panelTexts(const ElementRecord& record);

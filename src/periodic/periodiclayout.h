@@ -64,7 +64,9 @@ inline const ColourKey kLegend[] = {
     {ColourClass::Metalloids, {"Command125", Kind::ColourButton, "Metalloids", {120, 720, 1335, 255}, {}, kNoColour, 0xFF8080, -1, "Frame8", -1, "Legend: Metalloids"}},
     {ColourClass::Lanthanides, {"Command130", Kind::ColourButton, "Lanthanides", {120, 960, 1335, 255}, {}, kNoColour, 0xC0C0C0, -1, "Frame8", -1, "Legend: Lanthanides"}},
     {ColourClass::NobleGases, {"Command129", Kind::ColourButton, "Noble gases", {1560, 240, 1335, 255}, {}, kNoColour, 0x00FF00, -1, "Frame8", -1, "Legend: Noble gases"}},
-    {ColourClass::Metals, {"Command127", Kind::ColourButton, "Metals", {1560, 480, 1335, 255}, {}, kNoColour, 0x8080FF, -1, "Frame8", -1, "Legend: Metals"}},
+    // Carbon, nitrogen, oxygen, phosphorus, sulfur and selenium are non-metals:
+    // this key keeps its place and colour, and its caption says what they are.
+    {ColourClass::OtherNonMetals, {"Command127", Kind::ColourButton, "Other non-metals", {1560, 480, 1335, 255}, {}, kNoColour, 0x8080FF, -1, "Frame8", -1, "Legend: Other non-metals"}},
     {ColourClass::Actinides, {"Command131", Kind::ColourButton, "Actinides", {1560, 720, 1335, 255}, {}, kNoColour, 0xFFE0C0, -1, "Frame8", -1, "Legend: Actinides"}},
     {ColourClass::NonMetals, {"Command120", Kind::ColourButton, "Non-metals", {1560, 960, 1335, 255}, {}, kNoColour, 0x80FF80, 0, "Frame8", -1, "Legend: Non-metals"}},
     {ColourClass::AlkaliMetals, {"Command121", Kind::ColourButton, "Alkali Metals", {3000, 240, 1335, 255}, {}, kNoColour, 0xFF8000, -1, "Frame8", -1, "Legend: Alkali Metals"}},

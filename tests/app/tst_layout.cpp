@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("Label21") << "Tutorials" << "Label21" << -1 << "Frame9" << "NO3- is nitrate." << QRect(8, 32, 161, 17) << "Arial" << 8.25 << false;
         QTest::newRow("Label1(0)") << "Tutorials" << "Label1" << 0 << "Frame1" << "Positively charged ions are called cations"
                                    << QRect(8, 24, 201, 17) << "Arial" << 8.25 << false;
-        QTest::newRow("Label20") << "Tutorials" << "Label20" << -1 << "Frame1" << "Valency: An element  that has only one possible charge"
+        QTest::newRow("Label20") << "Tutorials" << "Label20" << -1 << "Frame1" << "Valency: The number of bonds an atom can form"
                                  << QRect(8, 56, 273, 17) << "Arial" << 8.25 << false;
         QTest::newRow("Frame7") << "Study" << "Frame7" << -1 << "Study" << "Instructions" << QRect(128, 16, 345, 65) << "Arial" << 11.25 << true;
         QTest::newRow("Label1(1)") << "Study" << "Label1" << 1 << "Frame7" << "To start a study sheet click on one below to start."

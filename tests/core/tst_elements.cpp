@@ -27,7 +27,7 @@ QString field(const elements::ElementRecord& r, const QString& which)
 {
     if (which == "name") return q(r.nameText);
     if (which == "number") return q(r.numberText);
-    if (which == "mass") return q(r.massText);
+    if (which == "mass") return q(elements::massText(r)); // as shown, figure put in
     if (which == "classification") return q(r.classificationText);
     if (which == "phase") return q(r.phaseText);
     if (which == "colour") return q(r.colourText);
@@ -223,12 +223,12 @@ private slots:
     {
         // One text may belong to many records: "Phase: solid" is the text of the
         // designer's 85 plus cerium's and seaborgium's, whose phases were left
-        // open. (The design counts 88, but its other open phases, argon's and
-        // xenon's, are gases.)
+        // open, less mercury's, which is a liquid. (The design counts 88, but
+        // its other open phases, argon's and xenon's, are gases.)
         int solid = 0;
         for (const elements::ElementRecord& r : elements::records())
             solid += !isAdded(r) && r.phaseText == "Phase: solid";
-        QCOMPARE(solid, 87);
+        QCOMPARE(solid, 86);
     }
 
     void textsKeptExactly_data()
@@ -240,23 +240,17 @@ private slots:
         QTest::newRow("trailing blank") << "Pr" << "classification" << "Classification: lanthanides ";
         QTest::newRow("soild") << "Li" << "phase" << "Phase: soild";
         QTest::newRow("no blank after colon") << "He" << "classification" << "Classification:noble gases";
-        QTest::newRow("Ununbium") << "Uub" << "name" << "Element Name: Ununbium";
         QTest::newRow("lower-case thulium") << "Tm" << "name" << "Element Name: thulium";
         QTest::newRow("g·mol-1") << "Er" << "mass" << "Atomic Mass (g/mol): 167.259 g·mol-1";
-        QTest::newRow("g/mol-1") << "Tm" << "mass" << "Atomic Mass (g/mol): 168.93421 g/mol-1";
-        QTest::newRow("bracketed mass") << "Tc" << "mass" << "Atomic Mass (g/mol):     [98](0) g/mol";
-        QTest::newRow("predicted mass") << "Uus" << "mass" << "Atomic Mass (g/mol): predicted, (310) g/mol";
-        QTest::newRow("mass trailing blank") << "Lr" << "mass" << "Atomic Mass (g/mol):(262) g/mol ";
+        QTest::newRow("g/mol-1") << "Tm" << "mass" << "Atomic Mass (g/mol): 168.934219 g/mol-1";
+        QTest::newRow("bracketed mass") << "Tc" << "mass" << "Atomic Mass (g/mol):     [97](0) g/mol";
         QTest::newRow("superscript two") << "Er" << "configuration" << "Electron Configuration:[Xe] 4f12 6s²";
         QTest::newRow("Xe without brackets") << "Lu" << "configuration" << "Electron Configuration: Xe 6s2 4f14 5d1";
-        QTest::newRow("cut-off configuration") << "Mt" << "configuration" << "Electron Configuration: perhaps [Rn] 5f14 6d7 7";
-        QTest::newRow("odd lithium") << "Li" << "configuration" << "Electron Configuration: s2 ,2s1";
-        QTest::newRow("bromine shells") << "Br" << "shells" << "Electrons per shell:2, 8, 8, 10, 7";
         QTest::newRow("empty phase") << "Co" << "phase" << "Phase: ";
         QTest::newRow("empty colour") << "Ar" << "colour" << "Color: ";
         QTest::newRow("comma colour") << "Rf" << "colour" << "Color: , probably silvery white or  gray";
-        QTest::newRow("two blanks in phase") << "Uuo" << "phase" << "Phase:  presumably a gas";
-        QTest::newRow("trailing blank in class") << "Uub" << "classification" << "Classification: transition metals ";
+        QTest::newRow("two blanks in phase") << "Og" << "phase" << "Phase:  presumably a gas";
+        QTest::newRow("trailing blank in class") << "Cn" << "classification" << "Classification: transition metals ";
         QTest::newRow("no degree signs") << "H" << "melting" << "Melting Point: 14.01 K(-259.14 C -434.45 F)";
         QTest::newRow("en dashes") << "C" << "melting" << "Melting Point: 10 MPa and (4300–4700) K(4027–4427 °C,7280–8000 °F)";
         QTest::newRow("two closing parentheses") << "Y" << "melting" << "Melting Point:  1799 K(1526 °C, 2779 °F))";
@@ -283,6 +277,84 @@ private slots:
         QCOMPARE(::field(*record, field), text);
     }
 
+    // The designer's facts that are plainly wrong, mended; each is listed with
+    // its source in docs/corrections.md. The text around a fact keeps its form.
+    void correctedFacts_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mercury is a liquid") << "Hg" << "phase" << "Phase: liquid";
+        QTest::newRow("bromine shells") << "Br" << "shells" << "Electrons per shell:2, 8, 18, 7";
+        QTest::newRow("lithium configuration") << "Li" << "configuration" << "Electron Configuration: 1s2 2s1";
+        QTest::newRow("meitnerium configuration") << "Mt" << "configuration"
+            << "Electron Configuration: perhaps [Rn] 5f14 6d7 7s2";
+        QTest::newRow("longest-lived copper") << "Cu" << "halfLife"
+            << "Half Life: Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours";
+        QTest::newRow("rutherfordium half-life") << "Rf" << "halfLife" << "Half Life: 48 minutes";
+        QTest::newRow("meitnerium half-life") << "Mt" << "halfLife" << "Half Life: 6 seconds";
+        QTest::newRow("plutonium boiling point") << "Pu" << "boiling" << "Boiling Point: 3501 K(3228 °C, 5842 °F)";
+        QTest::newRow("Copernicium") << "Cn" << "name" << "Element Name: Copernicium";
+        QTest::newRow("Nihonium") << "Nh" << "name" << "Element Name: Nihonium";
+        QTest::newRow("Flerovium") << "Fl" << "name" << "Element Name: Flerovium";
+        QTest::newRow("Moscovium") << "Mc" << "name" << "Element Name: Moscovium";
+        QTest::newRow("Livermorium") << "Lv" << "name" << "Element Name: Livermorium";
+        QTest::newRow("Tennessine") << "Ts" << "name" << "Element Name: Tennessine";
+        QTest::newRow("Oganesson") << "Og" << "name" << "Element Name: Oganesson";
+        QTest::newRow("copernicium isotope") << "Cn" << "halfLife" << "Half Life: 285Cn = about 30 seconds";
+        QTest::newRow("calcium mass kept") << "Ca" << "mass" << "Atomic Mass (g/mol): 40.078(4) g/mol";
+        QTest::newRow("hydrogen mass") << "H" << "mass" << "Atomic Mass (g/mol): 1.008 g/mol";
+        QTest::newRow("zinc mass") << "Zn" << "mass" << "Atomic Mass (g/mol): 65.38(2) g/mol";
+        QTest::newRow("selenium mass") << "Se" << "mass" << "Atomic Mass (g/mol): 78.971(8) g/mol";
+        QTest::newRow("erbium layout kept") << "Er" << "mass" << "Atomic Mass (g/mol): 167.259 g·mol-1";
+        QTest::newRow("flerovium mass number") << "Fl" << "mass" << "Atomic Mass (g/mol): (289) g/mol";
+        QTest::newRow("moscovium mass number") << "Mc" << "mass" << "Atomic Mass (g/mol):(290) g/mol";
+        QTest::newRow("livermorium mass number") << "Lv" << "mass" << "Atomic Mass (g/mol):(293) g/mol";
+        QTest::newRow("tennessine: measured, not predicted") << "Ts" << "mass" << "Atomic Mass (g/mol): (294) g/mol";
+        QTest::newRow("lawrencium mass number") << "Lr" << "mass" << "Atomic Mass (g/mol):(266) g/mol ";
+    }
+    void correctedFacts() { textsKeptExactly(); } // the same check, rows of their own
+
+    void namedElementsOnTheGrid_data()
+    {
+        QTest::addColumn<int>("atomicNumber");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("112") << 112 << "Cn" << "Uub";
+        QTest::newRow("113") << 113 << "Nh" << "Uut";
+        QTest::newRow("114") << 114 << "Fl" << "Uuq";
+        QTest::newRow("115") << 115 << "Mc" << "Uup";
+        QTest::newRow("116") << 116 << "Lv" << "Uuh";
+        QTest::newRow("117") << 117 << "Ts" << "Uus";
+        QTest::newRow("118") << 118 << "Og" << "Uuo";
+    }
+    void namedElementsOnTheGrid()
+    {
+        QFETCH(int, atomicNumber);
+        QFETCH(QString, symbol);
+        QFETCH(QString, placeholder);
+        const elements::ElementRecord* record = elements::findByNumber(atomicNumber);
+        QVERIFY(record);
+        QCOMPARE(q(record->symbol), symbol);
+        QVERIFY(!elements::findBySymbol(placeholder.toStdString())); // no longer a caption
+        for (const QString& text : {q(record->nameText), q(elements::massText(*record)), field(*record, "halfLife")})
+            QVERIFY2(!text.contains(placeholder) && !text.contains("Unun"), qPrintable(text));
+    }
+
+    void nonMetalsAreNotShownAsMetals()
+    {
+        // C, N, O, P, S and Se share a colour of their own, whose key names
+        // them non-metals; their classification texts say the same.
+        QStringList otherNonMetals;
+        for (const elements::ElementRecord& r : elements::records()) {
+            if (r.colourClass != elements::ColourClass::OtherNonMetals)
+                continue;
+            otherNonMetals << q(r.symbol);
+            QVERIFY2(q(r.classificationText).contains("nonmetals", Qt::CaseInsensitive), qPrintable(q(r.classificationText)));
+        }
+        QCOMPARE(otherNonMetals, QStringList({"C", "N", "O", "P", "S", "Se"}));
+    }
+
     void gridCell_data()
     {
         using Row = elements::GridCell::Row;
@@ -306,7 +378,7 @@ private slots:
         QTest::newRow("Ac") << 89 << int(Row::Actinides) << 7 << 0 << 0;
         QTest::newRow("Lr") << 103 << int(Row::Actinides) << 7 << 0 << 14;
         QTest::newRow("Rf") << 104 << int(Row::Main) << 7 << 4 << 0;
-        QTest::newRow("Uuo") << 118 << int(Row::Main) << 7 << 18 << 0;
+        QTest::newRow("Og") << 118 << int(Row::Main) << 7 << 18 << 0;
     }
     void gridCell()
     {

@@ -283,7 +283,7 @@ private slots:
                                       << QStringList{"25.45 %", "4.04 %", "57.67 %", "12.84 %"};
         QTest::newRow("complex salt") << "[Cu(NH3)4]SO4" << "227.726 g/mol"
                                       << QStringList{"27.90 %", "5.31 %", "24.60 %", "28.10 %", "14.08 %"};
-        QTest::newRow("ten elements") << "NaKMgCaAl(SiO4)(PO4)(NO3)Cl" << "437.95736988 g/mol"
+        QTest::newRow("ten elements") << "NaKMgCaAl(SiO4)(PO4)(NO3)Cl" << "437.957369678 g/mol"
                                       << QStringList{"6.16 %", "9.15 %", "8.09 %", "8.93 %", "5.55 %", "3.20 %", "5.25 %",
                                                      "40.18 %", "7.07 %", "6.41 %"};
     }

@@ -42,8 +42,9 @@ const QStringList kCalcium = {
     "Electron Configuration:     [Ar] 4s2", "Half Life: ",
 };
 
-// The page's legend as the page designer gave it: each class colour and the
-// buttons it fills.
+// The page's legend: each class colour and the buttons it fills, as the page
+// designer gave them, with today's symbols for elements 112 to 118 and the key
+// of C, N, O, P, S and Se named for what they are (non-metals).
 struct LegendRow {
     const char* caption;
     QRgb colour;
@@ -55,16 +56,16 @@ const LegendRow kDesignLegend[] = {
     {"Alkaline earth metals", 0xFFFF00, "Be Mg Ca Sr Ba Ra"},
     {"Transition metal", 0x00FFFF,
      "Sc Ti V Cr Mn Fe Co Ni Cu Zn Y Zr Nb Mo Tc Ru Rh Pd Ag Cd Hf Ta W Re Os Ir Pt Au Hg "
-     "Rf Db Sg Bh Hs Mt Ds Rg Uub"},
-    {"Poor metals", 0xFF80FF, "Al Ga In Sn Tl Pb Bi Uut Uuq Uup Uuh"},
+     "Rf Db Sg Bh Hs Mt Ds Rg Cn"},
+    {"Poor metals", 0xFF80FF, "Al Ga In Sn Tl Pb Bi Nh Fl Mc Lv"},
     {"Metalloids", 0xFF8080, "B Si Ge As Sb Te Po"},
-    {"Metals", 0x8080FF, "C N O P S Se"},
+    {"Other non-metals", 0x8080FF, "C N O P S Se"},
     {"Non-metals", 0x80FF80, "H"},
     {"Halogens", 0xFFC080, "F Cl Br I At"},
-    {"Noble gases", 0x00FF00, "He Ne Ar Kr Xe Rn Uuo"},
+    {"Noble gases", 0x00FF00, "He Ne Ar Kr Xe Rn Og"},
     {"Lanthanides", 0xC0C0C0, "La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu 57-\u00A071"},
     {"Actinides", 0xFFE0C0, "Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No Lr 89-\u00A0103"},
-    {"Unclassified", 0xFFC0FF, "Uus"},
+    {"Unclassified", 0xFFC0FF, "Ts"},
 };
 
 // Captions in the legend list and the grid walk use a no-break space where a
@@ -190,7 +191,7 @@ private slots:
             << QStringList{"Tm"} << "Fe"
             << QStringList{"Element Name: thulium", "Color: silvery gray", "Melting Point:     1818K(1545°C, 2813°F)",
                            "Boiling Point:     2223K(1950°C, 3542°F)", "Phase: solid", "Atomic Number: 69",
-                           "Atomic Mass (g/mol): 168.93421 g/mol-1", "Classification:     lanthanides",
+                           "Atomic Mass (g/mol): 168.934219 g/mol-1", "Classification:     lanthanides",
                            "Electrons per shell: 2, 8, 18, 31, 8, 2", "Electron Configuration: [Xe] 4f13 6s2",
                            "Half Life: "}
             << "Fe";
@@ -198,13 +199,13 @@ private slots:
             << QStringList{"Cu", "Lu"} << ""
             << QStringList{"Element Name: Lutetium", "Color: silvery white", "Melting Point: 1925 K(1652 °C, 3006 °F)",
                            "Boiling Point: 3675 K(3402 °C, 6156 °F)", "Atomic Number: 71",
-                           "Atomic Mass (g/mol): 174.967(1) g/mol", "Classification: lanthanides", "Phase: solid",
+                           "Atomic Mass (g/mol): 174.96669(5) g/mol", "Classification: lanthanides", "Phase: solid",
                            "Electrons per shell: 2, 8, 18, 32, 9, 2", "Electron Configuration: Xe 6s2 4f14 5d1",
                            "Half Life: "}
             << "Cu";
         const QStringList molybdenum = {
             "Element Name: Molybdenum", "Color:     gray metallic", "Melting Point: 2896 K(2623 °C, 4753 °F)",
-            "Boiling Point: 4912 K(4639 °C, 8382 °F)", "Atomic Number: 42", "Atomic Mass (g/mol):     95.94(2) g/mol",
+            "Boiling Point: 4912 K(4639 °C, 8382 °F)", "Atomic Number: 42", "Atomic Mass (g/mol):     95.95(1) g/mol",
             "Classification:     transition metals", "Phase: solid", "Electrons per shell: 2, 8, 18, 13, 1",
             "Electron Configuration: [Kr] 4d5 5s1"};
         QTest::newRow("plutonium then molybdenum")
@@ -269,7 +270,7 @@ private slots:
             {4, 1, "K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr"},
             {5, 1, "Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe"},
             {6, 1, "Cs Ba 57-\u00A071 Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn"},
-            {7, 1, "Fr Ra 89-\u00A0103 Rf Db Sg Bh Hs Mt Ds Rg Uub Uut Uuq Uup Uuh Uus Uuo"},
+            {7, 1, "Fr Ra 89-\u00A0103 Rf Db Sg Bh Hs Mt Ds Rg Cn Nh Fl Mc Lv Ts Og"},
         };
         QList<QPair<QString, geometry::Twips>> expected;
         for (const Run& run : mainGrid) {
@@ -394,7 +395,7 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
         const QPair<const char*, const char*> keys[] = {
             {"Command128", "Halogens"}, {"Command2", "Unclassified"}, {"Command125", "Metalloids"},
-            {"Command130", "Lanthanides"}, {"Command129", "Noble gases"}, {"Command127", "Metals"},
+            {"Command130", "Lanthanides"}, {"Command129", "Noble gases"}, {"Command127", "Other non-metals"},
             {"Command131", "Actinides"}, {"Command121", "Alkali Metals"}, {"Command123", "Transition metal"},
             {"Command124", "Poor metals"}, {"Command122", "Alkaline earth metals"},
         };
@@ -566,6 +567,11 @@ private slots:
             QVERIFY(QList<int>({geometry::pixels(240), geometry::pixels(480), geometry::pixels(720), geometry::pixels(960)})
                         .contains(key->y()));
         }
+        // The key renamed from "Metals" still shows its whole caption.
+        auto* otherNonMetals = m_frame->findChild<periodic::ColourButton*>("Command127");
+        QVERIFY(otherNonMetals);
+        QVERIFY2(otherNonMetals->fontMetrics().horizontalAdvance(otherNonMetals->text()) < otherNonMetals->width(),
+                 qPrintable(QString::number(otherNonMetals->width())));
     }
 
     void longTextShowsOnlyItsFirstLine()

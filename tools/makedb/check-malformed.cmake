@@ -31,11 +31,13 @@ function(check_case name file search replace expected)
     message(STATUS "${name}: refused as expected")
 endfunction()
 
-check_case("element row with a missing field" elements.tsv "20\tCa\tCalcium\t40.078\t" "20\tCa\tCalcium\t40.078"
-           "elements.tsv:[0-9]+: 4 fields, expected 5")
+check_case("element row with a missing field" elements.tsv "20\tCa\tCalcium\t40.078\t4\t" "20\tCa\tCalcium\t40.078\t"
+           "elements.tsv:[0-9]+: 5 fields, expected 6")
 check_case("element mass not a number" elements.tsv "\t40.078\t" "\t40,078\t" "elements.tsv:[0-9]+: atomic mass \"40,078\"")
-check_case("element missing" elements.tsv "20\tCa\tCalcium\t40.078\tstandard atomic weight\n" ""
+check_case("element missing" elements.tsv "20\tCa\tCalcium\t40.078\t4\tstandard atomic weight 2021\n" ""
            "117 of the 118 elements")
+check_case("element uncertainty not digits" elements.tsv "\t40.078\t4\t" "\t40.078\t0.004\t"
+           "elements.tsv:[0-9]+: uncertainty \"0.004\"")
 check_case("element symbol twice" elements.tsv "\tCa\tCalcium" "\tNa\tCalcium" "symbol \"Na\" appears twice")
 check_case("compound formula invalid" compounds/compounds.tsv "NaCl\tSodium chloride\t" "NaCl)\tSodium chloride\t"
            "compounds.tsv:[0-9]+: \"NaCl\\)\" is not a valid formula")

@@ -126,7 +126,7 @@ void insert(QSqlQuery& query, const QVariantList& values, const Row& row)
 
 int buildElements(const QString& data, const QString& out)
 {
-    const std::vector<Row> rows = readTsv(QDir(data).filePath(QStringLiteral("elements.tsv")), 5);
+    const std::vector<Row> rows = readTsv(QDir(data).filePath(QStringLiteral("elements.tsv")), 6);
     static const QRegularExpression symbolPattern(QStringLiteral("^[A-Z][a-z]{0,2}$"));
     OutputFile file(out, refdb::kElementsFile);
     file.exec(refschema::kElementsTable);
@@ -152,7 +152,11 @@ int buildElements(const QString& data, const QString& out)
             fail(row, QStringLiteral("no name"));
         if (!massOk || !(mass > 0))
             fail(row, QStringLiteral("atomic mass \"%1\" is not a positive number").arg(row.fields[3]));
-        if (row.fields[4].isEmpty())
+        // The uncertainty in the last digits, as the panel shows it: digits or nothing.
+        static const QRegularExpression uncertaintyPattern(QStringLiteral("^[0-9]*$"));
+        if (!uncertaintyPattern.match(row.fields[4]).hasMatch())
+            fail(row, QStringLiteral("uncertainty \"%1\" is not a number of last digits").arg(row.fields[4]));
+        if (row.fields[5].isEmpty())
             fail(row, QStringLiteral("no basis given for the mass"));
         symbols.insert(symbol.toLower());
         numbers.insert(number);

@@ -1,0 +1,16 @@
+# The atomic masses of data/elements.tsv as a C++ table for the computing core,
+# so that the periodic table's panel shows the very figures that makedb writes
+# into Elements.mdb for the calculator. Rewritten (only when it changes) each
+# time CMake runs; editing elements.tsv makes CMake run again.
+set(VORELLE_ELEMENTS_TSV "${PROJECT_SOURCE_DIR}/data/elements.tsv")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VORELLE_ELEMENTS_TSV}")
+file(STRINGS "${VORELLE_ELEMENTS_TSV}" element_lines ENCODING UTF-8)
+set(element_rows "")
+foreach(line IN LISTS element_lines)
+    # Number, symbol, name, mass, uncertainty; the basis column is not needed here.
+    if(line MATCHES "^([0-9]+)\t([A-Za-z]+)\t[^\t]*\t([0-9.]+)\t([0-9]*)\t")
+        string(APPEND element_rows "    {${CMAKE_MATCH_1}, \"${CMAKE_MATCH_2}\", \"${CMAKE_MATCH_3}\", \"${CMAKE_MATCH_4}\"},\n")
+    endif()
+endforeach()
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/core/elementmasses.inc"
+     CONTENT "// Written by cmake/ElementMasses.cmake from data/elements.tsv. Do not edit.\n${element_rows}")
