@@ -372,6 +372,99 @@ def useful_synonym(text):
     return all(chemical_word(w) for w in re.split(r"[ \-]+", ROMAN.sub("", text)))
 
 
+def formula_counts(text):
+    """Element counts of a formula as written here: symbols with counts,
+    parenthesised groups, dotted parts with a leading multiplier."""
+    total = Counter()
+    for part in re.split("[\u00b7.]", text):
+        m = re.match(r"\d*", part)
+        times = int(m.group() or 1)
+        counts, end = _group_counts(part, len(m.group()))
+        if end != len(part) or not counts:
+            raise ValueError("not a formula: " + text)
+        for sym, n in counts.items():
+            total[sym] += n * times
+    return total
+
+
+def _group_counts(text, i):
+    counts = Counter()
+    while i < len(text) and text[i] != ")":
+        if text[i] == "(":
+            inner, i = _group_counts(text, i + 1)
+            if i >= len(text) or text[i] != ")" or not inner:
+                raise ValueError("unbalanced: " + text)
+            m = re.match(r"\d*", text[i + 1:])
+            i += 1 + len(m.group())
+            for sym, n in inner.items():
+                counts[sym] += n * int(m.group() or 1)
+            continue
+        m = re.match(r"([A-Z][a-z]?)(\d*)", text[i:])
+        if not m or m.group(1) not in RANK:
+            raise ValueError("not a formula: " + text)
+        counts[m.group(1)] += int(m.group(2) or 1)
+        i += len(m.group())
+    return counts, i
+
+
+# A name that states its compound's formula in brackets: "Lead oxide (Pb2O3)",
+# "Iron fluoride (FeF2), tetrahydrate", "Magnesium chloride (MgCl2) hydrate (1:6)".
+# A bracket that names a parent acid ("Silicic acid (H4SiO4), thorium salt")
+# is followed by more words and is not read as the compound's formula.
+STATED = re.compile(r"^(?P<head>[^()]*?) \((?P<formula>[A-Z][A-Za-z0-9()]*)\)"
+                    r"(?P<tail>(?:,? (?P<word>\w*)hydrate(?: \(1:(?P<ratio>\d+)\))?)?(?:, \([^()]*\)-)?(?: \(\d+CI(?:,\d+CI)*\))?)$")
+
+
+def stated_formula(name):
+    """The counts a name states for its compound, with its hydrate water, and
+    whether the water count is stated; None when the name states no formula."""
+    m = STATED.match(name)
+    if not m or re.fullmatch(r"[IVX]+", m.group("formula")):
+        return None
+    try:
+        counts = formula_counts(m.group("formula"))
+    except ValueError:
+        return None
+    if sum(counts.values()) < 2:
+        return None  # a one-atom bracket such as "(S)" is a descriptor, not a formula
+    waters = None
+    if m.group("tail") and "hydrate" in m.group("tail"):
+        waters = int(m.group("ratio")) if m.group("ratio") else HYDRATE_WORDS.get(m.group("word"), None)
+    else:
+        waters = 0
+    return counts, waters
+
+
+def contradiction(formula, name):
+    """Why a row's name and formula disagree, or None when they agree or the
+    name states no formula."""
+    stated = stated_formula(name)
+    if stated is None:
+        return None
+    counts, waters = stated
+    have = formula_counts(formula)
+    water = Counter({"H": 2, "O": 1})
+    if waters is None:  # "hydrate" without a count: compare the salt alone
+        parts = re.split("[\u00b7.]", formula)
+        have = formula_counts(parts[0])
+    else:
+        for _ in range(waters):
+            counts = counts + water
+    if have != counts:
+        return "the name states %s, the formula is %s" % (hill(counts), hill(have))
+    return None
+
+
+def structure_counts(smiles):
+    try:
+        total = Counter()
+        for counts, _ in smiles_parts(smiles):
+            total.update(counts)
+        return total
+    except (SmilesError, ValueError, KeyError, IndexError):
+        return None
+
+
 def main():
     rows = []
     for order, source in enumerate(SOURCES):
@@ -387,6 +480,7 @@ def main():
     skipped = Counter()
     how = Counter()
     main_names = set()
+    dropped = []
     for _, _, _, _, f in rows:
         main_names.add((f[8] or f[7]).strip())
     for cid, _, line_no, source, f in rows:
@@ -405,6 +499,17 @@ def main():
         if formula is None:
             skipped[way] += 1
             continue
+        why = contradiction(formula, name)
+        if why:
+            # The name's own formula, where the source's structure agrees with
+            # it; otherwise the row is dropped: a wrong formula is worse than none.
+            m = STATED.match(name)
+            if structure_counts(smiles) == formula_counts(m.group("formula")) and stated_formula(name)[1] == 0:
+                formula = m.group("formula")
+                how["formula from the name"] += 1
+            else:
+                dropped.append("%s:%d (CID %s) %s: %s" % (source, line_no, cid if cid < 10**12 else "none", name, why))
+                continue
         how[way] += 1
         synonyms = []
         for s in [iupac] + f[9:]:
@@ -412,13 +517,39 @@ def main():
             if s != name and s not in main_names and useful_synonym(s) and s not in synonyms:
                 synonyms.append(s)
         out.append((formula, reader_name(name), "|".join(reader_name(s) for s in synonyms[:6]),
-                    str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no)))
+                    str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no), source_hill, f[6]))
+    check(out)
     with open(HERE / "compounds.tsv", "w", encoding="utf-8", newline="") as f:
-        f.write("# Compound\tName\tSynonyms\tCID\tSource row\n")
+        f.write("# Compound\tName\tSynonyms\tCID\tSource row\tSource formula\tInChIKey\n")
         f.write("# Derived by data/compounds/derive.py from source/ (MIT, Caleb Bell; PubChem identifiers, public domain).\n")
         for r in out:
             f.write("\t".join(r) + "\n")
     print("written", len(out), "skipped", dict(skipped), "forms", dict(how), file=sys.stderr)
+    print("dropped, the name states another formula (%d):" % len(dropped), file=sys.stderr)
+    for line in dropped:
+        print("  " + line, file=sys.stderr)
+
+
+def check(out):
+    """Stops at the first row that contradicts itself, naming its source row:
+    a name stating another formula, a formula whose element counts are not the
+    source's (hydrate water taken from the name aside), one name with two
+    formulas."""
+    formulas = {}
+    for formula, name, _, _, where, source_hill, _ in out:
+        why = contradiction(formula, name)
+        if why:
+            sys.exit("%s: %s" % (where, why))
+        difference = formula_counts(formula)
+        difference.subtract(parse_hill(source_hill) if re.fullmatch(r"([A-Z][a-z]?\d*)+", source_hill) else Counter())
+        extra = +difference
+        if -difference or (extra and not ("hydrate" in name.lower() and extra["O"] * 2 == extra["H"]
+                                          and set(extra) <= {"H", "O"})):
+            sys.exit("%s: the formula %s does not have the counts of the source formula %s" % (where, formula, source_hill))
+        key = name.casefold()
+        if key in formulas and formula_counts(formulas[key][0]) != formula_counts(formula):
+            sys.exit("%s: the name %s is also given to %s (%s)" % (where, name, formulas[key][0], formulas[key][1]))
+        formulas.setdefault(key, (formula, where))
 
 
 if __name__ == "__main__":

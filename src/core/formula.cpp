@@ -279,4 +279,27 @@ std::optional<QString> hillOf(QStringView text)
     return hill(*composition);
 }
 
+std::optional<QString> partsKeyOf(QStringView text)
+{
+    if (!parse(text))
+        return std::nullopt;
+    QStringList plain, multiplied;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isDot(text[end]))
+            ++end;
+        const QStringView part = text.sliced(start, end - start);
+        qsizetype digits = 0;
+        while (digits < part.size() && isDigit(part[digits]))
+            ++digits;
+        const QString body = hill(*parse(part.sliced(digits)));
+        (digits ? multiplied : plain) << part.first(digits).toString() + body;
+        start = end + 1;
+    }
+    plain.sort();
+    multiplied.sort();
+    return (plain + multiplied).join(u'\u00B7');
+}
+
 } // namespace formula
