@@ -1,6 +1,7 @@
 #include "core/lookups.h"
 
 #include "core/formula.h"
+#include "core/structuralformula.h"
 
 #include <QLocale>
 #include <QSet>
@@ -68,6 +69,12 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
                                           text);
     if (!std::holds_alternative<refdb::NoMatch>(exact))
         return exact;
+    if (const std::optional<QString> inchiKey = structure::inchiKeyOf(text)) {
+        const refdb::Answer byStructure = db.ask(
+            compoundQuestion(refdb::kCompoundNameFile, kSkeletonColumn, inchiKey->left(14), kNameColumn));
+        if (!std::holds_alternative<refdb::NoMatch>(byStructure))
+            return byStructure;
+    }
     if (const std::optional<QString> key = formula::partsKeyOf(text))
         return oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn)), *key);
     return db.ask(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text, kNameColumn));

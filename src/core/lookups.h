@@ -18,6 +18,7 @@ inline constexpr const char* kCompoundTable = "Table1";
 inline constexpr const char* kFormulaColumn = "Compound";
 inline constexpr const char* kNameColumn = "Compoundname";
 inline constexpr const char* kHillColumn = "Hill"; // the formula in Hill order, computed when the file is built
+inline constexpr const char* kSkeletonColumn = "Skeleton"; // the first block of the compound's InChIKey
 
 // The atomic mass of the first element whose symbol equals the text (letter
 // case aside): a double, no match, or a failure. A stored value that is empty
@@ -26,7 +27,9 @@ using MassAnswer = std::variant<double, refdb::NoMatch, refdb::Failure>;
 MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol);
 
 // The name of the compound with this formula. A text stored letter for letter
-// wins; otherwise a valid formula (symbols correctly capitalised) is matched by
+// wins; then a condensed structural formula ("(CH3)2CHOH") names the compound
+// of that structure, compared by the first block of its InChIKey (the
+// connectivity: the text says nothing of stereo or charge); otherwise a valid formula (symbols correctly capitalised) is matched by
 // its element counts, so "Cl2Co" and "Ca(OH)2" find their compounds whatever
 // form they are stored in. When the counts fit several compounds (isomers),
 // the answer lists them all, commonest first, never one of them as if it were

@@ -228,16 +228,21 @@ private slots:
             {"NaCl", "Sodium chloride"},     {"H2SO4", "Sulfuric acid"},       {"CaCO3", "Calcium carbonate"},
             {"NH3", "Ammonia"},              {"CoCl2", "Cobalt(II) chloride"}, {"H2O", "Water"},
             {"CO2", "Carbon dioxide"},       {"NaOH", "Sodium hydroxide"},     {"HCl", "Hydrochloric acid"},
-            {"KMnO4", "Potassium permanganate"}, {"C6H12O6", "Glucose"},       {"CH4", "Methane"},
+            {"KMnO4", "Potassium permanganate"}, {"CH4", "Methane"},
             {"CrO2Cl2", "Chromyl chloride"}, {"Ca(OH)2", "Calcium hydroxide"}, {"HNO3", "Nitric acid"},
             {"NaHCO3", "Sodium bicarbonate"}, {"(NH4)2SO4", "Ammonium sulfate"}, {"CuSO4", "Copper sulfate"},
-            {"CO", "Carbon monoxide"},       {"C2H6O", "Ethanol"},
+            {"CO", "Carbon monoxide"},
         };
         for (const auto& p : pairs) {
             QTest::addRow("formula %s", p.formula) << "Compound" << p.formula << p.name;
             QTest::addRow("name %s", p.name) << "Compound2" << p.name << p.formula;
         }
         QTest::newRow("condensed ethanol") << "Compound" << "C2H5OH" << "Ethanol";
+        QTest::newRow("isopropyl alcohol is not 1-propanol") << "Compound" << "(CH3)2CHOH" << "Isopropanol";
+        QTest::newRow("molecular formula of isomers lists them")
+            << "Compound" << "C2H6O" << "2 compounds have the formula C2H6O:\nEthanol\nDimethyl ether";
+        QTest::newRow("name Ethanol") << "Compound2" << "Ethanol" << "C2H6O";
+        QTest::newRow("name Glucose") << "Compound2" << "Glucose" << "C6H12O6";
         QTest::newRow("ethanol in lower case") << "Compound2" << "ethanol" << "C2H6O";
         QTest::newRow("salt in lower case") << "Compound" << "nacl" << "Sodium chloride";
         QTest::newRow("cobalt chloride reversed") << "Compound" << "Cl2Co" << "Cobalt(II) chloride";

@@ -8,6 +8,7 @@
 #include "core/formulamass.h"
 #include "core/lookups.h"
 #include "core/referenceschema.h"
+#include "core/structuralformula.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ bool generate(const QString& path, int rows)
         QSqlQuery query(db);
         ok = ok && query.exec(QStringLiteral("PRAGMA journal_mode = OFF")) && db.transaction()
             && query.exec(QString::fromLatin1(refschema::kCompoundTable));
-        ok = ok && query.prepare(QStringLiteral("INSERT INTO Table1 VALUES (?, ?, ?, 'generated')"));
+        ok = ok && query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source) VALUES (?, ?, ?, 'generated')"));
         for (int i = 0; ok && i < rows; ++i) {
             const QString formula = QStringLiteral("C%1H%2O").arg(i / 1000 + 1).arg(i % 1000 + 1);
             query.bindValue(0, formula);
@@ -95,7 +96,12 @@ int main(int argc, char** argv)
     report("Elements.mdb, hit (Ca)", calls, [&] { lookups::atomicMass(shipped, QStringLiteral("Ca")); });
     report("Elements.mdb, miss (Zz)", calls, [&] { lookups::atomicMass(shipped, QStringLiteral("Zz")); });
     report("compoundnamedb.mdb, hit as stored (CoCl2)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CoCl2")); });
-    report("compoundnamedb.mdb, hit by counts (C2H5OH, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C2H5OH")); });
+    report("compoundnamedb.mdb, structure (C2H5OH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C2H5OH")); });
+    report("compoundnamedb.mdb, structure ((CH3)2CHOH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("(CH3)2CHOH")); });
+    report("compoundnamedb.mdb, structure (CH3COOCH2CH3, InChI, 2 q.)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CH3COOCH2CH3")); });
+    report("  of which the InChIKey of CH3COOCH2CH3 alone", calls, [&] { structure::inchiKeyOf(u"CH3COOCH2CH3"); });
+    report("compoundnamedb.mdb, isomer list (C4H10O, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C4H10O")); });
+    report("compoundnamedb.mdb, hit by counts (Cl2Co, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Cl2Co")); });
     report("compoundnamedb.mdb, miss (Xe9F, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Xe9F")); });
     report("compoundsymboldb.mdb, hit (chromyl chloride)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("chromyl chloride")); });
     report("compoundsymboldb.mdb, miss (unobtainium)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("unobtainium")); });

@@ -1,0 +1,160 @@
+#include "core/formula.h"
+#include "core/lookups.h"
+#include "sheets/sheetcontents.h"
+#include "shippedfiles.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+namespace {
+
+// The answer of the formula search over the shipped files, as Text2 shows it.
+QString nameOf(const QString& formula)
+{
+    const refdb::Answer answer = lookups::nameOfFormula(refdb::ReferenceDb(shipped::folder()), formula);
+    if (const auto* found = std::get_if<refdb::Found>(&answer))
+        return found->value.toString();
+    if (std::holds_alternative<refdb::NoMatch>(answer))
+        return QStringLiteral("<no match>");
+    return QStringLiteral("<failure> ") + std::get<refdb::Failure>(answer).description;
+}
+
+// The names an answer gives: itself, or the lines of a list after its first.
+QStringList namesIn(const QString& answer)
+{
+    QStringList lines = answer.split(u'\n');
+    if (lines.size() > 1)
+        lines.removeFirst();
+    return lines;
+}
+
+// Where a sheet uses an older or shorter name than the data, the data's name
+// of the same compound (checked by its CID in data/compounds/compounds.tsv).
+QString dataNameOf(const QString& sheetName)
+{
+    const struct {
+        const char* sheet;
+        const char* data;
+    } names[] = {
+        {"Methyl alcohol", "Methanol"},           // CID 887
+        {"Ethyl alcohol", "Ethanol"},             // CID 702
+        {"Isopropyl alcohol", "Isopropanol"},     // CID 3776
+        {"Isobutyl alcohol", "2-Methyl-1-propanol"}, // CID 6560
+        {"Cyclohexyl alcohol", "Cyclohexanol"},   // CID 7966
+        {"Glycerol", "Glycerol"},
+        {"Methyl ether", "Dimethyl ether"},       // CID 8254
+        {"Ethyl ether", "Diethyl ether"},         // CID 3283
+        {"Dioxan", "1,4-Dioxane"},                // CID 31275
+        {"Ethyl methyl ketone", "2-Butanone"},    // CID 6569
+        {"Diethyl ketone", "3-Pentanone"},        // CID 7288
+        {"Biacetyl", "2,3-Butanedione"},          // CID 650
+        {"Acetylacetone", "2,4-Pentanedione"},    // CID 31261
+        {"Caproic", "Hexanoic"},                  // CID 8892
+        {"Phenyl ether", "Diphenyl oxide"},       // CID 7583
+    };
+    for (const auto& n : names)
+        if (sheetName == QLatin1String(n.sheet))
+            return QString::fromLatin1(n.data);
+    return sheetName;
+}
+
+} // namespace
+
+// The formula search over the shipped files answers right or lists honestly.
+class TestCompoundAnswers : public QObject {
+    Q_OBJECT
+
+    shipped::Guard m_guard;
+
+private slots:
+    void initTestCase() { m_guard.record(); }
+    void cleanupTestCase() { m_guard.verify(); }
+
+    // Every formula the study sheets print, read from the sheets' own tables.
+    void studySheetFormulasAnswerTheirCompound_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("name");
+        for (const char* kind : {"Alcohols", "Aldehydes", "CarboxylicAcids", "Ethers", "Hydrocarbons", "Ketones"}) {
+            const sheets::StudySheetDescription* sheet = sheets::findStudySheet(QString::fromLatin1(kind));
+            QVERIFY(sheet);
+            for (const sheets::SheetRow& row : sheet->rows) {
+                if (row.isEmpty())
+                    continue;
+                QString name = dataNameOf(QString::fromLatin1(row.cells[0]));
+                if (QLatin1String(kind) == QLatin1String("CarboxylicAcids"))
+                    name += QStringLiteral(" acid"); // the acid sheet names "Formic", "Acetic", ...
+                QTest::addRow("%s %s", kind, row.cells[1]) << QString::fromLatin1(row.cells[1]) << name;
+            }
+        }
+    }
+    void studySheetFormulasAnswerTheirCompound()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, name);
+        const QString answer = nameOf(formula);
+        bool named = false;
+        for (const QString& line : namesIn(answer))
+            named = named || line.compare(name, Qt::CaseInsensitive) == 0;
+        QVERIFY2(named, qPrintable(QStringLiteral("%1 answered \"%2\", not %3").arg(formula, answer, name)));
+    }
+
+    // Structural formulas name their one compound, never an isomer; molecular
+    // formulas of isomers list them all, commonest first.
+    void answers_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("propan-2-ol") << "(CH3)2CHOH" << "Isopropanol";
+        QTest::newRow("dimethyl ether") << "CH3OCH3" << "Dimethyl ether";
+        QTest::newRow("diethyl ether") << "C2H5OC2H5" << "Diethyl ether";
+        QTest::newRow("benzoic acid") << "C6H5COOH" << "Benzoic acid";
+        QTest::newRow("butanone") << "CH3COCH2CH3" << "2-Butanone";
+        QTest::newRow("anisole") << "C6H5OCH3" << "Anisole";
+        QTest::newRow("ethanol") << "CH3CH2OH" << "Ethanol";
+        QTest::newRow("ethylene glycol") << "HOCH2CH2OH" << "Ethylene glycol";
+        QTest::newRow("benzyl alcohol") << "C6H5CH2OH" << "Benzyl alcohol";
+        QTest::newRow("acetaldehyde") << "CH3CHO" << "Acetaldehyde";
+        QTest::newRow("formic acid") << "HCOOH" << "Formic acid";
+        QTest::newRow("cyclohexanol") << "C6H11OH" << "Cyclohexanol";
+        QTest::newRow("ethene") << "CH2=CH2" << "Ethene";
+        QTest::newRow("ethyne") << QString::fromUtf8("HC\u2261CH") << "Acetylene";
+        QTest::newRow("ethyl acetate") << "CH3COOCH2CH3" << "Ethyl acetate";
+        QTest::newRow("aniline") << "C6H5NH2" << "Aniline";
+        QTest::newRow("ethanol and dimethyl ether") << "C2H6O"
+                                                   << "2 compounds have the formula C2H6O:\nEthanol\nDimethyl ether";
+        QTest::newRow("a multiplier is not folded") << "2HO" << "<no match>";
+        QTest::newRow("a multiplied formula is not the compound") << "2CH2" << "<no match>";
+        QTest::newRow("an adduct is not its sum") << "CH2.CH2" << "<no match>";
+    }
+    void answers()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, answer);
+        QCOMPARE(nameOf(formula), answer);
+    }
+
+    void isomersAreListedByCid_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("butane's formula") << "C4H10" << "Isobutane"; // CID 6360 before butane's 7843
+        QTest::newRow("butanols and ethers") << "C4H10O" << "1-Butanol"; // CID 263
+        QTest::newRow("butyl is not one compound") << "C4H9OH" << "1-Butanol";
+        QTest::newRow("propyl is not one compound") << "C3H7OH" << "1-Propanol"; // CID 1031
+    }
+    void isomersAreListedByCid()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, first);
+        const QStringList lines = nameOf(formula).split(u'\n');
+        QVERIFY2(lines.size() > 2, qPrintable(lines.join(u'|')));
+        QVERIFY(lines.front().endsWith(QStringLiteral(" compounds have the formula ") + *formula::hillOf(formula) + u':'));
+        QCOMPARE(lines.at(1), first);
+        QCOMPARE(lines.size() - 1, std::min(lines.front().section(u' ', 0, 0).toInt(), lookups::kIsomerListLimit)
+                                       + (lines.front().section(u' ', 0, 0).toInt() > lookups::kIsomerListLimit ? 1 : 0));
+    }
+};
+
+VORELLE_TEST_CLASS(TestCompoundAnswers)
+#include "tst_compoundanswers.moc"
