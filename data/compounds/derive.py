@@ -9,6 +9,7 @@ name a reader expects, useful synonyms, the PubChem CID and the source file.
 How each column is derived is described in data/README.md.
 """
 import csv
+import math
 import re
 import sys
 from collections import Counter, OrderedDict
@@ -345,7 +346,7 @@ slaked baking soda caustic potash muriatic marsh laughing dry ice heavy wood gra
 solution aqueous fuming liquid white distilled acid alcohol ether ester water ammonia sugar corn vinegar and
 hydrate lye borax alum chalk marble gypsum quartz sand rust bleach washing epsom blue green red yellow black
 monohydrate dihydrate trihydrate pentahydrate hexahydrate heptahydrate decahydrate""".split())
-FOREIGN = re.compile(r"\b(de|du|la|le|acide|acido|acidum|saeure|oxyde|hydroxyde|chlorure|sulfate de)\b|id$|ique\b")
+FOREIGN = re.compile(r"\b(de|du|la|le|acide|acido|acidum|saeure|oxyde|hydroxyde|chlorure|sulfate de)\b|(?<!ac)id$|ique\b")
 CODE = re.compile(r"\d{2,}-\d\d-\d|[a-z]{1,6} ?-?\d{2,}|\b(nsc|ccris|einecs|hsdb|un|fema|caswell|epa|rcra|brn|ai3|unii"
                   r"|dtxsid|dtxcid|chembl|mfcd|ec|inchi|smiles|zinc|schembl|akos|ncgc|bidd|cid|cpc|usp|acs|fcc|nf|bp|ep)\b")
 
@@ -465,6 +466,121 @@ def structure_counts(smiles):
         return None
 
 
+# Ions a school syllabus lists, for the names of their salts (derive.py writes
+# one row per cation and anion that form a known compound). Cations: formula,
+# charge, Stock name, the older -ous/-ic name, and the anions it is combined
+# with when that is not all of them.
+HALIDES_OXIDE = ("F", "Cl", "Br", "I", "O")
+OXIDISING = ("MnO4", "CrO4", "Cr2O7", "ClO3")
+GROUP_1 = ("Li", "Na", "K", "Rb", "Cs")
+GROUP_2 = ("Be", "Mg", "Ca", "Sr", "Ba")
+CATIONS = [(sym, 1, name, None, None) for sym, name in
+           zip(GROUP_1, ("Lithium", "Sodium", "Potassium", "Rubidium", "Caesium"))]
+CATIONS += [(sym, 2, name, None, None) for sym, name in
+            zip(GROUP_2, ("Beryllium", "Magnesium", "Calcium", "Strontium", "Barium"))]
+CATIONS += [
+    ("Al", 3, "Aluminium", None, None),
+    ("NH4", 1, "Ammonium", None, None),
+    ("Zn", 2, "Zinc", None, None),
+    ("Ag", 1, "Silver", None, None),
+    ("Fe", 2, "Iron(II)", "Ferrous", None),
+    ("Fe", 3, "Iron(III)", "Ferric", None),
+    ("Cu", 1, "Copper(I)", "Cuprous", ("Cl", "Br", "I", "O", "S")),
+    ("Cu", 2, "Copper(II)", "Cupric", None),
+    ("Pb", 2, "Lead(II)", "Plumbous", None),
+    ("Pb", 4, "Lead(IV)", "Plumbic", ("O", "F", "Cl")),
+    ("Sn", 2, "Tin(II)", "Stannous", None),
+    ("Sn", 4, "Tin(IV)", "Stannic", ("O", "F", "Cl", "Br", "I", "S")),
+    ("Mn", 2, "Manganese(II)", "Manganous", None),
+    ("Cr", 3, "Chromium(III)", "Chromic", None),
+    ("Co", 2, "Cobalt(II)", "Cobaltous", None),
+    ("Ni", 2, "Nickel(II)", "Nickelous", None),
+    ("Hg", 2, "Mercury(II)", "Mercuric", None),
+    ("Hg2", 2, "Mercury(I)", "Mercurous", ("Cl", "Br", "I")),
+]
+# Anions: formula, charge, name, other names in use.
+ANIONS = [
+    ("F", -1, "fluoride", ()), ("Cl", -1, "chloride", ()), ("Br", -1, "bromide", ()), ("I", -1, "iodide", ()),
+    ("O", -2, "oxide", ()), ("S", -2, "sulfide", ()), ("OH", -1, "hydroxide", ()),
+    ("NO3", -1, "nitrate", ()), ("NO2", -1, "nitrite", ()), ("SO4", -2, "sulfate", ()), ("SO3", -2, "sulfite", ()),
+    ("CO3", -2, "carbonate", ()), ("HCO3", -1, "hydrogencarbonate", ("hydrogen carbonate", "bicarbonate")),
+    ("PO4", -3, "phosphate", ()), ("ClO3", -1, "chlorate", ()),
+    ("MnO4", -1, "permanganate", ("manganate(VII)",)), ("CrO4", -2, "chromate", ()),
+    ("Cr2O7", -2, "dichromate", ()), ("CH3COO", -1, "acetate", ("ethanoate",)),
+]
+# Pairs that form no compound a school meets (unstable, unknown, or only in
+# solution as something else); the generator leaves them out.
+def forms_compound(cation, charge, anion):
+    weak_base = cation in ("Al", "Cr") or (cation, charge) in (("Fe", 3),)
+    if anion in ("CO3", "HCO3", "SO3", "NO2") and weak_base:
+        return False
+    if anion == "HCO3" and cation not in GROUP_1 + ("NH4", "Mg", "Ca", "Sr", "Ba"):
+        return False
+    if anion in ("SO3", "NO2") and cation not in GROUP_1 + GROUP_2 + ("NH4", "Ag"):
+        return False
+    if anion in ("SO3", "CO3") and cation == "Be":
+        return False
+    if anion in OXIDISING and cation not in GROUP_1 + GROUP_2 + ("NH4", "Ag", "Zn") and (cation, charge) != ("Pb", 2):
+        return False
+    if anion == "CO3" and cation in ("Hg", "Sn"):
+        return False
+    if anion == "OH" and cation in ("Ag", "Hg"):
+        return False
+    if anion == "O" and cation == "NH4":
+        return False
+    if anion == "I" and (cation, charge) in (("Fe", 3), ("Cu", 2)):
+        return False
+    return True
+
+
+def ion_part(formula, count):
+    polyatomic = len(re.findall(r"[A-Z]", formula)) > 1 or formula == "Hg2"
+    if count == 1:
+        return formula
+    return "(%s)%d" % (formula, count) if polyatomic else formula + str(count)
+
+
+def spellings(name):
+    """The name in its other spellings: sulfate/sulphate, aluminium/aluminum, caesium/cesium."""
+    variants = []
+    for a, b in (("sulf", "sulph"), ("Sulf", "Sulph"), ("aluminium", "aluminum"), ("Aluminium", "Aluminum"),
+                 ("caesium", "cesium"), ("Caesium", "Cesium")):
+        for x, y in ((a, b), (b, a)):
+            if x in name and not (x == "sulf" and "sulph" in name) and not (x == "Sulf" and "Sulph" in name):
+                variants.append(name.replace(x, y))
+    return variants
+
+
+def school_salts():
+    """Formula, name and other names of every salt of the listed ions."""
+    for cation, charge, stock, old, only in CATIONS:
+        for anion, anion_charge, anion_name, anion_others in ANIONS:
+            if only is not None and anion not in only or not forms_compound(cation, charge, anion):
+                continue
+            g = math.gcd(charge, -anion_charge)
+            n_cation, n_anion = -anion_charge // g, charge // g
+            if cation == "Hg2":
+                n_cation = 1
+            formula = ion_part(cation, n_cation) + ion_part(anion, n_anion)
+            name = "%s %s" % (stock, anion_name)
+            others = ["%s %s" % (stock, other) for other in anion_others]
+            if old:
+                others += ["%s %s" % (old, a) for a in (anion_name,) + tuple(anion_others)]
+            if "(" in stock and not any(c[2].split("(")[0] == stock.split("(")[0] and c[2] != stock
+                                        and (c[4] is None or anion in c[4]) and forms_compound(c[0], c[1], anion)
+                                        for c in CATIONS):
+                # no other charge of the metal forms this salt: the name without it is unambiguous (lead iodide)
+                others.append("%s %s" % (stock.split("(")[0], anion_name))
+            yield formula, name, others
+
+
+def school_iupac(text):
+    """An IUPAC name as a syllabus prints it (propan-2-ol, propane-1,2,3-triol),
+    not one of the machine-made forms with "-anyl" and "-idene" parts."""
+    return (len(text) <= 40 and re.fullmatch(r"[a-z0-9,\- ]+", text) is not None
+            and not re.search(r"anyl|idene|ylidyne|\d{3,}", text))
+
+
 def main():
     rows = []
     for order, source in enumerate(SOURCES):
@@ -514,10 +630,16 @@ def main():
         synonyms = []
         for s in [iupac] + f[9:]:
             s = s.strip()
-            if s != name and s not in main_names and useful_synonym(s) and s not in synonyms:
+            if s != name and s not in main_names and (useful_synonym(s) or s == iupac and school_iupac(s)) and s not in synonyms:
                 synonyms.append(s)
         out.append((formula, reader_name(name), "|".join(reader_name(s) for s in synonyms[:6]),
                     str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no), source_hill, f[6]))
+    add_school_salts(out)
+    for k, row in enumerate(out):
+        names = [row[1]] + (row[2].split("|") if row[2] else [])
+        variants = list(dict.fromkeys(v for n in names for v in spellings(n) if v not in names))
+        if variants:
+            out[k] = (row[0], row[1], "|".join(names[1:] + variants), *row[3:])
     check(out)
     with open(HERE / "compounds.tsv", "w", encoding="utf-8", newline="") as f:
         f.write("# Compound\tName\tSynonyms\tCID\tSource row\tSource formula\tInChIKey\n")
@@ -528,6 +650,40 @@ def main():
     print("dropped, the name states another formula (%d):" % len(dropped), file=sys.stderr)
     for line in dropped:
         print("  " + line, file=sys.stderr)
+
+
+def add_school_salts(out):
+    """Names the salts of the listed ions by their Stock names. A compound in
+    the tables with the same formula (the first, lowest CID) takes the Stock
+    name as its own and keeps its former name as another name; a salt the
+    tables lack is added."""
+    index = {}
+    for k, row in enumerate(out):
+        if "\u00b7" not in row[0]:
+            index.setdefault(hill(formula_counts(row[0])), k)
+    named = {row[1].lower(): hill(formula_counts(row[0])) for row in out}
+    with open(HERE / "supplement.tsv", encoding="utf-8") as f:  # written by hand; it comes first
+        supplemented = {hill(formula_counts(line.split("\t")[0])) for line in f if line.strip() and not line.startswith("#")}
+    added = skipped = 0
+    for formula, name, others in school_salts():
+        key = hill(formula_counts(formula))
+        if key in supplemented:
+            continue
+        if named.get(name.lower(), key) != key:
+            skipped += 1  # the tables give this name to another formula ("Ammonium phosphate" to (NH4)2HPO4)
+            continue
+        if key in index:
+            k = index[key]
+            old = out[k]
+            former = [old[1]] + (old[2].split("|") if old[2] else [])
+            names = [n for n in others + former if n.lower() != name.lower()]
+            out[k] = (formula, name, "|".join(dict.fromkeys(names)), *old[3:])
+        else:
+            out.append((formula, name, "|".join(others), "-1", "derive.py: Stock name from the ions' charges", key, ""))
+            index[key] = len(out) - 1
+            added += 1
+    print("school salts: %d named, %d added, %d left out (name taken)" % (len(list(school_salts())) - added - skipped, added, skipped),
+          file=sys.stderr)
 
 
 def check(out):

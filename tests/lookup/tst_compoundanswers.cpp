@@ -134,6 +134,56 @@ private slots:
         QCOMPARE(nameOf(formula), answer);
     }
 
+    // The names a textbook uses, both ways: Stock names, the older -ous/-ic
+    // names, both spellings, and the salts of the listed ions.
+    void schoolNames_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("otherNames");
+        QTest::newRow("aluminium oxide") << "Al2O3" << "Aluminium oxide" << QStringList{"aluminum oxide", "Electrocorundum"};
+        QTest::newRow("iron(III) oxide") << "Fe2O3" << "Iron(III) oxide" << QStringList{"ferric oxide", "Hematite (Fe2O3)"};
+        QTest::newRow("iron(II) oxide") << "FeO" << "Iron(II) oxide" << QStringList{"ferrous oxide"};
+        QTest::newRow("barium sulfate") << "BaSO4" << "Barium sulfate" << QStringList{"barium sulphate"};
+        QTest::newRow("lead(II) iodide") << "PbI2" << "Lead(II) iodide" << QStringList{"lead iodide", "plumbous iodide"};
+        QTest::newRow("mercury(I) chloride") << "Hg2Cl2" << "Mercury(I) chloride" << QStringList{"mercurous chloride"};
+        QTest::newRow("caesium chloride") << "CsCl" << "Caesium chloride" << QStringList{"cesium chloride"};
+        QTest::newRow("ammonium nitrate") << "NH4NO3" << "Ammonium nitrate" << QStringList{};
+        QTest::newRow("lead(II) ethanoate") << "Pb(CH3COO)2" << "Lead(II) acetate" << QStringList{"lead(II) ethanoate"};
+        QTest::newRow("calcium oxide, not its trade name") << "CaO" << "Calcium oxide" << QStringList{"lime", "quicklime"};
+    }
+    void schoolNames()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, name);
+        QFETCH(QStringList, otherNames);
+        // Fe2O3 lists maghemite too (another compound of the formula); the school name comes first.
+        QCOMPARE(namesIn(nameOf(formula)).front(), name);
+        const refdb::ReferenceDb db(shipped::folder());
+        for (const QString& other : otherNames << name) {
+            const refdb::Answer answer = lookups::formulaOfName(db, other);
+            QVERIFY2(std::holds_alternative<refdb::Found>(answer), qPrintable(other));
+            QCOMPARE(formula::hillOf(std::get<refdb::Found>(answer).value.toString()), formula::hillOf(formula));
+        }
+    }
+
+    void iupacNamesFindTheirCompounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hill");
+        QTest::newRow("ethanoic acid") << "ethanoic acid" << "C2H4O2";
+        QTest::newRow("propan-2-ol") << "propan-2-ol" << "C3H8O";
+        QTest::newRow("propane-1,2,3-triol") << "propane-1,2,3-triol" << "C3H8O3";
+    }
+    void iupacNamesFindTheirCompounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hill);
+        const refdb::Answer answer = lookups::formulaOfName(refdb::ReferenceDb(shipped::folder()), name);
+        QVERIFY2(std::holds_alternative<refdb::Found>(answer), qPrintable(name));
+        QCOMPARE(formula::hillOf(std::get<refdb::Found>(answer).value.toString()).value_or(QString()), hill);
+    }
+
     void isomersAreListedByCid_data()
     {
         QTest::addColumn<QString>("formula");

@@ -230,7 +230,7 @@ private slots:
             {"CO2", "Carbon dioxide"},       {"NaOH", "Sodium hydroxide"},     {"HCl", "Hydrochloric acid"},
             {"KMnO4", "Potassium permanganate"}, {"CH4", "Methane"},
             {"CrO2Cl2", "Chromyl chloride"}, {"Ca(OH)2", "Calcium hydroxide"}, {"HNO3", "Nitric acid"},
-            {"NaHCO3", "Sodium bicarbonate"}, {"(NH4)2SO4", "Ammonium sulfate"}, {"CuSO4", "Copper sulfate"},
+            {"NaHCO3", "Sodium hydrogencarbonate"}, {"(NH4)2SO4", "Ammonium sulfate"}, {"CuSO4", "Copper(II) sulfate"},
             {"CO", "Carbon monoxide"},
         };
         for (const auto& p : pairs) {
@@ -250,6 +250,8 @@ private slots:
         QTest::newRow("cobalt is not carbon monoxide") << "Compound" << "Co" << kNoMatch;
         QTest::newRow("synonym") << "Compound2" << "table salt" << "NaCl";
         QTest::newRow("synonym baking soda") << "Compound2" << "Baking soda" << "NaHCO3";
+        QTest::newRow("older name") << "Compound2" << "Sodium bicarbonate" << "NaHCO3";
+        QTest::newRow("name without the charge") << "Compound2" << "Copper sulfate" << "CuSO4";
         QTest::newRow("no trade names") << "Compound2" << "Purex" << kNoMatch;
     }
     void classroomCompounds()
