@@ -574,6 +574,101 @@ def school_salts():
             yield formula, name, others
 
 
+def smiles_graph(smiles):
+    """Atoms (symbol, hydrogens) and bonds of an acyclic, uncharged SMILES of
+    the organic subset; None for anything else (rings, brackets, aromatics)."""
+    if re.search(r"[\[\]\d.%@/\\:a-z]", smiles.replace("Cl", "").replace("Br", "")):
+        return None
+    atoms, bonds, stack, prev, order = [], [], [], None, 1
+    for token in re.findall(r"Cl|Br|[CNOSFIP]|[=#()\-]", smiles):
+        if token in "=#-":
+            order = {"=": 2, "#": 3, "-": 1}[token]
+        elif token == "(":
+            stack.append(prev)
+        elif token == ")":
+            prev = stack.pop()
+        else:
+            atoms.append([token, 0])
+            if prev is not None:
+                bonds.append((prev, len(atoms) - 1, order))
+            prev, order = len(atoms) - 1, 1
+    if "".join(re.findall(r"Cl|Br|[CNOSFIP]|[=#()\-]", smiles)) != smiles:
+        return None
+    used = Counter()
+    for a, b, o in bonds:
+        used[a] += o
+        used[b] += o
+    for k, atom in enumerate(atoms):
+        valence = ORGANIC_VALENCE.get(atom[0], [0])[0]
+        if used[k] > valence:
+            return None
+        atom[1] = valence - used[k]
+    return atoms, bonds
+
+
+def condensed(smiles):
+    """The condensed structural formula a textbook prints for a small
+    unbranched molecule (CH3CH2OH, CH3COOH, CH3COOCH2CH3), written
+    along its chain of carbon, oxygen and nitrogen atoms, a carbonyl oxygen and
+    halogens after their carbon; None where the chain branches or is long."""
+    graph = smiles_graph(smiles)
+    if graph is None:
+        return None
+    atoms, bonds = graph
+    if not any(a[0] == "C" for a in atoms):
+        return None
+    decor = {}  # carbonyl O and halogens, written after their atom
+    chain_bonds = []
+    for a, b, o in bonds:
+        for x, y in ((a, b), (b, a)):
+            if atoms[y][0] == "O" and o == 2 and atoms[x][0] == "C" or atoms[y][0] in ("F", "Cl", "Br", "I"):
+                decor.setdefault(x, []).append(y)
+                break
+        else:
+            chain_bonds.append((a, b, o))
+    decorated = {y for ys in decor.values() for y in ys}
+    chain = [k for k in range(len(atoms)) if k not in decorated]
+    if not 2 <= len(chain) <= 8 or any(atoms[k][0] not in "CON" for k in chain):
+        return None
+    neighbours = {k: [] for k in chain}
+    for a, b, o in chain_bonds:
+        neighbours[a].append((b, o))
+        neighbours[b].append((a, o))
+    if any(o > 1 for _, _, o in chain_bonds):
+        return None  # "=" and "≡" are no formula characters; such molecules keep the Hill form
+    ends = [k for k in chain if len(neighbours[k]) == 1]
+    if len(ends) != 2 or any(len(n) > 2 for n in neighbours.values()):
+        return None  # branched (or a single atom with its decorations)
+
+    def write(start):
+        text, prev, k, order = "", None, start, 1
+        while k is not None:
+            symbol, h = atoms[k]
+            if k == start and symbol == "C" and h == 1 and decor.get(k) and any(atoms[y][0] == "O" for y in decor[k]):
+                piece = "HC"  # HCOOH, HCHO as books write them
+            elif k == start and symbol in "ON" and h:
+                piece = "H" + (str(h) if h > 1 else "") + symbol  # HOCH2CH2OH, H2NCH2...
+            else:
+                piece = symbol + ("H" + (str(h) if h > 1 else "") if h else "")
+            for y in decor.get(k, []):
+                piece += atoms[y][0]
+            halogens = Counter(atoms[y][0] for y in decor.get(k, []) if atoms[y][0] != "O")
+            if halogens:
+                piece = symbol + ("H" + (str(h) if h > 1 else "") if h else "") + "".join(
+                    x + (str(n) if n > 1 else "") for x, n in halogens.items()) + "O" * sum(
+                    1 for y in decor.get(k, []) if atoms[y][0] == "O")
+            text += piece
+            following = [(b, o) for b, o in neighbours[k] if b != prev]
+            prev, (k, order) = k, (following[0] if following else (None, 1))
+        return text
+
+    texts = [write(ends[0]), write(ends[1])]
+    # Books write the carbon end first, the acid or alcohol group last (CH3COOH, not HOOCCH3).
+    texts.sort(key=lambda t: (t.startswith("O") or t.startswith("HO") or t.startswith("N") or t.startswith("H2N"),
+                              "COO" not in t and "OOC" in t, -t.count("COO")))
+    return texts[0]
+
+
 def school_iupac(text):
     """An IUPAC name as a syllabus prints it (propan-2-ol, propane-1,2,3-triol),
     not one of the machine-made forms with "-anyl" and "-idene" parts."""
@@ -626,6 +721,10 @@ def main():
             else:
                 dropped.append("%s:%d (CID %s) %s: %s" % (source, line_no, cid if cid < 10**12 else "none", name, why))
                 continue
+        if way == "ions" and is_organic(formula_counts(formula)) and formula == hill(formula_counts(formula)):
+            written = condensed(smiles)
+            if written and formula_counts(written) == formula_counts(formula):
+                formula, way = written, "condensed"
         how[way] += 1
         synonyms = []
         for s in [iupac] + f[9:]:

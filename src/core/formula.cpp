@@ -281,8 +281,7 @@ std::optional<QString> hillOf(QStringView text)
 
 std::optional<QString> partsKeyOf(QStringView text)
 {
-    if (!parse(text))
-        return std::nullopt;
+    // Each part is parsed once, here (the search calls this on every text).
     QStringList plain, multiplied;
     qsizetype start = 0;
     while (start <= text.size()) {
@@ -293,8 +292,12 @@ std::optional<QString> partsKeyOf(QStringView text)
         qsizetype digits = 0;
         while (digits < part.size() && isDigit(part[digits]))
             ++digits;
-        const QString body = hill(*parse(part.sliced(digits)));
-        (digits ? multiplied : plain) << part.first(digits).toString() + body;
+        bool countOk = digits == 0;
+        const qint64 count = digits > 0 && part[0] != u'0' ? part.first(digits).toLongLong(&countOk) : 0;
+        const std::optional<Composition> body = parse(part.sliced(digits));
+        if (!countOk || !body || count > kMaxCount)
+            return std::nullopt;
+        (digits ? multiplied : plain) << part.first(digits).toString() + hill(*body);
         start = end + 1;
     }
     plain.sort();

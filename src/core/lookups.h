@@ -37,7 +37,8 @@ MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol);
 // ("CuSO4.5H2O" finds the hydrate, "CH2.CH2" no ethene) and a multiplier is
 // kept ("2HO" finds nothing); a text that is no formula ("nacl") is compared
 // without regard to letter case. A stored formula that several compounds
-// share ("C2H6O") is answered by the list too.
+// share is answered by the list too, and a text in Hill order ("C2H6O",
+// "CH4") is answered by its element counts alone.
 refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text);
 
 // The answer for a formula that several compounds share: "N compounds have

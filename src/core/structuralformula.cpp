@@ -18,7 +18,7 @@ struct Valence {
 };
 // The elements read structurally, with the one valence a school formula uses.
 constexpr Valence kValences[] = {
-    {"C", 4}, {"N", 3}, {"O", 2}, {"S", 2}, {"P", 3}, {"B", 3},
+    {"C", 4}, {"N", 3}, {"O", 2}, {"S", 2},
     {"F", 1}, {"Cl", 1}, {"Br", 1}, {"I", 1}, {"H", 1},
 };
 
@@ -97,6 +97,7 @@ public:
     }
 
     void setWaiting(int atom, bool waiting) { m_waiting[atom] = waiting; }
+    bool isCarbon(int atom) const { return m_molecule.atoms[atom].element == u"C"; }
 
     // The latest atom from `first` on that has a free bond and is not waiting.
     std::optional<int> latestFree(int first) const
@@ -286,6 +287,8 @@ private:
         if (valenceOf(element) == 0)
             throw Failed{{m_text[start].isUpper() ? Problem::NotInSkeleton : Problem::UnexpectedCharacter, element}};
         pos = end;
+        if (element == u"S" && followedBy(pos, u'O'))
+            throw Failed{{Problem::SulfurOxide, m_text.mid(start, 2).toString()}};
         int hydrogens = 0;
         if (element != u"H" && followedBy(pos, u'H') && !(pos + 1 < m_text.size() && m_text[pos + 1].isLower())) {
             ++pos;
@@ -395,14 +398,18 @@ std::variant<Molecule, Refusal> read(QStringView text)
     } catch (const Failed& failed) {
         return failed.refusal;
     }
+    bool carbon = false;
     int waiting = 0;
     for (int atom = 0; atom < builder.size(); ++atom) {
         waiting += builder.waiting(atom) ? 1 : 0;
+        carbon = carbon || builder.isCarbon(atom);
         if (builder.free(atom) > 0)
             return Refusal{Problem::FreeBond, text.toString()};
     }
     if (waiting > 1) // parts that never joined (H2, (CH3)2 alone)
         return Refusal{Problem::FreeBond, text.toString()};
+    if (!carbon)
+        return Refusal{Problem::NoCarbon, text.toString()};
     return builder.take();
 }
 
@@ -415,7 +422,7 @@ QString describe(const Refusal& refusal)
     case Problem::UnexpectedCharacter:
         return piece + QStringLiteral(" cannot stand in a structural formula.");
     case Problem::NotInSkeleton:
-        return piece + QStringLiteral(" is not read as part of a structure (only C, H, N, O, S, P, B and the halogens are).");
+        return piece + QStringLiteral(" is not read as part of a structure (only C, H, N, O, S and the halogens are).");
     case Problem::CountOnChainAtom:
         return piece + QStringLiteral(" counts atoms that bond more than once: how they join is not written.");
     case Problem::TooManyBonds:
@@ -432,6 +439,10 @@ QString describe(const Refusal& refusal)
         return QStringLiteral("the bond ") + piece + QStringLiteral(" needs an atom on either side.");
     case Problem::TooLarge:
         return piece + QStringLiteral(" describes more atoms than a structural formula is read for.");
+    case Problem::NoCarbon:
+        return piece + QStringLiteral(" has no carbon: it is matched by its element counts.");
+    case Problem::SulfurOxide:
+        return piece + QStringLiteral(" does not say how sulfur and oxygen are bonded.");
     }
     return {};
 }

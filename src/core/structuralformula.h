@@ -16,7 +16,9 @@
 // ((CH2)4). Groups at the very start wait for the first atom after them.
 // Abbreviations read as wholes: C6H5 (phenyl), C6H11 (cyclohexyl), C2H5
 // (ethyl), COOH, COO, OOC, CHO (not before H), CO (not before H or O), CN and,
-// at the start, OHC. Pure functions; the InChIKey comes from the IUPAC InChI
+// at the start, OHC. Only carbon compounds are read, and sulfur only where it
+// bonds twice (CH3SH, CH3SCH3): a text that could mean another structure is
+// refused, never guessed. Pure functions; the InChIKey comes from the IUPAC InChI
 // library.
 namespace structure {
 
@@ -49,6 +51,8 @@ enum class Problem {
     EmptyGroup,         // "()"
     BondAtEdge,         // "=" or "≡" with no atom on one side
     TooLarge,           // more atoms than a school formula has
+    NoCarbon,           // no carbon atom: inorganic formulas are matched by their element counts
+    SulfurOxide,        // "SO" as in CH3SOCH3: sulfur's bonds to oxygen (S=O) cannot be told from the text
 };
 
 struct Refusal {

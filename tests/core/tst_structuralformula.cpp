@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("chloroform, counted halogen") << "CHCl3" << "HEDRZPFGACZZDS-UHFFFAOYSA-N";
         QTest::newRow("acetonitrile") << "CH3CN" << "WEVYAHXRMPXWCK-UHFFFAOYSA-N";
         QTest::newRow("methane") << "CH4" << "VNWKTOKETHGBQD-UHFFFAOYSA-N";
-        QTest::newRow("water, hydrogens first") << "H2O" << "XLYOFNOQVPJJNP-UHFFFAOYSA-N";
+        QTest::newRow("dimethyl sulfide") << "CH3SCH3" << "QMMFVYPAHWMCMS-UHFFFAOYSA-N";
         QTest::newRow("acetic acid") << "CH3COOH" << "QTBSBXVTEAMEQO-UHFFFAOYSA-N";
         QTest::newRow("methanol") << "CH3OH" << "OKKJLVBELUTLKV-UHFFFAOYSA-N";
         QTest::newRow("cyclohexane ring is not read from a chain") << "C6H11" "CH3"
@@ -93,6 +93,10 @@ private slots:
         QTest::newRow("bond at the start") << "=CH2" << P::BondAtEdge << "=";
         QTest::newRow("bond at the end") << "CH2=" << P::BondAtEdge << "=";
         QTest::newRow("two hydrogens alone") << "H2" << P::FreeBond << "H2";
+        QTest::newRow("no carbon: water") << "H2O" << P::NoCarbon << "H2O";
+        QTest::newRow("no carbon: sulfur dichloride") << "SCl2" << P::NoCarbon << "SCl2";
+        QTest::newRow("phosphorus: valence 3 or 5") << "PCl3" << P::NotInSkeleton << "P";
+        QTest::newRow("sulfoxide: S=O not written") << "CH3SOCH3" << P::SulfurOxide << "SO";
         QTest::newRow("count of 0") << "(CH2)0" << P::UnexpectedCharacter << "0";
         QTest::newRow("too many atoms") << "CH3(CH2)200(CH2)200CH3" << P::TooLarge << "CH3(CH2)200(CH2)200CH3";
         QTest::newRow("count beyond any atoms") << "CH3(CH2)300CH3" << P::TooLarge << "300";

@@ -1,9 +1,13 @@
 #include "core/formula.h"
 #include "core/lookups.h"
+#include "core/structuralformula.h"
 #include "sheets/sheetcontents.h"
 #include "shippedfiles.h"
 #include "support/testmain.h"
 
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -182,6 +186,31 @@ private slots:
         const refdb::Answer answer = lookups::formulaOfName(refdb::ReferenceDb(shipped::folder()), name);
         QVERIFY2(std::holds_alternative<refdb::Found>(answer), qPrintable(name));
         QCOMPARE(formula::hillOf(std::get<refdb::Found>(answer).value.toString()).value_or(QString()), hill);
+    }
+
+    // Every stored formula that reads as a structure (the condensed formulas
+    // derive.py writes, CH4, H2O, ...) is the structure of its own row.
+    void storedStructuresAreTheirCompounds()
+    {
+        int read = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored-structures"));
+            db.setDatabaseName(QDir(shipped::folder()).filePath(QStringLiteral("compoundnamedb.mdb")));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QVERIFY(db.open());
+            QSqlQuery query(QStringLiteral("SELECT Compound, Compoundname, Skeleton FROM Table1 WHERE Skeleton IS NOT NULL"), db);
+            while (query.next()) {
+                const QString formula = query.value(0).toString();
+                const std::optional<QString> key = structure::inchiKeyOf(formula);
+                if (!key)
+                    continue;
+                ++read;
+                QVERIFY2(key->left(14) == query.value(2).toString(),
+                         qPrintable(QStringLiteral("%1 (%2) reads as %3").arg(formula, query.value(1).toString(), *key)));
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("stored-structures"));
+        QVERIFY(read > 200); // the condensed formulas are among them
     }
 
     void isomersAreListedByCid_data()
