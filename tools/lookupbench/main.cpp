@@ -98,10 +98,11 @@ int main(int argc, char** argv)
     report("compoundnamedb.mdb, hit as stored (CoCl2)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CoCl2")); });
     report("compoundnamedb.mdb, structure (C2H5OH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C2H5OH")); });
     report("compoundnamedb.mdb, structure ((CH3)2CHOH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("(CH3)2CHOH")); });
-    report("compoundnamedb.mdb, structure (CH3COOCH2CH3, InChI, 2 q.)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CH3COOCH2CH3")); });
-    report("  of which the InChIKey of CH3COOCH2CH3 alone", calls, [&] { structure::inchiKeyOf(u"CH3COOCH2CH3"); });
-    report("compoundnamedb.mdb, isomer list (C4H10O, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C4H10O")); });
-    report("compoundnamedb.mdb, hit by counts (Cl2Co, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Cl2Co")); });
+    report("compoundnamedb.mdb, structure (C6H5COOH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C6H5COOH")); });
+    report("  of which the InChIKey of C6H5COOH alone", calls, [&] { structure::inchiKeyOf(u"C6H5COOH"); });
+    report("compoundnamedb.mdb, stored condensed (CH3COOCH2CH3)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CH3COOCH2CH3")); });
+    report("compoundnamedb.mdb, isomer list (C4H10O, 1 query)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C4H10O")); });
+    report("compoundnamedb.mdb, Hill order, by counts (Cl2Co, 1 query)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Cl2Co")); });
     report("compoundnamedb.mdb, miss (Xe9F, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Xe9F")); });
     report("compoundsymboldb.mdb, hit (chromyl chloride)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("chromyl chloride")); });
     report("compoundsymboldb.mdb, miss (unobtainium)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("unobtainium")); });
