@@ -510,6 +510,10 @@ ANIONS = [
 ]
 # Pairs that form no compound a school meets (unstable, unknown, or only in
 # solution as something else); the generator leaves them out.
+# Everyday names a school uses for a few salts, beside the systematic ones.
+EVERYDAY_NAMES = {"Al2O3": ("Alumina",), "Ca(OH)2": ("Slaked lime",), "CaCO3": ("Limestone",)}
+
+
 def forms_compound(cation, charge, anion):
     weak_base = cation in ("Al", "Cr") or (cation, charge) in (("Fe", 3),)
     if anion in ("CO3", "HCO3", "SO3", "NO2") and weak_base:
@@ -571,7 +575,7 @@ def school_salts():
                                         for c in CATIONS):
                 # no other charge of the metal forms this salt: the name without it is unambiguous (lead iodide)
                 others.append("%s %s" % (stock.split("(")[0], anion_name))
-            yield formula, name, others
+            yield formula, name, others + list(EVERYDAY_NAMES.get(formula, ()))
 
 
 def smiles_graph(smiles):

@@ -145,7 +145,7 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("otherNames");
-        QTest::newRow("aluminium oxide") << "Al2O3" << "Aluminium oxide" << QStringList{"aluminum oxide", "Electrocorundum"};
+        QTest::newRow("aluminium oxide") << "Al2O3" << "Aluminium oxide" << QStringList{"aluminum oxide", "alumina", "Electrocorundum"};
         QTest::newRow("iron(III) oxide") << "Fe2O3" << "Iron(III) oxide" << QStringList{"ferric oxide", "Hematite (Fe2O3)"};
         QTest::newRow("iron(II) oxide") << "FeO" << "Iron(II) oxide" << QStringList{"ferrous oxide"};
         QTest::newRow("barium sulfate") << "BaSO4" << "Barium sulfate" << QStringList{"barium sulphate"};
