@@ -279,7 +279,7 @@ std::optional<QString> hillOf(QStringView text)
     return hill(*composition);
 }
 
-std::optional<QString> partsKeyOf(QStringView text)
+std::optional<QString> formulaKeyOf(QStringView text)
 {
     // Each part is parsed once, here (the search calls this on every text).
     QStringList plain, multiplied;

@@ -86,6 +86,6 @@ std::optional<QString> hillOf(QStringView text);
 // this key, so a dotted text finds only a hydrate or adduct of the same parts
 // and a multiplied one nothing, never the compound whose atoms add up the
 // same. Nothing when the text is no formula.
-std::optional<QString> partsKeyOf(QStringView text);
+std::optional<QString> formulaKeyOf(QStringView text);
 
 } // namespace formula

@@ -67,7 +67,7 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
     // A text in Hill order ("C2H6O", "C4H10") says only how many atoms there
     // are: the element counts answer it, never the one compound stored in
     // that form while its isomers are stored as structures.
-    const std::optional<QString> key = formula::partsKeyOf(text);
+    const std::optional<QString> key = formula::formulaKeyOf(text);
     if (key && *key == text)
         return oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn)), *key);
     const refdb::Answer exact = oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text,

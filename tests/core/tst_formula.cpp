@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, key);
-        QCOMPARE(formula::partsKeyOf(text).value_or(QStringLiteral("<invalid>")), key);
+        QCOMPARE(formula::formulaKeyOf(text).value_or(QStringLiteral("<invalid>")), key);
     }
 
     // Random texts over the formula alphabet: never a crash, and whatever

@@ -259,8 +259,8 @@ void checkSourceCounts(const Row& row, const QString& text, const QString& sourc
 
 Compound compoundOf(const Row& row, const QString& source)
 {
-    // Hill form per dotted part: what the formula search compares (formula::partsKeyOf).
-    const std::optional<QString> hill = formula::partsKeyOf(row.fields[0]);
+    // Hill form per dotted part: what the formula search compares (formula::formulaKeyOf).
+    const std::optional<QString> hill = formula::formulaKeyOf(row.fields[0]);
     if (!hill)
         fail(row, QStringLiteral("\"%1\" is not a valid formula").arg(row.fields[0]));
     if (row.fields[1].trimmed().isEmpty() || row.fields[1] != row.fields[1].trimmed())
