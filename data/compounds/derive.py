@@ -9,6 +9,7 @@ name a reader expects, useful synonyms, the PubChem CID and the source file.
 How each column is derived is described in data/README.md.
 """
 import csv
+import math
 import re
 import sys
 from collections import Counter, OrderedDict
@@ -345,7 +346,7 @@ slaked baking soda caustic potash muriatic marsh laughing dry ice heavy wood gra
 solution aqueous fuming liquid white distilled acid alcohol ether ester water ammonia sugar corn vinegar and
 hydrate lye borax alum chalk marble gypsum quartz sand rust bleach washing epsom blue green red yellow black
 monohydrate dihydrate trihydrate pentahydrate hexahydrate heptahydrate decahydrate""".split())
-FOREIGN = re.compile(r"\b(de|du|la|le|acide|acido|acidum|saeure|oxyde|hydroxyde|chlorure|sulfate de)\b|id$|ique\b")
+FOREIGN = re.compile(r"\b(de|du|la|le|acide|acido|acidum|saeure|oxyde|hydroxyde|chlorure|sulfate de)\b|(?<!ac)id$|ique\b")
 CODE = re.compile(r"\d{2,}-\d\d-\d|[a-z]{1,6} ?-?\d{2,}|\b(nsc|ccris|einecs|hsdb|un|fema|caswell|epa|rcra|brn|ai3|unii"
                   r"|dtxsid|dtxcid|chembl|mfcd|ec|inchi|smiles|zinc|schembl|akos|ncgc|bidd|cid|cpc|usp|acs|fcc|nf|bp|ep)\b")
 
@@ -372,6 +373,313 @@ def useful_synonym(text):
     return all(chemical_word(w) for w in re.split(r"[ \-]+", ROMAN.sub("", text)))
 
 
+def formula_counts(text):
+    """Element counts of a formula as written here: symbols with counts,
+    parenthesised groups, dotted parts with a leading multiplier."""
+    total = Counter()
+    for part in re.split("[\u00b7.]", text):
+        m = re.match(r"\d*", part)
+        times = int(m.group() or 1)
+        counts, end = _group_counts(part, len(m.group()))
+        if end != len(part) or not counts:
+            raise ValueError("not a formula: " + text)
+        for sym, n in counts.items():
+            total[sym] += n * times
+    return total
+
+
+def _group_counts(text, i):
+    counts = Counter()
+    while i < len(text) and text[i] != ")":
+        if text[i] == "(":
+            inner, i = _group_counts(text, i + 1)
+            if i >= len(text) or text[i] != ")" or not inner:
+                raise ValueError("unbalanced: " + text)
+            m = re.match(r"\d*", text[i + 1:])
+            i += 1 + len(m.group())
+            for sym, n in inner.items():
+                counts[sym] += n * int(m.group() or 1)
+            continue
+        m = re.match(r"([A-Z][a-z]?)(\d*)", text[i:])
+        if not m or m.group(1) not in RANK:
+            raise ValueError("not a formula: " + text)
+        counts[m.group(1)] += int(m.group(2) or 1)
+        i += len(m.group())
+    return counts, i
+
+
+# A name that states its compound's formula in brackets: "Lead oxide (Pb2O3)",
+# "Iron fluoride (FeF2), tetrahydrate", "Magnesium chloride (MgCl2) hydrate (1:6)".
+# A bracket that names a parent acid ("Silicic acid (H4SiO4), thorium salt")
+# is followed by more words and is not read as the compound's formula.
+STATED = re.compile(r"^(?P<head>[^()]*?) \((?P<formula>[A-Z][A-Za-z0-9()]*)\)"
+                    r"(?P<tail>(?:,? (?P<word>\w*)hydrate(?: \(1:(?P<ratio>\d+)\))?)?(?:, \([^()]*\)-)?(?: \(\d+CI(?:,\d+CI)*\))?)$")
+
+
+def stated_formula(name):
+    """The counts a name states for its compound, with its hydrate water, and
+    whether the water count is stated; None when the name states no formula."""
+    m = STATED.match(name)
+    if not m or re.fullmatch(r"[IVX]+", m.group("formula")):
+        return None
+    try:
+        counts = formula_counts(m.group("formula"))
+    except ValueError:
+        return None
+    if sum(counts.values()) < 2:
+        return None  # a one-atom bracket such as "(S)" is a descriptor, not a formula
+    waters = None
+    if m.group("tail") and "hydrate" in m.group("tail"):
+        waters = int(m.group("ratio")) if m.group("ratio") else HYDRATE_WORDS.get(m.group("word"), None)
+    else:
+        waters = 0
+    return counts, waters
+
+
+def contradiction(formula, name):
+    """Why a row's name and formula disagree, or None when they agree or the
+    name states no formula."""
+    stated = stated_formula(name)
+    if stated is None:
+        return None
+    counts, waters = stated
+    have = formula_counts(formula)
+    water = Counter({"H": 2, "O": 1})
+    if waters is None:  # "hydrate" without a count: compare the salt alone
+        parts = re.split("[\u00b7.]", formula)
+        have = formula_counts(parts[0])
+    else:
+        for _ in range(waters):
+            counts = counts + water
+    if have != counts:
+        return "the name states %s, the formula is %s" % (hill(counts), hill(have))
+    return None
+
+
+def structure_counts(smiles):
+    try:
+        total = Counter()
+        for counts, _ in smiles_parts(smiles):
+            total.update(counts)
+        return total
+    except (SmilesError, ValueError, KeyError, IndexError):
+        return None
+
+
+# Ions a school syllabus lists, for the names of their salts (derive.py writes
+# one row per cation and anion that form a known compound). Cations: formula,
+# charge, Stock name, the older -ous/-ic name, and the anions it is combined
+# with when that is not all of them.
+HALIDES_OXIDE = ("F", "Cl", "Br", "I", "O")
+OXIDISING = ("MnO4", "CrO4", "Cr2O7", "ClO3")
+GROUP_1 = ("Li", "Na", "K", "Rb", "Cs")
+GROUP_2 = ("Be", "Mg", "Ca", "Sr", "Ba")
+CATIONS = [(sym, 1, name, None, None) for sym, name in
+           zip(GROUP_1, ("Lithium", "Sodium", "Potassium", "Rubidium", "Caesium"))]
+CATIONS += [(sym, 2, name, None, None) for sym, name in
+            zip(GROUP_2, ("Beryllium", "Magnesium", "Calcium", "Strontium", "Barium"))]
+CATIONS += [
+    ("Al", 3, "Aluminium", None, None),
+    ("NH4", 1, "Ammonium", None, None),
+    ("Zn", 2, "Zinc", None, None),
+    ("Ag", 1, "Silver", None, None),
+    ("Fe", 2, "Iron(II)", "Ferrous", None),
+    ("Fe", 3, "Iron(III)", "Ferric", None),
+    ("Cu", 1, "Copper(I)", "Cuprous", ("Cl", "Br", "I", "O", "S")),
+    ("Cu", 2, "Copper(II)", "Cupric", None),
+    ("Pb", 2, "Lead(II)", "Plumbous", None),
+    ("Pb", 4, "Lead(IV)", "Plumbic", ("O", "F", "Cl")),
+    ("Sn", 2, "Tin(II)", "Stannous", None),
+    ("Sn", 4, "Tin(IV)", "Stannic", ("O", "F", "Cl", "Br", "I", "S")),
+    ("Mn", 2, "Manganese(II)", "Manganous", None),
+    ("Cr", 3, "Chromium(III)", "Chromic", None),
+    ("Co", 2, "Cobalt(II)", "Cobaltous", None),
+    ("Ni", 2, "Nickel(II)", "Nickelous", None),
+    ("Hg", 2, "Mercury(II)", "Mercuric", None),
+    ("Hg2", 2, "Mercury(I)", "Mercurous", ("Cl", "Br", "I")),
+]
+# Anions: formula, charge, name, other names in use.
+ANIONS = [
+    ("F", -1, "fluoride", ()), ("Cl", -1, "chloride", ()), ("Br", -1, "bromide", ()), ("I", -1, "iodide", ()),
+    ("O", -2, "oxide", ()), ("S", -2, "sulfide", ()), ("OH", -1, "hydroxide", ()),
+    ("NO3", -1, "nitrate", ()), ("NO2", -1, "nitrite", ()), ("SO4", -2, "sulfate", ()), ("SO3", -2, "sulfite", ()),
+    ("CO3", -2, "carbonate", ()), ("HCO3", -1, "hydrogencarbonate", ("hydrogen carbonate", "bicarbonate")),
+    ("PO4", -3, "phosphate", ()), ("ClO3", -1, "chlorate", ()),
+    ("MnO4", -1, "permanganate", ("manganate(VII)",)), ("CrO4", -2, "chromate", ()),
+    ("Cr2O7", -2, "dichromate", ()), ("CH3COO", -1, "acetate", ("ethanoate",)),
+]
+# Pairs that form no compound a school meets (unstable, unknown, or only in
+# solution as something else); the generator leaves them out.
+# Everyday names a school uses for a few salts, beside the systematic ones.
+EVERYDAY_NAMES = {"Al2O3": ("Alumina",), "Ca(OH)2": ("Slaked lime",), "CaCO3": ("Limestone",)}
+
+
+def forms_compound(cation, charge, anion):
+    weak_base = cation in ("Al", "Cr") or (cation, charge) in (("Fe", 3),)
+    if anion in ("CO3", "HCO3", "SO3", "NO2") and weak_base:
+        return False
+    if anion == "HCO3" and cation not in GROUP_1 + ("NH4", "Mg", "Ca", "Sr", "Ba"):
+        return False
+    if anion in ("SO3", "NO2") and cation not in GROUP_1 + GROUP_2 + ("NH4", "Ag"):
+        return False
+    if anion in ("SO3", "CO3") and cation == "Be":
+        return False
+    if anion in OXIDISING and cation not in GROUP_1 + GROUP_2 + ("NH4", "Ag", "Zn") and (cation, charge) != ("Pb", 2):
+        return False
+    if anion == "CO3" and cation in ("Hg", "Sn"):
+        return False
+    if anion == "OH" and cation in ("Ag", "Hg"):
+        return False
+    if anion == "O" and cation == "NH4":
+        return False
+    if anion == "I" and (cation, charge) in (("Fe", 3), ("Cu", 2)):
+        return False
+    return True
+
+
+def ion_part(formula, count):
+    polyatomic = len(re.findall(r"[A-Z]", formula)) > 1 or formula == "Hg2"
+    if count == 1:
+        return formula
+    return "(%s)%d" % (formula, count) if polyatomic else formula + str(count)
+
+
+def spellings(name):
+    """The name in its other spellings: sulfate/sulphate, aluminium/aluminum, caesium/cesium."""
+    variants = []
+    for a, b in (("sulf", "sulph"), ("Sulf", "Sulph"), ("aluminium", "aluminum"), ("Aluminium", "Aluminum"),
+                 ("caesium", "cesium"), ("Caesium", "Cesium")):
+        for x, y in ((a, b), (b, a)):
+            if x in name and not (x == "sulf" and "sulph" in name) and not (x == "Sulf" and "Sulph" in name):
+                variants.append(name.replace(x, y))
+    return variants
+
+
+def school_salts():
+    """Formula, name and other names of every salt of the listed ions."""
+    for cation, charge, stock, old, only in CATIONS:
+        for anion, anion_charge, anion_name, anion_others in ANIONS:
+            if only is not None and anion not in only or not forms_compound(cation, charge, anion):
+                continue
+            g = math.gcd(charge, -anion_charge)
+            n_cation, n_anion = -anion_charge // g, charge // g
+            if cation == "Hg2":
+                n_cation = 1
+            formula = ion_part(cation, n_cation) + ion_part(anion, n_anion)
+            name = "%s %s" % (stock, anion_name)
+            others = ["%s %s" % (stock, other) for other in anion_others]
+            if old:
+                others += ["%s %s" % (old, a) for a in (anion_name,) + tuple(anion_others)]
+            if "(" in stock and not any(c[2].split("(")[0] == stock.split("(")[0] and c[2] != stock
+                                        and (c[4] is None or anion in c[4]) and forms_compound(c[0], c[1], anion)
+                                        for c in CATIONS):
+                # no other charge of the metal forms this salt: the name without it is unambiguous (lead iodide)
+                others.append("%s %s" % (stock.split("(")[0], anion_name))
+            yield formula, name, others + list(EVERYDAY_NAMES.get(formula, ()))
+
+
+def smiles_graph(smiles):
+    """Atoms (symbol, hydrogens) and bonds of an acyclic, uncharged SMILES of
+    the organic subset; None for anything else (rings, brackets, aromatics)."""
+    if re.search(r"[\[\]\d.%@/\\:a-z]", smiles.replace("Cl", "").replace("Br", "")):
+        return None
+    atoms, bonds, stack, prev, order = [], [], [], None, 1
+    for token in re.findall(r"Cl|Br|[CNOSFIP]|[=#()\-]", smiles):
+        if token in "=#-":
+            order = {"=": 2, "#": 3, "-": 1}[token]
+        elif token == "(":
+            stack.append(prev)
+        elif token == ")":
+            prev = stack.pop()
+        else:
+            atoms.append([token, 0])
+            if prev is not None:
+                bonds.append((prev, len(atoms) - 1, order))
+            prev, order = len(atoms) - 1, 1
+    if "".join(re.findall(r"Cl|Br|[CNOSFIP]|[=#()\-]", smiles)) != smiles:
+        return None
+    used = Counter()
+    for a, b, o in bonds:
+        used[a] += o
+        used[b] += o
+    for k, atom in enumerate(atoms):
+        valence = ORGANIC_VALENCE.get(atom[0], [0])[0]
+        if used[k] > valence:
+            return None
+        atom[1] = valence - used[k]
+    return atoms, bonds
+
+
+def condensed(smiles):
+    """The condensed structural formula a textbook prints for a small
+    unbranched molecule (CH3CH2OH, CH3COOH, CH3COOCH2CH3), written
+    along its chain of carbon, oxygen and nitrogen atoms, a carbonyl oxygen and
+    halogens after their carbon; None where the chain branches or is long."""
+    graph = smiles_graph(smiles)
+    if graph is None:
+        return None
+    atoms, bonds = graph
+    if not any(a[0] == "C" for a in atoms):
+        return None
+    decor = {}  # carbonyl O and halogens, written after their atom
+    chain_bonds = []
+    for a, b, o in bonds:
+        for x, y in ((a, b), (b, a)):
+            if atoms[y][0] == "O" and o == 2 and atoms[x][0] == "C" or atoms[y][0] in ("F", "Cl", "Br", "I"):
+                decor.setdefault(x, []).append(y)
+                break
+        else:
+            chain_bonds.append((a, b, o))
+    decorated = {y for ys in decor.values() for y in ys}
+    chain = [k for k in range(len(atoms)) if k not in decorated]
+    if not 2 <= len(chain) <= 8 or any(atoms[k][0] not in "CON" for k in chain):
+        return None
+    neighbours = {k: [] for k in chain}
+    for a, b, o in chain_bonds:
+        neighbours[a].append((b, o))
+        neighbours[b].append((a, o))
+    if any(o > 1 for _, _, o in chain_bonds):
+        return None  # "=" and "≡" are no formula characters; such molecules keep the Hill form
+    ends = [k for k in chain if len(neighbours[k]) == 1]
+    if len(ends) != 2 or any(len(n) > 2 for n in neighbours.values()):
+        return None  # branched (or a single atom with its decorations)
+
+    def write(start):
+        text, prev, k, order = "", None, start, 1
+        while k is not None:
+            symbol, h = atoms[k]
+            if k == start and symbol == "C" and h == 1 and decor.get(k) and any(atoms[y][0] == "O" for y in decor[k]):
+                piece = "HC"  # HCOOH, HCHO as books write them
+            elif k == start and symbol in "ON" and h:
+                piece = "H" + (str(h) if h > 1 else "") + symbol  # HOCH2CH2OH, H2NCH2...
+            else:
+                piece = symbol + ("H" + (str(h) if h > 1 else "") if h else "")
+            for y in decor.get(k, []):
+                piece += atoms[y][0]
+            halogens = Counter(atoms[y][0] for y in decor.get(k, []) if atoms[y][0] != "O")
+            if halogens:
+                piece = symbol + ("H" + (str(h) if h > 1 else "") if h else "") + "".join(
+                    x + (str(n) if n > 1 else "") for x, n in halogens.items()) + "O" * sum(
+                    1 for y in decor.get(k, []) if atoms[y][0] == "O")
+            text += piece
+            following = [(b, o) for b, o in neighbours[k] if b != prev]
+            prev, (k, order) = k, (following[0] if following else (None, 1))
+        return text
+
+    texts = [write(ends[0]), write(ends[1])]
+    # Books write the carbon end first, the acid or alcohol group last (CH3COOH, not HOOCCH3).
+    texts.sort(key=lambda t: (t.startswith("O") or t.startswith("HO") or t.startswith("N") or t.startswith("H2N"),
+                              "COO" not in t and "OOC" in t, -t.count("COO")))
+    return texts[0]
+
+
+def school_iupac(text):
+    """An IUPAC name as a syllabus prints it (propan-2-ol, propane-1,2,3-triol),
+    not one of the machine-made forms with "-anyl" and "-idene" parts."""
+    return (len(text) <= 40 and re.fullmatch(r"[a-z0-9,\- ]+", text) is not None
+            and not re.search(r"anyl|idene|ylidyne|\d{3,}", text))
+
+
 def main():
     rows = []
     for order, source in enumerate(SOURCES):
@@ -387,6 +695,7 @@ def main():
     skipped = Counter()
     how = Counter()
     main_names = set()
+    dropped = []
     for _, _, _, _, f in rows:
         main_names.add((f[8] or f[7]).strip())
     for cid, _, line_no, source, f in rows:
@@ -405,20 +714,101 @@ def main():
         if formula is None:
             skipped[way] += 1
             continue
+        why = contradiction(formula, name)
+        if why:
+            # The name's own formula, where the source's structure agrees with
+            # it; otherwise the row is dropped: a wrong formula is worse than none.
+            m = STATED.match(name)
+            if structure_counts(smiles) == formula_counts(m.group("formula")) and stated_formula(name)[1] == 0:
+                formula = m.group("formula")
+                how["formula from the name"] += 1
+            else:
+                dropped.append("%s:%d (CID %s) %s: %s" % (source, line_no, cid if cid < 10**12 else "none", name, why))
+                continue
+        if way == "ions" and is_organic(formula_counts(formula)) and formula == hill(formula_counts(formula)):
+            written = condensed(smiles)
+            if written and formula_counts(written) == formula_counts(formula):
+                formula, way = written, "condensed"
         how[way] += 1
         synonyms = []
         for s in [iupac] + f[9:]:
             s = s.strip()
-            if s != name and s not in main_names and useful_synonym(s) and s not in synonyms:
+            if s != name and s not in main_names and (useful_synonym(s) or s == iupac and school_iupac(s)) and s not in synonyms:
                 synonyms.append(s)
         out.append((formula, reader_name(name), "|".join(reader_name(s) for s in synonyms[:6]),
-                    str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no)))
+                    str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no), source_hill, f[6]))
+    add_school_salts(out)
+    for k, row in enumerate(out):
+        names = [row[1]] + (row[2].split("|") if row[2] else [])
+        variants = list(dict.fromkeys(v for n in names for v in spellings(n) if v not in names))
+        if variants:
+            out[k] = (row[0], row[1], "|".join(names[1:] + variants), *row[3:])
+    check(out)
     with open(HERE / "compounds.tsv", "w", encoding="utf-8", newline="") as f:
-        f.write("# Compound\tName\tSynonyms\tCID\tSource row\n")
+        f.write("# Compound\tName\tSynonyms\tCID\tSource row\tSource formula\tInChIKey\n")
         f.write("# Derived by data/compounds/derive.py from source/ (MIT, Caleb Bell; PubChem identifiers, public domain).\n")
         for r in out:
             f.write("\t".join(r) + "\n")
     print("written", len(out), "skipped", dict(skipped), "forms", dict(how), file=sys.stderr)
+    print("dropped, the name states another formula (%d):" % len(dropped), file=sys.stderr)
+    for line in dropped:
+        print("  " + line, file=sys.stderr)
+
+
+def add_school_salts(out):
+    """Names the salts of the listed ions by their Stock names. A compound in
+    the tables with the same formula (the first, lowest CID) takes the Stock
+    name as its own and keeps its former name as another name; a salt the
+    tables lack is added."""
+    index = {}
+    for k, row in enumerate(out):
+        if "\u00b7" not in row[0]:
+            index.setdefault(hill(formula_counts(row[0])), k)
+    named = {row[1].lower(): hill(formula_counts(row[0])) for row in out}
+    with open(HERE / "supplement.tsv", encoding="utf-8") as f:  # written by hand; it comes first
+        supplemented = {hill(formula_counts(line.split("\t")[0])) for line in f if line.strip() and not line.startswith("#")}
+    added = skipped = 0
+    for formula, name, others in school_salts():
+        key = hill(formula_counts(formula))
+        if key in supplemented:
+            continue
+        if named.get(name.lower(), key) != key:
+            skipped += 1  # the tables give this name to another formula ("Ammonium phosphate" to (NH4)2HPO4)
+            continue
+        if key in index:
+            k = index[key]
+            old = out[k]
+            former = [old[1]] + (old[2].split("|") if old[2] else [])
+            names = [n for n in others + former if n.lower() != name.lower()]
+            out[k] = (formula, name, "|".join(dict.fromkeys(names)), *old[3:])
+        else:
+            out.append((formula, name, "|".join(others), "-1", "derive.py: Stock name from the ions' charges", key, ""))
+            index[key] = len(out) - 1
+            added += 1
+    print("school salts: %d named, %d added, %d left out (name taken)" % (len(list(school_salts())) - added - skipped, added, skipped),
+          file=sys.stderr)
+
+
+def check(out):
+    """Stops at the first row that contradicts itself, naming its source row:
+    a name stating another formula, a formula whose element counts are not the
+    source's (hydrate water taken from the name aside), one name with two
+    formulas."""
+    formulas = {}
+    for formula, name, _, _, where, source_hill, _ in out:
+        why = contradiction(formula, name)
+        if why:
+            sys.exit("%s: %s" % (where, why))
+        difference = formula_counts(formula)
+        difference.subtract(parse_hill(source_hill) if re.fullmatch(r"([A-Z][a-z]?\d*)+", source_hill) else Counter())
+        extra = +difference
+        if -difference or (extra and not ("hydrate" in name.lower() and extra["O"] * 2 == extra["H"]
+                                          and set(extra) <= {"H", "O"})):
+            sys.exit("%s: the formula %s does not have the counts of the source formula %s" % (where, formula, source_hill))
+        key = name.casefold()
+        if key in formulas and formula_counts(formulas[key][0]) != formula_counts(formula):
+            sys.exit("%s: the name %s is also given to %s (%s)" % (where, name, formulas[key][0], formulas[key][1]))
+        formulas.setdefault(key, (formula, where))
 
 
 if __name__ == "__main__":

@@ -279,4 +279,30 @@ std::optional<QString> hillOf(QStringView text)
     return hill(*composition);
 }
 
+std::optional<QString> formulaKeyOf(QStringView text)
+{
+    // Each part is parsed once, here (the search calls this on every text).
+    QStringList plain, multiplied;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isDot(text[end]))
+            ++end;
+        const QStringView part = text.sliced(start, end - start);
+        qsizetype digits = 0;
+        while (digits < part.size() && isDigit(part[digits]))
+            ++digits;
+        bool countOk = digits == 0;
+        const qint64 count = digits > 0 && part[0] != u'0' ? part.first(digits).toLongLong(&countOk) : 0;
+        const std::optional<Composition> body = parse(part.sliced(digits));
+        if (!countOk || !body || count > kMaxCount)
+            return std::nullopt;
+        (digits ? multiplied : plain) << part.first(digits).toString() + hill(*body);
+        start = end + 1;
+    }
+    plain.sort();
+    multiplied.sort();
+    return (plain + multiplied).join(u'\u00B7');
+}
+
 } // namespace formula

@@ -79,4 +79,13 @@ QString hill(const Composition& composition);
 // Shorthand: the Hill form of a text, or nothing when it is not a formula.
 std::optional<QString> hillOf(QStringView text);
 
+// The Hill form of every dot-separated part, each with its own multiplier,
+// joined by "·": parts without a multiplier first, then by their text. So
+// "CuSO4.5H2O" and "5H2O·CuSO4" both give "CuO4S·5H2O", an undotted formula
+// gives its plain Hill form, and "2HO" stays "2HO". Compounds are matched by
+// this key, so a dotted text finds only a hydrate or adduct of the same parts
+// and a multiplied one nothing, never the compound whose atoms add up the
+// same. Nothing when the text is no formula.
+std::optional<QString> formulaKeyOf(QStringView text);
+
 } // namespace formula

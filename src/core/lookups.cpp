@@ -1,8 +1,10 @@
 #include "core/lookups.h"
 
 #include "core/formula.h"
+#include "core/structuralformula.h"
 
 #include <QLocale>
+#include <QSet>
 
 namespace lookups {
 namespace {
@@ -13,6 +15,26 @@ refdb::Question compoundQuestion(const char* file, const char* column, const QSt
                                  refdb::Comparison comparison = refdb::Comparison::ColumnRule)
 {
     return {latin(file), latin(kCompoundTable), latin(column), text, latin(result), comparison};
+}
+
+// The compounds a formula question found, in row order (commonest first):
+// one gives its name, several the list of them all.
+refdb::Answer oneOrList(const refdb::ListAnswer& rows, const QString& formula)
+{
+    if (const auto* failure = std::get_if<refdb::Failure>(&rows))
+        return *failure;
+    QStringList names;
+    QSet<QString> seen; // one compound may be stored twice under one name
+    for (const QString& name : std::get<QStringList>(rows)) {
+        if (!seen.contains(name.toCaseFolded()))
+            names << name;
+        seen.insert(name.toCaseFolded());
+    }
+    if (names.isEmpty())
+        return refdb::NoMatch{};
+    if (names.size() == 1)
+        return refdb::Found{names.front()};
+    return refdb::Found{isomerList(formula, names)};
 }
 
 } // namespace
@@ -42,13 +64,35 @@ MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol)
 
 refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
 {
-    const refdb::Answer exact = db.ask(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text, kNameColumn,
-                                                        refdb::Comparison::ExactCase));
+    // A text in Hill order ("C2H6O", "C4H10") says only how many atoms there
+    // are: the element counts answer it, never the one compound stored in
+    // that form while its isomers are stored as structures.
+    const std::optional<QString> key = formula::formulaKeyOf(text);
+    if (key && *key == text)
+        return oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn)), *key);
+    const refdb::Answer exact = oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text,
+                                                                      kNameColumn, refdb::Comparison::ExactCase)),
+                                          text);
     if (!std::holds_alternative<refdb::NoMatch>(exact))
         return exact;
-    if (const std::optional<QString> hill = formula::hillOf(text))
-        return db.ask(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *hill, kNameColumn));
+    if (const std::optional<QString> inchiKey = structure::inchiKeyOf(text)) {
+        const refdb::Answer byStructure = db.ask(
+            compoundQuestion(refdb::kCompoundNameFile, kSkeletonColumn, inchiKey->left(14), kNameColumn));
+        if (!std::holds_alternative<refdb::NoMatch>(byStructure))
+            return byStructure;
+    }
+    if (key)
+        return oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn)), *key);
     return db.ask(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text, kNameColumn));
+}
+
+QString isomerList(const QString& formula, const QStringList& names)
+{
+    QStringList lines{QStringLiteral("%1 compounds have the formula %2:").arg(names.size()).arg(formula)};
+    lines << names.mid(0, kIsomerListLimit);
+    if (names.size() > kIsomerListLimit)
+        lines << QStringLiteral("\u2026 and %1 more").arg(names.size() - kIsomerListLimit);
+    return lines.join(u'\n');
 }
 
 refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text)

@@ -18,6 +18,7 @@ inline constexpr const char* kCompoundTable = "Table1";
 inline constexpr const char* kFormulaColumn = "Compound";
 inline constexpr const char* kNameColumn = "Compoundname";
 inline constexpr const char* kHillColumn = "Hill"; // the formula in Hill order, computed when the file is built
+inline constexpr const char* kSkeletonColumn = "Skeleton"; // the first block of the compound's InChIKey
 
 // The atomic mass of the first element whose symbol equals the text (letter
 // case aside): a double, no match, or a failure. A stored value that is empty
@@ -26,11 +27,25 @@ using MassAnswer = std::variant<double, refdb::NoMatch, refdb::Failure>;
 MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol);
 
 // The name of the compound with this formula. A text stored letter for letter
-// wins; otherwise a valid formula (symbols correctly capitalised) is matched by
-// its element counts, so "Cl2Co", "C2H5OH" and "Ca(OH)2" find their compounds
-// whatever form they are stored in; a text that is no formula ("nacl") is
-// compared without regard to letter case.
+// wins; then a condensed structural formula ("(CH3)2CHOH") names the compound
+// of that structure, compared by the first block of its InChIKey (the
+// connectivity: the text says nothing of stereo or charge); otherwise a valid formula (symbols correctly capitalised) is matched by
+// its element counts, so "Cl2Co" and "Ca(OH)2" find their compounds whatever
+// form they are stored in. When the counts fit several compounds (isomers),
+// the answer lists them all, commonest first, never one of them as if it were
+// the only one (see isomerList). A dotted text counts its parts separately
+// ("CuSO4.5H2O" finds the hydrate, "CH2.CH2" no ethene) and a multiplier is
+// kept ("2HO" finds nothing); a text that is no formula ("nacl") is compared
+// without regard to letter case. A stored formula that several compounds
+// share is answered by the list too, and a text in Hill order ("C2H6O",
+// "CH4") is answered by its element counts alone.
 refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text);
+
+// The answer for a formula that several compounds share: "N compounds have
+// the formula F:", then one name a line in the order given (commonest first),
+// at most kIsomerListLimit of them and then "… and N more".
+inline constexpr int kIsomerListLimit = 20;
+QString isomerList(const QString& formula, const QStringList& names);
 
 // The formula of the compound with this name, letter case aside.
 refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text);

@@ -83,6 +83,30 @@ ListAnswer askPrefixOpen(QSqlDatabase& db, const PrefixQuestion& q)
     return values;
 }
 
+// Every matching row's value, in row order (ask() reads only the first).
+ListAnswer askAllOpen(QSqlDatabase& db, const Question& q)
+{
+    static const QString kFirstOnly = QStringLiteral(" LIMIT 1");
+    QString text = queryText(q);
+    Q_ASSERT(text.endsWith(kFirstOnly));
+    text.chop(kFirstOnly.size());
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        return failureOf(query.lastError());
+    query.addBindValue(q.text);
+    if (q.comparison == Comparison::ExactCase)
+        query.addBindValue(q.text);
+    if (!query.exec())
+        return failureOf(query.lastError());
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    if (query.lastError().isValid())
+        return failureOf(query.lastError());
+    return values;
+}
+
 // Runs `ask` on a read-only connection of its own to the file at `path`, and
 // closes and removes the connection before it returns.
 template <class Result, class Ask>
@@ -145,6 +169,13 @@ ListAnswer ReferenceDb::askPrefix(const PrefixQuestion& question) const
     if (question.limit <= 0)
         return QStringList{};
     return onConnection<ListAnswer>(path(question.file), [&](QSqlDatabase& db) { return askPrefixOpen(db, question); });
+}
+
+ListAnswer ReferenceDb::askAll(const Question& question) const
+{
+    if (!isPlainName(question.table) || !isPlainName(question.column) || !isPlainName(question.result))
+        return Failure{QStringLiteral("Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
+    return onConnection<ListAnswer>(path(question.file), [&](QSqlDatabase& db) { return askAllOpen(db, question); });
 }
 
 } // namespace refdb

@@ -79,6 +79,10 @@ public:
     // column's index (so no text is a wildcard), closed before it returns.
     ListAnswer askPrefix(const PrefixQuestion& question) const;
 
+    // Every row's value of the result column where the compared column equals
+    // the text, in the file's row order: one connection, one SELECT.
+    ListAnswer askAll(const Question& question) const;
+
 private:
     QString m_folder;
 };

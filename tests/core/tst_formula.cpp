@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(formula::hillOf(text).value_or(QStringLiteral("<invalid>")), hill);
     }
 
+    void keysByParts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("undotted: its Hill form") << "C2H5OH" << "C2H6O";
+        QTest::newRow("hydrate") << "CuSO4.5H2O" << QString::fromUtf8("CuO4S\u00B75H2O");
+        QTest::newRow("parts in another order") << QString::fromUtf8("5H2O\u00B7CuSO4") << QString::fromUtf8("CuO4S\u00B75H2O");
+        QTest::newRow("adduct of two molecules") << "CH2.CH2" << QString::fromUtf8("CH2\u00B7CH2");
+        QTest::newRow("leading multiplier kept") << "2HO" << "2HO";
+        QTest::newRow("no formula") << "CH2." << "<invalid>";
+    }
+    void keysByParts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(formula::formulaKeyOf(text).value_or(QStringLiteral("<invalid>")), key);
+    }
+
     // Random texts over the formula alphabet: never a crash, and whatever
     // parses has a Hill form that parses back to the same counts.
     void hillFormRoundTrips()

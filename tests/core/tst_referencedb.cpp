@@ -67,7 +67,11 @@ private slots:
                                           {"C2H6O", "Ethanol", "C2H6O"},
                                           {"C2H6O", "Dimethyl ether", "C2H6O"},
                                           {"Ca(OH)2", "Calcium hydroxide", "CaH2O2"},
-                                          {QString::fromUtf8("CuSO4\u00B75H2O"), "Copper(II) sulfate pentahydrate", "CuH10O9S"},
+                                          {QString::fromUtf8("CuSO4\u00B75H2O"), "Copper(II) sulfate pentahydrate",
+                                           QString::fromUtf8("CuO4S\u00B75H2O")},
+                                          {"H2O2", "Hydrogen peroxide", "H2O2"},
+                                          {"C2H4", "Ethene", "C2H4"},
+                                          {"C2H4", "ethene", "C2H4"}, // the same name again: listed once
                                           {"Xe", "", "Xe"}}),
                  QString());
         QCOMPARE(fixtures::makeCompounds(m_dir.filePath(QStringLiteral("compoundsymboldb.mdb")),
@@ -150,8 +154,15 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("stored form") << "CoCl2" << "found Cobalt(II) chloride";
         QTest::newRow("other element order") << "Cl2Co" << "found Cobalt(II) chloride";
-        QTest::newRow("condensed groups") << "C2H5OH" << "found Ethanol";
-        QTest::newRow("isomers: first row") << "CH3OCH3" << "found Ethanol";
+        QTest::newRow("isomers: all of them, commonest first")
+            << "C2H5OH" << "found 2 compounds have the formula C2H6O:\nEthanol\nDimethyl ether";
+        QTest::newRow("isomers: molecular formula") << "C2H6O" << "found 2 compounds have the formula C2H6O:\nEthanol\nDimethyl ether";
+        QTest::newRow("one name stored twice is one answer") << "CH2CH2" << "found Ethene";
+        QTest::newRow("a multiplier is not folded into the formula") << "2HO" << "no match";
+        QTest::newRow("a multiplier before a stored formula") << "2CH2" << "no match";
+        QTest::newRow("dotted parts are not added up") << "CH2.CH2" << "no match";
+        QTest::newRow("hydrate parts in another order") << "5H2O.CuSO4" << "found Copper(II) sulfate pentahydrate";
+        QTest::newRow("hydrate spelled out is not the hydrate") << "CuH10O9S" << "no match";
         QTest::newRow("parentheses spelled out") << "CaO2H2" << "found Calcium hydroxide";
         QTest::newRow("parentheses") << "Ca(OH)2" << "found Calcium hydroxide";
         QTest::newRow("hydrate with a full stop") << "CuSO4.5H2O" << "found Copper(II) sulfate pentahydrate";
@@ -170,6 +181,29 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, answer);
         QCOMPARE(describe(lookups::nameOfFormula(refdb::ReferenceDb(m_dir.path()), text)), answer);
+    }
+
+    void isomerListStopsAtTheLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("two") << 2 << "Isomer 2";
+        QTest::newRow("exactly the limit") << lookups::kIsomerListLimit << QStringLiteral("Isomer %1").arg(lookups::kIsomerListLimit);
+        QTest::newRow("one more than the limit") << lookups::kIsomerListLimit + 1 << QString::fromUtf8("\u2026 and 1 more");
+        QTest::newRow("many more") << 57 << QString::fromUtf8("\u2026 and %1 more").arg(57 - lookups::kIsomerListLimit);
+    }
+    void isomerListStopsAtTheLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, last);
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names << QStringLiteral("Isomer %1").arg(i);
+        const QStringList lines = lookups::isomerList(QStringLiteral("C4H10O"), names).split(u'\n');
+        QCOMPARE(lines.front(), QStringLiteral("%1 compounds have the formula C4H10O:").arg(count));
+        QCOMPARE(lines.size(), 1 + std::min(count, lookups::kIsomerListLimit) + (count > lookups::kIsomerListLimit ? 1 : 0));
+        QCOMPARE(lines.at(1), QStringLiteral("Isomer 1"));
+        QCOMPARE(lines.back(), last);
     }
 
     void formulaOfName_data()

@@ -228,23 +228,31 @@ private slots:
             {"NaCl", "Sodium chloride"},     {"H2SO4", "Sulfuric acid"},       {"CaCO3", "Calcium carbonate"},
             {"NH3", "Ammonia"},              {"CoCl2", "Cobalt(II) chloride"}, {"H2O", "Water"},
             {"CO2", "Carbon dioxide"},       {"NaOH", "Sodium hydroxide"},     {"HCl", "Hydrochloric acid"},
-            {"KMnO4", "Potassium permanganate"}, {"C6H12O6", "Glucose"},       {"CH4", "Methane"},
+            {"KMnO4", "Potassium permanganate"}, {"CH4", "Methane"},
             {"CrO2Cl2", "Chromyl chloride"}, {"Ca(OH)2", "Calcium hydroxide"}, {"HNO3", "Nitric acid"},
-            {"NaHCO3", "Sodium bicarbonate"}, {"(NH4)2SO4", "Ammonium sulfate"}, {"CuSO4", "Copper sulfate"},
-            {"CO", "Carbon monoxide"},       {"C2H6O", "Ethanol"},
+            {"NaHCO3", "Sodium hydrogencarbonate"}, {"(NH4)2SO4", "Ammonium sulfate"}, {"CuSO4", "Copper(II) sulfate"},
+            {"CO", "Carbon monoxide"},
         };
         for (const auto& p : pairs) {
             QTest::addRow("formula %s", p.formula) << "Compound" << p.formula << p.name;
             QTest::addRow("name %s", p.name) << "Compound2" << p.name << p.formula;
         }
         QTest::newRow("condensed ethanol") << "Compound" << "C2H5OH" << "Ethanol";
-        QTest::newRow("ethanol in lower case") << "Compound2" << "ethanol" << "C2H6O";
+        QTest::newRow("isopropyl alcohol is not 1-propanol") << "Compound" << "(CH3)2CHOH" << "Isopropanol";
+        QTest::newRow("molecular formula of isomers lists them")
+            << "Compound" << "C2H6O" << "2 compounds have the formula C2H6O:\nEthanol\nDimethyl ether";
+        QTest::newRow("name Ethanol: the formula a book prints") << "Compound2" << "Ethanol" << "CH3CH2OH";
+        QTest::newRow("name Glucose") << "Compound2" << "Glucose" << "C6H12O6";
+        QTest::newRow("ethanol in lower case") << "Compound2" << "ethanol" << "CH3CH2OH";
+        QTest::newRow("acetic acid") << "Compound2" << "acetic acid" << "CH3COOH";
         QTest::newRow("salt in lower case") << "Compound" << "nacl" << "Sodium chloride";
         QTest::newRow("cobalt chloride reversed") << "Compound" << "Cl2Co" << "Cobalt(II) chloride";
         QTest::newRow("hydrate typed with a full stop") << "Compound" << "CuSO4.5H2O" << "Copper(II) sulfate pentahydrate";
         QTest::newRow("cobalt is not carbon monoxide") << "Compound" << "Co" << kNoMatch;
         QTest::newRow("synonym") << "Compound2" << "table salt" << "NaCl";
         QTest::newRow("synonym baking soda") << "Compound2" << "Baking soda" << "NaHCO3";
+        QTest::newRow("older name") << "Compound2" << "Sodium bicarbonate" << "NaHCO3";
+        QTest::newRow("name without the charge") << "Compound2" << "Copper sulfate" << "CuSO4";
         QTest::newRow("no trade names") << "Compound2" << "Purex" << kNoMatch;
     }
     void classroomCompounds()

@@ -158,8 +158,8 @@ QString makeMillion(const QString& folder, const QString& file)
                                        QString::fromLatin1(refschema::kElementsIndex)});
     }
     QStringList statements = fast + QStringList{QString::fromLatin1(refschema::kCompoundTable),
-                           rows + QStringLiteral("INSERT INTO Table1 SELECT 'C' || i || 'Q', 'Compound number ' || i, 'C' || i || 'Q', 'test' FROM n"),
-                           QStringLiteral("INSERT INTO Table1 VALUES ('NaCl', 'Sodium chloride', 'ClNa', 'test')")};
+                           rows + QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source) SELECT 'C' || i || 'Q', 'Compound number ' || i, 'C' || i || 'Q', 'test' FROM n"),
+                           QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source) VALUES ('NaCl', 'Sodium chloride', 'ClNa', 'test')")};
     for (const char* index : refschema::kFormulaIndexes)
         statements << QString::fromLatin1(index);
     for (const char* index : refschema::kNameIndexes)

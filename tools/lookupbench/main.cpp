@@ -8,6 +8,7 @@
 #include "core/formulamass.h"
 #include "core/lookups.h"
 #include "core/referenceschema.h"
+#include "core/structuralformula.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ bool generate(const QString& path, int rows)
         QSqlQuery query(db);
         ok = ok && query.exec(QStringLiteral("PRAGMA journal_mode = OFF")) && db.transaction()
             && query.exec(QString::fromLatin1(refschema::kCompoundTable));
-        ok = ok && query.prepare(QStringLiteral("INSERT INTO Table1 VALUES (?, ?, ?, 'generated')"));
+        ok = ok && query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source) VALUES (?, ?, ?, 'generated')"));
         for (int i = 0; ok && i < rows; ++i) {
             const QString formula = QStringLiteral("C%1H%2O").arg(i / 1000 + 1).arg(i % 1000 + 1);
             query.bindValue(0, formula);
@@ -95,7 +96,13 @@ int main(int argc, char** argv)
     report("Elements.mdb, hit (Ca)", calls, [&] { lookups::atomicMass(shipped, QStringLiteral("Ca")); });
     report("Elements.mdb, miss (Zz)", calls, [&] { lookups::atomicMass(shipped, QStringLiteral("Zz")); });
     report("compoundnamedb.mdb, hit as stored (CoCl2)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CoCl2")); });
-    report("compoundnamedb.mdb, hit by counts (C2H5OH, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C2H5OH")); });
+    report("compoundnamedb.mdb, structure (C2H5OH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C2H5OH")); });
+    report("compoundnamedb.mdb, structure ((CH3)2CHOH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("(CH3)2CHOH")); });
+    report("compoundnamedb.mdb, structure (C6H5COOH, InChI, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C6H5COOH")); });
+    report("  of which the InChIKey of C6H5COOH alone", calls, [&] { structure::inchiKeyOf(u"C6H5COOH"); });
+    report("compoundnamedb.mdb, stored condensed (CH3COOCH2CH3)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("CH3COOCH2CH3")); });
+    report("compoundnamedb.mdb, isomer list (C4H10O, 1 query)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("C4H10O")); });
+    report("compoundnamedb.mdb, Hill order, by counts (Cl2Co, 1 query)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Cl2Co")); });
     report("compoundnamedb.mdb, miss (Xe9F, 2 queries)", calls, [&] { lookups::nameOfFormula(shipped, QStringLiteral("Xe9F")); });
     report("compoundsymboldb.mdb, hit (chromyl chloride)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("chromyl chloride")); });
     report("compoundsymboldb.mdb, miss (unobtainium)", calls, [&] { lookups::formulaOfName(shipped, QStringLiteral("unobtainium")); });

@@ -42,6 +42,16 @@ check_case("element symbol twice" elements.tsv "\tCa\tCalcium" "\tNa\tCalcium" "
 check_case("compound formula invalid" compounds/compounds.tsv "NaCl\tSodium chloride\t" "NaCl)\tSodium chloride\t"
            "compounds.tsv:[0-9]+: \"NaCl\\)\" is not a valid formula")
 check_case("compound CID not a number" compounds/compounds.tsv "\t5234\t" "\tfive\t" "compounds.tsv:[0-9]+: CID \"five\"")
+check_case("compound name stating another formula" compounds/compounds.tsv "NaCl\tSodium chloride\t" "NaCl\tSodium chloride (Na2Cl)\t"
+           "compounds.tsv:[0-9]+: the name \"Sodium chloride \\(Na2Cl\\)\" states the formula ClNa2, the row's formula is ClNa")
+check_case("compound hydrate name stating another water count" compounds/compounds.tsv "NaCl\tSodium chloride\t"
+           "NaCl.H2O\tSodium chloride (NaCl) hydrate (1:2)\t" "compounds.tsv:[0-9]+: the name .* states the formula ClH4NaO2")
+check_case("compound counts other than the source's" compounds/compounds.tsv "NaCl\tSodium chloride\t" "NaCl2\tSodium chloride\t"
+           "compounds.tsv:[0-9]+: the formula NaCl2 does not have the element counts of the source formula ClNa")
+check_case("compound name given to two formulas" compounds/compounds.tsv "KCl\tPotassium chloride\t" "KCl\tSodium chloride\t"
+           "compounds.tsv:[0-9]+: the name \"Sodium chloride\" is also the name of KCl \\(compounds.tsv:[0-9]+\\)")
+check_case("compound InChIKey malformed" compounds/compounds.tsv "\tFAPWRFPIFSIZLT-UHFFFAOYSA-M" "\tFAPWRFPIFSIZLT"
+           "compounds.tsv:[0-9]+: \"FAPWRFPIFSIZLT\" is not an InChIKey")
 check_case("compound supplement without source" compounds/supplement.tsv "\tLunar caustic\tAbsent from the tables. Name after IUPAC Red Book 2005 (IR-5.4)"
            "\tLunar caustic\t" "supplement.tsv:[0-9]+: no source given")
 file(REMOVE_RECURSE "${WORK}")

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -175,11 +176,95 @@ struct Compound {
     QString name;
     QStringList synonyms;
     QString source;
+    QString inchiKey; // empty where the row carries none
+    QString where;    // "file:line" of the row
+
+    // A row of Table1 under this name; the skeleton is the InChIKey's first
+    // block (connectivity), NULL without a key.
+    QVariantList values(const QString& shownName) const
+    {
+        const QVariant key = inchiKey.isEmpty() ? QVariant() : QVariant(inchiKey);
+        const QVariant skeleton = inchiKey.isEmpty() ? QVariant() : QVariant(inchiKey.left(14));
+        return {formula, shownName, hill, source, key, skeleton};
+    }
 };
+
+// A name that states its compound's formula in brackets, as "Lead oxide
+// (Pb2O3)", "Iron fluoride (FeF2), tetrahydrate" or "Magnesium chloride (MgCl2)
+// hydrate (1:6)". A bracket followed by other words ("Silicic acid (H4SiO4),
+// thorium salt") names something else and is not read. derive.py reads names
+// by the same rule.
+const QRegularExpression& statedPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^[^()]*? \((?<formula>[A-Z][A-Za-z0-9()]*)\))"
+        R"((?<tail>(?:,? (?<word>\w*)hydrate(?: \(1:(?<ratio>\d+)\))?)?(?:, \([^()]*\)-)?(?: \(\d+CI(?:,\d+CI)*\))?)$)"));
+    return pattern;
+}
+
+std::int64_t atoms(const formula::Composition& counts)
+{
+    std::int64_t total = 0;
+    for (const std::int64_t n : counts)
+        total += n;
+    return total;
+}
+
+// The water count a hydrate name states, or -1 when it states none.
+int statedWaters(const QRegularExpressionMatch& match)
+{
+    static const QStringList words{"mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca", "undeca", "dodeca"};
+    if (!match.captured(u"ratio").isEmpty())
+        return match.captured(u"ratio").toInt();
+    const qsizetype word = words.indexOf(match.captured(u"word"));
+    return word >= 0 ? int(word) + 1 : -1;
+}
+
+// Refuses a row whose name states, in brackets, another formula than the row's.
+void checkStatedFormula(const Row& row, const QString& name, const QString& text)
+{
+    const QRegularExpressionMatch match = statedPattern().match(name);
+    if (!match.hasMatch() || QRegularExpression(QStringLiteral("^[IVX]+$")).match(match.captured(u"formula")).hasMatch())
+        return;
+    std::optional<formula::Composition> stated = formula::parse(match.captured(u"formula"));
+    if (!stated || atoms(*stated) < 2) // "(S)" is a descriptor, not a formula
+        return;
+    std::optional<formula::Composition> have = formula::parse(text);
+    if (match.captured(u"tail").contains(u"hydrate")) {
+        const int waters = statedWaters(match);
+        if (waters < 0) // "hydrate" without a count: the salt alone is compared
+            have = formula::parse(text.section(QRegularExpression(QStringLiteral("[.\u00B7]")), 0, 0));
+        else if (waters > 0)
+            stated = formula::parse(match.captured(u"formula") + QStringLiteral(".%1H2O").arg(waters));
+    }
+    if (have && stated && *have != *stated)
+        fail(row, QStringLiteral("the name \"%1\" states the formula %2, the row's formula is %3")
+                      .arg(name, formula::hill(*stated), formula::hill(*have)));
+}
+
+// Refuses a row whose formula does not have its source formula's element
+// counts. Hydrate water that the source collapsed to one molecule and the
+// name counts ("hexahydrate") is the one difference allowed.
+void checkSourceCounts(const Row& row, const QString& text, const QString& sourceFormula)
+{
+    const std::optional<formula::Composition> have = formula::parse(text);
+    const std::optional<formula::Composition> source = formula::parse(sourceFormula);
+    if (!source)
+        return; // the source wrote a charge or isotope into its formula; the row cites its own counts
+    formula::Composition extra = *have;
+    for (auto it = source->cbegin(); it != source->cend(); ++it)
+        extra[it.key()] -= it.value();
+    extra.removeIf([](const auto& entry) { return entry.value() == 0; });
+    const bool water = extra.keys() == QStringList{"H", "O"} && extra.value(QStringLiteral("H")) == 2 * extra.value(QStringLiteral("O"))
+                       && extra.value(QStringLiteral("O")) > 0 && row.fields[1].contains(QStringLiteral("hydrate"), Qt::CaseInsensitive);
+    if (!extra.isEmpty() && !water)
+        fail(row, QStringLiteral("the formula %1 does not have the element counts of the source formula %2").arg(text, sourceFormula));
+}
 
 Compound compoundOf(const Row& row, const QString& source)
 {
-    const std::optional<QString> hill = formula::hillOf(row.fields[0]);
+    // Hill form per dotted part: what the formula search compares (formula::formulaKeyOf).
+    const std::optional<QString> hill = formula::formulaKeyOf(row.fields[0]);
     if (!hill)
         fail(row, QStringLiteral("\"%1\" is not a valid formula").arg(row.fields[0]));
     if (row.fields[1].trimmed().isEmpty() || row.fields[1] != row.fields[1].trimmed())
@@ -190,7 +275,24 @@ Compound compoundOf(const Row& row, const QString& source)
             fail(row, QStringLiteral("synonym \"%1\" has blanks around it").arg(synonym));
     if (source.isEmpty())
         fail(row, QStringLiteral("no source given"));
-    return {row.fields[0], *hill, row.fields[1], synonyms, source};
+    checkStatedFormula(row, row.fields[1], row.fields[0]);
+    return {row.fields[0], *hill, row.fields[1], synonyms, source, {}, row.where};
+}
+
+// Refuses two compounds of one name (letter case aside) with different
+// formulas: the name -> formula file could answer only one of them.
+void checkOneFormulaPerName(const std::vector<Compound>& compounds)
+{
+    QHash<QString, const Compound*> byName;
+    for (const Compound& c : compounds) {
+        const Compound*& first = byName[c.name.toCaseFolded()];
+        if (first && first->hill != c.hill)
+            throw Malformed(QStringLiteral("%1: the name \"%2\" is also the name of %3 (%4), another formula")
+                                .arg(c.where, c.name, first->formula, first->where)
+                                .toStdString());
+        if (!first)
+            first = &c;
+    }
 }
 
 std::vector<Compound> readCompounds(const QString& data)
@@ -203,13 +305,20 @@ std::vector<Compound> readCompounds(const QString& data)
             fail(row, QStringLiteral("no source given"));
         compounds.push_back(compoundOf(row, QStringLiteral("supplement.tsv: ") + row.fields[3]));
     }
-    for (const Row& row : readTsv(folder.filePath(QStringLiteral("compounds.tsv")), 5)) {
+    static const QRegularExpression keyPattern(QStringLiteral("^([A-Z]{14}-[A-Z]{10}-[A-Z])?$"));
+    for (const Row& row : readTsv(folder.filePath(QStringLiteral("compounds.tsv")), 7)) {
         bool ok = false;
         row.fields[3].toLongLong(&ok);
         if (!ok)
             fail(row, QStringLiteral("CID \"%1\" is not a number").arg(row.fields[3]));
-        compounds.push_back(compoundOf(row, QStringLiteral("%1, PubChem CID %2").arg(row.fields[4], row.fields[3])));
+        if (!keyPattern.match(row.fields[6]).hasMatch())
+            fail(row, QStringLiteral("\"%1\" is not an InChIKey").arg(row.fields[6]));
+        Compound compound = compoundOf(row, QStringLiteral("%1, PubChem CID %2").arg(row.fields[4], row.fields[3]));
+        checkSourceCounts(row, row.fields[0], row.fields[5]);
+        compound.inchiKey = row.fields[6];
+        compounds.push_back(std::move(compound));
     }
+    checkOneFormulaPerName(compounds);
     return compounds;
 }
 
@@ -217,7 +326,7 @@ QSqlQuery compoundInsert(OutputFile& file)
 {
     file.exec(refschema::kCompoundTable);
     QSqlQuery query(file.db());
-    query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source) VALUES (?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source, InChIKey, Skeleton) VALUES (?, ?, ?, ?, ?, ?)"));
     return query;
 }
 
@@ -227,7 +336,7 @@ int buildNameFile(const std::vector<Compound>& compounds, const QString& out)
     OutputFile file(out, refdb::kCompoundNameFile);
     QSqlQuery query = compoundInsert(file);
     for (const Compound& c : compounds)
-        insert(query, {c.formula, c.name, c.hill, c.source}, {c.source, {}});
+        insert(query, c.values(c.name), {c.source, {}});
     for (const char* index : refschema::kFormulaIndexes)
         file.exec(index);
     file.finish();
@@ -246,7 +355,7 @@ int buildSymbolFile(const std::vector<Compound>& compounds, const QString& out)
         if (given.contains(name.toCaseFolded()))
             return;
         given.insert(name.toCaseFolded());
-        insert(query, {c.formula, name, c.hill, c.source}, {c.source, {}});
+        insert(query, c.values(name), {c.source, {}});
         ++rows;
     };
     for (const Compound& c : compounds)
