@@ -80,13 +80,30 @@ QJsonArray terms(const std::vector<equation::Species>& species, const std::int64
 }
 
 // The compound searches: one text asked of one file, as the search windows ask it.
+// A search's answer as JSON. A formula that several compounds share answers
+// a list ("N compounds have the formula F:", one name a line, perhaps
+// "… and N more"): its names become the array, its first line the summary.
+QJsonObject foundObject(const QString& value, const char* queryKey, const char* answerKey, const QString& query)
+{
+    QJsonObject object{{QString::fromLatin1(queryKey), query}};
+    QStringList lines = value.split(u'\n');
+    if (lines.size() == 1) {
+        object.insert(QString::fromLatin1(answerKey), QJsonArray{value});
+        return object;
+    }
+    object.insert(QStringLiteral("summary"), lines.takeFirst());
+    if (lines.last().startsWith(u'\u2026'))
+        object.insert(QStringLiteral("more"), lines.takeLast());
+    object.insert(QString::fromLatin1(answerKey), QJsonArray::fromStringList(lines));
+    return object;
+}
+
 Reply searchReply(const refdb::Answer& answer, const refdb::ReferenceDb& db, const char* file, const char* queryKey,
                   const char* answerKey, const QString& query)
 {
     if (const auto* found = std::get_if<refdb::Found>(&answer)) {
         const QString value = found->value.toString();
-        return {Status::Answered, value,
-                QJsonObject{{QString::fromLatin1(queryKey), query}, {QString::fromLatin1(answerKey), QJsonArray{value}}}};
+        return {Status::Answered, value, foundObject(value, queryKey, answerKey, query)};
     }
     if (std::holds_alternative<refdb::NoMatch>(answer))
         return failure(Status::NotFound, queryKey, query, QString::fromLatin1(lookups::kNoMatchText));

@@ -262,6 +262,16 @@ private slots:
         QCOMPARE(formula.size(), 1);
         QCOMPARE(formula[0]["name"].toString(), QStringLiteral("sodium chloride"));
         QCOMPARE(formula[0]["formulas"].toArray(), QJsonArray{QStringLiteral("NaCl")});
+
+        // A formula that several compounds share: every name in the array, the
+        // window's first line as the summary, never one isomer alone.
+        const Run isomers = cliprogram::run({"--json", "name", "C2H6O"});
+        QCOMPARE(isomers.exitCode, int(Answered));
+        const QList<QJsonObject> list = jsonLines(isomers);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0]["summary"].toString(), QStringLiteral("2 compounds have the formula C2H6O:"));
+        QCOMPARE(list[0]["names"].toArray(), (QJsonArray{QStringLiteral("Ethanol"), QStringLiteral("Dimethyl ether")}));
+        QVERIFY(!list[0].contains(QStringLiteral("more")));
     }
 
     void jsonElement()
