@@ -5,6 +5,7 @@
 #include "common/geometry.h"
 #include "core/lookups.h"
 #include "core/numbers.h"
+#include "core/quoting.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -147,8 +148,12 @@ QString FormulaMassSection::messageFor(const formulamass::Outcome& outcome, cons
         return QStringLiteral("The formula cannot be read.\r\n") + formula::describe(*error, text);
     const QString file = refdb::ReferenceDb(m_dataFolder).path(QString::fromLatin1(refdb::kElementsFile));
     if (const auto* unknown = std::get_if<formulamass::UnknownElement>(&outcome))
-        return QStringLiteral("The element \"%1\" has no atomic mass in %2, so the mass of \"%3\" cannot be calculated.")
-            .arg(unknown->symbol, file, text);
+        return QStringLiteral("The element \"%1\" has no atomic mass in %2, so the mass of %3 cannot be calculated.")
+            .arg(unknown->symbol, file, quoting::quoted(text));
+    if (const auto* tooLarge = std::get_if<formulamass::TooLarge>(&outcome))
+        return QStringLiteral("The mass of %1 is too large to calculate: the atomic mass of \"%2\" in %3, times its count, "
+                              "goes beyond the largest number the calculator holds.")
+            .arg(quoting::quoted(text), tooLarge->symbol, file);
     const auto& failed = std::get<formulamass::LookupFailed>(outcome);
     return QStringLiteral("The atomic mass of \"%1\" could not be read from %2.\r\nDescription: %3\r\nNumber: %4")
         .arg(failed.symbol, file, failed.failure.description)
