@@ -110,6 +110,12 @@ private slots:
         QTest::newRow("nothing after the dot") << "CuSO4· -> CuSO4" << "Nothing follows the dot at character 6." << 5 << 1;
         QTest::newRow("blank inside a species") << "H2 O -> H2O" << "'H2 O' at character 1 has a blank inside it: write each species without blanks." << 0 << 4;
         QTest::newRow("stray character") << "H2O -> H2O%" << "'%' at character 11 cannot stand in a formula." << 10 << 1;
+        QTest::newRow("right-to-left override kept inside its isolate")
+            << QString::fromUtf8("H2 + \u202EXy -> H2") << QString::fromUtf8("'\u2068\u202E\u2069' at character 6 cannot stand in a formula.") << 5 << 1;
+        QTest::newRow("long species quoted as an excerpt")
+            << QStringLiteral("H2 + ") + QString(100, QLatin1Char('C')) + QStringLiteral(" O -> H2")
+            << QStringLiteral("'") + QString(40, QLatin1Char('C')) + QChar(0x2026) + QStringLiteral("' at character 6 has a blank inside it: write each species without blanks.")
+            << 5 << 102;
         QTest::newRow("a number alone") << "2 + H2 -> H2" << "'2' at character 1 is a number, not a species." << 0 << 1;
         QTest::newRow("two numbers") << "2 3H2O -> H2O" << "Two numbers stand before the species at character 1." << 0 << 6;
         QTest::newRow("bare charge after a count") << "Fe3+ -> Fe" << "'Fe3+' at character 1 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-." << 0 << 4;
