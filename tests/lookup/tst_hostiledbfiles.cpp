@@ -364,6 +364,7 @@ private slots:
         const QStringList before = snapshot(dir.path());
 
         QCOMPARE(askThroughWindow(dir.path(), file, askedText(file)), shown);
+        qInfo("slowest action %lld ms", m_slowestAction);
         QVERIFY2(m_slowestAction < kAnswerBudgetMs, qPrintable(QStringLiteral("%1 ms").arg(m_slowestAction)));
         checkMessage(dir.path(), file, message);
         QCOMPARE(snapshot(dir.path()), before); // nothing created, nothing changed
@@ -392,6 +393,7 @@ private slots:
             QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             const QStringList before = snapshot(dir.path());
             QCOMPARE(askThroughWindow(dir.path(), file, askedText(file)), file == kElements ? QStringLiteral("0 g/mol") : QString());
+            qInfo("slowest action %lld ms", m_slowestAction);
             QVERIFY2(m_slowestAction < kAnswerBudgetMs, qPrintable(QStringLiteral("%1 ms").arg(m_slowestAction)));
             checkMessage(dir.path(), file,
                          QStringLiteral("Description: %1 is in use by another program; close it there and try again\r\nNumber: 5")
