@@ -70,11 +70,21 @@ Reply massReply(const QString& formula, const formulamass::Result& result)
                         {QStringLiteral("composition"), composition}}};
 }
 
-QJsonArray terms(const std::vector<equation::Species>& species, const std::int64_t* coefficients)
+// A coefficient as a JSON number while a double holds it exactly (up to
+// 2^53), else as its decimal digits: the balancer's answers can be longer.
+QJsonValue coefficientValue(const QString& digits)
+{
+    bool fits = false;
+    const qint64 value = digits.toLongLong(&fits);
+    constexpr qint64 kExactInDouble = qint64(1) << 53;
+    return fits && value <= kExactInDouble ? QJsonValue(value) : QJsonValue(digits);
+}
+
+QJsonArray terms(const std::vector<equation::Species>& species, const QStringList& coefficients, qsizetype first)
 {
     QJsonArray list;
     for (std::size_t i = 0; i < species.size(); ++i)
-        list.append(QJsonObject{{QStringLiteral("coefficient"), qint64(coefficients[i])},
+        list.append(QJsonObject{{QStringLiteral("coefficient"), coefficientValue(coefficients.value(first + qsizetype(i)))},
                                 {QStringLiteral("species"), species[i].text}});
     return list;
 }
@@ -138,6 +148,7 @@ Reply massOf(const QString& formula, const refdb::ReferenceDb& db)
     if (const auto* result = std::get_if<formulamass::Result>(&outcome))
         return massReply(text, *result);
     const Status status = std::holds_alternative<formula::ParseError>(outcome)           ? Status::BadInput
+        : std::holds_alternative<formulamass::TooLarge>(outcome)      ? Status::BadInput
         : std::holds_alternative<formulamass::UnknownElement>(outcome) ? Status::NotFound
                                                                        : Status::ReferenceFile;
     return failure(status, "formula", text,
@@ -153,9 +164,9 @@ Reply balanced(const QString& text)
     return {Status::Answered, answer.balanced,
             QJsonObject{{QStringLiteral("equation"), text},
                         {QStringLiteral("balanced"), answer.balanced},
-                        {QStringLiteral("reactants"), terms(answer.equation.reactants, answer.coefficients.data())},
+                        {QStringLiteral("reactants"), terms(answer.equation.reactants, answer.coefficients, 0)},
                         {QStringLiteral("products"),
-                         terms(answer.equation.products, answer.coefficients.data() + reactants)}}};
+                         terms(answer.equation.products, answer.coefficients, qsizetype(reactants))}}};
 }
 
 Reply nameOf(const QString& formula, const refdb::ReferenceDb& db)

@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "common/boundedtextedit.h"
 #include "common/pictures.h"
 #include "common/wrappingbutton.h"
 
@@ -8,10 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <limits>
 
 namespace controls {
 
@@ -55,11 +53,12 @@ QWidget* createWidget(const ControlSpec& row, QWidget* parent)
     }
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, parent);
-        box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+        box->setMaxLength(row.maxLength > 0 ? row.maxLength : kTextBoxLength);
         return box;
     }
     case Kind::MultiLineBox: {
-        auto* box = new QPlainTextEdit(text, parent);
+        auto* box = new BoundedTextEdit(row.maxLength > 0 ? row.maxLength : kMultiLineBoxLength, parent);
+        box->setPlainText(text);
         box->setTabChangesFocus(true);
         return box;
     }

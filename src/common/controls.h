@@ -40,7 +40,14 @@ struct ControlSpec {
     const char* parent = nullptr;    // name of the frame this control sits in
     int parentIndex = -1;            // index of that frame, when it is an array member
     const char* accessibleName = nullptr; // for controls whose caption does not name them
+    int maxLength = 0;               // characters a box holds; 0: the kind's default below
 };
+
+// What a box holds unless its row says otherwise: enough for any formula,
+// name or number, and small enough that a pasted megabyte is cut at once
+// instead of being laid out, kept for undo and searched.
+inline constexpr int kTextBoxLength = 1000;
+inline constexpr int kMultiLineBoxLength = 2000;
 
 // The widgets built from one table, found by control name (and index).
 class ControlSet {

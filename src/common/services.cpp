@@ -8,7 +8,11 @@ namespace services {
 
 void MessageBoxDialogs::information(QWidget* owner, const QString& title, const QString& text)
 {
-    QMessageBox::information(owner, title, text, QMessageBox::Ok);
+    // Plain text always: a typed "<h1>" or a stored "<img>" is shown as the
+    // characters it is, never interpreted.
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void DesktopShell::open(QWidget*, const QString& address)

@@ -1,5 +1,7 @@
 #include "core/equation.h"
 
+#include "core/quoting.h"
+
 #include <QStringList>
 
 namespace equation {
@@ -45,10 +47,11 @@ ParseError failure(const QString& message, qsizetype position, qsizetype length)
     return {message, position, length};
 }
 
-// The piece [begin, end) of the text, quoted for a message.
+// The piece [begin, end) of the text, quoted for a message: a short excerpt,
+// isolated so that its direction cannot reorder the sentence around it.
 QString quoted(QStringView text, qsizetype begin, qsizetype end)
 {
-    return QLatin1Char('\'') + text.mid(begin, end - begin).toString() + QLatin1Char('\'');
+    return QLatin1Char('\'') + quoting::isolated(quoting::excerpt(text.mid(begin, end - begin))) + QLatin1Char('\'');
 }
 
 // True when the characters just before `index` are a caret and optional digits:
@@ -201,7 +204,7 @@ std::optional<ParseError> diagnoseFormula(QStringView text, qsizetype begin, qsi
             lastDot = i;
             ++i;
         } else {
-            return failure(QStringLiteral("'%1' at %2 cannot stand in a formula.").arg(c).arg(at(i)), i, 1);
+            return failure(QStringLiteral("%1 at %2 cannot stand in a formula.").arg(quoted(text, i, i + 1), at(i)), i, 1);
         }
     }
     if (!open.empty())
@@ -367,13 +370,13 @@ std::optional<ParseError> readSide(QStringView text, QStringView typed, qsizetyp
     return std::nullopt;
 }
 
-QString writeSide(const std::vector<Species>& side, const std::vector<std::int64_t>& coefficients, std::size_t& next)
+QString writeSide(const std::vector<Species>& side, const QStringList& coefficients, qsizetype& next)
 {
     QStringList terms;
     for (const Species& species : side) {
-        const std::int64_t coefficient = next < coefficients.size() ? coefficients[next] : 1;
+        const QString coefficient = next < coefficients.size() ? coefficients[next] : QStringLiteral("1");
         ++next;
-        terms << (coefficient == 1 ? species.text : QString::number(coefficient) + species.text);
+        terms << (coefficient == u"1" ? species.text : coefficient + species.text);
     }
     return terms.join(QStringLiteral(" + "));
 }
@@ -413,9 +416,9 @@ std::variant<Equation, ParseError> parse(QStringView typed)
     return equation;
 }
 
-QString format(const Equation& equation, const std::vector<std::int64_t>& coefficients)
+QString format(const Equation& equation, const QStringList& coefficients)
 {
-    std::size_t next = 0;
+    qsizetype next = 0;
     const QString left = writeSide(equation.reactants, coefficients, next);
     return left + QStringLiteral(" -> ") + writeSide(equation.products, coefficients, next);
 }
@@ -456,7 +459,7 @@ QString message(const Answer& answer)
         return QStringLiteral("This equation mixes several reactions: it can be balanced in more than one independent way. "
                               "Write each reaction as an equation of its own.");
     case Answer::Status::Overflow:
-        return QStringLiteral("The coefficients of this equation grow too large to be worked out exactly.");
+        return QStringLiteral("The coefficients of this equation are too long to show.");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "core/formula.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -55,10 +56,11 @@ inline constexpr qsizetype kMaxLength = 2000;
 
 std::variant<Equation, ParseError> parse(QStringView text);
 
-// The equation with the given coefficients (reactants, then products) in front
-// of the species as typed: a coefficient of 1 is not written, species are
-// joined by " + " and the sides by " -> ", whichever arrow was typed.
-QString format(const Equation& equation, const std::vector<std::int64_t>& coefficients);
+// The equation with the given coefficients (reactants, then products, in
+// decimal digits) in front of the species as typed: a coefficient of 1 is not
+// written, species are joined by " + " and the sides by " -> ", whichever
+// arrow was typed.
+QString format(const Equation& equation, const QStringList& coefficients);
 
 // Reading, balancing and writing in one step.
 struct Answer {
@@ -67,7 +69,7 @@ struct Answer {
     QString balanced;                 // for Balanced: the balanced equation
     std::optional<ParseError> error;  // for NotAnEquation: what is wrong, and where
     Equation equation;                // for every status but NotAnEquation: the species as read
-    std::vector<std::int64_t> coefficients; // for Balanced: reactants, then products
+    QStringList coefficients;         // for Balanced: reactants, then products, in decimal digits
 };
 
 Answer balance(QStringView text);

@@ -1,5 +1,7 @@
 #include "core/formula.h"
 
+#include "core/quoting.h"
+
 #include <QSet>
 
 #include <vector>
@@ -156,7 +158,7 @@ Parsed<Composition> parsePart(QStringView text, qsizetype begin, qsizetype end)
 
 QString quoted(const QString& piece)
 {
-    return u'"' + piece + u'"';
+    return quoting::quoted(piece);
 }
 
 QString reason(const ParseError& error)
@@ -243,7 +245,8 @@ QString describe(const ParseError& error, QStringView text)
         return QStringLiteral("No formula was entered.");
     // Counted in characters as the user sees them, from 1.
     const qsizetype character = text.first(qMin(error.position, text.size())).toUcs4().size() + 1;
-    return QStringLiteral("Character %1 of %2: %3").arg(character).arg(quoted(text.toString()), reason(error));
+    // A long text is quoted only around the fault, so the message stays short.
+    return QStringLiteral("Character %1 of %2: %3").arg(character).arg(quoting::quoted(text, error.position), reason(error));
 }
 
 QStringList hillOrder(const Composition& composition)

@@ -36,9 +36,15 @@ Outcome compute(QStringView text, const MassLookup& lookup)
         const std::int64_t count = composition.value(symbol);
         result.shares.append({symbol, count, atomicMass, double(count) * atomicMass});
         result.molarMass += result.shares.last().mass;
+        // Every intermediate is checked: an infinite sum would otherwise turn
+        // into a shown "Infinity" and percentages of NaN.
+        if (!std::isfinite(result.shares.last().mass) || !std::isfinite(result.molarMass))
+            return TooLarge{symbol};
     }
     for (Share& share : result.shares) {
-        share.percent = 100.0 * share.mass / result.molarMass;
+        share.percent = 100.0 * (share.mass / result.molarMass); // the ratio first: 100 × a huge mass would overflow
+        if (!std::isfinite(share.percent))
+            return TooLarge{share.symbol};
         share.hundredths = roundedHundredths(share.percent);
     }
     return result;

@@ -43,7 +43,13 @@ struct LookupFailed {
     refdb::Failure failure;
 };
 
-using Outcome = std::variant<Result, formula::ParseError, UnknownElement, LookupFailed>;
+// The masses are real numbers, but a product or the sum outgrew what the
+// calculator holds (stored atomic masses far beyond any element's).
+struct TooLarge {
+    QString symbol; // the element whose share could not be calculated
+};
+
+using Outcome = std::variant<Result, formula::ParseError, UnknownElement, LookupFailed, TooLarge>;
 
 // Asked once for each distinct element of the formula.
 using MassLookup = std::function<lookups::MassAnswer(const QString& symbol)>;

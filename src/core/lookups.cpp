@@ -2,6 +2,7 @@
 
 #include "core/formula.h"
 #include "core/structuralformula.h"
+#include "core/quoting.h"
 
 #include <QLocale>
 #include <QSet>
@@ -49,15 +50,21 @@ MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol)
         return refdb::NoMatch{};
     const QVariant value = std::get<refdb::Found>(answer).value;
     if (value.isNull())
-        return refdb::Failure{QStringLiteral("The atomic mass stored for \"%1\" is empty").arg(symbol), refdb::kEmptyValue};
+        return refdb::Failure{QStringLiteral("The atomic mass stored for %1 is empty").arg(quoting::quoted(symbol)), refdb::kEmptyValue};
     bool ok = false;
     // A REAL arrives as a double; a text must be a plain number in C notation.
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
+    // A text longer than any written number is not read at all: a stored
+    // megabyte would otherwise be scanned on every Calculate.
+    constexpr qsizetype kLongestNumber = 64;
+    const QString stored = value.toString();
     const double mass = value.typeId() == QMetaType::Double ? value.toDouble(&ok)
-                                                            : c.toDouble(value.toString().trimmed(), &ok);
+                        : stored.size() > kLongestNumber ? 0.0
+                                                         : c.toDouble(stored.trimmed(), &ok);
     if (!ok)
-        return refdb::Failure{QStringLiteral("The atomic mass stored for \"%1\" is not a number: \"%2\"").arg(symbol, value.toString()),
+        return refdb::Failure{QStringLiteral("The atomic mass stored for %1 is not a number: %2")
+                                  .arg(quoting::quoted(symbol), quoting::quoted(stored)),
                               refdb::kNotANumber};
     return mass;
 }

@@ -19,7 +19,15 @@ inline constexpr const char* kCompoundSymbolFile = "compoundsymboldb.mdb"; // na
 inline constexpr std::int32_t kDriverMissing = -1;
 inline constexpr std::int32_t kEmptyValue = -2;
 inline constexpr std::int32_t kNotANumber = -3;
-inline constexpr std::int32_t kNotAFile = -4; // a folder (or other non-file) where the file should be
+inline constexpr std::int32_t kNotAFile = -4; // a folder, named pipe, device or socket where the file should be
+inline constexpr std::int32_t kNotATable = -5; // a view (or index, trigger) in the table's place
+inline constexpr std::int32_t kTooSlow = -6;   // the question took longer than the time limit
+inline constexpr std::int32_t kInUse = 5;      // the engine's "busy": another program holds the file
+
+// How long one question may take before it is stopped, and how long it waits
+// for a file another program has locked.
+inline constexpr int kTimeLimitMs = 1000;
+inline constexpr int kBusyWaitMs = 100;
 
 enum class Comparison {
     ColumnRule, // the compared column's own collation (NOCASE in the shipped files)
@@ -62,7 +70,8 @@ using ListAnswer = std::variant<QStringList, Failure>;
 class ReferenceDb {
 public:
     // The files are looked for in `folder`; the program passes its own folder.
-    explicit ReferenceDb(QString folder);
+    // Each question is stopped after `timeLimitMs` (tests pass a shorter one).
+    explicit ReferenceDb(QString folder, int timeLimitMs = kTimeLimitMs);
 
     // The program folder: where the executable lies.
     static QString programFolder();
@@ -70,9 +79,11 @@ public:
     const QString& folder() const { return m_folder; }
     QString path(const QString& file) const;
 
-    // Opens the file read-only (a missing file is a failure, never created),
-    // runs one SELECT with the text bound as a parameter, reads at most one row
-    // and closes and removes its connection before it returns.
+    // Opens the file read-only (a missing file is a failure, never created, and
+    // nothing is ever written beside it), checks that the table is a real
+    // table, runs one SELECT with the text bound as a parameter within the time
+    // limit, reads at most one row and closes and removes its connection
+    // before it returns.
     Answer ask(const Question& question) const;
 
     // The same for a prefix: one connection, one SELECT by a range of the
@@ -85,6 +96,7 @@ public:
 
 private:
     QString m_folder;
+    int m_timeLimitMs = kTimeLimitMs;
 };
 
 } // namespace refdb

@@ -1,8 +1,10 @@
 #include "lookup/compoundsearch.h"
 
+#include "common/boundedtextedit.h"
 #include "common/controls.h"
 #include "common/pictures.h"
 #include "core/lookups.h"
+#include "core/quoting.h"
 
 #include <deployment.h>
 
@@ -10,7 +12,6 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QWidget>
@@ -88,7 +89,7 @@ public:
         auto* instructions = set.get<QLabel>(QStringLiteral("Label1"), 0);
         instructions->setText(instructions->text() + QString::fromUtf8(deployment::kContactMail));
         m_input = set.get<QLineEdit>(QStringLiteral("Text1"));
-        m_result = set.get<QPlainTextEdit>(QStringLiteral("Text2"));
+        m_result = set.get<controls::BoundedTextEdit>(QStringLiteral("Text2"));
         connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
                 &CompoundSearch::searchClicked);
         connect(set.get<pictures::PressOkButton>(QStringLiteral("Image3")), &QAbstractButton::clicked, this,
@@ -120,8 +121,12 @@ private:
         const refdb::ListAnswer answer = m_description.suggest(refdb::ReferenceDb(m_dataFolder), text);
         // A file that cannot be read offers nothing and says nothing while the
         // user types; the search button reports it.
-        const auto* names = std::get_if<QStringList>(&answer);
-        m_suggestions->setStringList(names ? *names : QStringList());
+        QStringList names;
+        if (const auto* found = std::get_if<QStringList>(&answer)) {
+            for (const QString& name : *found) // a stored megabyte is offered as its start
+                names << (name.size() <= m_input->maxLength() ? name : quoting::excerpt(name, 0, m_input->maxLength()));
+        }
+        m_suggestions->setStringList(names);
     }
 
     void searchClicked()
@@ -129,9 +134,9 @@ private:
         const refdb::ReferenceDb db(m_dataFolder);
         const refdb::Answer answer = m_description.search(db, m_input->text());
         if (const auto* found = std::get_if<refdb::Found>(&answer)) {
-            m_result->setPlainText(found->value.toString()); // an empty field shows as an empty box
+            m_result->showText(found->value.toString()); // an empty field shows as an empty box
         } else if (std::holds_alternative<refdb::NoMatch>(answer)) {
-            m_result->setPlainText(QString::fromLatin1(lookups::kNoMatchText));
+            m_result->showText(QString::fromLatin1(lookups::kNoMatchText));
         } else {
             // The previous result stays; the user learns which file failed and why.
             const auto& failure = std::get<refdb::Failure>(answer);
@@ -147,7 +152,7 @@ private:
     services::Dialogs& m_dialogs;
     QString m_dataFolder;
     QLineEdit* m_input = nullptr;
-    QPlainTextEdit* m_result = nullptr;
+    controls::BoundedTextEdit* m_result = nullptr;
     QStringListModel* m_suggestions = nullptr;
 };
 

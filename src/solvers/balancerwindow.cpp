@@ -15,12 +15,15 @@ using controls::Kind;
 constexpr int kBlue = 0x0000FF; // the calculators' label colour
 constexpr fonts::FontSpec kCaptionFont = fonts::arial(9.75).withBold();
 constexpr fonts::FontSpec kHintFont = fonts::arial(8.25);
+// The typed equation's bound, and room for a long coefficient before each species.
+constexpr int kResultLength = 4 * int(equation::kMaxLength);
 
 // In reading order, which is also the order the Tab key follows.
 const ControlSpec kControls[] = {
     {.name = "lblEquation", .kind = Kind::Label, .text = "Unbalanced equation:", .rect = {120, 120, 4935, 255}, .font = kCaptionFont,
      .foreground = kBlue},
-    {.name = "txtEquation", .kind = Kind::TextBox, .rect = {120, 390, 6960, 315}, .accessibleName = "Unbalanced equation"},
+    {.name = "txtEquation", .kind = Kind::TextBox, .rect = {120, 390, 6960, 315}, .accessibleName = "Unbalanced equation",
+     .maxLength = int(equation::kMaxLength)},
     {.name = "lblHint", .kind = Kind::Label,
      .text = "For example: Cu + O2 -> Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. "
              "Coefficients you type are worked out afresh.",
@@ -29,7 +32,8 @@ const ControlSpec kControls[] = {
     {.name = "cmdClose", .kind = Kind::Button, .text = "Close", .rect = {5505, 1260, 1575, 375}},
     {.name = "lblResult", .kind = Kind::Label, .text = "Balanced equation:", .rect = {120, 1755, 4935, 255}, .font = kCaptionFont,
      .foreground = kBlue},
-    {.name = "txtResult", .kind = Kind::TextBox, .rect = {120, 2025, 6960, 315}, .accessibleName = "Balanced equation"},
+    {.name = "txtResult", .kind = Kind::TextBox, .rect = {120, 2025, 6960, 315}, .accessibleName = "Balanced equation",
+     .maxLength = kResultLength},
 };
 
 } // namespace
@@ -51,6 +55,11 @@ BalancerWindow::BalancerWindow(services::Dialogs& dialogs, QWidget* parent)
 void BalancerWindow::balanceClicked()
 {
     const equation::Answer answer = equation::balance(m_equation->text());
+    if (answer.status == equation::Answer::Status::Balanced && answer.balanced.size() > m_result->maxLength()) {
+        // Exact, but too long to show whole: cutting it would show a wrong equation.
+        m_dialogs.information(this, windowTitle(), equation::message(equation::Answer{.status = equation::Answer::Status::Overflow}));
+        return;
+    }
     if (answer.status == equation::Answer::Status::Balanced) {
         m_result->setText(answer.balanced);
         m_result->setCursorPosition(0);

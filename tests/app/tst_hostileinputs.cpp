@@ -1,4 +1,5 @@
 #include "app/chemistrymain.h"
+#include "common/boundedtextedit.h"
 #include "core/numbers.h"
 #include "solvers/solverdescriptions.h"
 #include "support/hostiletexts.h"
@@ -7,6 +8,9 @@
 #include "support/testmain.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
@@ -28,6 +32,9 @@ const QString kRefused = QStringLiteral("<quantity message>"); // the calculator
 const QString kNoMatch = QStringLiteral("Sorry, no matches found.");
 
 constexpr qint64 kClickBudgetMs = 100;
+constexpr qint64 kPasteBudgetMs = 500;     // a pasted megabyte and the keystroke after it
+constexpr qint64 kMemoryBudgetKb = 20 * 1024;
+constexpr qsizetype kLongestMessage = 400; // a message quotes excerpts, never a whole paste
 #if defined(__SANITIZE_ADDRESS__)
 // Instrumented code runs several times slower (the slowest click measured
 // 139 ms there, 7 ms in the plain build); the budget grows with it.
@@ -66,6 +73,9 @@ const QHash<QString, Expected>& expectations()
         {"backslash", {kRefused, 0, kNoMatch, kNoMatch}},
         {"100000 letters", {kRefused, 0, kNoMatch, kNoMatch}},
         {"100000 digits", {kRefused, kInf, kNoMatch, kNoMatch}},
+        {"a megabyte of letters", {kRefused, 0, kNoMatch, kNoMatch}},
+        {"markup heading", {kRefused, 0, kNoMatch, kNoMatch}},
+        {"isolate closer then override", {kRefused, 0, kNoMatch, kNoMatch}},
         {"NUL", {kRefused, 0, kNoMatch, kNoMatch}},
         {"symbol then NUL", {kRefused, 0, kNoMatch, kNoMatch}},
         {"control characters", {kRefused, 0, kNoMatch, kNoMatch}},
@@ -101,6 +111,19 @@ const QHash<QString, Expected>& expectations()
         {"deep nesting", {kRefused, 0, kNoMatch, kNoMatch}},
     };
     return table;
+}
+
+// Resident memory of this process, from /proc.
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
 }
 
 QString solverShows(solvers::Operation operation, double first, double second)
@@ -182,6 +205,57 @@ private slots:
         QVERIFY(names.size() >= 40);
     }
 
+    // A megabyte pasted into every box a user can type into, then one more
+    // key: control comes back quickly, the box holds at most its bound, and
+    // the memory taken comes back.
+    void megabytePasteIntoEveryBox()
+    {
+        const QString megabyte(1 << 20, QLatin1Char('C'));
+        QList<QWidget*> hosts{m_main->page(QStringLiteral("MolarMass"))};
+        QStringList kinds{QStringLiteral("Compound"), QStringLiteral("Compound2"), QStringLiteral("balance")};
+        for (const solvers::SolverDescription& description : solvers::solverDescriptions())
+            kinds << QString::fromLatin1(description.kind);
+        for (const QString& kind : kinds)
+            hosts << m_program->forms.show(kind);
+        const qint64 before = residentKb();
+        int boxes = 0;
+        for (QWidget* host : hosts) {
+            for (QWidget* box : host->findChildren<QWidget*>()) {
+                auto* line = qobject_cast<QLineEdit*>(box);
+                auto* plain = qobject_cast<QPlainTextEdit*>(box);
+                if ((!line && !plain) || (line && line->isReadOnly()) || (plain && plain->isReadOnly()))
+                    continue;
+                ++boxes;
+                const QString what = host->windowTitle() + u' ' + box->objectName();
+                QGuiApplication::clipboard()->setText(megabyte);
+                box->activateWindow();
+                box->setFocus();
+                QElapsedTimer clock;
+                clock.start();
+                if (line) {
+                    line->clear();
+                    line->paste();
+                } else {
+                    plain->clear();
+                    plain->paste();
+                }
+                QTest::keyClick(box, Qt::Key_A);
+                QCoreApplication::processEvents();
+                const qint64 ms = clock.elapsed();
+                QVERIFY2(ms <= kPasteBudgetMs * kSlowBuildFactor, qPrintable(QStringLiteral("%1: %2 ms").arg(what).arg(ms)));
+                const qsizetype held = line ? line->text().size() : plain->toPlainText().size();
+                const qsizetype bound = line ? line->maxLength() : qobject_cast<controls::BoundedTextEdit*>(plain)->maxLength();
+                QVERIFY2(held <= bound && held > 0, qPrintable(QStringLiteral("%1 holds %2").arg(what).arg(held)));
+                line ? line->clear() : plain->clear();
+            }
+        }
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(boxes >= 10);
+        const qint64 grown = residentKb() - before;
+        qInfo("%d boxes took a pasted megabyte; resident memory grew by %lld KB", boxes, grown);
+        QVERIFY2(grown < kMemoryBudgetKb, qPrintable(QStringLiteral("%1 KB").arg(grown)));
+    }
+
     void hostileText_data()
     {
         QTest::addColumn<QString>("text");
@@ -230,6 +304,23 @@ private slots:
             QCOMPARE(outcome(result->text()), quantity);
         }
         QCOMPARE(amount->text(), held(amount, text));
+
+        // The formula mass: a result, or one short message quoting at most an
+        // excerpt, with a direction override kept inside its isolate.
+        dialogs().messages.clear();
+        auto* formulaBox = page->findChild<QLineEdit*>(QStringLiteral("txtFormula"));
+        formulaBox->setText(text);
+        click(page->findChild<QAbstractButton*>(QStringLiteral("cmdFormulaMass")), QStringLiteral("Calculate Formula Mass"));
+        QVERIFY(dialogs().messages.size() <= 1);
+        for (const testsupport::RecordedMessage& message : dialogs().messages) {
+            QVERIFY2(message.text.size() < kLongestMessage, qPrintable(QString::number(message.text.size())));
+            const qsizetype override = message.text.indexOf(QChar(0x202E));
+            if (override >= 0) {
+                QVERIFY(message.text.lastIndexOf(QChar(0x2068), override) >= 0);
+                QVERIFY(message.text.indexOf(QChar(0x2069), override) > override);
+            }
+        }
+        QCOMPARE(formulaBox->text(), held(formulaBox, text));
 
         // Both searches.
         const struct {

@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -224,8 +226,12 @@ class TestUserWalk : public QObject {
     {
         if (auto* line = qobject_cast<QLineEdit*>(box))
             line->setText(text);
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(box); plain && !plain->isReadOnly())
-            plain->setPlainText(text);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(box); plain && !plain->isReadOnly()) {
+            // Through the clipboard, as a user pastes: the box cuts it to its bound.
+            QGuiApplication::clipboard()->setText(text);
+            plain->selectAll();
+            plain->paste();
+        }
     }
 
     static void typeIntoBox(Walk& walk)

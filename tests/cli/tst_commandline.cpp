@@ -326,9 +326,17 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("text");
+        // Linux refuses to start a program with one argument of more than 32
+        // pages (MAX_ARG_STRLEN, 131072 bytes with its NUL), so a longer text
+        // cannot reach the command line at all: it is passed cut to that size.
+        constexpr qsizetype kLongestArgument = 131072 - 1;
         for (const char* command : {"mass", "balance", "name", "formula", "element"}) {
-            for (const testsupport::HostileText& hostile : testsupport::hostileTexts())
-                QTest::addRow("%s, %s", command, hostile.name) << QString::fromLatin1(command) << hostile.text;
+            for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+                QString text = hostile.text;
+                while (text.toUtf8().size() > kLongestArgument)
+                    text.truncate(text.size() - (text.toUtf8().size() - kLongestArgument + 3) / 3 - 1);
+                QTest::addRow("%s, %s", command, hostile.name) << QString::fromLatin1(command) << text;
+            }
         }
     }
     void hostileInput()

@@ -110,6 +110,12 @@ private slots:
         QTest::newRow("nothing after the dot") << "CuSO4· -> CuSO4" << "Nothing follows the dot at character 6." << 5 << 1;
         QTest::newRow("blank inside a species") << "H2 O -> H2O" << "'H2 O' at character 1 has a blank inside it: write each species without blanks." << 0 << 4;
         QTest::newRow("stray character") << "H2O -> H2O%" << "'%' at character 11 cannot stand in a formula." << 10 << 1;
+        QTest::newRow("right-to-left override kept inside its isolate")
+            << QString::fromUtf8("H2 + \u202EXy -> H2") << QString::fromUtf8("'\u2068\u202E\u2069' at character 6 cannot stand in a formula.") << 5 << 1;
+        QTest::newRow("long species quoted as an excerpt")
+            << QStringLiteral("H2 + ") + QString(100, QLatin1Char('C')) + QStringLiteral(" O -> H2")
+            << QStringLiteral("'") + QString(40, QLatin1Char('C')) + QChar(0x2026) + QStringLiteral("' at character 6 has a blank inside it: write each species without blanks.")
+            << 5 << 102;
         QTest::newRow("a number alone") << "2 + H2 -> H2" << "'2' at character 1 is a number, not a species." << 0 << 1;
         QTest::newRow("two numbers") << "2 3H2O -> H2O" << "Two numbers stand before the species at character 1." << 0 << 6;
         QTest::newRow("bare charge after a count") << "Fe3+ -> Fe" << "'Fe3+' at character 1 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-." << 0 << 4;
@@ -164,6 +170,7 @@ private slots:
         QTest::newRow("a species would have to vanish") << "H2 + He -> H2" << Status::Impossible << "";
         QTest::newRow("two reactions mixed") << "H2 + O2 -> H2O + H2O2" << Status::Ambiguous << "";
         QTest::newRow("carbon burning to two oxides") << "C + O2 -> CO + CO2" << Status::Ambiguous << "";
+        QTest::newRow("nitrogen only on the right") << "C3H8 + O2 -> CO2 + H2O + NO + NO2" << Status::Impossible << "";
         QTest::newRow("not an equation") << "H2 + O2" << Status::NotAnEquation << "";
     }
     void balances()
@@ -186,13 +193,17 @@ private slots:
         QCOMPARE(equation::message(answer).isEmpty(), status == Status::Balanced);
     }
 
-    // Counts near the largest a formula may hold make the elimination's numbers
-    // outgrow 64 bits: reported, never wrapped into a wrong answer.
-    void hugeCountsOverflow()
+    // Counts near the largest a formula may hold: the answer is exact however
+    // long the elimination's numbers grow.
+    void hugeCountsBalanceExactly()
     {
-        const Answer answer = equation::balance(u"C2147483647H2147483646 + O2147483629 -> C2147483587O2147483639 + H2147483621O2147483641");
-        QCOMPARE(answer.status, Status::Overflow);
-        QVERIFY(answer.balanced.isEmpty());
+        const Answer answer = equation::balance(u"H3N7^3+ + C1009^- -> N1009C7^2- + C2147483647H2 + H7");
+        QCOMPARE(answer.status, Status::Balanced);
+        QCOMPARE(answer.balanced, QStringLiteral("15167676998761H3N7^3+ + 45713484393689C1009^- -> 105226698703N1009C7^2- + "
+                                                 "21478240C2147483647H2 + 6500426862829H7"));
+        QCOMPARE(equation::balance(u"C2147483647H2147483646 + O2147483629 -> C2147483587O2147483639 + H2147483621O2147483641").balanced,
+                 QStringLiteral("9903519820832645354960684483C2147483647H2147483646 + 19807040135115682234836712375O2147483629 -> "
+                                "9903520097533800533549121023C2147483587O2147483639 + 9903519936124791520678115058H2147483621O2147483641"));
     }
 
     // The written equation reads back as the same species, so the result can be

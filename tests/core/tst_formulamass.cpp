@@ -207,6 +207,40 @@ private slots:
         QCOMPARE(failed->symbol, symbol);
         QCOMPARE(failed->failure.description, description);
     }
+
+    // Stored masses that are finite one by one but whose products or sum are
+    // not: a clear outcome naming the element, never an "Infinity" result.
+    void tooLargeIntermediatesAreNoResult_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("mass"); // the atomic mass stored for every element
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("count times mass") << "H2147483647O" << 1e300 << "H";
+        QTest::newRow("sum of two finite shares") << "HO" << 1e308 << "O";
+        QTest::newRow("largest double, one atom each") << "CHO" << std::numeric_limits<double>::max() << "H";
+    }
+    void tooLargeIntermediatesAreNoResult()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, mass);
+        QFETCH(QString, symbol);
+        const formulamass::Outcome outcome = formulamass::compute(text, [&](const QString&) -> lookups::MassAnswer { return mass; });
+        const auto* tooLarge = std::get_if<formulamass::TooLarge>(&outcome);
+        QVERIFY(tooLarge);
+        QCOMPARE(tooLarge->symbol, symbol);
+    }
+
+    // Huge but finite figures still give percentages between 0 and 100.
+    void hugeFiniteMassesGiveSoundPercentages()
+    {
+        const formulamass::Outcome outcome = formulamass::compute(u"HO", [](const QString& symbol) -> lookups::MassAnswer {
+            return symbol == u"H" ? 3e307 : 1e307;
+        });
+        const auto* result = std::get_if<formulamass::Result>(&outcome);
+        QVERIFY(result);
+        QCOMPARE(result->shares[0].hundredths, 7500);
+        QCOMPARE(result->shares[1].hundredths, 2500);
+    }
 };
 
 VORELLE_TEST_CLASS(TestFormulaMass)

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QCOMPARE(fixtures::makeElements(m_dir.path(), {{"H", 1.008}, {"C", 12.011}, {"N", 14.007}, {"O", 15.999},
                                                        {"S", 32.06}, {"Ca", 40.078}, {"Cu", 63.546}, {"Fe", QVariant()},
-                                                       {"Co", "heavy"}}),
+                                                       {"Co", "heavy"}, {"Ts", 1e300}}),
                  QString());
     }
     void init() { open(m_dir.path()); }
@@ -164,6 +164,15 @@ private slots:
             << QStringLiteral("The atomic mass of \"Fe\" could not be read from %1.\r\nDescription: The atomic mass stored for "
                               "\"Fe\" is empty\r\nNumber: -2")
                    .arg(elements);
+        QTest::newRow("mass too large to calculate")
+            << "HTs2147483647"
+            << QStringLiteral("The mass of \"HTs2147483647\" is too large to calculate: the atomic mass of \"Ts\" in %1, times its "
+                              "count, goes beyond the largest number the calculator holds.")
+                   .arg(elements);
+        QTest::newRow("long formula quoted as an excerpt")
+            << QStringLiteral("Xx") + QString(100, QLatin1Char('H'))
+            << QStringLiteral("The formula cannot be read.\r\nCharacter 1 of \"Xx") + QString(38, QLatin1Char('H')) + QChar(0x2026)
+                   + QStringLiteral("\": \"Xx\" is not an element symbol (a symbol is a capital letter, maybe followed by small letters).");
         QTest::newRow("text mass in the file")
             << "CoO"
             << QStringLiteral("The atomic mass of \"Co\" could not be read from %1.\r\nDescription: The atomic mass stored for "

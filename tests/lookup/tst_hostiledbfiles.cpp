@@ -1,3 +1,4 @@
+#include "common/controls.h"
 #include "core/fixturedb.h"
 #include "core/lookups.h"
 #include "lookup/compoundsearch.h"
@@ -15,8 +16,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -35,12 +42,22 @@ enum class Fixture {
     NullValues,
     TextValues,
     ReadOnly,
+    Wal,          // a good file kept in write-ahead-log mode
+    WalReadOnly,  // the same in a read-only folder
+    EndlessView,  // the table's name given to a view whose rows never end
+    Fifo,         // a named pipe in the file's place
+    Device,       // a link to a device in the file's place
+    Megabyte,     // the asked-for field holds a megabyte of text
 };
 
 constexpr int kMillion = 1000000;
 // The same budget in the sanitizer build: SQLite itself is not instrumented,
 // and lookups there take about 1 ms.
 constexpr double kLookupBudgetMs = 5.0;
+// Every user action of a lookup (a keystroke that asks for suggestions, a
+// click), whatever the file holds, gives control back within this.
+constexpr qint64 kAnswerBudgetMs = 500;
+constexpr int kMegabyte = 1 << 20;
 
 const QString kElements = QString::fromLatin1(refdb::kElementsFile);
 const QString kNames = QString::fromLatin1(refdb::kCompoundNameFile);
@@ -107,6 +124,15 @@ QString makeOddValues(const QString& folder, const QString& file, bool nulls)
                             QStringLiteral("INSERT INTO Table1 VALUES (?, ?, ?)"));
 }
 
+QString makeReadOnly(const QString& folder, const QString& path)
+{
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!QFile::setPermissions(path, readOnly)
+        || !QFile::setPermissions(folder, readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther))
+        return QStringLiteral("chmod failed");
+    return {};
+}
+
 QString makeFixture(const QString& folder, const QString& file, Fixture fixture)
 {
     const QString path = QDir(folder).filePath(file);
@@ -130,13 +156,34 @@ QString makeFixture(const QString& folder, const QString& file, Fixture fixture)
         return makeOddValues(folder, file, false);
     case Fixture::ReadOnly: {
         const QString error = makeGood(folder, file);
-        if (!error.isEmpty())
-            return error;
-        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        if (!QFile::setPermissions(path, readOnly)
-            || !QFile::setPermissions(folder, readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther))
-            return QStringLiteral("chmod failed");
-        return {};
+        return error.isEmpty() ? makeReadOnly(folder, path) : error;
+    }
+    case Fixture::Wal:
+    case Fixture::WalReadOnly: {
+        QString error = makeGood(folder, file);
+        if (error.isEmpty()) // the mode stays in the header after the last connection closes
+            error = fixtures::makeDb(path, {QStringLiteral("PRAGMA journal_mode = WAL")});
+        if (error.isEmpty() && fixture == Fixture::WalReadOnly)
+            error = makeReadOnly(folder, path);
+        return error;
+    }
+    case Fixture::EndlessView: {
+        const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
+        return fixtures::makeDb(path, {file == kElements
+                                           ? QStringLiteral("CREATE VIEW tblPeriodic AS ") + endless + QStringLiteral("SELECT 'X' || i AS Symbol, 1.5 AS Atomic_Mass FROM n")
+                                           : QStringLiteral("CREATE VIEW Table1 AS ") + endless
+                                                 + QStringLiteral("SELECT 'X' || i AS Compound, 'Y' || i AS Compoundname, 'Z' || i AS Hill FROM n")});
+    }
+    case Fixture::Fifo:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0 ? QString() : QStringLiteral("mkfifo failed");
+    case Fixture::Device:
+        return QFile::link(QStringLiteral("/dev/null"), path) ? QString() : QStringLiteral("link failed");
+    case Fixture::Megabyte: {
+        const QString huge(kMegabyte, QLatin1Char('N'));
+        if (file == kElements)
+            return fixtures::makeElements(folder, {{"Ca", huge}});
+        return fixtures::makeCompounds(path, {{file == kNames ? QStringLiteral("NaCl") : huge,
+                                               file == kNames ? huge : QStringLiteral("Sodium chloride"), "ClNa"}});
     }
     }
     return QStringLiteral("unknown fixture");
@@ -184,12 +231,14 @@ class TestHostileDbFiles : public QObject {
     testsupport::RecordingDialogs m_dialogs;
     QTemporaryDir m_million; // the three million-row files, built once
     QStringList m_millionSums;
+    qint64 m_slowestAction = 0; // ms, of the last askThroughWindow
 
     // Asks as the user does, through the window that reads the file: the
     // calculator page for Elements.mdb, a search window for a compound file.
     // Gives what the result box shows afterwards.
     QString askThroughWindow(const QString& folder, const QString& file, const QString& text)
     {
+        m_slowestAction = 0;
         if (file == kElements) {
             QGroupBox frame(QStringLiteral("Molar Mass Calculator"));
             frame.resize(601, 489);
@@ -197,16 +246,27 @@ class TestHostileDbFiles : public QObject {
             frame.show();
             page.symbolBox()->setText(text);
             QTest::keyClicks(frame.findChild<QLineEdit*>(QStringLiteral("txtMultiplyer")), QStringLiteral("2"));
-            QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
+            timed([&] { QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("cmdCalculate")), Qt::LeftButton); });
             return frame.findChild<QLineEdit*>(QStringLiteral("TextResult"))->text();
         }
         const auto kind = file == kNames ? lookup::CompoundSearchKind::NameFromFormula : lookup::CompoundSearchKind::FormulaFromName;
         const std::unique_ptr<QWidget> window(lookup::createCompoundSearch(kind, m_dialogs, folder));
         window->show();
         auto* input = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        QTest::keyClicks(input, text);
-        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        for (const QChar c : text) // each keystroke may ask for name suggestions
+            timed([&] { QTest::keyClicks(input, QString(c)); });
+        timed([&] { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); });
         return window->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText();
+    }
+
+    // One user action, timed: the slowest of a lookup's actions is kept.
+    template <class Action>
+    void timed(Action&& action)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        m_slowestAction = qMax(m_slowestAction, clock.elapsed());
     }
 
     static QString askedText(const QString& file)
@@ -263,10 +323,25 @@ private slots:
             row("a directory") << Fixture::Directory << f.failedShows << QStringLiteral("Description: .*/%1 is a folder, not a database file\r\nNumber: -4").arg(QRegularExpression::escape(f.file));
             row("no table") << Fixture::NoTable << f.failedShows << engine(QStringLiteral("no such table: ") + f.table, 1);
             row("wrong columns") << Fixture::WrongColumns << f.failedShows << engine(QStringLiteral("no such column: ") + f.column, 1);
-            row("read-only") << Fixture::ReadOnly
-                             << (f.file == kElements ? QStringLiteral("80.156 g/mol") : f.file == kNames ? QStringLiteral("Sodium chloride") : QStringLiteral("NaCl"))
-                             << QString();
+            const QString good = f.file == kElements ? QStringLiteral("80.156 g/mol") : f.file == kNames ? QStringLiteral("Sodium chloride") : QStringLiteral("NaCl");
+            row("read-only") << Fixture::ReadOnly << good << QString();
+            // Read without creating the "-wal" and "-shm" files beside it, also where nothing may be written.
+            row("write-ahead log") << Fixture::Wal << good << QString();
+            row("write-ahead log, read-only folder") << Fixture::WalReadOnly << good << QString();
+            row("endless view") << Fixture::EndlessView << f.failedShows
+                                << QStringLiteral("Description: %1 in %2 is a view, not a table\r\nNumber: -5").arg(f.table, QRegularExpression::escape(f.file));
+            row("named pipe") << Fixture::Fifo << f.failedShows
+                              << QStringLiteral("Description: .*/%1 is a named pipe \\(FIFO\\), not a database file\r\nNumber: -4").arg(QRegularExpression::escape(f.file));
+            row("device") << Fixture::Device << f.failedShows
+                          << QStringLiteral("Description: .*/%1 is a device, not a database file\r\nNumber: -4").arg(QRegularExpression::escape(f.file));
         }
+        // A stored megabyte: the search shows its start, the mass message quotes a short excerpt.
+        const QString megabyteShown = QString(controls::kMultiLineBoxLength - 1, QLatin1Char('N')) + QChar(0x2026);
+        QTest::newRow("Elements.mdb: a megabyte for a mass")
+            << kElements << Fixture::Megabyte << "0 g/mol"
+            << engine(QStringLiteral("The atomic mass stored for \"Ca\" is not a number: \"") + QString(40, QLatin1Char('N')) + QChar(0x2026) + u'"', -3);
+        QTest::newRow("compoundnamedb.mdb: a megabyte for a name") << kNames << Fixture::Megabyte << megabyteShown << "";
+        QTest::newRow("compoundsymboldb.mdb: a megabyte for a formula") << kFormulas << Fixture::Megabyte << megabyteShown << "";
         QTest::newRow("Elements.mdb: NULL mass") << kElements << Fixture::NullValues << "0 g/mol"
                                                  << engine(QStringLiteral("The atomic mass stored for \"Ca\" is empty"), -2);
         QTest::newRow("Elements.mdb: mass in words") << kElements << Fixture::TextValues << "0 g/mol"
@@ -289,6 +364,107 @@ private slots:
         const QStringList before = snapshot(dir.path());
 
         QCOMPARE(askThroughWindow(dir.path(), file, askedText(file)), shown);
+        qInfo("slowest action %lld ms", m_slowestAction);
+        QVERIFY2(m_slowestAction < kAnswerBudgetMs, qPrintable(QStringLiteral("%1 ms").arg(m_slowestAction)));
+        checkMessage(dir.path(), file, message);
+        QCOMPARE(snapshot(dir.path()), before); // nothing created, nothing changed
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A file another program is writing: a short wait, then a clear message.
+    void lockedFileIsReportedInUse_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : {kElements, kNames, kFormulas})
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void lockedFileIsReportedInUse()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QCOMPARE(makeGood(dir.path(), file), QString());
+        const QString connection = QStringLiteral("writer");
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            writer.setDatabaseName(QDir(dir.path()).filePath(file));
+            QVERIFY(writer.open());
+            QSqlQuery hold(writer);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            const QStringList before = snapshot(dir.path());
+            QCOMPARE(askThroughWindow(dir.path(), file, askedText(file)), file == kElements ? QStringLiteral("0 g/mol") : QString());
+            qInfo("slowest action %lld ms", m_slowestAction);
+            QVERIFY2(m_slowestAction < kAnswerBudgetMs, qPrintable(QStringLiteral("%1 ms").arg(m_slowestAction)));
+            checkMessage(dir.path(), file,
+                         QStringLiteral("Description: %1 is in use by another program; close it there and try again\r\nNumber: 5")
+                             .arg(QRegularExpression::escape(file)));
+            QCOMPARE(snapshot(dir.path()), before);
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    // A question that runs past the time limit is stopped and reported: here
+    // a search by a column without an index over a million rows, with a
+    // limit of 2 ms.
+    void slowQuestionIsStopped()
+    {
+        const refdb::ReferenceDb db(m_million.path(), 2);
+        QElapsedTimer clock;
+        clock.start();
+        const refdb::Answer answer =
+            db.ask({kElements, QStringLiteral("tblPeriodic"), QStringLiteral("Atomic_Mass"), QStringLiteral("none"), QStringLiteral("Symbol")});
+        const qint64 ms = clock.elapsed();
+        const auto* failure = std::get_if<refdb::Failure>(&answer);
+        QVERIFY(failure);
+        QCOMPARE(failure->number, refdb::kTooSlow);
+        QCOMPARE(failure->description, QStringLiteral("Reading Elements.mdb took longer than 2 ms and was stopped"));
+        QVERIFY2(ms < 100, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        // The same question with the program's limit finishes.
+        QVERIFY(std::holds_alternative<refdb::NoMatch>(refdb::ReferenceDb(m_million.path()).ask(
+            {kElements, QStringLiteral("tblPeriodic"), QStringLiteral("Atomic_Mass"), QStringLiteral("none"), QStringLiteral("Symbol")})));
+    }
+
+    // As a user who may write nothing at all (root writes anywhere, so the
+    // read-only fixtures above cannot show it): a helper program run as
+    // "nobody" asks all three files, kept in write-ahead-log mode, in a
+    // read-only folder.
+    void readOnlyFolderAsAnotherUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Needs root to run the probe as another user; as a user without root the read-only rows above already test it.");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString probe = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("refdb_probe"));
+        if (setpriv.isEmpty() || !QFileInfo::exists(probe))
+            QSKIP("setpriv or the refdb_probe helper is missing");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString& file : {kElements, kNames, kFormulas})
+            QCOMPARE(makeFixture(folder, file, Fixture::Wal), QString());
+        QCOMPARE(makeReadOnly(folder, QDir(folder).filePath(kElements)), QString());
+        for (const QString& file : {kNames, kFormulas})
+            QVERIFY(QFile::setPermissions(QDir(folder).filePath(file), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QStringList before = snapshot(folder);
+
+        QProcess process;
+        process.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"), probe, folder});
+        QVERIFY(process.waitForFinished(10000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        if (process.exitCode() == 126 || output.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("nobody cannot run the probe here: %1").arg(QString::fromUtf8(process.readAllStandardError()))));
+        QCOMPARE(output, QStringLiteral("uid 65534\nmass 40.078\nname Sodium chloride\nformula NaCl\n"));
+        QCOMPARE(snapshot(folder), before);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    void checkMessage(const QString& folder, const QString& file, const QString& message)
+    {
         if (message.isEmpty()) {
             QCOMPARE(m_dialogs.messages.size(), 0);
         } else {
@@ -299,14 +475,14 @@ private slots:
                 QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(message)).match(m.text).hasMatch(), qPrintable(m.text));
             } else {
                 QCOMPARE(m.title, QStringLiteral("Compound search"));
-                const QString expected = QStringLiteral("The search could not read the file %1\\.\r\n").arg(QRegularExpression::escape(QDir(dir.path()).filePath(file)))
+                const QString expected = QStringLiteral("The search could not read the file %1\\.\r\n").arg(QRegularExpression::escape(QDir(folder).filePath(file)))
                     + message;
                 QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(expected)).match(m.text).hasMatch(), qPrintable(m.text));
             }
         }
-        QCOMPARE(snapshot(dir.path()), before); // nothing created, nothing changed
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+
+private slots:
 
     void millionRowsAnswerQuickly_data()
     {

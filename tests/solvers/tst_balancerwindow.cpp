@@ -1,4 +1,6 @@
 #include "app/chemistrymain.h"
+#include "common/services.h"
+#include "solvers/balancerwindow.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 
@@ -7,7 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -63,6 +67,9 @@ private slots:
                                                    << "MnO4^- + 5Fe^2+ + 8H^+ -> Mn^2+ + 5Fe^3+ + 4H2O";
         QTest::newRow("the tutorial's example") << "Cu + O2 ----> Cu2O" << "4Cu + O2 -> 2Cu2O";
         QTest::newRow("hydroxide and phosphoric acid") << "Ca(OH)2 + H3PO4 = Ca3(PO4)2 + H2O" << "3Ca(OH)2 + 2H3PO4 -> Ca3(PO4)2 + 6H2O";
+        QTest::newRow("large counts, exact answer")
+            << "H3N7^3+ + C1009^- -> N1009C7^2- + C2147483647H2 + H7"
+            << "15167676998761H3N7^3+ + 45713484393689C1009^- -> 105226698703N1009C7^2- + 21478240C2147483647H2 + 6500426862829H7";
     }
     void balances()
     {
@@ -84,6 +91,28 @@ private slots:
         QCOMPARE(resultBox(window)->text(), QStringLiteral("6CO2 + 6H2O -> C6H12O6 + 6O2"));
     }
 
+    // The program's own message box: whatever was typed, it is shown as plain
+    // characters, never as markup.
+    void realMessageBoxShowsPlainText()
+    {
+        services::MessageBoxDialogs real;
+        solvers::BalancerWindow window(real);
+        window.show();
+        equationBox(&window)->setText(QStringLiteral("<h1>Big Text</h1> -> H2"));
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            format = box->textFormat();
+            box->accept();
+        });
+        click(&window, "cmdBalance");
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, QStringLiteral("'<h1>Big Text</h1>' at character 1 has a blank inside it: write each species without blanks."));
+    }
+
     void failuresAreReportedAndKeepTheResult_data()
     {
         QTest::addColumn<QString>("typed");
@@ -99,9 +128,18 @@ private slots:
             << "This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an "
                "equation of its own."
             << "";
-        QTest::newRow("numbers too large")
-            << "C2147483647H2147483646 + O2147483629 -> C2147483587O2147483639 + H2147483621O2147483641"
-            << "The coefficients of this equation grow too large to be worked out exactly." << "";
+        QTest::newRow("coefficients of 84 digits")
+            << "H2147483647 + He2147483579Li2147483563 + Be2147483497B2147483489 + C2147483399N2147483353 + O2147483249F2147483237 -> "
+               "H2147483629He2147483587 + Li2147483549Be2147483543 + B2147483477C2147483423 + N2147483323O2147483269 + F2147483179"
+            << "The coefficients of this equation are too long to show." << "";
+        QTest::newRow("an element on one side only")
+            << "C3H8 + O2 -> CO2 + H2O + NO + NO2"
+            << "This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species "
+               "taking part. Check the formulas and the charges."
+            << "";
+        QTest::newRow("markup is a character like any other")
+            << "<h1>Big Text</h1> -> H2" << "'<h1>Big Text</h1>' at character 1 has a blank inside it: write each species without blanks."
+            << "<h1>Big Text</h1>";
         QTest::newRow("unknown symbol") << "Cu + Xy -> CuXy" << "'Xy' at character 6 is not an element symbol." << "Xy";
         QTest::newRow("no arrow") << "Cu + O2" << "The equation has no arrow: write the reactants, then ->, then the products." << "Cu + O2";
         QTest::newRow("nothing typed") << "" << "Type an equation first, such as Cu + O2 -> Cu2O." << "";
