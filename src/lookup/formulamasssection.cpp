@@ -74,6 +74,13 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
     return item;
 }
 
+// A mass as "58.440", to the thousandth like the page's other results, in the
+// user's decimal separator.
+QString massText(double mass)
+{
+    return QLocale().toString(mass, 'f', 3);
+}
+
 // Hundredths of a percent as "65.19 %", in the user's decimal separator.
 QString percentText(std::int64_t hundredths)
 {
@@ -120,15 +127,26 @@ void FormulaMassSection::calculateClicked()
     const refdb::ReferenceDb db(m_dataFolder);
     const formulamass::Outcome outcome =
         formulamass::compute(text, [&db](const QString& symbol) { return lookups::atomicMass(db, symbol); });
-    if (const auto* result = std::get_if<formulamass::Result>(&outcome))
+    if (const auto* result = std::get_if<formulamass::Result>(&outcome)) {
         show(*result);
-    else
-        m_dialogs.information(m_frame->window(), title(), messageFor(outcome, text)); // the previous result stays
+        return;
+    }
+    // The previous formula's mass would read as the answer to this text.
+    clear(false);
+    m_dialogs.information(m_frame->window(), title(), messageFor(outcome, text));
+}
+
+void FormulaMassSection::clear(bool formulaToo)
+{
+    if (formulaToo)
+        m_formula->clear();
+    m_mass->clear();
+    m_composition->setRowCount(0);
 }
 
 void FormulaMassSection::show(const formulamass::Result& result)
 {
-    m_mass->setText(numbers::formatGeneral(result.molarMass) + QStringLiteral(" g/mol"));
+    m_mass->setText(massText(result.molarMass) + QStringLiteral(" g/mol"));
     m_mass->setCursorPosition(0);
     m_composition->setRowCount(0);
     m_composition->setRowCount(int(result.shares.size()));
@@ -136,7 +154,7 @@ void FormulaMassSection::show(const formulamass::Result& result)
         const formulamass::Share& share = result.shares[row];
         m_composition->setItem(row, 0, cell(share.symbol, Qt::AlignLeft | Qt::AlignVCenter));
         m_composition->setItem(row, 1, cell(QString::number(share.count)));
-        m_composition->setItem(row, 2, cell(numbers::formatGeneral(share.mass)));
+        m_composition->setItem(row, 2, cell(massText(share.mass)));
         m_composition->setItem(row, 3, cell(percentText(share.hundredths)));
     }
 }
