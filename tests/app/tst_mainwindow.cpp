@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(m_program->main->tabStrip()->currentIndex(), 0);
         QCOMPARE(m_program->main->tabStrip()->caption(0), QStringLiteral("Periodic Table"));
         QCOMPARE(m_program->main->visiblePage(), QStringLiteral("Period"));
+        QCOMPARE(m_program->visiblePages(), QStringList{"Period"}); // the empty pages under it are hidden
         QCOMPARE(m_program->forms.loaded(), QStringList{"ChemistryMain"});
     }
 
