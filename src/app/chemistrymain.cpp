@@ -147,6 +147,9 @@ void ChemistryMain::buildPages()
     m_periodicPage = std::make_unique<periodic::PeriodicPage>(pageFrame(QStringLiteral("Period")),
                                                               [this] { return molarMassPage().symbolBox(); });
     m_builtPages << QStringLiteral("Period");
+    // The stack looks the same with the empty pages under the periodic table
+    // hidden, and a screen reader then finds only the page in view.
+    hideCoveredPages();
 }
 
 lookup::MolarMassPage& ChemistryMain::molarMassPage()
