@@ -11,10 +11,14 @@
 
 #include <deployment.h>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QThread>
+#include <QTimer>
 
 namespace app {
 namespace {
@@ -60,7 +64,7 @@ const controls::ControlSpec kPages[] = {
     {"ChemSolve", Kind::Frame, "Chemical Equation Solvers", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
 };
 
-// The pages buildStaticPages fills; hidden at start, so filled on first need.
+// The pages buildStaticPage fills.
 constexpr const char* kStaticPages[] = {"Tutorials", "Study", "ChemSolve", "molarweight", "Aromatic"};
 
 bool isStaticPage(const QString& name)
@@ -137,29 +141,52 @@ void ChemistryMain::buildPages()
         pageFrame->raise();
     }
 
-    // The molar mass page is built now: element buttons enter symbols in its box.
-    m_molarMassPage = std::make_unique<lookup::MolarMassPage>(pageFrame(QStringLiteral("MolarMass")), m_services.dialogs);
-    m_periodicPage = std::make_unique<periodic::PeriodicPage>(pageFrame(QStringLiteral("Period")), m_molarMassPage->symbolBox());
+    // The periodic table is in view at start; the pages under it are filled on
+    // first use. Element buttons enter symbols in the calculator's box, which
+    // builds the calculator page if it is not there yet.
+    m_periodicPage = std::make_unique<periodic::PeriodicPage>(pageFrame(QStringLiteral("Period")),
+                                                              [this] { return molarMassPage().symbolBox(); });
+    m_builtPages << QStringLiteral("Period");
+    // The stack looks the same with the empty pages under the periodic table
+    // hidden, and a screen reader then finds only the page in view.
+    hideCoveredPages();
 }
 
-void ChemistryMain::ensureStaticPages()
+lookup::MolarMassPage& ChemistryMain::molarMassPage()
 {
-    if (m_staticPagesBuilt)
+    ensurePage(QStringLiteral("MolarMass"));
+    return *m_molarMassPage;
+}
+
+void ChemistryMain::ensurePage(const QString& name)
+{
+    if (m_builtPages.contains(name) || !pageNames().contains(name))
         return;
-    m_staticPagesBuilt = true;
-    buildStaticPages(*this, m_forms, m_controls);
+    m_builtPages << name;
+    QGroupBox* frame = pageFrame(name);
+    if (name == QLatin1String("MolarMass"))
+        m_molarMassPage = std::make_unique<lookup::MolarMassPage>(frame, m_services.dialogs);
+    else if (isStaticPage(name))
+        buildStaticPage(*this, m_forms, m_controls, name);
     // Controls made inside a frame that is already on screen stay hidden until
     // shown; the ones no builder hid show as if they had been there from start.
-    for (const char* name : kStaticPages) {
-        QGroupBox* frame = pageFrame(QString::fromLatin1(name));
-        if (!frame->isVisible())
-            continue;
+    if (frame->isVisible()) {
         for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 child->show();
         }
     }
+    hideCoveredPages();
     taborder::applyReadingOrder(this); // the new controls join the Tab order where they stand
+}
+
+void ChemistryMain::hideCoveredPages()
+{
+    const QString inView = visiblePage();
+    for (const QString& pageName : pageNames()) {
+        if (pageName != inView)
+            pageFrame(pageName)->hide();
+    }
 }
 
 QGroupBox* ChemistryMain::pageFrame(const QString& name) const
@@ -169,14 +196,14 @@ QGroupBox* ChemistryMain::pageFrame(const QString& name) const
 
 QGroupBox* ChemistryMain::page(const QString& name)
 {
-    if (isStaticPage(name))
-        ensureStaticPages();
+    ensurePage(name);
     return pageFrame(name);
 }
 
 const controls::ControlSet& ChemistryMain::controlSet()
 {
-    ensureStaticPages();
+    for (const QString& name : pageNames())
+        ensurePage(name);
     return m_controls;
 }
 
@@ -218,10 +245,9 @@ void ChemistryMain::tabSelected(int index)
 
 void ChemistryMain::showPage(const QString& name)
 {
-    if (isStaticPage(name))
-        ensureStaticPages();
     for (const QString& pageName : pageNames())
         pageFrame(pageName)->setVisible(pageName == name);
+    ensurePage(name);
 }
 
 void ChemistryMain::closeEvent(QCloseEvent* event)
@@ -231,10 +257,55 @@ void ChemistryMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+namespace {
+
+// Ends every open menu and modal dialog (message box, file or print dialog) as
+// its Cancel or Escape does. Returns whether any was open.
+bool endModalDialogs()
+{
+    bool ended = false;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        ended = true;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->isModal())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+        ended = true;
+    }
+    return ended;
+}
+
+// Unloads the main window once no modal dialog is open and the event loops the
+// dialogs ran have returned. The main window must not go while a dialog's own
+// loop is still on the stack: the dialog (its child, often an object on that
+// loop's stack frame) would be destroyed under it.
+void unloadMainAfterDialogs(Forms& forms, int dialogLoopLevel, int triesLeft)
+{
+    const int level = QThread::currentThread()->loopLevel();
+    if (endModalDialogs())
+        dialogLoopLevel = std::max(dialogLoopLevel, level);
+    // A dialog shown without a loop of its own (open()) leaves the level as it
+    // was; after a few turns of the loop the main window goes all the same.
+    if (dialogLoopLevel > 0 && level >= dialogLoopLevel && triesLeft > 0) {
+        QTimer::singleShot(10, &forms, [&forms, dialogLoopLevel, triesLeft] {
+            unloadMainAfterDialogs(forms, dialogLoopLevel, triesLeft - 1);
+        });
+        return;
+    }
+    forms.unload(QString::fromLatin1(ChemistryMain::kKind));
+}
+
+} // namespace
+
 void closeMainOnTermination(Forms& forms, services::TerminationSignal& termination)
 {
     QObject::connect(&termination, &services::TerminationSignal::requested, &forms,
-                     [&forms] { forms.unload(QString::fromLatin1(ChemistryMain::kKind)); });
+                     [&forms] { unloadMainAfterDialogs(forms, 0, 100); });
 }
 
 } // namespace app

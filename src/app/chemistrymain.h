@@ -47,10 +47,14 @@ private:
     void buildMenu();
     void buildTabStrip();
     void buildPages();
-    // The pages of static texts, pictures and navigation buttons are hidden at
-    // start; they are filled the first time one is needed, which keeps their
-    // controls, fonts and pictures off the start-up path.
-    void ensureStaticPages();
+    // Every page under the periodic table is filled the first time it is
+    // needed, which keeps its controls, fonts and pictures off the start-up
+    // path and leaves nothing covered that could take the focus.
+    void ensurePage(const QString& name);
+    lookup::MolarMassPage& molarMassPage();
+    // Hides the pages under the one in view: the look stays, and the controls
+    // of a covered page never take the focus or reach a screen reader.
+    void hideCoveredPages();
     QGroupBox* pageFrame(const QString& name) const;
     void tabSelected(int index);
     void showPage(const QString& name);
@@ -59,7 +63,7 @@ private:
     services::Services m_services;
     TabStrip* m_tabStrip = nullptr;
     controls::ControlSet m_controls;
-    bool m_staticPagesBuilt = false;
+    QStringList m_builtPages;
     std::unique_ptr<lookup::MolarMassPage> m_molarMassPage;
     std::unique_ptr<periodic::PeriodicPage> m_periodicPage;
 };

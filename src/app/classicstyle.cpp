@@ -9,6 +9,7 @@ namespace app {
 
 namespace {
 constexpr int kCaptionIndent = 6; // pixels from the frame's left edge
+constexpr int kCaptionGap = 2;     // pixels between the line's ends and the caption
 }
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
@@ -27,6 +28,34 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     return rect;
 }
 
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const
+{
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || box->text.isEmpty() || !(box->subControls & SC_GroupBoxFrame)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The line first, with the caption's place cut out of it; then the caption
+    // (and any check box) as the platform style draws them.
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(*box);
+    frame.features = box->features;
+    frame.lineWidth = box->lineWidth;
+    frame.midLineWidth = box->midLineWidth;
+    frame.rect = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+    QRect caption = subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxCheckBox)
+        caption = caption.united(subControlRect(CC_GroupBox, option, SC_GroupBoxCheckBox, widget));
+    painter->save();
+    painter->setClipRegion(QRegion(box->rect).subtracted(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0)));
+    drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    painter->restore();
+    QStyleOptionGroupBox rest(*box);
+    rest.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
@@ -37,7 +66,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     }
     // An etched line around the whole frame rectangle, which starts at the
     // caption's middle (some styles would move it down by a caption's height).
-    // The caller has clipped the caption out of it.
+    // drawComplexControl has clipped the caption out of it.
     painter->save();
     const QRect outer = option->rect.adjusted(0, 0, -1, -1);
     painter->setPen(option->palette.color(QPalette::Mid));

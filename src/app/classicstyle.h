@@ -5,8 +5,8 @@
 namespace app {
 
 // The platform style with frames drawn the classic way: the frame's line runs
-// through the middle of its caption, and the caption sits a little in from the
-// left edge. The windows place a frame's first controls 240 twips below its top,
+// at the height of the middle of its caption, stopping before the caption and
+// going on after it, and the caption sits a little in from the left edge. The windows place a frame's first controls 240 twips below its top,
 // which is clear of the line only when the line is drawn there.
 class ClassicStyle : public QProxyStyle {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 

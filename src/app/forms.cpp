@@ -6,13 +6,35 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 namespace app {
+namespace {
+
+// Qt's X11 backend makes every tool window transient for the program's window
+// group, which keeps it floating over the main window. The program's windows
+// have no owner: the tool-window frame stays, the owner goes. Qt sets the
+// property again on every show, so it is cleared after each.
+void clearOwner(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || (window->windowFlags() & Qt::WindowType_Mask) != Qt::Tool)
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    xcb_delete_property(connection, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(connection);
+}
+
+} // namespace
 
 Forms::Forms(QObject* parent)
     : QObject(parent)
@@ -127,6 +149,7 @@ QWidget* Forms::show(const QString& name)
     const bool firstShow = !live->placed;
     place(*kind(name), *live);
     window->show();
+    clearOwner(window);
     // Centred by its outer frame: the frame's size is known only now.
     if (firstShow && kind(name)->placement == Placement::CentreScreen)
         centre(window);

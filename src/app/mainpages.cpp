@@ -62,6 +62,7 @@ const ControlSpec kMolarWeight[] = {
 struct NavigationRow {
     ControlSpec button;
     const char* opens;
+    const char* page; // the page the button stands on
 };
 
 constexpr fonts::FontSpec kSheetButtonFont = trebuchet(9.75).withBold();
@@ -70,24 +71,24 @@ constexpr fonts::FontSpec kSolverButtonFont = arial(8.25).withBold();
 // Several names are control arrays that the periodic table page also uses for
 // element buttons (with other indexes); each button carries its own action.
 const NavigationRow kNavigation[] = {
-    {{"Command134", Kind::Button, "Phases / States of Matter", {240, 840, 2655, 375}, arial(9.75), kNoColour, kNoColour, -1, "Tutorials"}, "Matterphases"},
-    {{"Command135", Kind::Button, "How to balance Chemical Equations", {240, 1320, 2655, 495}, arial(9.75), kNoColour, kNoColour, -1, "Tutorials"}, "Balancechem"},
+    {{"Command134", Kind::Button, "Phases / States of Matter", {240, 840, 2655, 375}, arial(9.75), kNoColour, kNoColour, -1, "Tutorials"}, "Matterphases", "Tutorials"},
+    {{"Command135", Kind::Button, "How to balance Chemical Equations", {240, 1320, 2655, 495}, arial(9.75), kNoColour, kNoColour, -1, "Tutorials"}, "Balancechem", "Tutorials"},
 
-    {{"Command8", Kind::Button, "Study Sheet of  Carboxylic Acids", {120, 360, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "CarboxylicAcids"},
-    {{"Command11", Kind::Button, "Study Sheet of Aldehydes", {2040, 360, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Aldehydes"},
-    {{"Command12", Kind::Button, "Study Sheet of Alcohols", {120, 1080, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Alcohols"},
-    {{"Command9", Kind::Button, "Study Sheet of Ethers", {2040, 1080, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Ethers"},
-    {{"Command13", Kind::Button, "Study Sheet of Ketones", {120, 1800, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Ketones"},
-    {{"Command14", Kind::Button, "Study Sheet of Hydrocarbons", {2040, 1800, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Hydrocarbons"},
+    {{"Command8", Kind::Button, "Study Sheet of  Carboxylic Acids", {120, 360, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "CarboxylicAcids", "Study"},
+    {{"Command11", Kind::Button, "Study Sheet of Aldehydes", {2040, 360, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Aldehydes", "Study"},
+    {{"Command12", Kind::Button, "Study Sheet of Alcohols", {120, 1080, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Alcohols", "Study"},
+    {{"Command9", Kind::Button, "Study Sheet of Ethers", {2040, 1080, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Ethers", "Study"},
+    {{"Command13", Kind::Button, "Study Sheet of Ketones", {120, 1800, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Ketones", "Study"},
+    {{"Command14", Kind::Button, "Study Sheet of Hydrocarbons", {2040, 1800, 1815, 615}, kSheetButtonFont, kNoColour, kNoColour, 0, "Frame5"}, "Hydrocarbons", "Study"},
 
-    {{"Command126", Kind::Button, "Speed of Light to Wavelength and Frequency Relationship ", {120, 480, 8535, 435}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "speed"},
-    {{"Command3", Kind::Button, "Linear Momentum ", {120, 960, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "Linear"},
-    {{"Command7", Kind::Button, "Charles' Law", {120, 1320, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "charles"},
-    {{"Command8", Kind::Button, "Number of Moles", {120, 1680, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 2, "Frame4"}, "moles"},
-    {{"Command4", Kind::Button, "Electric Current ", {120, 2040, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "Electric"},
-    {{"Command10", Kind::Button, "Temperature in Kelvin from Degrees Celsius Conversion ", {120, 2400, 8535, 435}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "temp"},
+    {{"Command126", Kind::Button, "Speed of Light to Wavelength and Frequency Relationship ", {120, 480, 8535, 435}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "speed", "ChemSolve"},
+    {{"Command3", Kind::Button, "Linear Momentum ", {120, 960, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "Linear", "ChemSolve"},
+    {{"Command7", Kind::Button, "Charles' Law", {120, 1320, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "charles", "ChemSolve"},
+    {{"Command8", Kind::Button, "Number of Moles", {120, 1680, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 2, "Frame4"}, "moles", "ChemSolve"},
+    {{"Command4", Kind::Button, "Electric Current ", {120, 2040, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "Electric", "ChemSolve"},
+    {{"Command10", Kind::Button, "Temperature in Kelvin from Degrees Celsius Conversion ", {120, 2400, 8535, 435}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "temp", "ChemSolve"},
     // Below the six calculators, in the free part of the frame: the equation balancer.
-    {{"cmdBalanceEquation", Kind::Button, "Balance a Chemical Equation", {120, 2880, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "balance"},
+    {{"cmdBalanceEquation", Kind::Button, "Balance a Chemical Equation", {120, 2880, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "balance", "ChemSolve"},
 };
 
 // The two pictures, drawn at run time.
@@ -105,9 +106,29 @@ const PictureRow kPictures[] = {
     {"Image29", "Aromatic", {840, 720, 7155, 5985}, [](QWidget* parent) -> QWidget* { return new AromaticPicture(parent); }},
 };
 
-void buildNavigation(Forms& forms, controls::ControlSet& controls, QWidget* host)
+// Each table of labels and frames with the page it fills.
+struct PageTable {
+    const char* page;
+    std::span<const ControlSpec> rows;
+};
+
+const PageTable kPageTables[] = {
+    {"Tutorials", kTutorials},
+    {"Study", kStudy},
+    {"ChemSolve", kChemSolve},
+    {"molarweight", kMolarWeight},
+};
+
+bool onPage(const char* rowPage, const QString& page)
+{
+    return page == QLatin1String(rowPage);
+}
+
+void buildNavigation(Forms& forms, controls::ControlSet& controls, QWidget* host, const QString& page)
 {
     for (const NavigationRow& row : kNavigation) {
+        if (!onPage(row.page, page))
+            continue;
         controls::buildInto(host, std::span(&row.button, 1), controls);
         auto* button = controls.get<QAbstractButton>(QString::fromLatin1(row.button.name), row.button.index);
         // The action is bound to this button object: another control with the
@@ -117,12 +138,14 @@ void buildNavigation(Forms& forms, controls::ControlSet& controls, QWidget* host
     }
 }
 
-void buildPictures(controls::ControlSet& controls)
+void buildPictures(controls::ControlSet& controls, const QString& page)
 {
     for (const PictureRow& row : kPictures) {
-        QWidget* page = controls.widget(QString::fromLatin1(row.page));
-        Q_ASSERT(page);
-        QWidget* picture = row.create(page);
+        if (!onPage(row.page, page))
+            continue;
+        QWidget* frame = controls.widget(QString::fromLatin1(row.page));
+        Q_ASSERT(frame);
+        QWidget* picture = row.create(frame);
         picture->setObjectName(QString::fromLatin1(row.name));
         picture->setGeometry(geometry::pixels(row.rect));
         controls.add(picture->objectName(), -1, picture);
@@ -131,14 +154,15 @@ void buildPictures(controls::ControlSet& controls)
 
 } // namespace
 
-void buildStaticPages(ChemistryMain& window, Forms& forms, controls::ControlSet& controls)
+void buildStaticPage(ChemistryMain& window, Forms& forms, controls::ControlSet& controls, const QString& page)
 {
     QWidget* host = window.centralWidget();
-    for (std::span<const ControlSpec> table : {std::span<const ControlSpec>(kTutorials), std::span<const ControlSpec>(kStudy),
-                                               std::span<const ControlSpec>(kChemSolve), std::span<const ControlSpec>(kMolarWeight)})
-        controls::buildInto(host, table, controls);
-    buildNavigation(forms, controls, host);
-    buildPictures(controls);
+    for (const PageTable& table : kPageTables) {
+        if (onPage(table.page, page))
+            controls::buildInto(host, table.rows, controls);
+    }
+    buildNavigation(forms, controls, host, page);
+    buildPictures(controls, page);
 }
 
 } // namespace app

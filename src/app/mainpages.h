@@ -7,9 +7,9 @@ namespace app {
 class ChemistryMain;
 class Forms;
 
-// Fills the pages that carry only static texts, pictures and navigation
+// Fills one of the pages that carry only static texts, pictures and navigation
 // buttons (Tutorials, Study, ChemSolve, molarweight, Aromatic) and wires each
-// navigation button to the window it shows.
-void buildStaticPages(ChemistryMain& window, Forms& forms, controls::ControlSet& controls);
+// of its navigation buttons to the window it shows.
+void buildStaticPage(ChemistryMain& window, Forms& forms, controls::ControlSet& controls, const QString& page);
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/tabstrip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QStyleOptionTab>
@@ -21,7 +23,7 @@ public:
         setFocusPolicy(Qt::NoFocus); // the strip is the one focus stop
     }
 
-    bool showFocus = false;
+    bool showFocus = false; // the strip has the focus and its cursor is on this tab
 
     QStyleOptionTab option() const
     {
@@ -32,7 +34,7 @@ public:
         tab.position = QStyleOptionTab::Middle;
         tab.state.setFlag(QStyle::State_Selected, isChecked());
         tab.state.setFlag(QStyle::State_Sunken, isDown());
-        tab.state.setFlag(QStyle::State_HasFocus, showFocus && isChecked());
+        tab.state.setFlag(QStyle::State_HasFocus, showFocus);
         return tab;
     }
 
@@ -66,12 +68,101 @@ private:
     mutable QSize m_hint;
 };
 
+TabStrip* stripOf(QWidget* tab)
+{
+    return static_cast<TabStrip*>(tab->parentWidget());
+}
+
+int indexOf(QWidget* tab)
+{
+    const TabStrip* strip = stripOf(tab);
+    for (int i = 0; i < strip->count(); ++i) {
+        if (strip->tabButton(i) == tab)
+            return i;
+    }
+    return -1;
+}
+
+// A tab as screen readers know it on every desktop: a page tab, selectable,
+// selected when it is the strip's current tab, focused when the strip has the
+// focus and its cursor is on it. Its one action selects it as a click does.
+class TabAccessible : public QAccessibleWidget {
+public:
+    explicit TabAccessible(QWidget* tab)
+        : QAccessibleWidget(tab, QAccessible::PageTab)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const TabStrip* strip = stripOf(widget());
+        const int index = indexOf(widget());
+        state.focusable = strip->isEnabled();
+        state.focused = strip->hasFocus() && strip->cursorIndex() == index;
+        state.selectable = true;
+        state.selected = strip->currentIndex() == index;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            stripOf(widget())->selectTab(indexOf(widget()));
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The strip: a page tab list whose focused child is the tab under the cursor.
+class TabStripAccessible : public QAccessibleWidget {
+public:
+    explicit TabStripAccessible(QWidget* strip)
+        : QAccessibleWidget(strip, QAccessible::PageTabList)
+    {
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const auto* strip = static_cast<const TabStrip*>(widget());
+        if (!strip->hasFocus() || strip->cursorIndex() < 0)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(strip->tabButton(strip->cursorIndex()));
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* strip = qobject_cast<TabStrip*>(object))
+        return new TabStripAccessible(strip);
+    if (auto* tab = dynamic_cast<TabButton*>(object))
+        return new TabAccessible(tab);
+    return nullptr;
+}
+
+void sendStateChange(QWidget* tab, void (*mark)(QAccessible::State&))
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    mark(changed);
+    QAccessibleStateChangeEvent event(tab, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 TabStrip::TabStrip(QWidget* parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::StrongFocus);
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &TabStrip::selectTab);
@@ -88,6 +179,7 @@ void TabStrip::setTabs(const QList<Tab>& tabs)
         m_buttons << button;
     }
     m_current = tabs.isEmpty() ? -1 : 0;
+    m_cursor = m_current;
     if (m_current == 0)
         m_buttons.first()->setChecked(true);
     layoutTabs();
@@ -102,10 +194,38 @@ void TabStrip::selectTab(int index)
 {
     if (index < 0 || index >= m_buttons.size())
         return;
+    const int previous = m_current;
     m_current = index;
     m_buttons[index]->setChecked(true);
+    moveCursor(index);
+    if (previous != index) {
+        if (previous >= 0)
+            sendStateChange(m_buttons[previous], [](QAccessible::State& s) { s.selected = true; });
+        sendStateChange(m_buttons[index], [](QAccessible::State& s) { s.selected = true; });
+    }
     update();
     emit tabSelected(index);
+}
+
+void TabStrip::moveCursor(int index)
+{
+    if (index < 0 || index >= m_buttons.size() || index == m_cursor)
+        return;
+    m_cursor = index;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        static_cast<TabButton*>(m_buttons[i])->showFocus = hasFocus() && i == m_cursor;
+        m_buttons[i]->update();
+    }
+    announceCursor();
+}
+
+void TabStrip::announceCursor()
+{
+    // Screen readers follow the cursor as they follow the focus of any control.
+    if (!hasFocus() || m_cursor < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(m_buttons[m_cursor], QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TabStrip::layoutTabs()
@@ -166,32 +286,37 @@ void TabStrip::paintEvent(QPaintEvent*)
 
 void TabStrip::keyPressEvent(QKeyEvent* event)
 {
+    // The cursor stops at either end; only Space and Enter select, so stepping
+    // past a window tab never opens its window.
     const int last = int(m_buttons.size()) - 1;
-    int target = m_current;
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up: target = m_current > 0 ? m_current - 1 : last; break;
+    case Qt::Key_Up: moveCursor(qMax(0, m_cursor - 1)); break;
     case Qt::Key_Right:
-    case Qt::Key_Down: target = m_current < last ? m_current + 1 : 0; break;
-    case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = last; break;
+    case Qt::Key_Down: moveCursor(qMin(last, m_cursor + 1)); break;
+    case Qt::Key_Home: moveCursor(0); break;
+    case Qt::Key_End: moveCursor(last); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: selectTab(m_cursor); break;
     default: QWidget::keyPressEvent(event); return;
     }
-    selectTab(target);
 }
 
 void TabStrip::focusInEvent(QFocusEvent* event)
 {
-    for (QAbstractButton* button : m_buttons)
-        static_cast<TabButton*>(button)->showFocus = true;
-    update();
-    for (QAbstractButton* button : m_buttons)
-        button->update();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        static_cast<TabButton*>(m_buttons[i])->showFocus = i == m_cursor;
+        m_buttons[i]->update();
+    }
     QWidget::focusInEvent(event);
+    announceCursor();
 }
 
 void TabStrip::focusOutEvent(QFocusEvent* event)
 {
+    // Back on the selected tab when the focus returns, as platform tab bars do.
+    m_cursor = m_current;
     for (QAbstractButton* button : m_buttons) {
         static_cast<TabButton*>(button)->showFocus = false;
         button->update();

@@ -12,7 +12,10 @@ namespace app {
 // A tab strip with a body, like the platform's common-controls tab strip: ten
 // tabs do not fit one row in the window's width, so tabs flow into as many rows
 // as they need, each row stretched to the full width. One focus stop: the arrow
-// keys move the selection, Home and End go to the first and last tab.
+// keys move a focus cursor along the tabs (no wrap at either end), Home and End
+// move it to the first and last tab, Space and Enter select the tab under it.
+// Screen readers see a page tab list of page tabs, with the selected state; the
+// tabs' press action selects as a click does.
 class TabStrip : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TabStrip)
@@ -32,6 +35,8 @@ public:
     QAbstractButton* tabButton(int index) const { return m_buttons.value(index); }
     // Selects a tab as a user's click does: the selection handler runs.
     void selectTab(int index);
+    // The tab the keyboard's focus cursor is on.
+    int cursorIndex() const { return m_cursor; }
     // Where the body begins, below the rows of tabs.
     int bodyTop() const { return m_bodyTop; }
 
@@ -47,10 +52,13 @@ protected:
 
 private:
     void layoutTabs();
+    void moveCursor(int index);
+    void announceCursor();
 
     QList<QAbstractButton*> m_buttons;
     QButtonGroup* m_group = nullptr;
     int m_current = -1;
+    int m_cursor = -1;
     int m_bodyTop = 0;
 };
 

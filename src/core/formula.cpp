@@ -96,11 +96,22 @@ Parsed<std::int64_t> readCount(QStringView text, qsizetype& pos)
 // symbols and groups. Positions in errors index the whole text.
 Parsed<Composition> parsePart(QStringView text, qsizetype begin, qsizetype end)
 {
+    // Students space a hydrate out ("CuSO4 · 5 H2O"): blanks next to a dot and
+    // after a multiplier are no part of the formula. Blanks anywhere else are.
+    if (begin > 0)
+        while (begin < end && text[begin] == u' ')
+            ++begin;
+    if (end < text.size())
+        while (end > begin && text[end - 1] == u' ')
+            --end;
     const QStringView part = text.first(end); // counts and symbols stop at the part's end
     qsizetype pos = begin;
     const Parsed<std::int64_t> multiplier = readCount(part, pos);
     if (const auto* error = std::get_if<ParseError>(&multiplier))
         return *error;
+    if (pos > begin)
+        while (pos < end && part[pos] == u' ')
+            ++pos;
     std::vector<Composition> frames(1);
     std::vector<qsizetype> openers; // positions of the open "(" and "["
     while (pos < end) {

@@ -12,7 +12,9 @@
 // Chemical formulas as students write them: element symbols with counts,
 // groups in parentheses or brackets with a count after them, and hydrate parts
 // joined by a dot ("·", "." or "*") with a leading multiplier, as in
-// "CuSO4·5H2O". Pure functions; no charges, no isotopes, no blanks.
+// "CuSO4·5H2O". Blanks may stand next to a dot and between a multiplier and
+// its formula ("CuSO4 · 5 H2O"), nowhere else. Pure functions; no charges, no
+// isotopes.
 namespace formula {
 
 // Element symbol -> number of atoms, in alphabetical order of the symbols.
@@ -32,7 +34,8 @@ bool isElementSymbol(QStringView symbol);
 // The composition of a formula, or nothing when the text is not a formula:
 // empty, an unknown or wrongly capitalised symbol, unbalanced or mismatched
 // parentheses, an empty group, a count of 0, a count beyond kMaxCount, any
-// other character (blanks included).
+// other character (blanks included, but for those next to a dot or after a
+// multiplier).
 std::optional<Composition> parse(QStringView text);
 
 // Why a text is not a formula.

@@ -2,15 +2,18 @@
 
 #include "core/quoting.h"
 
-#include "core/numbers.h"
-
 #include <QLocale>
 
 namespace formulamass {
 
+QString massText(double mass)
+{
+    return QLocale().toString(mass, 'f', 3);
+}
+
 QString molarMassText(double molarMass)
 {
-    return numbers::formatGeneral(molarMass) + QStringLiteral(" g/mol");
+    return massText(molarMass) + QStringLiteral(" g/mol");
 }
 
 QString percentText(std::int64_t hundredths)
@@ -20,7 +23,7 @@ QString percentText(std::int64_t hundredths)
 
 std::array<QString, 4> cellTexts(const Share& share)
 {
-    return {share.symbol, QString::number(share.count), numbers::formatGeneral(share.mass), percentText(share.hundredths)};
+    return {share.symbol, QString::number(share.count), massText(share.mass), percentText(share.hundredths)};
 }
 
 QString describe(const Outcome& outcome, QStringView text, const QString& elementsFile)

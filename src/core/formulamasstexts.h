@@ -15,7 +15,11 @@ namespace formulamass {
 // The composition table's column titles, left to right.
 inline constexpr std::array<const char*, 4> kColumnTitles = {"Element", "Count", "Mass (g/mol)", "% by Mass"};
 
-// The molar mass with its unit, "249.677 g/mol" (general number format).
+// A mass to the thousandth like the page's other results, in the user's
+// decimal separator: 58.43976928 -> "58.440".
+QString massText(double mass);
+
+// The molar mass with its unit: "249.677 g/mol", "58.440 g/mol".
 QString molarMassText(double molarMass);
 
 // A percentage given in hundredths, with two decimals: 6519 -> "65.19 %".

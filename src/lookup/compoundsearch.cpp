@@ -9,6 +9,8 @@
 #include <deployment.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +98,22 @@ public:
                 &CompoundSearch::pressOkClicked);
         if (description.suggest)
             offerSuggestions();
+        m_input->setFocus(); // the window opens ready for typing, whatever was made first
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(&CompoundSearch::accessibleFor);
+            return true;
+        }();
+        Q_UNUSED(factoryInstalled);
     }
+
+    // The list of name suggestions while it is on screen, else null.
+    QWidget* shownSuggestions() const
+    {
+        QWidget* list = m_input->completer() ? m_input->completer()->popup() : nullptr;
+        return list && list->isVisible() ? list : nullptr;
+    }
+
+    static QAccessibleInterface* accessibleFor(const QString&, QObject* object);
 
 private:
     // A completion list under Text1, refilled from the file as the user types.
@@ -110,6 +127,7 @@ private:
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setMaxVisibleItems(lookups::kSuggestionLimit);
         completer->popup()->setFont(m_input->font()); // names read as they will stand in the box
+        completer->popup()->setAccessibleName(QStringLiteral("Name suggestions"));
         m_input->setCompleter(completer);
         // textEdited comes before the line edit asks its completer, so the
         // list is refilled in time; text set by the program asks nothing.
@@ -155,6 +173,42 @@ private:
     controls::BoundedTextEdit* m_result = nullptr;
     QStringListModel* m_suggestions = nullptr;
 };
+
+// The suggestion list is a pop-up window of its own, and screen readers walking
+// the program's windows never reach pop-ups: while it is on screen, the search
+// window names it as its last child, so it is announced and can be read.
+class SearchAccessible : public QAccessibleWidget {
+public:
+    explicit SearchAccessible(CompoundSearch* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (list() ? 1 : 0); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (QWidget* shown = list(); shown && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(shown);
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (QWidget* shown = list(); shown && child && child->object() == shown)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QWidget* list() const { return static_cast<const CompoundSearch*>(object())->shownSuggestions(); }
+};
+
+QAccessibleInterface* CompoundSearch::accessibleFor(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<CompoundSearch*>(object);
+    return window ? new SearchAccessible(window) : nullptr;
+}
 
 } // namespace
 

@@ -111,10 +111,21 @@ void FormulaMassSection::calculateClicked()
     const refdb::ReferenceDb db(m_dataFolder);
     const formulamass::Outcome outcome =
         formulamass::compute(text, [&db](const QString& symbol) { return lookups::atomicMass(db, symbol); });
-    if (const auto* result = std::get_if<formulamass::Result>(&outcome))
+    if (const auto* result = std::get_if<formulamass::Result>(&outcome)) {
         show(*result);
-    else
-        m_dialogs.information(m_frame->window(), title(), messageFor(outcome, text)); // the previous result stays
+        return;
+    }
+    // The previous formula's mass would read as the answer to this text.
+    clear(false);
+    m_dialogs.information(m_frame->window(), title(), messageFor(outcome, text));
+}
+
+void FormulaMassSection::clear(bool formulaToo)
+{
+    if (formulaToo)
+        m_formula->clear();
+    m_mass->clear();
+    m_composition->setRowCount(0);
 }
 
 void FormulaMassSection::show(const formulamass::Result& result)

@@ -30,6 +30,9 @@ public:
 
     static const QString& title(); // of its messages: the page's name
 
+    // Empties the result and the table, and the formula box when asked.
+    void clear(bool formulaToo = true);
+
 private:
     void calculateClicked();
     void show(const formulamass::Result& result);

@@ -130,6 +130,7 @@ void MolarMassPage::clearClicked()
     m_symbol->clear();
     m_quantity->clear();
     m_result->clear();
+    m_formulaMass->clear(); // the formula section's boxes are text boxes of the page too
 }
 
 } // namespace lookup

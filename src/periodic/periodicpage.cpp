@@ -22,9 +22,9 @@ QString text(std::string_view utf8)
 
 } // namespace
 
-PeriodicPage::PeriodicPage(QWidget* frame, QLineEdit* symbolBox)
+PeriodicPage::PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox)
     : QObject(nullptr)
-    , m_symbolBox(symbolBox)
+    , m_symbolBox(std::move(symbolBox))
 {
     // Pictures first, so that the buttons lie above them where they touch.
     buildNumbers(frame);
@@ -130,8 +130,8 @@ void PeriodicPage::showElement(const elements::ElementRecord& record)
     if (texts.halfLife)
         m_halfLife->setText(text(*texts.halfLife));
 
-    if (record.entersSymbol && m_symbolBox)
-        m_symbolBox->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+    if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
+        box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
 }
 
 } // namespace periodic

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,9 @@ class PeriodicPage : public QObject {
     Q_DISABLE_COPY_MOVE(PeriodicPage)
 
 public:
-    PeriodicPage(QWidget* frame, QLineEdit* symbolBox);
+    // `symbolBox` gives the calculator's txtSymbol when a symbol is entered:
+    // the calculator page is built on first use, possibly by that click.
+    PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox);
     ~PeriodicPage() override;
 
 private:
@@ -37,7 +40,7 @@ private:
     // The click action of every element button.
     void showElement(const elements::ElementRecord& record);
 
-    QLineEdit* m_symbolBox = nullptr;
+    std::function<QLineEdit*()> m_symbolBox;
     controls::ControlSet m_controls;
 
     // The detail panel's rows in the order of elements::PanelTexts::rows, and

@@ -33,6 +33,8 @@ SolverWindow::SolverWindow(const SolverDescription& description, services::Dialo
         m_second = set.get<QLineEdit>(QStringLiteral("Text3"));
     connect(set.get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &SolverWindow::calculateClicked);
     connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &SolverWindow::closeClicked);
+    // The window opens ready for the first input; Text1 above it is where the answer goes.
+    m_first->setFocus();
 }
 
 void SolverWindow::calculateClicked()

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWidget>
@@ -212,6 +214,105 @@ private slots:
                 dead << describe(button);
         }
         QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("Space does not press: ") + dead.join(QStringLiteral(", "))));
+    }
+
+    // Tab from the tab strip at start visits only what is in view: the pages
+    // under the periodic table hold nothing that takes the focus.
+    void tabFromStartStaysOnThePageInView()
+    {
+        auto* main = qobject_cast<app::ChemistryMain*>(m_program->forms.show(QString::fromLatin1(app::ChemistryMain::kKind)));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->tabStrip()->setFocus();
+        QStringList covered;
+        for (int press = 0; press < 200; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            for (const QString& name : main->pageNames()) {
+                if (name != main->visiblePage() && main->page(name)->isAncestorOf(focus))
+                    covered << describe(focus);
+            }
+            if (!focus->isVisible())
+                covered << describe(focus) + QStringLiteral(" (hidden)");
+            QTest::keyClick(focus, Qt::Key_Tab);
+            if (QApplication::focusWidget() == main->tabStrip())
+                break; // round the window once
+        }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+        QCOMPARE(main->visiblePage(), QStringLiteral("Period"));
+    }
+
+    // The tab strip reads to a screen reader as every platform's tab bar does,
+    // and its tabs' action selects exactly as a click does.
+    void tabStripIsAPageTabList_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("page");   // in view afterwards
+        QTest::addColumn<QString>("window"); // shown afterwards
+        QTest::newRow("page tab") << "Molar Mass Calculator" << "MolarMass" << "";
+        QTest::newRow("window tab") << "Compound Symbol Searcher" << "Period" << "Compound2";
+        QTest::newRow("window tab, distances") << "Measurement Conversion" << "Period" << "distance";
+        QTest::newRow("last page tab") << "Calculating Molar Weight" << "molarweight" << "";
+    }
+    void tabStripIsAPageTabList()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, page);
+        QFETCH(QString, window);
+        auto* main = qobject_cast<app::ChemistryMain*>(m_program->forms.show(QString::fromLatin1(app::ChemistryMain::kKind)));
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(main->tabStrip());
+        QVERIFY(strip);
+        QCOMPARE(strip->role(), QAccessible::PageTabList);
+        QCOMPARE(strip->childCount(), 10);
+        QAccessibleInterface* target = nullptr;
+        int targetIndex = -1;
+        for (int i = 0; i < strip->childCount(); ++i) {
+            QAccessibleInterface* tab = strip->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->state().selected, i == 0);
+            QVERIFY(tab->state().selectable);
+            QVERIFY(!tab->state().checkable);
+            if (tab->text(QAccessible::Name) == caption) {
+                target = tab;
+                targetIndex = i;
+            }
+        }
+        QVERIFY(target);
+        QVERIFY(target->actionInterface());
+        QCOMPARE(target->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(main->visiblePage(), page);
+        QCOMPARE(m_program->forms.isShown(window), !window.isEmpty());
+        QVERIFY(target->state().selected);
+        QVERIFY(!strip->child(0)->state().selected);
+        QCOMPARE(main->tabStrip()->currentIndex(), targetIndex);
+        QCOMPARE(main->tabStrip()->cursorIndex(), targetIndex); // the keyboard goes on from there
+    }
+
+    // Each window opens ready for typing in its first input box.
+    void windowOpensWithFocusInItsFirstInputBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box"); // its accessible name
+        QTest::newRow("Compound") << "Compound" << "Enter Search Here";
+        QTest::newRow("Compound2") << "Compound2" << "Enter Search Here";
+        QTest::newRow("speed") << "speed" << "λ (wavelength)";
+        QTest::newRow("Linear") << "Linear" << "m (mass)";
+        QTest::newRow("charles") << "charles" << "V (volume)";
+        QTest::newRow("moles") << "moles" << "m (mass)";
+        QTest::newRow("Electric") << "Electric" << "q (charge)";
+        QTest::newRow("temp") << "temp" << "degrees Celsius";
+    }
+    void windowOpensWithFocusInItsFirstInputBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QWidget* window = m_program->forms.show(kind);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(QApplication::focusWidget());
+        auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(focus, qPrintable(describe(QApplication::focusWidget())));
+        QCOMPARE(focus->window(), window);
+        QCOMPARE(focus->accessibleName(), box);
     }
 };
 

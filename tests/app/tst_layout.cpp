@@ -293,6 +293,39 @@ private slots:
             }
         }
     }
+
+    // A frame's line stops before its caption and goes on after it, as on
+    // every desktop; it never runs through the caption's letters.
+    void frameLineLeavesTheCaptionClear_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"Period", "MolarMass", "Tutorials"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void frameLineLeavesTheCaptionClear()
+    {
+        QFETCH(QString, page);
+        m_program->clickTab(page == u"Period" ? QStringLiteral("Periodic Table")
+                            : page == u"MolarMass" ? QStringLiteral("Molar Mass Calculator") : QStringLiteral("Chemistry Tutorials"));
+        QGroupBox* frame = m_program->main->page(page);
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const QRect line = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+        QVERIFY(caption.top() < line.top() && line.top() < caption.bottom()); // the line runs at the caption's height
+        const QImage image = frame->grab().toImage();
+        const QRgb lineColour = frame->palette().color(QPalette::Mid).rgb();
+        QCOMPARE(image.pixel(caption.right() + 20, line.top()), lineColour); // the line goes on after the caption
+        QCOMPARE(image.pixel(caption.left() - 4, line.top()), lineColour);   // and starts before it
+        for (int y = line.top(); y <= line.top() + 1; ++y) {
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                QVERIFY2(image.pixel(x, y) != lineColour && image.pixel(x, y) != frame->palette().color(QPalette::Light).rgb(),
+                         qPrintable(QStringLiteral("line under the caption at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
 };
 
 VORELLE_TEST_CLASS(TestLayout)

@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(m_program->main->tabStrip()->currentIndex(), 0);
         QCOMPARE(m_program->main->tabStrip()->caption(0), QStringLiteral("Periodic Table"));
         QCOMPARE(m_program->main->visiblePage(), QStringLiteral("Period"));
+        QCOMPARE(m_program->visiblePages(), QStringList{"Period"}); // the empty pages under it are hidden
         QCOMPARE(m_program->forms.loaded(), QStringList{"ChemistryMain"});
     }
 
@@ -90,15 +91,39 @@ private slots:
         QCOMPARE(symbol->text(), QStringLiteral("Ca"));
     }
 
+    // Arrows move a cursor along the tabs, stopping at either end; only Space
+    // or Enter selects, so stepping past a window tab never opens its window.
+    void tabsCanBeSelectedByKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("window");
+        using K = QList<int>;
+        QTest::newRow("Right moves, selects nothing") << K{Qt::Key_Right} << 1 << "Period" << "";
+        QTest::newRow("Space selects a page tab") << K{Qt::Key_Right, Qt::Key_Space} << 1 << "Aromatic" << "";
+        QTest::newRow("Enter selects a page tab") << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 2 << "ChemSolve" << "";
+        QTest::newRow("past window tabs opens nothing")
+            << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 6 << "Period" << "";
+        QTest::newRow("Space opens a window tab") << K{Qt::Key_End, Qt::Key_Space} << 9 << "Period" << "distance";
+        QTest::newRow("no wrap at the first tab") << K{Qt::Key_Left, Qt::Key_Up} << 0 << "Period" << "";
+        QTest::newRow("no wrap at the last tab") << K{Qt::Key_End, Qt::Key_Right, Qt::Key_Down} << 9 << "Period" << "";
+        QTest::newRow("Home after End") << K{Qt::Key_End, Qt::Key_Home, Qt::Key_Enter} << 0 << "Period" << "";
+    }
     void tabsCanBeSelectedByKeyboard()
     {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, cursor);
+        QFETCH(QString, page);
+        QFETCH(QString, window);
         app::TabStrip* strip = m_program->main->tabStrip();
         strip->setFocus();
-        QTest::keyClick(strip, Qt::Key_Right); // "Aromatic Hydrocarbons"
-        QCOMPARE(m_program->main->visiblePage(), QStringLiteral("Aromatic"));
-        QTest::keyClick(strip, Qt::Key_End); // "Measurement Conversion": a window tab
-        QVERIFY(m_program->forms.isShown("distance"));
-        QCOMPARE(m_program->main->visiblePage(), QStringLiteral("Aromatic"));
+        for (int key : keys)
+            QTest::keyClick(strip, Qt::Key(key));
+        QCOMPARE(strip->cursorIndex(), cursor);
+        QCOMPARE(m_program->main->visiblePage(), page);
+        for (const QString& kind : {QStringLiteral("Compound"), QStringLiteral("Compound2"), QStringLiteral("distance")})
+            QCOMPARE(m_program->forms.isLoaded(kind), kind == window);
     }
 
     void navigationButtonOpensItsWindow_data()

@@ -100,7 +100,7 @@ private slots:
                                           "  H +2 +2\\.016 +11\\.19 %\\n"
                                           "  O +1 +15\\.999 +88\\.81 %\\n$";
         QTest::newRow("mass, columns aligned") << QStringList{"mass", "C10H16O3"} << 0
-                                               << "\\n  C +10 +120\\.11 +65\\.19 %\\n  H +16 +16\\.128 +8\\.75 %\\n";
+                                               << "\\n  C +10 +120\\.110 +65\\.19 %\\n  H +16 +16\\.128 +8\\.75 %\\n";
         QTest::newRow("mass of a hydrate") << QStringList{"mass", middleDot("CuSO4", "5H2O")} << 0
                                            << QString("^CuSO4\u00B75H2O: \\d+\\.\\d+ g/mol\\n");
         QTest::newRow("mass, blanks around") << QStringList{"mass", "  H2O "} << 0 << "^H2O: 18\\.015 g/mol";

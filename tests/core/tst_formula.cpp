@@ -38,6 +38,10 @@ private slots:
         QTest::newRow("hydrate asterisk") << "CoCl2*6H2O" << Composition{{"Co", 1}, {"Cl", 2}, {"H", 12}, {"O", 6}};
         QTest::newRow("hydrate without multiplier") << "MgSO4.H2O" << Composition{{"Mg", 1}, {"S", 1}, {"O", 5}, {"H", 2}};
         QTest::newRow("leading multiplier") << "2H2O" << Composition{{"H", 4}, {"O", 2}};
+        QTest::newRow("blanks around a middle dot") << QString::fromUtf8("CuSO4 \u00B7 5H2O") << Composition{{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}};
+        QTest::newRow("blanks around a full stop") << "CuSO4  .  5H2O" << Composition{{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}};
+        QTest::newRow("blank after the multiplier") << "CuSO4*5 H2O" << Composition{{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}};
+        QTest::newRow("blank after a leading multiplier") << "2 H2O" << Composition{{"H", 4}, {"O", 2}};
         QTest::newRow("three parts") << "Al2O3.2SiO2.2H2O"
                                      << Composition{{"Al", 2}, {"O", 9}, {"Si", 2}, {"H", 4}};
         QTest::newRow("heaviest element") << "Og" << Composition{{"Og", 1}};
@@ -64,6 +68,9 @@ private slots:
         QTest::newRow("old placeholder symbol") << "Uuo";
         QTest::newRow("blank inside") << "H2 O";
         QTest::newRow("blank around") << " NaCl";
+        QTest::newRow("blank inside a hydrate part") << "CuSO4 . 5H2 O";
+        QTest::newRow("blank between dots") << "CuSO4 . . 5H2O";
+        QTest::newRow("multiplier and blank alone") << "CuSO4.5 ";
         QTest::newRow("count first and alone") << "2";
         QTest::newRow("zero count") << "H0";
         QTest::newRow("leading zero") << "H02";

@@ -35,7 +35,7 @@ struct FormulaPart {
         QTest::keyClicks(formula(), text);
         QTest::mouseClick(button(), Qt::LeftButton);
     }
-    // One "C | 10 | 120.11 | 65.19 %" per row of the composition table.
+    // One "C | 10 | 120.110 | 65.19 %" per row of the composition table.
     QStringList rows() const
     {
         QStringList shown;
@@ -95,7 +95,7 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("worked example") << "C10H16O3" << "184.235 g/mol"
-                                        << QStringList{"C | 10 | 120.11 | 65.19 %", "H | 16 | 16.128 | 8.75 %",
+                                        << QStringList{"C | 10 | 120.110 | 65.19 %", "H | 16 | 16.128 | 8.75 %",
                                                        "O | 3 | 47.997 | 26.05 %"};
         QTest::newRow("water") << "H2O" << "18.015 g/mol" << QStringList{"H | 2 | 2.016 | 11.19 %", "O | 1 | 15.999 | 88.81 %"};
         QTest::newRow("group") << "Ca(OH)2" << "74.092 g/mol"
@@ -103,15 +103,17 @@ private slots:
         QTest::newRow("complex salt") << "[Cu(NH3)4]SO4" << "227.726 g/mol"
                                       << QStringList{"Cu | 1 | 63.546 | 27.90 %", "H | 12 | 12.096 | 5.31 %",
                                                      "N | 4 | 56.028 | 24.60 %", "O | 4 | 63.996 | 28.10 %",
-                                                     "S | 1 | 32.06 | 14.08 %"};
-        const QStringList vitriol{"Cu | 1 | 63.546 | 25.45 %", "H | 10 | 10.08 | 4.04 %", "O | 9 | 143.991 | 57.67 %",
-                                  "S | 1 | 32.06 | 12.84 %"};
+                                                     "S | 1 | 32.060 | 14.08 %"};
+        const QStringList vitriol{"Cu | 1 | 63.546 | 25.45 %", "H | 10 | 10.080 | 4.04 %", "O | 9 | 143.991 | 57.67 %",
+                                  "S | 1 | 32.060 | 12.84 %"};
         QTest::newRow("hydrate, middle dot typed") << QString::fromUtf8("CuSO4\u00B75H2O") << "249.677 g/mol" << vitriol;
         QTest::newRow("hydrate, full stop") << "CuSO4.5H2O" << "249.677 g/mol" << vitriol;
         QTest::newRow("hydrate, asterisk") << "CuSO4*5H2O" << "249.677 g/mol" << vitriol;
+        QTest::newRow("hydrate, blanks around the dot") << QString::fromUtf8("CuSO4 \u00B7 5H2O") << "249.677 g/mol" << vitriol;
+        QTest::newRow("hydrate, blank after the multiplier") << "CuSO4 . 5 H2O" << "249.677 g/mol" << vitriol;
         QTest::newRow("blanks around a pasted formula") << " H2O  " << "18.015 g/mol"
                                                         << QStringList{"H | 2 | 2.016 | 11.19 %", "O | 1 | 15.999 | 88.81 %"};
-        QTest::newRow("leading multiplier") << "2H2O" << "36.03 g/mol"
+        QTest::newRow("leading multiplier") << "2H2O" << "36.030 g/mol"
                                             << QStringList{"H | 4 | 4.032 | 11.19 %", "O | 2 | 31.998 | 88.81 %"};
     }
     void calculates()
@@ -143,7 +145,7 @@ private slots:
         QCOMPARE(part().rows(), (QStringList{"H | 2 | 2.016 | 11.19 %", "O | 1 | 15.999 | 88.81 %"}));
     }
 
-    void refusalsNameThePlaceAndKeepTheResult_data()
+    void refusalsNameThePlaceAndClearTheResult_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
@@ -179,18 +181,20 @@ private slots:
                               "\"Co\" is not a number: \"heavy\"\r\nNumber: -3")
                    .arg(elements);
     }
-    void refusalsNameThePlaceAndKeepTheResult()
+    // The previous formula's mass and table go: left standing beside the new
+    // text they would read as its answer.
+    void refusalsNameThePlaceAndClearTheResult()
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
         part().calculate(QStringLiteral("H2O"));
-        const QStringList before = part().rows();
+        QCOMPARE(part().table()->rowCount(), 2);
         part().calculate(text);
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages[0].title, kTitle);
         QCOMPARE(m_dialogs->messages[0].text, message);
-        QCOMPARE(part().mass()->text(), QStringLiteral("18.015 g/mol"));
-        QCOMPARE(part().rows(), before);
+        QCOMPARE(part().mass()->text(), QString());
+        QCOMPARE(part().table()->rowCount(), 0);
         QCOMPARE(part().formula()->text(), text);
     }
 
@@ -292,7 +296,7 @@ private slots:
                                       << QStringList{"25.45 %", "4.04 %", "57.67 %", "12.84 %"};
         QTest::newRow("complex salt") << "[Cu(NH3)4]SO4" << "227.726 g/mol"
                                       << QStringList{"27.90 %", "5.31 %", "24.60 %", "28.10 %", "14.08 %"};
-        QTest::newRow("ten elements") << "NaKMgCaAl(SiO4)(PO4)(NO3)Cl" << "437.957369678 g/mol"
+        QTest::newRow("ten elements") << "NaKMgCaAl(SiO4)(PO4)(NO3)Cl" << "437.957 g/mol"
                                       << QStringList{"6.16 %", "9.15 %", "8.09 %", "8.93 %", "5.55 %", "3.20 %", "5.25 %",
                                                      "40.18 %", "7.07 %", "6.41 %"};
     }
@@ -311,15 +315,30 @@ private slots:
         QCOMPARE(m_program->services.dialogs.messages.size(), 0);
     }
 
-    void refusalKeepsTheResult()
+    void refusalClearsTheResult()
     {
         const FormulaPart page = part();
         page.calculate(QStringLiteral("C10H16O3"));
         page.calculate(QStringLiteral("H2O)"));
         QCOMPARE(m_program->services.dialogs.messages.size(), 1);
         QVERIFY(m_program->services.dialogs.messages[0].text.contains(QStringLiteral("Character 4 of \"H2O)\"")));
-        QCOMPARE(page.mass()->text(), QStringLiteral("184.235 g/mol"));
+        QCOMPARE(page.mass()->text(), QString());
+        QCOMPARE(page.table()->rowCount(), 0);
+    }
+
+    // "Clear all text box fields" empties the formula section's boxes too.
+    void clearAllEmptiesTheFormulaSection()
+    {
+        const FormulaPart page = part();
+        page.calculate(QStringLiteral("C10H16O3"));
         QCOMPARE(page.table()->rowCount(), 3);
+        auto* clearAll = page.frame->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(clearAll);
+        QCOMPARE(clearAll->text(), QStringLiteral("Clear all text box fields"));
+        QTest::mouseClick(clearAll, Qt::LeftButton);
+        QCOMPARE(page.formula()->text(), QString());
+        QCOMPARE(page.mass()->text(), QString());
+        QCOMPARE(page.table()->rowCount(), 0);
     }
 
     // How long a click takes for a formula of ten elements: ten lookups, each

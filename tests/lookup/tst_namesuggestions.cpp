@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -120,6 +121,36 @@ private slots:
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(output(window.get())->toPlainText(), QStringLiteral("NaCl"));
         QCOMPARE(m_dialogs.messages.size(), 0);
+    }
+
+    // The list is a pop-up of its own, which screen readers walking the
+    // window's tree would never reach: while shown, it is the window's last
+    // child there, named, with the names as its items; gone when it closes.
+    void suggestionsAreInTheWindowsAccessibleTree()
+    {
+        const std::unique_ptr<QWidget> window = open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        input(window.get())->setFocus();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window.get());
+        QVERIFY(tree);
+        const int designed = tree->childCount();
+        QCOMPARE(typeAndRead(window.get(), QStringLiteral("sodium c")), QStringList{"Sodium chloride"});
+        QAbstractItemView* popup = input(window.get())->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(tree->childCount(), designed + 1);
+        QAccessibleInterface* list = tree->child(designed);
+        QVERIFY(list);
+        QCOMPARE(list->object(), popup);
+        QCOMPARE(tree->indexOfChild(list), designed);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Name suggestions"));
+        QStringList items;
+        for (int i = 0; i < list->childCount(); ++i)
+            items << list->child(i)->text(QAccessible::Name);
+        QVERIFY2(items.contains(QStringLiteral("Sodium chloride")), qPrintable(items.join(QStringLiteral(", "))));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(tree->childCount(), designed);
     }
 
     // While typing, an unreadable file offers nothing and says nothing; the

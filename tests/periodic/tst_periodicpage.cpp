@@ -153,7 +153,7 @@ private slots:
         m_frame->setGeometry(geometry::pixels({120, 1080, 9135, 7335}));
         m_symbol = new QLineEdit(m_window.get());
         m_symbol->setObjectName(QStringLiteral("txtSymbol"));
-        m_page = std::make_unique<periodic::PeriodicPage>(m_frame, m_symbol);
+        m_page = std::make_unique<periodic::PeriodicPage>(m_frame, [this] { return m_symbol; });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -625,8 +625,8 @@ private slots:
         QVERIFY(main);
         auto* period = main->findChild<QGroupBox*>(QStringLiteral("Period"));
         QVERIFY(period);
-        auto* symbol = main->findChild<QLineEdit*>(QStringLiteral("txtSymbol"));
-        QVERIFY(symbol);
+        // The calculator page under the table is built when first needed.
+        QVERIFY(!main->findChild<QLineEdit*>(QStringLiteral("txtSymbol")));
 
         QAbstractButton* calcium = nullptr;
         QAbstractButton* francium = nullptr;
@@ -638,6 +638,10 @@ private slots:
         }
         QVERIFY(calcium && francium);
         QTest::mouseClick(calcium, Qt::LeftButton);
+        auto* symbol = main->findChild<QLineEdit*>(QStringLiteral("txtSymbol"));
+        QVERIFY(symbol);
+        QVERIFY(!symbol->isVisible()); // still under the periodic table, which stays in view
+        QVERIFY(period->isVisible());
         QCOMPARE(symbol->text(), QStringLiteral("Ca"));
         QCOMPARE(period->findChild<QLabel*>(QStringLiteral("Label28"))->text(), QStringLiteral("Element Name: Calcium"));
 
