@@ -39,8 +39,13 @@ constexpr qsizetype kLongestMessage = 400; // a message quotes excerpts, never a
 // Instrumented code runs several times slower (the slowest click measured
 // 139 ms there, 7 ms in the plain build); the budget grows with it.
 constexpr qint64 kSlowBuildFactor = 5;
+// Freed blocks wait in the sanitizer's quarantine (256 MB by default) before
+// they are reused, so resident memory there also holds what was given back;
+// a megabyte kept per paste (1.2 GB over the hostile list) still shows.
+constexpr qint64 kAllocatorHoldsKb = 256 * 1024;
 #else
 constexpr qint64 kSlowBuildFactor = 1;
+constexpr qint64 kAllocatorHoldsKb = 0;
 #endif
 
 // What each family of boxes makes of a text.
@@ -253,7 +258,7 @@ private slots:
         QVERIFY(boxes >= 10);
         const qint64 grown = residentKb() - before;
         qInfo("%d boxes took a pasted megabyte; resident memory grew by %lld KB", boxes, grown);
-        QVERIFY2(grown < kMemoryBudgetKb, qPrintable(QStringLiteral("%1 KB").arg(grown)));
+        QVERIFY2(grown < kMemoryBudgetKb + kAllocatorHoldsKb, qPrintable(QStringLiteral("%1 KB").arg(grown)));
     }
 
     void hostileText_data()
