@@ -1,5 +1,7 @@
 #include "core/referencedb.h"
 
+#include "core/loadedlibrary.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QSqlQuery>
 #include <QUrl>
 
-#include <dlfcn.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -168,17 +169,12 @@ sqlite3* handleOf(const QSqlDatabase& db)
 }
 
 // The engine's sqlite3_progress_handler, taken from the SQLite library that
-// Qt's driver has already loaded (RTLD_NOLOAD: never a second copy). Linking
-// the program against SQLite would load it at every start, before any lookup.
+// Qt's driver has already loaded. Linking the program against SQLite would
+// load it at every start, before any lookup.
 using ProgressHandler = decltype(&sqlite3_progress_handler);
 ProgressHandler progressHandler()
 {
-    static const ProgressHandler entry = []() -> ProgressHandler {
-        void* library = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        if (!library)
-            return nullptr;
-        return reinterpret_cast<ProgressHandler>(dlsym(library, "sqlite3_progress_handler"));
-    }();
+    static const auto entry = reinterpret_cast<ProgressHandler>(loaded::symbol("libsqlite3.so.0", "sqlite3_progress_handler"));
     return entry;
 }
 
