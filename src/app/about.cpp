@@ -2,6 +2,7 @@
 
 #include "app/linklabel.h"
 #include "common/controls.h"
+#include "common/pictures.h"
 
 #include <deployment.h>
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
@@ -58,13 +58,12 @@ const ControlSpec kControls[] = {
 
 constexpr geometry::Twips kIconBox{120, 0, 480, 480};
 
-// Image1: the program's icon, drawn from its SVG at whatever scale the screen
-// has (independent of Qt's SVG icon-engine plugin).
+// Image1: the program's icon, drawn from the rendering of its size in device
+// pixels (32 or, on a scale-2 screen, 64), so it stays sharp at either scale.
 class IconPicture : public QWidget {
 public:
     explicit IconPicture(QWidget* parent)
         : QWidget(parent)
-        , m_renderer(QStringLiteral(":/resources/icons/vorelle.svg"))
     {
         setAccessibleName(QStringLiteral("Vorelle program icon"));
     }
@@ -73,11 +72,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        m_renderer.render(&painter, QRectF(rect()));
+        pictures::programIcon().paint(&painter, rect());
     }
-
-private:
-    QSvgRenderer m_renderer;
 };
 
 } // namespace

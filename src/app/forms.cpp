@@ -3,6 +3,7 @@
 #include "common/geometry.h"
 #include "common/pictures.h"
 #include "common/taborder.h"
+#include "core/loadedlibrary.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -30,8 +31,15 @@ void clearOwner(QWidget* window)
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    xcb_delete_property(connection, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
-    xcb_flush(connection);
+    // Taken from the libxcb that Qt's X11 backend has loaded: linked to the
+    // program, the library would be loaded and bound at every start.
+    static const auto deleteProperty = reinterpret_cast<decltype(&xcb_delete_property)>(
+        loaded::symbol("libxcb.so.1", "xcb_delete_property"));
+    static const auto flush = reinterpret_cast<decltype(&xcb_flush)>(loaded::symbol("libxcb.so.1", "xcb_flush"));
+    if (!deleteProperty || !flush)
+        return;
+    deleteProperty(connection, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+    flush(connection);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "common/pictures.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
+
+#include <cstring>
 
 namespace pictures {
 
@@ -67,24 +70,25 @@ void PressOkButton::paintEvent(QPaintEvent*)
 
 QIcon programIcon()
 {
-    // Rendered once, at start, from the SVG at the sizes window decorations and
-    // task switchers ask for (each also serves as the double of the size half
-    // as big on a scale-2 screen). Drawing it here instead of through Qt's SVG
-    // icon-engine plugin keeps that plugin off the start path and stops the
-    // window system integration from parsing the SVG again for every size.
+    // The build renders the SVG (tools/iconpng) at the sizes window decorations,
+    // task switchers and the About box ask for (each also serves as the double
+    // of the size half as big on a scale-2 screen), and stores the pixels
+    // unencoded: the window system takes every size when the main window is
+    // created, and copying them costs far less than decoding PNGs or drawing
+    // the SVG there, which would also load Qt's SVG module.
     static const QIcon icon = [] {
-        QSvgRenderer renderer(QStringLiteral(":/resources/icons/vorelle.svg"));
-        QIcon rendered;
+        QIcon pixels;
         for (int size : {16, 24, 32, 48, 64, 128}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&painter, QRectF(0, 0, size, size));
-            painter.end();
-            rendered.addPixmap(pixmap);
+            const QResource raw(QStringLiteral(":/icons/%1x%1/org.vorelle.vorelle.argb32").arg(size));
+            const qsizetype rowBytes = qsizetype(size) * 4;
+            if (raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != rowBytes * size)
+                continue;
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < size; ++y)
+                std::memcpy(image.scanLine(y), raw.data() + y * rowBytes, rowBytes);
+            pixels.addPixmap(QPixmap::fromImage(std::move(image)));
         }
-        return rendered;
+        return pixels;
     }();
     return icon;
 }

@@ -34,7 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The program's icon (an SVG of our own), for windows and the About box.
+// The program's icon (an SVG of our own, rendered to PNGs by the build), for
+// windows and the About box.
 QIcon programIcon();
 
 } // namespace pictures

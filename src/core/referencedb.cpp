@@ -1,5 +1,7 @@
 #include "core/referencedb.h"
 
+#include "core/loadedlibrary.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -166,6 +168,16 @@ sqlite3* handleOf(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// The engine's sqlite3_progress_handler, taken from the SQLite library that
+// Qt's driver has already loaded. Linking the program against SQLite would
+// load it at every start, before any lookup.
+using ProgressHandler = decltype(&sqlite3_progress_handler);
+ProgressHandler progressHandler()
+{
+    static const auto entry = reinterpret_cast<ProgressHandler>(loaded::symbol("libsqlite3.so.0", "sqlite3_progress_handler"));
+    return entry;
+}
+
 // Called by the engine every kProgressSteps steps of a statement: a nonzero
 // answer stops the statement with SQLITE_INTERRUPT.
 constexpr int kProgressSteps = 1000;
@@ -231,16 +243,17 @@ Result onConnection(const QString& path, const QString& table, int timeLimitMs, 
             result = explained(failureOf(db.lastError()), file, timeLimitMs);
         } else {
             sqlite3* handle = handleOf(db);
-            if (handle)
-                sqlite3_progress_handler(handle, kProgressSteps, &pastDeadline, &deadline);
+            const ProgressHandler setProgressHandler = handle ? progressHandler() : nullptr;
+            if (setProgressHandler)
+                setProgressHandler(handle, kProgressSteps, &pastDeadline, &deadline);
             if (const std::optional<Failure> notTable = checkTable(db, table, file))
                 result = *notTable;
             else
                 result = ask(db);
             if (auto* failure = std::get_if<Failure>(&result))
                 *failure = explained(*failure, file, timeLimitMs);
-            if (handle)
-                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+            if (setProgressHandler)
+                setProgressHandler(handle, 0, nullptr, nullptr);
         }
         db.close();
     }

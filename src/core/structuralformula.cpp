@@ -1,5 +1,7 @@
 #include "core/structuralformula.h"
 
+#include <QLibrary>
+
 #include <inchi_api.h>
 
 #include <algorithm>
@@ -447,8 +449,39 @@ QString describe(const Refusal& refusal)
     return {};
 }
 
+// The IUPAC InChI library, opened on the first structural formula instead of
+// with the program: most sessions never read one, and every library linked
+// to the program is loaded and bound at each start.
+struct InchiLibrary {
+    decltype(&GetStdINCHI) getStdInchi = nullptr;
+    decltype(&GetStdINCHIKeyFromStdINCHI) keyFromStdInchi = nullptr;
+    decltype(&FreeStdINCHI) freeStdInchi = nullptr;
+
+    bool usable() const { return getStdInchi && keyFromStdInchi && freeStdInchi; }
+};
+
+const InchiLibrary& inchiLibrary()
+{
+    static const InchiLibrary library = [] {
+        QLibrary file(QStringLiteral("inchi"), 1);
+        InchiLibrary entries;
+        if (!file.load()) {
+            qWarning("%s: structural formulas are not looked up.", qPrintable(file.errorString()));
+            return entries;
+        }
+        entries.getStdInchi = reinterpret_cast<decltype(&GetStdINCHI)>(file.resolve("GetStdINCHI"));
+        entries.keyFromStdInchi = reinterpret_cast<decltype(&GetStdINCHIKeyFromStdINCHI)>(file.resolve("GetStdINCHIKeyFromStdINCHI"));
+        entries.freeStdInchi = reinterpret_cast<decltype(&FreeStdINCHI)>(file.resolve("FreeStdINCHI"));
+        return entries; // the library stays loaded: QLibrary never unloads on destruction
+    }();
+    return library;
+}
+
 std::optional<QString> inchiKey(const Molecule& molecule)
 {
+    const InchiLibrary& inchi = inchiLibrary();
+    if (!inchi.usable())
+        return std::nullopt;
     const int n = int(molecule.atoms.size());
     if (n == 0 || n > kMaxAtoms)
         return std::nullopt;
@@ -472,14 +505,14 @@ std::optional<QString> inchiKey(const Molecule& molecule)
     char options[] = "";
     inchi_Input input{atoms.data(), nullptr, options, AT_NUM(n), 0};
     inchi_Output output{};
-    const int result = GetStdINCHI(&input, &output);
+    const int result = inchi.getStdInchi(&input, &output);
     std::optional<QString> key;
     if ((result == inchi_Ret_OKAY || result == inchi_Ret_WARNING) && output.szInChI) {
         char buffer[32] = {};
-        if (GetStdINCHIKeyFromStdINCHI(output.szInChI, buffer) == INCHIKEY_OK)
+        if (inchi.keyFromStdInchi(output.szInChI, buffer) == INCHIKEY_OK)
             key = QString::fromLatin1(buffer);
     }
-    FreeStdINCHI(&output);
+    inchi.freeStdInchi(&output);
     return key;
 }
 

@@ -32,39 +32,40 @@ QFont fittingFont(QFont font, const QRect& box, const QString& caption)
 
 ColourButton::ColourButton(const QString& caption, QRgb fill, QWidget* parent)
     : QPushButton(caption, parent)
+    , m_fill(fill & RGB_MASK)
 {
     setAutoDefault(false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Button, QColor::fromRgb(fill));
-    // The fill is fixed whatever the desktop's colours, so the caption is too.
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
 }
 
 QRgb ColourButton::fill() const
 {
-    return palette().color(QPalette::Button).rgb() & RGB_MASK;
+    return m_fill;
 }
 
 void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool sunken = isDown() || isChecked();
-    const QBrush face(palette().color(QPalette::Button));
-    qDrawWinButton(&painter, rect(), palette(), sunken, &face);
+    // The fill is fixed whatever the desktop's colours, so the caption is too.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    const QBrush face(colours.color(QPalette::Button));
+    qDrawWinButton(&painter, rect(), colours, sunken, &face);
 
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
         textBox.translate(1, 1);
     painter.setFont(fittingFont(font(), textBox, text()));
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(colours.color(QPalette::ButtonText));
     painter.drawText(textBox, kCaptionFlags, text());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        focus.palette = colours;
         focus.rect = rect().adjusted(kEdge + 1, kEdge + 1, -kEdge - 1, -kEdge - 1);
-        focus.backgroundColor = palette().color(QPalette::Button);
+        focus.backgroundColor = colours.color(QPalette::Button);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

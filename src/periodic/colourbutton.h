@@ -19,6 +19,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Kept here rather than in a palette of its own: setting a palette on each
+    // of the table's buttons was a tenth of the page's cost at start.
+    QRgb m_fill;
 };
 
 } // namespace periodic

@@ -1,8 +1,12 @@
 // Renders the program's SVG icon to PNG files of the sizes the hicolor icon
 // theme wants. Usage: iconpng <icon.svg> <output folder> <size>...
-// Writes <output folder>/<size>x<size>/org.vorelle.vorelle.png for each size.
+// Writes <output folder>/<size>x<size>/org.vorelle.vorelle.png for each size,
+// and beside it org.vorelle.vorelle.argb32: the same pixels unencoded
+// (premultiplied ARGB, 32 bits each in this machine's byte order, row after
+// row), which the program takes as its window icon without decoding anything.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -39,7 +43,12 @@ int main(int argc, char* argv[])
         painter.end();
         const QString folder = QStringLiteral("%1/%2x%2").arg(args[2]).arg(size);
         QDir().mkpath(folder);
-        if (!image.save(folder + QStringLiteral("/org.vorelle.vorelle.png"))) {
+        QFile raw(folder + QStringLiteral("/org.vorelle.vorelle.argb32"));
+        const qsizetype rowBytes = qsizetype(size) * 4;
+        bool rawWritten = raw.open(QIODevice::WriteOnly);
+        for (int y = 0; rawWritten && y < size; ++y)
+            rawWritten = raw.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) == rowBytes;
+        if (!rawWritten || !image.save(folder + QStringLiteral("/org.vorelle.vorelle.png"))) {
             err << "iconpng: cannot write into " << folder << "\n";
             return 1;
         }
