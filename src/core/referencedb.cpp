@@ -41,27 +41,51 @@ Failure failureOf(const QSqlError& error)
     return {description.trimmed(), ok ? number : kDriverMissing};
 }
 
+// How many matching rows a question reads: the first (ask) or all (askAll).
+enum class Rows { First, All };
+
 // Names are quoted in brackets: SQLite reads an unknown "double-quoted" name as
 // a text literal, which would turn a wrong column name into a silent no-match.
-QString queryText(const Question& q)
+QString queryText(const Question& q, Rows rows)
 {
     QString where = QStringLiteral("[%1] = ?").arg(q.column);
     if (q.comparison == Comparison::ExactCase) // the index narrows by the column's rule, then letters must agree
         where += QStringLiteral(" AND [%1] = ? COLLATE BINARY").arg(q.column);
-    return QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY rowid LIMIT 1").arg(q.result, q.table, where);
+    const QString text = QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY rowid").arg(q.result, q.table, where);
+    return rows == Rows::First ? text + QStringLiteral(" LIMIT 1") : text;
 }
 
-Answer askOpen(QSqlDatabase& db, const Question& q)
+// Prepares and runs the question with its text bound (twice for an exact-case
+// comparison); the query is then ready to be read.
+std::optional<Failure> run(QSqlQuery& query, const Question& q, Rows rows)
 {
-    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(queryText(q)))
+    if (!query.prepare(queryText(q, rows)))
         return failureOf(query.lastError());
     query.addBindValue(q.text);
     if (q.comparison == Comparison::ExactCase)
         query.addBindValue(q.text);
     if (!query.exec())
         return failureOf(query.lastError());
+    return std::nullopt;
+}
+
+// The first column of every row the run query still has.
+ListAnswer remainingValues(QSqlQuery& query)
+{
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    if (query.lastError().isValid())
+        return failureOf(query.lastError());
+    return values;
+}
+
+Answer askOpen(QSqlDatabase& db, const Question& q)
+{
+    QSqlQuery query(db);
+    if (auto failure = run(query, q, Rows::First))
+        return *failure;
     if (!query.next())
         return query.lastError().isValid() ? Answer{failureOf(query.lastError())} : Answer{NoMatch{}};
     return Found{query.value(0)};
@@ -85,36 +109,16 @@ ListAnswer askPrefixOpen(QSqlDatabase& db, const PrefixQuestion& q)
     query.addBindValue(q.limit);
     if (!query.exec())
         return failureOf(query.lastError());
-    QStringList values;
-    while (query.next())
-        values << query.value(0).toString();
-    if (query.lastError().isValid())
-        return failureOf(query.lastError());
-    return values;
+    return remainingValues(query);
 }
 
 // Every matching row's value, in row order (ask() reads only the first).
 ListAnswer askAllOpen(QSqlDatabase& db, const Question& q)
 {
-    static const QString kFirstOnly = QStringLiteral(" LIMIT 1");
-    QString text = queryText(q);
-    Q_ASSERT(text.endsWith(kFirstOnly));
-    text.chop(kFirstOnly.size());
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(text))
-        return failureOf(query.lastError());
-    query.addBindValue(q.text);
-    if (q.comparison == Comparison::ExactCase)
-        query.addBindValue(q.text);
-    if (!query.exec())
-        return failureOf(query.lastError());
-    QStringList values;
-    while (query.next())
-        values << query.value(0).toString();
-    if (query.lastError().isValid())
-        return failureOf(query.lastError());
-    return values;
+    if (auto failure = run(query, q, Rows::All))
+        return *failure;
+    return remainingValues(query);
 }
 
 // What stands at `path` when it is not a plain file: a folder, a named pipe

@@ -57,7 +57,9 @@ void BalancerWindow::balanceClicked()
     const equation::Answer answer = equation::balance(m_equation->text());
     if (answer.status == equation::Answer::Status::Balanced && answer.balanced.size() > m_result->maxLength()) {
         // Exact, but too long to show whole: cutting it would show a wrong equation.
-        m_dialogs.information(this, windowTitle(), equation::message(equation::Answer{.status = equation::Answer::Status::Overflow}));
+        equation::Answer tooLong;
+        tooLong.status = equation::Answer::Status::Overflow;
+        m_dialogs.information(this, windowTitle(), equation::message(tooLong));
         return;
     }
     if (answer.status == equation::Answer::Status::Balanced) {
