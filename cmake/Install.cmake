@@ -68,7 +68,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON) # the build keeps its debug information; the package does not
 # Plugins, fonts and the InChI library are loaded at run time, so
-# dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libinchi1, fonts-liberation, fonts-cabin")
+# dpkg-shlibdeps cannot see them. The font set-up calls one function of Qt's
+# platform layer, whose interface holds for one Qt version only.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libinchi1, fonts-liberation, fonts-cabin, qt6-base-abi (= ${Qt6_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORELLE_HOME_PAGE_URL}")
 include(CPack)

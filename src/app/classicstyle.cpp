@@ -15,6 +15,12 @@ constexpr int kCaptionGap = 2;     // pixels between the line's ends and the cap
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                    const QWidget* widget) const
 {
+    // Frames place their controls at fixed positions and have no layout, so
+    // their contents rectangle is the whole frame. Measuring the caption for
+    // it would load the caption's font as soon as a frame is titled, long
+    // before the frame is first painted.
+    if (control == CC_GroupBox && subControl == SC_GroupBoxContents)
+        return option->rect;
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !box || box->text.isEmpty())
@@ -26,6 +32,14 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
         rect.setTop(caption.center().y());
     }
     return rect;
+}
+
+QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    // A frame is never an item of a layout (see subControlRect).
+    if (element == SE_GroupBoxLayoutItem)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
 }
 
 void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

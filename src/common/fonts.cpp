@@ -1,6 +1,8 @@
 #include "common/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <qpa/qplatformfontdatabase.h>
 
 namespace fonts {
 namespace {
@@ -17,6 +19,26 @@ const char* familyName(Face face)
     case Face::Default: break;
     }
     return "MS Sans Serif";
+}
+
+// A design family that no installed font carries (Arial on a Debian machine)
+// first fails to match, and Qt then asks fontconfig for a sorted list of every
+// installed font as fallbacks: the costliest step of loading a font. Naming
+// the stand-in's family by the design's name lets it match at once. The
+// substitutions stay as the way through for fonts installed later.
+void registerAliases(const QStringList& installedFamilies)
+{
+    for (const char* designFamily : {"Arial", "MS Sans Serif", "Times New Roman", "Trebuchet MS"}) {
+        const QString design = QString::fromLatin1(designFamily);
+        if (installedFamilies.contains(design, Qt::CaseInsensitive))
+            continue; // the real one is here
+        for (const QString& standIn : QFont::substitutes(design)) {
+            if (installedFamilies.contains(standIn, Qt::CaseInsensitive)) {
+                QPlatformFontDatabase::registerAliasToFontFamily(standIn, design);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -39,6 +61,7 @@ void installSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"), {QStringLiteral("Cabin"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    registerAliases(QFontDatabase::families());
 }
 
 QFont defaultFont()

@@ -98,10 +98,6 @@ void PeriodicPage::buildPanel(QWidget* frame)
         // The rows change with every click: assistive technology reads the
         // current text, not the caption the row started with.
         found->setAccessibleName(QString());
-        // A long text wraps inside its row, and only the first line shows: the
-        // row neither grows nor shows the top of the next line.
-        const int lineHeight = QFontMetrics(found->font()).height();
-        found->setMask(QRegion(0, 0, found->width(), std::min(found->height(), lineHeight)));
         return found;
     };
     const char* const rowNames[] = {"Label28",   "colorlabel",        "Label30",         "Label31",
@@ -121,8 +117,27 @@ void PeriodicPage::buildLegend()
     }
 }
 
+void PeriodicPage::clipRowsToOneLine()
+{
+    // A long text wraps inside its row, and only the first line shows: the
+    // row neither grows nor shows the top of the next line. The rows' first
+    // captions fit one line, so this waits for the first element shown (and
+    // the start-up does not load the rows' font to measure a line).
+    if (m_rowsClipped)
+        return;
+    m_rowsClipped = true;
+    const auto clip = [](QLabel* row) {
+        const int lineHeight = QFontMetrics(row->font()).height();
+        row->setMask(QRegion(0, 0, row->width(), std::min(row->height(), lineHeight)));
+    };
+    for (QLabel* row : m_rows)
+        clip(row);
+    clip(m_halfLife);
+}
+
 void PeriodicPage::showElement(const elements::ElementRecord& record)
 {
+    clipRowsToOneLine();
     const elements::PanelTexts texts = elements::panelTexts(record);
     for (std::size_t row = 0; row < m_rows.size(); ++row)
         m_rows[row]->setText(text(texts.rows[row]));

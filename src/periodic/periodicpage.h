@@ -39,6 +39,7 @@ private:
 
     // The click action of every element button.
     void showElement(const elements::ElementRecord& record);
+    void clipRowsToOneLine();
 
     std::function<QLineEdit*()> m_symbolBox;
     controls::ControlSet m_controls;
@@ -47,6 +48,7 @@ private:
     // the half-life row.
     std::array<QLabel*, elements::PanelTexts::kRows> m_rows{};
     QLabel* m_halfLife = nullptr;
+    bool m_rowsClipped = false;
 };
 
 } // namespace periodic
