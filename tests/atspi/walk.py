@@ -365,8 +365,9 @@ def check_termination_with_message_box():
 def check_practice(app, main):
     """The practice window, opened from its menu: one element question answered
     wrongly, the key read from the mark, and the same seed answered rightly."""
-    menu = find(main, "Practice", pyatspi.ROLE_MENU)
-    if not check(menu is not None, 'the menu bar has the menu "Practice"'):
+    # A menu of the bar is a menu item holding its popup menu.
+    menu = find(main, "Practice", pyatspi.ROLE_MENU_ITEM)
+    if not check(menu is not None and menu.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has the menu "Practice"'):
         return
     item = find(menu, "Practice and Worksheets…", pyatspi.ROLE_MENU_ITEM)
     if not check(item is not None, 'the "Practice" menu has "Practice and Worksheets…"'):

@@ -1,6 +1,7 @@
 // Times making a worksheet PDF of N questions of all four exercises, R times,
 // each with its own seed, and prints the median and the extremes.
-// Usage: worksheetbench [questions=40] [runs=25]
+// Usage: worksheetbench [questions=40] [runs=25] [copy.pdf]
+// With a third argument the last sheet is also written there, to read.
 
 #include "practice/worksheet.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (argc > 3)
+        practice::writeWorksheetPdf(QString::fromLocal8Bit(argv[3]), practice::makeWorksheet(all, std::uint64_t(runs), questions));
     std::sort(milliseconds.begin(), milliseconds.end());
     std::printf("%d questions, %d pages, %d runs: median %.1f ms (min %.1f, max %.1f)\n", questions, pages, runs,
                 milliseconds[milliseconds.size() / 2], milliseconds.front(), milliseconds.back());
