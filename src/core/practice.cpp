@@ -135,9 +135,10 @@ QString balancingWorking(const Reaction& reaction)
     return equation::format(*read, numberTexts(reaction.coefficients)) + QStringLiteral(": ") + sides.join(QStringLiteral(", "));
 }
 
+// `item` indexes the group's elements, compounds() or reactions(); an element
+// question keeps the element's index among all elements (atomic number less one).
 Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup group)
 {
-    // The group's elements are indexed here; the question keeps the index among all elements.
     Question q;
     q.exercise = exercise;
     q.item = item;

@@ -29,10 +29,11 @@ constexpr fonts::FontSpec kQuestionFont = fonts::arial(12).withBold();
 constexpr int kSeedDigits = 9;
 constexpr int kDefaultSheetSize = 20;
 
-const QString kAnswerCaption = QStringLiteral("Answer");
-const QString kNextCaption = QStringLiteral("Next");
-const QString kNewRoundCaption = QStringLiteral("New round");
-const QString kPrompt = QStringLiteral("Type your answer and press Enter.");
+// Plain texts, so nothing is constructed before the window is first used.
+constexpr const char* kAnswerCaption = "Answer";
+constexpr const char* kNextCaption = "Next";
+constexpr const char* kNewRoundCaption = "New round";
+constexpr const char* kPrompt = "Type your answer and press Enter.";
 
 // In reading order, which is also the order the Tab key follows. Labels whose
 // text changes have no fixed accessible name: a screen reader reads their text.
@@ -172,15 +173,15 @@ void PracticeWindow::showQuestion()
         m_question->setText(QStringLiteral("You scored %1 of %2.").arg(m_round.score()).arg(m_round.questions().size()));
         m_mark->setText(QStringLiteral("Press Enter for a new round with the next seed."));
         controls::setForeground(m_mark, controls::kNoColour);
-        m_answerButton->setText(kNewRoundCaption);
+        m_answerButton->setText(QString::fromUtf8(kNewRoundCaption));
         return;
     }
     m_progress->setText(QStringLiteral("Question %1 of %2 (seed %3)").arg(m_round.position() + 1).arg(m_round.questions().size()).arg(m_roundSeed));
     m_question->setText(m_round.current()->prompt);
-    m_mark->setText(kPrompt);
+    m_mark->setText(QString::fromUtf8(kPrompt));
     controls::setForeground(m_mark, controls::kNoColour);
     m_answer->setReadOnly(false);
-    m_answerButton->setText(kAnswerCaption);
+    m_answerButton->setText(QString::fromUtf8(kAnswerCaption));
 }
 
 void PracticeWindow::answerClicked()
@@ -210,7 +211,7 @@ void PracticeWindow::answerClicked()
     }
     // Marked: the answer stays in view, and Enter now goes on.
     m_answer->setReadOnly(true);
-    m_answerButton->setText(kNextCaption);
+    m_answerButton->setText(QString::fromUtf8(kNextCaption));
     m_score->setText(QStringLiteral("Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
 }
 
