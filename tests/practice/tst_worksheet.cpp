@@ -5,7 +5,10 @@
 #include "support/recorders.h"
 #include "support/testmain.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QTimer>
 #include <QLibrary>
 #include <QPdfWriter>
 #include <QProcess>
@@ -226,6 +229,42 @@ private slots:
         QCOMPARE(m_dialogs.messages.size(), 1);
         QVERIFY2(m_dialogs.messages.first().text.startsWith(QStringLiteral("The worksheet could not be written")),
                  qPrintable(m_dialogs.messages.first().text));
+    }
+
+    // The desktop's way: the file dialog, where the user types a name without
+    // ".pdf"; then the print dialog if a printer exists (cancelled here).
+    void desktopOutputSavesWhereTheUserTypes()
+    {
+        practice::PracticeWindow window(m_dialogs);
+        window.show();
+        window.findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(QStringLiteral("606"));
+        window.findChild<QSpinBox*>(QStringLiteral("spnSheet"))->setValue(10);
+        const QString typed = m_folder.filePath(QStringLiteral("typed-name"));
+        QStringList seenDialogs;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seenDialogs << QString::fromLatin1(dialog->metaObject()->className());
+            if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                QVERIFY(files->selectedFiles().value(0).endsWith(QStringLiteral("worksheet-seed-606.pdf")));
+                // Typed into the dialog's name box, as a user does.
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(typed);
+                dialog->accept(); // QDialog's, which QFileDialog overrides as protected
+            } else {
+                dialog->reject();
+            }
+        });
+        answerer.start(50);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdWorksheet")), Qt::LeftButton);
+        answerer.stop();
+        QCOMPARE(seenDialogs.value(0), QStringLiteral("QFileDialog"));
+        QCOMPARE(pageCount(typed + QStringLiteral(".pdf")), 2);
+        QCOMPARE(m_dialogs.messages.size(), 1);
+        QVERIFY2(m_dialogs.messages.first().text.contains(typed + QStringLiteral(".pdf")), qPrintable(m_dialogs.messages.first().text));
     }
 
     // The module the program opens on the first print: beside the program,
