@@ -255,7 +255,7 @@ Mark markSymbol(const Question& question, const QString& typed)
 Mark markMolarMass(const Question& question, const QString& typed)
 {
     static const QRegularExpression number(
-        QStringLiteral("^([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+))\\s*(?:g\\s*/\\s*mol|g\\s*mol-1|g\\s*mol⁻¹)?$"),
+        QStringLiteral("^([+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+))\\s*(?:g\\s*/\\s*mol|g\\s*mol-1|g\\s*mol⁻¹)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = number.match(typed);
     if (!match.hasMatch())
@@ -280,7 +280,7 @@ Mark markCoefficients(const Question& question, const QString& typed)
                               .arg(QStringList(wanted, QStringLiteral("1")).join(QLatin1Char(' ')));
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
     const QStringList parts = typed.split(separators, Qt::SkipEmptyParts);
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\d{1,9}$"));
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$")); // ASCII digits: others do not convert
     std::vector<std::int64_t> given;
     for (const QString& part : parts) {
         if (!wholeNumber.match(part).hasMatch())
@@ -483,10 +483,12 @@ QString markingRules()
         "- Names are compared without regard to letter case and extra blanks; sulfur and sulphur, "
         "aluminium and aluminum, caesium and cesium are both right.\n"
         "- A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the "
-        "program's atomic masses; \"g/mol\" may follow the number, and a comma may stand for the decimal point.\n"
+        "program's atomic masses, so sums of atomic masses rounded to two decimals are right; \"g/mol\" may follow "
+        "the number, and a comma may stand for the decimal point.\n"
         "- Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no "
-        "number would be written). The smallest whole numbers are right. A whole multiple of them is balanced "
-        "but not in lowest terms: it is shown, but not scored.\n"
+        "number would be written). The smallest whole numbers are right, since a balanced equation is written "
+        "with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as "
+        "balanced but not in lowest terms, but it does not score.\n"
         "- A formula is right when it has the same atoms as the answer (H2O or OH2).\n"
         "- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.\n"
         "Enter answers a question; Enter again goes on to the next. A round has 10 questions.");

@@ -79,7 +79,7 @@ PracticeWindow::PracticeWindow(services::Dialogs& dialogs, std::unique_ptr<Works
     m_question = set.get<QLabel>(QStringLiteral("lblQuestion"));
     m_mark = set.get<QLabel>(QStringLiteral("lblMark"));
     m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(kSeedDigits)), m_seed));
+    m_seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kSeedDigits)), m_seed));
     buildChoices();
 
     connect(set.get<QPushButton>(QStringLiteral("cmdNewRound")), &QPushButton::clicked, this, &PracticeWindow::newRoundClicked);

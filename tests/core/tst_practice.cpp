@@ -228,6 +228,7 @@ private slots:
         QTest::newRow("mass water beyond") << Form::MolarMass << water << "17.99" << Verdict::Wrong;
         QTest::newRow("mass as text") << Form::MolarMass << nacl << "fifty-eight" << Verdict::Unreadable;
         QTest::newRow("mass exponent") << Form::MolarMass << nacl << "1e999" << Verdict::Unreadable;
+        QTest::newRow("mass in other digits") << Form::MolarMass << nacl << QStringLiteral("\u0665\u0668") << Verdict::Unreadable;
         QTest::newRow("mass two numbers") << Form::MolarMass << nacl << "58 44" << Verdict::Unreadable;
 
         const int iron = reactionIndex("Fe + O2 -> Fe2O3");
@@ -242,6 +243,7 @@ private slots:
         QTest::newRow("too few") << Form::Coefficients << iron << "4 3" << Verdict::Unreadable;
         QTest::newRow("too many") << Form::Coefficients << iron << "4 3 2 1" << Verdict::Unreadable;
         QTest::newRow("words") << Form::Coefficients << iron << "four three two" << Verdict::Unreadable;
+        QTest::newRow("other digits") << Form::Coefficients << iron << QStringLiteral("\u0664 \u0663 \u0662") << Verdict::Unreadable;
         QTest::newRow("huge coefficient") << Form::Coefficients << iron << "99999999999999999999 3 2" << Verdict::Unreadable;
 
         const int hydroxide = compoundIndex("Ca(OH)2");
