@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
@@ -80,6 +81,17 @@ constexpr const char* kCaptionOrder[] = {
     "Aromatic Hydrocarbons", "Measurement Conversion",
 };
 
+// The "Practice" menu, after the designed menus: one entry that opens the
+// practice window (built on first use; the menu itself is all start-up gets).
+void addPracticeMenu(QMenuBar& bar, Forms& forms, QObject* context)
+{
+    QMenu* menu = bar.addMenu(QStringLiteral("Practice"));
+    menu->setObjectName(QStringLiteral("mnuPractice"));
+    QAction* open = menu->addAction(QStringLiteral("Practice and Worksheets…"));
+    open->setObjectName(QStringLiteral("mnuPracticeOpen"));
+    QObject::connect(open, &QAction::triggered, context, [&forms] { forms.show(QStringLiteral("Practice")); });
+}
+
 } // namespace
 
 ChemistryMain::ChemistryMain(Forms& forms, const services::Services& services)
@@ -114,6 +126,8 @@ void ChemistryMain::buildMenu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { m_forms.show(QStringLiteral("About")); });
+
+    addPracticeMenu(*bar, m_forms, this);
 }
 
 void ChemistryMain::buildTabStrip()

@@ -4,6 +4,7 @@
 #include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "lookup/compoundsearch.h"
+#include "practice/practicewindow.h"
 #include "sheets/studysheet.h"
 #include "sheets/tutorial.h"
 #include "solvers/balancerwindow.h"
@@ -56,6 +57,8 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
         {"Ethers", "Vorelle - Ethers", {4680, 2685}, B::FixedSingle, P::SystemDefault, sheet("Ethers")},
         {"Ketones", "Vorelle - Ketones", {4500, 3360}, B::FixedSingle, P::SystemDefault, sheet("Ketones")},
         {"Hydrocarbons", "Vorelle - Hydrocarbons", {5730, 3615}, B::FixedSingle, P::SystemDefault, sheet("Hydrocarbons")},
+        {practice::PracticeWindow::kKind, "Vorelle - Practice", {8400, 5880}, B::FixedSingle, P::SystemDefault,
+         [&dialogs = services.dialogs] { return practice::createPracticeWindow(dialogs); }},
         {"Matterphases", "Vorelle Tutorials| Matter Phases", {6495, 4215}, B::FixedToolWindow, P::SystemDefault, tutorial("Matterphases")},
         {"Balancechem", "Vorelle Tutorials| Balancing Chemical Equations", {6840, 4665}, B::FixedToolWindow, P::SystemDefault, tutorial("Balancechem")},
     };

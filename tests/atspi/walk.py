@@ -10,6 +10,8 @@ states and actions alone, as assistive technology does:
   - every window opened from the main window opens with the focus in its first
     input box and without an owner window (WM_TRANSIENT_FOR), and the name
     suggestions of the symbol search are in the tree;
+  - the practice window opens from its menu, and a question is answered and
+    its mark read through AT-SPI alone; Qt's print support is not loaded;
   - SIGTERM while an error message box is open ends the program with status 0.
 Every check is printed; any failure (a missing bus included) fails the run.
 """
@@ -360,6 +362,76 @@ def check_termination_with_message_box():
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def check_practice(app, main):
+    """The practice window, opened from its menu: one element question answered
+    wrongly, the key read from the mark, and the same seed answered rightly."""
+    # A menu of the bar is a menu item holding its popup menu.
+    menu = find(main, "Practice", pyatspi.ROLE_MENU_ITEM)
+    if not check(menu is not None and menu.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has the menu "Practice"'):
+        return
+    item = find(menu, "Practice and Worksheets…", pyatspi.ROLE_MENU_ITEM)
+    if not check(item is not None, 'the "Practice" menu has "Practice and Worksheets…"'):
+        return
+    press(item)
+    caption = "Vorelle - Practice"
+    win = wait_for(lambda: window(app, caption))
+    if not check(win is not None, f'"Practice and Worksheets…" opens "{caption}"'):
+        return
+    check_no_owner(caption)
+    for name in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas"):
+        box = find(win, name, pyatspi.ROLE_CHECK_BOX)
+        if check(box is not None, f'the check box "{name}" is there'):
+            if has(box, pyatspi.STATE_CHECKED):
+                press_named(box, "Toggle")
+    seed = find(win, "Seed", pyatspi.ROLE_TEXT)
+    answer = find(win, "Your answer", pyatspi.ROLE_TEXT)
+    new_round = find(win, "New round", pyatspi.ROLE_PUSH_BUTTON)
+    if not check(None not in (seed, answer, new_round), "the seed, answer box and \"New round\" are named"):
+        return
+
+    def mark():
+        return next((n.name for n in descendants(win, True) if n.getRole() == pyatspi.ROLE_LABEL
+                     and (n.name.startswith("Right.") or n.name.startswith("Wrong."))), None)
+
+    def answer_with(text):
+        answer.queryEditableText().setTextContents(text)
+        button = find(win, "Answer", pyatspi.ROLE_PUSH_BUTTON, showing_only=True)
+        if check(button is not None, '"Answer" is there'):
+            press(button)
+        return wait_for(mark, 5)
+
+    seed.queryEditableText().setTextContents("12345")
+    press(new_round)
+    check(wait_for(lambda: find(win, "Question 1 of 10 (seed 12345)", pyatspi.ROLE_LABEL)) is not None,
+          "a new round starts with the typed seed")
+    wrong = answer_with("Zz")
+    check(wrong is not None and wrong.startswith("Wrong. The answer is "), f"a wrong answer is marked wrong with the answer ({wrong})")
+    check(find(win, "Score: 0 of 1", pyatspi.ROLE_LABEL) is not None, 'the score reads "Score: 0 of 1"')
+    key = wrong.split("\n")[0][len("Wrong. The answer is "):].rstrip(".") if wrong else ""
+    press(new_round)  # the same seed: the same first question
+    wait_for(lambda: mark() is None)
+    right = answer_with(key)
+    check(right == "Right.", f'the answer read from the mark, typed for the same seed, is marked "Right." ({right})')
+    check(find(win, "Score: 1 of 1", pyatspi.ROLE_LABEL) is not None, 'the score reads "Score: 1 of 1"')
+    close = find(win, "Close", pyatspi.ROLE_PUSH_BUTTON)
+    if close is not None:
+        press(close)
+
+
+def press_named(node, action_name):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if check(action_name in names, f'"{node.name}" offers {action_name} (has {names})'):
+        action.doAction(names.index(action_name))
+
+
+def check_print_support_not_loaded(pid, when):
+    """The print dialog's library is opened on the first print, never before."""
+    with open(f"/proc/{pid}/maps") as maps:
+        loaded = "libQt6PrintSupport" in maps.read()
+    check(not loaded, f"Qt's print support is not loaded {when}")
+
+
 def main():
     launcher = start_bus()
     if not check(launcher is not None, "the accessibility bus starts"):
@@ -370,10 +442,13 @@ def main():
         if not check(app is not None, "the program appears on the accessibility bus with its main window"):
             return 1
         main_window = window(app, "Vorelle")
+        check_print_support_not_loaded(process.pid, "at start")
         check_tab_walk(main_window)
         check_tabs(app, main_window)
         check_solvers(app, main_window)
         check_tutorials(app, main_window)
+        check_practice(app, main_window)
+        check_print_support_not_loaded(process.pid, "after a round of practice")
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")

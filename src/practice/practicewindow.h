@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/services.h"
+#include "core/practice.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace practice {
+
+class WorksheetOutput;
+
+// Practice with feedback: rounds of ten questions made from the program's own
+// data, each marked as soon as it is answered, with a running score; and
+// worksheets of the same questions as a PDF with an answer key. Enter answers
+// a question, Enter again goes on. "Close" hides the window and keeps the
+// round; the close box unloads it.
+class PracticeWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PracticeWindow)
+
+public:
+    // `output` is where worksheets go; the desktop's file dialog and print
+    // module when none is given.
+    explicit PracticeWindow(services::Dialogs& dialogs, std::unique_ptr<WorksheetOutput> output = nullptr,
+                            QWidget* parent = nullptr);
+    ~PracticeWindow() override;
+
+    static constexpr const char* kKind = "Practice";
+
+private:
+    void buildChoices();
+    Settings settings() const;
+    std::optional<std::uint64_t> seed();
+    void newRoundClicked();
+    void answerClicked(); // Enter in the answer box, or the Answer/Next button
+    void showQuestion();
+    void worksheetClicked();
+    void rulesClicked();
+
+    services::Dialogs& m_dialogs;
+    std::unique_ptr<WorksheetOutput> m_output;
+    Round m_round;
+    std::uint64_t m_roundSeed = 0;
+
+    QList<QCheckBox*> m_exercises; // in the order of kExercises
+    QComboBox* m_group = nullptr;
+    QSpinBox* m_sheetSize = nullptr;
+    QLineEdit* m_seed = nullptr;
+    QLineEdit* m_answer = nullptr;
+    QPushButton* m_answerButton = nullptr;
+    QLabel* m_progress = nullptr;
+    QLabel* m_score = nullptr;
+    QLabel* m_question = nullptr;
+    QLabel* m_mark = nullptr;
+};
+
+QWidget* createPracticeWindow(services::Dialogs& dialogs);
+
+} // namespace practice
