@@ -11,7 +11,14 @@ using relations::Failure;
 using relations::Relation;
 using relations::Solved;
 
-std::optional<double> none() { return std::nullopt; }
+// The entries of a row: NaN marks the empty box.
+std::vector<Entry> entriesOf(const QList<double>& values, const QList<int>& units)
+{
+    std::vector<Entry> entries;
+    for (int i = 0; i < values.size(); ++i)
+        entries.push_back({std::isnan(values[i]) ? std::nullopt : std::optional<double>(values[i]), units[i]});
+    return entries;
+}
 
 } // namespace
 
@@ -62,10 +69,7 @@ private slots:
         QFETCH(double, molarMass);
         QFETCH(int, unknown);
         QFETCH(double, expected);
-        std::vector<Entry> entries;
-        for (int i = 0; i < values.size(); ++i)
-            entries.push_back({std::isnan(values[i]) ? none() : std::optional<double>(values[i]), units[i]});
-        const relations::Outcome outcome = relations::solve(Relation(relation), entries, molarMass);
+        const relations::Outcome outcome = relations::solve(Relation(relation), entriesOf(values, units), molarMass);
         const auto* solved = std::get_if<Solved>(&outcome);
         QVERIFY(solved);
         QCOMPARE(solved->quantity, unknown);
@@ -115,10 +119,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, quantity);
         QFETCH(QString, says);
-        std::vector<Entry> entries;
-        for (int i = 0; i < values.size(); ++i)
-            entries.push_back({std::isnan(values[i]) ? none() : std::optional<double>(values[i]), units[i]});
-        const relations::Outcome outcome = relations::solve(Relation(relation), entries, molarMass);
+        const relations::Outcome outcome = relations::solve(Relation(relation), entriesOf(values, units), molarMass);
         const auto* failure = std::get_if<Failure>(&outcome);
         QVERIFY(failure);
         QCOMPARE(int(failure->kind), kind);

@@ -1,5 +1,6 @@
 #include "support/programwindows.h"
 #include "support/testmain.h"
+#include "support/typing.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -28,15 +29,7 @@ T* cell(QWidget* window, const char* name, int index)
     return nullptr;
 }
 
-void typeInto(QLineEdit* target, const QString& text)
-{
-    QVERIFY(target);
-    target->setFocus();
-    target->selectAll();
-    QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
-    QCOMPARE(target->text(), text);
-}
+using testsupport::typeInto;
 
 void balance(QWidget* window, const QString& equation)
 {

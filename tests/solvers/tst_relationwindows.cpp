@@ -1,6 +1,7 @@
 #include "app/chemistrymain.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
+#include "support/typing.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -14,15 +15,7 @@ namespace {
 
 QLineEdit* box(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(QLatin1String(name)); }
 
-void typeInto(QLineEdit* target, const QString& text)
-{
-    QVERIFY(target);
-    target->setFocus();
-    target->selectAll();
-    QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
-    QCOMPARE(target->text(), text);
-}
+using testsupport::typeInto;
 
 void chooseUnit(QWidget* window, const char* name, const QString& unit)
 {
