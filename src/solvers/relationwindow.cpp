@@ -29,8 +29,14 @@ constexpr int kWidth = 6000;
 
 struct SectionRow {
     relations::Relation relation;
+    const char* name;  // for its "Calculate" button: "Calculate Molarity"
     const char* title;
+    int titleHeight = 255; // twips: one line, or two for a long title
 };
+
+// Columns: the quantity's name, its box, its unit.
+constexpr int kBoxLeft = 2790;
+constexpr int kUnitLeft = 4350;
 
 struct WindowRow {
     RelationKind kind;
@@ -40,11 +46,11 @@ struct WindowRow {
 const std::vector<WindowRow>& windowRows()
 {
     static const std::vector<WindowRow> rows = {
-        {{"gaslaw", "Ideal Gas Law", {kWidth, 3120}},
-         {{relations::Relation::IdealGas, "P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty."}}},
+        {{"gaslaw", "Ideal Gas Law", {kWidth, 3345}},
+         {{relations::Relation::IdealGas, "Ideal gas law", "Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.", 480}}},
         {{"solutions", "Solutions: Molarity and Dilution", {kWidth, 5565}},
-         {{relations::Relation::Molarity, "Molarity: c = m ÷ (M·V). Leave one of m, V, c empty."},
-          {relations::Relation::Dilution, "Dilution: C1·V1 = C2·V2. Leave one box empty."}}},
+         {{relations::Relation::Molarity, "Molarity", "Molarity: c = m ÷ (M·V). Leave one of m, V, c empty."},
+          {relations::Relation::Dilution, "Dilution", "Dilution: C1·V1 = C2·V2. Leave one box empty."}}},
     };
     return rows;
 }
@@ -93,40 +99,41 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
     for (std::size_t s = 0; s < description->sections.size(); ++s) {
         const SectionRow& row = description->sections[s];
         Section section{.relation = row.relation};
-        QLabel* title = label(QString::fromUtf8(row.title), {120, top, kWidth - 240, 255}, this, kTitleFont);
+        QLabel* title = label(QString::fromUtf8(row.title), {120, top, kWidth - 240, row.titleHeight}, this, kTitleFont);
+        title->setWordWrap(true);
         title->setObjectName(QStringLiteral("lblRelation"));
         title->setProperty("index", int(s));
         controls::setForeground(title, kBlue);
-        top += 330;
+        top += row.titleHeight + 75;
         if (row.relation == relations::Relation::Molarity) {
-            label(QStringLiteral("Formula of the solute"), {120, top + 30, 2415, 255}, this);
+            label(QStringLiteral("Formula of the solute"), {120, top + 30, kBoxLeft - 135, 255}, this);
             section.formula = new QLineEdit(this);
             section.formula->setObjectName(QStringLiteral("txtFormula"));
             section.formula->setAccessibleName(QStringLiteral("Formula of the solute"));
             section.formula->setMaxLength(controls::kTextBoxLength);
-            section.formula->setGeometry(geometry::pixels(Twips{2550, top, 1500, 315}));
+            section.formula->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             section.molarMass = new QLabel(this);
             section.molarMass->setObjectName(QStringLiteral("lblMolarMass"));
             section.molarMass->setAccessibleName(QStringLiteral("Molar mass of the solute"));
-            section.molarMass->setGeometry(geometry::pixels(Twips{4110, top + 30, 1770, 255}));
+            section.molarMass->setGeometry(geometry::pixels(Twips{kUnitLeft, top + 30, kWidth - 120 - kUnitLeft, 255}));
             top += kLineHeight;
         }
         const std::vector<relations::Quantity>& quantities = relations::quantities(row.relation);
         for (const relations::Quantity& quantity : quantities) {
             const QString symbol = QString::fromUtf8(quantity.symbol);
             const QString caption = QStringLiteral("%1 (%2)").arg(symbol, QString::fromUtf8(quantity.name));
-            label(caption, {120, top + 30, 2415, 255}, this);
+            label(caption, {120, top + 30, kBoxLeft - 135, 255}, this);
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("txt") + symbol);
             box->setAccessibleName(caption);
             box->setMaxLength(controls::kTextBoxLength);
-            box->setGeometry(geometry::pixels(Twips{2550, top, 1500, 315}));
+            box->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             auto* unit = new QComboBox(this);
             unit->setObjectName(QStringLiteral("cbo") + symbol);
             unit->setAccessibleName(QStringLiteral("Unit of ") + symbol);
             for (const relations::Unit& u : quantity.units)
                 unit->addItem(QString::fromUtf8(u.name));
-            unit->setGeometry(geometry::pixels(Twips{4110, top, 1335, 315}));
+            unit->setGeometry(geometry::pixels(Twips{kUnitLeft, top, 1335, 315}));
             section.boxes.push_back(box);
             section.units.push_back(unit);
             top += kLineHeight;
@@ -134,7 +141,7 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
         auto* calculate = new QPushButton(QStringLiteral("Calculate"), this);
         calculate->setObjectName(QStringLiteral("cmdCalculate"));
         calculate->setProperty("index", int(s));
-        calculate->setAccessibleName(QStringLiteral("Calculate ") + QString::fromUtf8(row.title).section(QLatin1Char(':'), 0, 0).section(QLatin1Char(','), 0, 0));
+        calculate->setAccessibleName(QStringLiteral("Calculate ") + QString::fromUtf8(row.name));
         calculate->setGeometry(geometry::pixels(Twips{120, top, 1335, 375}));
         top += 555;
         m_sections.push_back(std::move(section));

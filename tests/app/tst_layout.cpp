@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("Electric") << "Electric" << "Electric Current" << 4680 << 1920 << false << false;
         QTest::newRow("temp") << "temp" << "Temperature in Kelvin from Degrees Celsius Conversion " << 5535 << 1695 << false << false;
         QTest::newRow("balance") << "balance" << "Balance a Chemical Equation" << 7200 << 9660 << false << false;
-        QTest::newRow("gaslaw") << "gaslaw" << "Ideal Gas Law" << 6000 << 3120 << false << false;
+        QTest::newRow("gaslaw") << "gaslaw" << "Ideal Gas Law" << 6000 << 3345 << false << false;
         QTest::newRow("solutions") << "solutions" << "Solutions: Molarity and Dilution" << 6000 << 5565 << false << false;
         QTest::newRow("CarboxylicAcids") << "CarboxylicAcids" << "Vorelle - Carboxylic Acids" << 5070 << 5370 << false << false;
         QTest::newRow("Aldehydes") << "Aldehydes" << "Vorelle - Aldehydes" << 4110 << 2775 << false << false;

@@ -329,7 +329,7 @@ def check_amounts_and_calculators(app, main):
          [("Unbalanced equation", "C8H18 + O2 -> CO2 + H2O"), ("Balance", None), ("Amount of C8H18", "10.0")],
          [("Product CO2", "theoretical yield 30.8 g (0.700 mol)"), ("Limiting reagent", "C8H18")]),
         ("Ideal Gas Law", "Ideal Gas Law", "P (pressure)",
-         [("P (pressure)", "100."), ("n (amount of gas)", "1.00"), ("T (temperature)", "273."), ("Calculate P·V = n·R·T", None)],
+         [("P (pressure)", "100."), ("n (amount of gas)", "1.00"), ("T (temperature)", "273."), ("Calculate Ideal gas law", None)],
          [("V (volume)", "22.7")]),
         ("Solutions: Molarity and Dilution", "Solutions: Molarity and Dilution", "Formula of the solute",
          [("Formula of the solute", "NaCl"), ("V (volume of solution)", "250."), ("c (molarity)", "0.100"), ("Calculate Molarity", None)],
