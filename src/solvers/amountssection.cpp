@@ -45,6 +45,15 @@ constexpr Twips kAnswerCell{0, 330, 6585, 315};
 
 const QString kLimitingStyle = QStringLiteral("QLineEdit { background: #FFF2A8; font-weight: bold; }");
 
+// The section's own words, beside its table of controls.
+constexpr const char* kNoMolarMass = "no molar mass";                     // the electron, or an element without a mass
+constexpr const char* kNoLimiting = "none: amounts of products only";     // no reactant amount was given
+constexpr const char* kReactantAnswer = "Reactant %1";                    // accessible names of the answer boxes
+constexpr const char* kProductAnswer = "Product %1";
+constexpr const char* kAmountOf = "Amount of %1";
+constexpr const char* kUnitOf = "Unit of %1";
+constexpr const char* kMolarityOf = "Molarity of %1 in mol/L";
+
 // In reading order.
 const ControlSpec kControls[] = {
     {.name = "lblAmounts", .kind = Kind::Label, .text = "Amounts: type one or more; every other row follows.", .rect = {120, kTop, 6960, 255},
@@ -206,32 +215,33 @@ void AmountsSection::setEquation(const equation::Equation& equation, const QStri
         row.species = new QLabel(coefficient + species.formula, m_rowsHost);
         row.species->setTextFormat(Qt::PlainText);
         place(row.species, kSpeciesCell, "lblSpecies", i);
-        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QStringLiteral("no molar mass"),
+        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QString::fromUtf8(kNoMolarMass),
                               m_rowsHost);
         place(row.mass, kMassCell, "lblMolarMass", i);
         row.amount = new QLineEdit(m_rowsHost);
         row.amount->setMaxLength(controls::kTextBoxLength);
-        row.amount->setAccessibleName(QStringLiteral("Amount of %1").arg(species.formula));
+        row.amount->setAccessibleName(QString::fromUtf8(kAmountOf).arg(species.formula));
         place(row.amount, kAmountCell, "txtAmount", i);
         row.unit = unitChoice(m_rowsHost);
-        row.unit->setAccessibleName(QStringLiteral("Unit of %1").arg(species.formula));
+        row.unit->setAccessibleName(QString::fromUtf8(kUnitOf).arg(species.formula));
         place(row.unit, kUnitCell, "cboUnit", i);
         row.molarity = new QLineEdit(m_rowsHost);
         row.molarity->setMaxLength(controls::kTextBoxLength);
-        row.molarity->setAccessibleName(QStringLiteral("Molarity of %1 in mol/L").arg(species.formula));
+        row.molarity->setAccessibleName(QString::fromUtf8(kMolarityOf).arg(species.formula));
         row.molarity->setEnabled(false); // read only for millilitres of solution
         place(row.molarity, kMolarityCell, "txtMolarity", i);
         row.answer = new QLineEdit(m_rowsHost);
         row.answer->setReadOnly(true);
-        row.answer->setAccessibleName(QStringLiteral("%1 %2").arg(species.reactant ? QStringLiteral("Reactant") : QStringLiteral("Product"),
-                                                                  species.formula));
+        row.answer->setAccessibleName(QString::fromUtf8(species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
+        // A screen reader reads the row's coefficient and molar mass with its answer.
+        row.answer->setAccessibleDescription(row.species->text() + QStringLiteral(", ") + row.mass->text());
         place(row.answer, kAnswerCell, "txtAnswer", i);
 
         connect(row.amount, &QLineEdit::textChanged, this, &AmountsSection::recompute);
         connect(row.molarity, &QLineEdit::textChanged, this, &AmountsSection::recompute);
         QLineEdit* molarity = row.molarity;
         connect(row.unit, &QComboBox::currentIndexChanged, this, [this, molarity](int unit) {
-            molarity->setEnabled(stoichiometry::kUnits[std::size_t(unit)] == stoichiometry::Unit::SolutionMillilitres);
+            molarity->setEnabled(unit >= 0 && stoichiometry::kUnits[std::size_t(unit)] == stoichiometry::Unit::SolutionMillilitres);
             recompute();
         });
         for (QWidget* next : std::initializer_list<QWidget*>{row.amount, row.unit, row.molarity, row.answer}) {
@@ -324,7 +334,7 @@ void AmountsSection::show(const stoichiometry::Result& result, const std::vector
         answer->setCursorPosition(0);
         answer->setStyleSheet(result.limiting == i ? kLimitingStyle : QString());
     }
-    m_limiting->setText(result.limiting ? m_species[*result.limiting].formula : QStringLiteral("none: amounts of products only"));
+    m_limiting->setText(result.limiting ? m_species[*result.limiting].formula : QString::fromUtf8(kNoLimiting));
     showPercentYield(result, displays);
     m_workingText = stoichiometry::working(result, m_species, amounts, displays);
     if (m_showWorking->isChecked())

@@ -282,6 +282,8 @@ private slots:
             if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(window))
                 QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
+        QCOMPARE(cell<QLineEdit>(window, "txtAnswer", 2)->accessibleName(), QStringLiteral("Product CO2"));
+        QCOMPARE(cell<QLineEdit>(window, "txtAnswer", 2)->accessibleDescription(), QStringLiteral("16 CO2, 44.009 g/mol"));
         QVERIFY(text(window, "lblAmountsHelp").contains(QStringLiteral("least precise")));
         QVERIFY(text(window, "lblAmountsHelp").contains(QStringLiteral("22.711 L/mol")));
     }
