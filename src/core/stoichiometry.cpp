@@ -339,6 +339,11 @@ QString noPercentYield(const QString& formula)
     return QStringLiteral("The theoretical yield of %1 is zero, so no percent yield follows.").arg(formula);
 }
 
+QString productAmountsIgnored()
+{
+    return QStringLiteral("Amounts typed for products are not used while reactants have amounts: the reactants decide.");
+}
+
 QString figuresRule()
 {
     return QStringLiteral("Results have the significant figures of the least precise amount you give, at least %1. "

@@ -122,6 +122,10 @@ QString describe(const Failure& failure, const std::vector<Species>& species);
 QString actualYieldNotANumber();
 QString noPercentYield(const QString& formula);
 
+// Said beside the answers when amounts of products were typed as well as of
+// reactants: the reactants decide.
+QString productAmountsIgnored();
+
 // The rule the results follow, for the window's help line.
 QString figuresRule();
 

@@ -321,8 +321,12 @@ void AmountsSection::recompute()
         setStatus(stoichiometry::describe(*failure, m_species));
         return;
     }
-    setStatus({});
-    show(std::get<stoichiometry::Result>(outcome), amounts, displays);
+    const auto& result = std::get<stoichiometry::Result>(outcome);
+    bool productTyped = false;
+    for (std::size_t i = 0; i < m_species.size(); ++i)
+        productTyped = productTyped || (!m_species[i].reactant && amounts[i]);
+    setStatus(result.limiting && productTyped ? stoichiometry::productAmountsIgnored() : QString());
+    show(result, amounts, displays);
 }
 
 void AmountsSection::show(const stoichiometry::Result& result, const std::vector<std::optional<stoichiometry::Amount>>& amounts,

@@ -247,6 +247,24 @@ private slots:
         QVERIFY(working->toPlainText().contains(QStringLiteral("The limiting reagent is H2.")));
     }
 
+    // An amount of a product alone sets how far the reaction runs (1.00 L of
+    // CO2 at STP = 0.04403 mol needs 4.41 g CaCO3); with a reactant amount as
+    // well, the reactant decides and the status line says so.
+    void productAmounts()
+    {
+        QWidget* window = open();
+        balance(window, QStringLiteral("CaCO3 + HCl -> CaCl2 + CO2 + H2O"));
+        chooseUnit(window, 3, LitresStp);
+        typeInto(cell<QLineEdit>(window, "txtAmount", 3), QStringLiteral("1.00"));
+        QCOMPARE(answer(window, 0), QStringLiteral("4.41 g (0.0440 mol) needed"));
+        QCOMPARE(text(window, "txtLimiting"), QStringLiteral("none: amounts of products only"));
+        QVERIFY(text(window, "lblAmountStatus").isEmpty());
+        typeInto(cell<QLineEdit>(window, "txtAmount", 0), QStringLiteral("5.00"));
+        QCOMPARE(answer(window, 3), QStringLiteral("theoretical yield 1.13 L (0.0500 mol)"));
+        QCOMPARE(text(window, "txtLimiting"), QStringLiteral("CaCO3"));
+        QVERIFY(text(window, "lblAmountStatus").contains(QStringLiteral("reactants decide")));
+    }
+
     // A new equation builds new, empty rows.
     void newEquationNewRows()
     {
