@@ -242,7 +242,10 @@ QString formatFigures(double value, int figures)
         return text;
     }
     const int decimals = std::max(0, figures - 1 - order);
-    return QLocale().toString(rounded, 'f', decimals);
+    // The user's decimal separator, never digit grouping: "20496", not "20,496".
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(rounded, 'f', decimals);
 }
 
 } // namespace numbers

@@ -74,6 +74,26 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(numbers::formatFigures(value, figures), text);
     }
+
+    // The user's decimal separator, and no digit grouping in any locale.
+    void formatFiguresInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << "en_US" << "20496.5";
+        QTest::newRow("German") << "de_DE" << "20496,5";
+    }
+    void formatFiguresInTheUsersLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        const QString written = numbers::formatFigures(20496.49, 6);
+        const QString small = numbers::formatFigures(4.5e-5, 2);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(written, text);
+        QCOMPARE(small, locale == QLatin1String("de_DE") ? QStringLiteral("4,5E-05") : QStringLiteral("4.5E-05"));
+    }
 };
 
 VORELLE_TEST_CLASS(TestMeasured)
