@@ -18,15 +18,16 @@ struct UnitRow {
     Unit unit;
     const char* name;
     const char* symbol;
+    const char* description;
 };
 
 const UnitRow kUnitRows[] = {
-    {Unit::Grams, "g", "g"},
-    {Unit::Moles, "mol", "mol"},
-    {Unit::Particles, "particles", "particles"},
-    {Unit::LitresStp, "L gas at STP (0 °C, 100 kPa)", "L"},
-    {Unit::LitresOneAtm, "L gas at 0 °C, 1 atm", "L"},
-    {Unit::SolutionMillilitres, "mL of solution", "mL"},
+    {Unit::Grams, "g", "g", "grams"},
+    {Unit::Moles, "mol", "mol", "moles"},
+    {Unit::Particles, "particles", "particles", "particles (atoms, molecules or ions), 6.02214076E+23 per mole"},
+    {Unit::LitresStp, "L at STP", "L", "litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol"},
+    {Unit::LitresOneAtm, "L at 1 atm", "L", "litres of gas at 0 °C and 1 atm: 22.414 L/mol"},
+    {Unit::SolutionMillilitres, "mL of solution", "mL", "millilitres of a solution of the molarity given beside it"},
 };
 
 const UnitRow& rowOf(Unit unit)
@@ -103,6 +104,11 @@ QString fromMolesStep(double moles, const Display& display, double molarMass, in
 QString unitName(Unit unit)
 {
     return QString::fromUtf8(rowOf(unit).name);
+}
+
+QString unitDescription(Unit unit)
+{
+    return QString::fromUtf8(rowOf(unit).description);
 }
 
 QString unitSymbol(Unit unit)

@@ -25,8 +25,11 @@ enum class Unit { Grams, Moles, Particles, LitresStp, LitresOneAtm, SolutionMill
 inline constexpr std::array<Unit, 6> kUnits = {Unit::Grams, Unit::Moles, Unit::Particles,
                                                Unit::LitresStp, Unit::LitresOneAtm, Unit::SolutionMillilitres};
 
-// The unit as a choice list shows it ("L gas at STP (0 °C, 100 kPa)") and as it follows a number ("L").
+// The unit as a choice list shows it ("L at STP"), in words with its
+// convention ("litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol") and as
+// it follows a number ("L").
 QString unitName(Unit unit);
+QString unitDescription(Unit unit);
 QString unitSymbol(Unit unit);
 
 // One species of the balanced equation.

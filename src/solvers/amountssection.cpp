@@ -70,9 +70,9 @@ const ControlSpec kControls[] = {
      .accessibleName = "Amounts message"},
     {.name = "lblActualYield", .kind = Kind::Label, .text = "Actual yield of", .rect = {120, kBelowRows + 870, 1215, 255}, .font = kSmallFont},
     {.name = "txtActualYield", .kind = Kind::TextBox, .rect = {3000, kBelowRows + 840, 900, 315}, .accessibleName = "Actual yield"},
-    {.name = "lblActualUnit", .kind = Kind::Label, .rect = {3945, kBelowRows + 870, 600, 255}, .font = kSmallFont},
-    {.name = "lblPercentYield", .kind = Kind::Label, .text = "Percent yield:", .rect = {4560, kBelowRows + 870, 1095, 255}, .font = kSmallFont},
-    {.name = "txtPercentYield", .kind = Kind::TextBox, .rect = {5670, kBelowRows + 840, 1410, 315}, .accessibleName = "Percent yield"},
+    {.name = "lblActualUnit", .kind = Kind::Label, .rect = {3945, kBelowRows + 870, 840, 255}, .font = kSmallFont},
+    {.name = "lblPercentYield", .kind = Kind::Label, .text = "Percent yield:", .rect = {4800, kBelowRows + 870, 1095, 255}, .font = kSmallFont},
+    {.name = "txtPercentYield", .kind = Kind::TextBox, .rect = {5910, kBelowRows + 840, 1170, 315}, .accessibleName = "Percent yield"},
     {.name = "lblAmountsHelp", .kind = Kind::Label, .rect = {120, kBelowRows + 3240, 6960, 435}, .font = kSmallFont},
 };
 constexpr Twips kYieldProductRect{1335, kBelowRows + 840, 1620, 315};
@@ -83,8 +83,12 @@ constexpr int kBottom = kBelowRows + 3675;
 QComboBox* unitChoice(QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    for (const stoichiometry::Unit unit : stoichiometry::kUnits)
+    for (const stoichiometry::Unit unit : stoichiometry::kUnits) {
         combo->addItem(stoichiometry::unitName(unit));
+        // The list shows short names; the pointer and a screen reader get the convention.
+        combo->setItemData(combo->count() - 1, stoichiometry::unitDescription(unit), Qt::ToolTipRole);
+        combo->setItemData(combo->count() - 1, stoichiometry::unitDescription(unit), Qt::AccessibleDescriptionRole);
+    }
     return combo;
 }
 

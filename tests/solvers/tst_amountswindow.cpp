@@ -300,6 +300,22 @@ private slots:
             if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(window))
                 QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
+        // No two controls of the window cover each other.
+        QList<QWidget*> shown;
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (widget->parentWidget() == window && widget->isVisibleTo(window))
+                shown << widget;
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" and ") + shown[j]->objectName()));
+        // The actual yield's unit fits beside its box, the longest included.
+        auto* actualUnit = window->findChild<QLabel*>(QStringLiteral("lblActualUnit"));
+        QVERIFY(actualUnit->fontMetrics().horizontalAdvance(QStringLiteral("particles")) <= actualUnit->width());
+        // The gas units name their convention to the pointer and to a screen reader.
+        auto* unit = cell<QComboBox>(window, "cboUnit", 3);
+        QVERIFY(unit->itemData(LitresStp, Qt::ToolTipRole).toString().contains(QStringLiteral("0 °C and 100 kPa: 22.711 L/mol")));
+        QVERIFY(unit->itemData(LitresOneAtm, Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("1 atm: 22.414 L/mol")));
         QCOMPARE(cell<QLineEdit>(window, "txtAnswer", 2)->accessibleName(), QStringLiteral("Product CO2"));
         QCOMPARE(cell<QLineEdit>(window, "txtAnswer", 2)->accessibleDescription(), QStringLiteral("16 CO2, 44.009 g/mol"));
         QVERIFY(text(window, "lblAmountsHelp").contains(QStringLiteral("least precise")));
