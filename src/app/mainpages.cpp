@@ -89,6 +89,8 @@ const NavigationRow kNavigation[] = {
     {{"Command10", Kind::Button, "Temperature in Kelvin from Degrees Celsius Conversion ", {120, 2400, 8535, 435}, kSolverButtonFont, kNoColour, kNoColour, 0, "Frame4"}, "temp", "ChemSolve"},
     // Below the six calculators, in the free part of the frame: the equation balancer.
     {{"cmdBalanceEquation", Kind::Button, "Balance a Chemical Equation", {120, 2880, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "balance", "ChemSolve"},
+    {{"cmdGasLaw", Kind::Button, "Ideal Gas Law", {120, 3240, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "gaslaw", "ChemSolve"},
+    {{"cmdSolutions", Kind::Button, "Solutions: Molarity and Dilution", {120, 3600, 8535, 315}, kSolverButtonFont, kNoColour, kNoColour, -1, "Frame4"}, "solutions", "ChemSolve"},
 };
 
 // The two pictures, drawn at run time.

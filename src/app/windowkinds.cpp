@@ -9,6 +9,7 @@
 #include "sheets/tutorial.h"
 #include "solvers/balancerwindow.h"
 #include "solvers/distancechart.h"
+#include "solvers/relationwindow.h"
 #include "solvers/solverdescriptions.h"
 #include "solvers/solverwindow.h"
 
@@ -49,7 +50,7 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
         solverKind("moles"),
         solverKind("Electric"),
         solverKind("temp"),
-        {"balance", "Balance a Chemical Equation", {7200, 2460}, B::FixedSingle, P::SystemDefault,
+        {"balance", "Balance a Chemical Equation", {7200, 9660}, B::FixedSingle, P::SystemDefault,
          [&dialogs = services.dialogs] { return solvers::createBalancerWindow(dialogs); }},
         {"CarboxylicAcids", "Vorelle - Carboxylic Acids", {5070, 5370}, B::FixedSingle, P::SystemDefault, sheet("CarboxylicAcids")},
         {"Aldehydes", "Vorelle - Aldehydes", {4110, 2775}, B::FixedSingle, P::SystemDefault, sheet("Aldehydes")},
@@ -64,6 +65,13 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
     };
     for (const WindowKind& kind : kinds)
         forms.registerKind(kind);
+    // The gas law and solutions calculators, beside the balancer on the solvers page.
+    for (const solvers::RelationKind& relation : solvers::relationKinds()) {
+        forms.registerKind({relation.kind, QString::fromUtf8(relation.caption), relation.client, B::FixedSingle, P::SystemDefault,
+                            [kind = relation.kind, &dialogs = services.dialogs] {
+                                return solvers::createRelationWindow(QString::fromLatin1(kind), dialogs);
+                            }});
+    }
 }
 
 } // namespace app

@@ -18,8 +18,11 @@ Outcome compute(QStringView text, const MassLookup& lookup)
     std::variant<formula::Composition, formula::ParseError> parsed = formula::parseWithError(text);
     if (const auto* error = std::get_if<formula::ParseError>(&parsed))
         return *error;
-    const formula::Composition& composition = std::get<formula::Composition>(parsed);
+    return compute(std::get<formula::Composition>(parsed), lookup);
+}
 
+Outcome compute(const formula::Composition& composition, const MassLookup& lookup)
+{
     Result result;
     for (const QString& symbol : formula::hillOrder(composition)) {
         const lookups::MassAnswer answer = lookup(symbol);
@@ -41,6 +44,8 @@ Outcome compute(QStringView text, const MassLookup& lookup)
         if (!std::isfinite(result.shares.last().mass) || !std::isfinite(result.molarMass))
             return TooLarge{symbol};
     }
+    if (result.shares.isEmpty())
+        return result;
     for (Share& share : result.shares) {
         share.percent = 100.0 * (share.mass / result.molarMass); // the ratio first: 100 × a huge mass would overflow
         if (!std::isfinite(share.percent))

@@ -60,6 +60,10 @@ using MassLookup = std::function<lookups::MassAnswer(const QString& symbol)>;
 // element rather than always exactly (see roundedHundredths).
 Outcome compute(QStringView text, const MassLookup& lookup);
 
+// The same for counts already read, as an equation's species have them. An
+// empty composition (the electron) has a molar mass of 0 and no shares.
+Outcome compute(const formula::Composition& composition, const MassLookup& lookup);
+
 // A percentage rounded to hundredths, halves away from zero: 65.194 -> 6519.
 std::int64_t roundedHundredths(double percent);
 

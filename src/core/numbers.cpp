@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -162,6 +163,89 @@ std::optional<std::int16_t> toQuantity(QStringView text)
     if (rounded < -32768.0 || rounded > 32767.0)
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<Measured> readMeasured(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+        ++i;
+    QString digits; // mantissa digits in order, without the point
+    bool point = false;
+    for (; i < n; ++i) {
+        if (isAsciiDigit(trimmed[i]))
+            digits += trimmed[i];
+        else if (trimmed[i] == u'.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    if (i < n && (trimmed[i] == u'E' || trimmed[i] == u'e')) {
+        ++i;
+        if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+            ++i;
+        const qsizetype exponentStart = i;
+        while (i < n && isAsciiDigit(trimmed[i]))
+            ++i;
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    qsizetype last = digits.size();
+    if (!point)
+        while (last > first && digits[last - 1] == u'0')
+            --last;
+    int figures = int(last - first);
+    if (first == digits.size()) // the value is zero: its written decimals tell the precision
+        figures = std::max<int>(1, int(digits.size()) - 1);
+    return Measured{value == 0.0 ? 0.0 : value, std::max(1, figures)};
+}
+
+QString formatFigures(double value, int figures)
+{
+    figures = std::clamp(figures, 1, 15);
+    if (!std::isfinite(value))
+        return formatGeneral(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Rounded to the figures first, so a whole number shows no false digits
+    // (1234.5 -> "1230") and a value that rounds up a decade (9.9996 -> 10.0)
+    // is written with the figures of its new decade.
+    int order = int(std::floor(std::log10(std::fabs(value))));
+    double rounded = std::round(value * std::pow(10.0, figures - 1 - order)) / std::pow(10.0, figures - 1 - order);
+    if (!std::isfinite(rounded)) // a scale beyond a double, at the ends of its range
+        rounded = value;
+    if (std::fabs(rounded) >= std::pow(10.0, order + 1))
+        ++order;
+    const double magnitude = std::fabs(rounded);
+    if (magnitude < 1E-3 || magnitude >= 1E6) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*E", figures - 1, value);
+        // C writes at least two exponent digits, as the general format does.
+        QString text = QString::fromLatin1(buffer);
+        const QString separator = QLocale().decimalPoint();
+        if (separator != QLatin1String("."))
+            text.replace(QLatin1Char('.'), separator);
+        return text;
+    }
+    const int decimals = std::max(0, figures - 1 - order);
+    // The user's decimal separator, never digit grouping: "20496", not "20,496".
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(rounded, 'f', decimals);
 }
 
 } // namespace numbers

@@ -32,4 +32,25 @@ double leadingNumber(QStringView text);
 // that range.
 std::optional<std::int16_t> toQuantity(QStringView text);
 
+// A measured amount as a student types it, and how many significant figures
+// the typing shows.
+struct Measured {
+    double value = 0;
+    int figures = 0;
+};
+
+// The whole text (blanks around it allowed) as a number: optional sign,
+// digits with at most one full stop, optional exponent (E, optional sign,
+// digits). No value for anything else, empty text included, nor for a number
+// beyond the range of a double. Significant figures count from the first
+// non-zero digit to the last digit; the zeros that end a whole number without
+// a point do not count ("100" has 1, "100." and "1.00E2" have 3); a zero
+// value has as many as its digits after the point, at least 1.
+std::optional<Measured> readMeasured(QStringView text);
+
+// A value rounded to `figures` significant figures: plain decimals from 0.001
+// up to below 1E6 ("30.8", "0.0875", "1230"), exponent form outside
+// ("6.02E+23", "4.5E-05"); the user's decimal separator.
+QString formatFigures(double value, int figures);
+
 } // namespace numbers

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "core/equation.h"
+#include "solvers/amountssection.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,7 @@ BalancerWindow::BalancerWindow(services::Dialogs& dialogs, QWidget* parent)
     connect(set.get<QPushButton>(QStringLiteral("cmdBalance")), &QPushButton::clicked, this, &BalancerWindow::balanceClicked);
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, &BalancerWindow::closeClicked);
     connect(m_equation, &QLineEdit::returnPressed, this, &BalancerWindow::balanceClicked);
+    m_amounts = new AmountsSection(this, m_result, {});
 }
 
 void BalancerWindow::balanceClicked()
@@ -65,6 +67,7 @@ void BalancerWindow::balanceClicked()
     if (answer.status == equation::Answer::Status::Balanced) {
         m_result->setText(answer.balanced);
         m_result->setCursorPosition(0);
+        m_amounts->setEquation(answer.equation, answer.coefficients);
         return;
     }
     // On any failure the previous result stays: the user corrects the equation and tries again.

@@ -8,10 +8,13 @@ class QLineEdit;
 
 namespace solvers {
 
+class AmountsSection;
+
 // The equation balancer: the user types an unbalanced equation, clicks
 // "Balance" (or presses Enter) and reads the equation with the smallest whole
 // coefficients. Like the calculators, "Close" hides the window and keeps its
-// text; the close box unloads it.
+// text; the close box unloads it. Below the balanced equation, the amounts
+// workbench turns it into grams, moles, litres and yields.
 class BalancerWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BalancerWindow)
@@ -26,6 +29,7 @@ private:
     services::Dialogs& m_dialogs;
     QLineEdit* m_equation = nullptr; // txtEquation: what the user typed
     QLineEdit* m_result = nullptr;   // txtResult: the last balanced equation, read-only
+    AmountsSection* m_amounts = nullptr; // below the result: the equation's amounts
 };
 
 QWidget* createBalancerWindow(services::Dialogs& dialogs);

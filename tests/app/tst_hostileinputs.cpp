@@ -217,7 +217,8 @@ private slots:
     {
         const QString megabyte(1 << 20, QLatin1Char('C'));
         QList<QWidget*> hosts{m_main->page(QStringLiteral("MolarMass"))};
-        QStringList kinds{QStringLiteral("Compound"), QStringLiteral("Compound2"), QStringLiteral("balance")};
+        QStringList kinds{QStringLiteral("Compound"), QStringLiteral("Compound2"), QStringLiteral("balance"), QStringLiteral("gaslaw"),
+                          QStringLiteral("solutions")};
         for (const solvers::SolverDescription& description : solvers::solverDescriptions())
             kinds << QString::fromLatin1(description.kind);
         for (const QString& kind : kinds)

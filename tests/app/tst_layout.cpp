@@ -23,10 +23,11 @@ private slots:
     void everyKindIsRegisteredOnce()
     {
         QStringList names = m_program->forms.kindNames();
-        // The design's 19 kinds, the equation balancer and the practice window.
-        QCOMPARE(names.size(), 21);
+        // The design's 19 kinds, the equation balancer, the gas law and solutions
+        // calculators and the practice window.
+        QCOMPARE(names.size(), 23);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 21);
+        QCOMPARE(names.size(), 23);
     }
 
     void windowKindFrame_data()
@@ -49,7 +50,9 @@ private slots:
         QTest::newRow("moles") << "moles" << "Number of Moles" << 4680 << 1635 << false << false;
         QTest::newRow("Electric") << "Electric" << "Electric Current" << 4680 << 1920 << false << false;
         QTest::newRow("temp") << "temp" << "Temperature in Kelvin from Degrees Celsius Conversion " << 5535 << 1695 << false << false;
-        QTest::newRow("balance") << "balance" << "Balance a Chemical Equation" << 7200 << 2460 << false << false;
+        QTest::newRow("balance") << "balance" << "Balance a Chemical Equation" << 7200 << 9660 << false << false;
+        QTest::newRow("gaslaw") << "gaslaw" << "Ideal Gas Law" << 6000 << 3345 << false << false;
+        QTest::newRow("solutions") << "solutions" << "Solutions: Molarity and Dilution" << 6000 << 5565 << false << false;
         QTest::newRow("Practice") << "Practice" << "Vorelle - Practice" << 8400 << 5880 << false << false;
         QTest::newRow("CarboxylicAcids") << "CarboxylicAcids" << "Vorelle - Carboxylic Acids" << 5070 << 5370 << false << false;
         QTest::newRow("Aldehydes") << "Aldehydes" << "Vorelle - Aldehydes" << 4110 << 2775 << false << false;

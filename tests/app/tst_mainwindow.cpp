@@ -150,6 +150,8 @@ private slots:
         QTest::newRow("Electric") << solvers << "ChemSolve" << "Command4" << 0 << "Electric Current " << "Electric";
         QTest::newRow("temp") << solvers << "ChemSolve" << "Command10" << 0 << "Temperature in Kelvin from Degrees Celsius Conversion " << "temp";
         QTest::newRow("balance") << solvers << "ChemSolve" << "cmdBalanceEquation" << -1 << "Balance a Chemical Equation" << "balance";
+        QTest::newRow("gaslaw") << solvers << "ChemSolve" << "cmdGasLaw" << -1 << "Ideal Gas Law" << "gaslaw";
+        QTest::newRow("solutions") << solvers << "ChemSolve" << "cmdSolutions" << -1 << "Solutions: Molarity and Dilution" << "solutions";
     }
     void navigationButtonOpensItsWindow()
     {

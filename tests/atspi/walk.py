@@ -318,6 +318,56 @@ def check_solvers(app, main):
             wait_for(lambda: window(app, caption) is None)
 
 
+def text_of(node):
+    return node.queryText().getText(0, -1) if node is not None else None
+
+
+def check_amounts_and_calculators(app, main):
+    """The amounts below the balanced equation and the gas law and solutions
+    calculators: opened from the solvers page, typed into and read through
+    AT-SPI alone."""
+    cases = (
+        ("Balance a Chemical Equation", "Balance a Chemical Equation", "Unbalanced equation",
+         [("Unbalanced equation", "C8H18 + O2 -> CO2 + H2O"), ("Balance", None), ("Amount of C8H18", "10.0")],
+         [("Product CO2", "theoretical yield 30.8 g (0.700 mol)"), ("Limiting reagent", "C8H18")]),
+        ("Ideal Gas Law", "Ideal Gas Law", "P (pressure)",
+         [("P (pressure)", "100."), ("n (amount of gas)", "1.00"), ("T (temperature)", "273."), ("Calculate Ideal gas law", None)],
+         [("V (volume)", "22.7")]),
+        ("Solutions: Molarity and Dilution", "Solutions: Molarity and Dilution", "Formula of the solute",
+         [("Formula of the solute", "NaCl"), ("V (volume of solution)", "250."), ("c (molarity)", "0.100"), ("Calculate Molarity", None)],
+         [("m (mass of solute)", "1.46")]),
+    )
+    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == "Chem Equation Solvers"))
+    wait_for(lambda: page_in_view(main) == ["Chemical Equation Solvers"])
+    for button_name, caption, first_box, steps, answers in cases:
+        button = wait_for(lambda: find(main, button_name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
+        if not check(button is not None, f'the solvers page shows "{button_name}"'):
+            continue
+        press(button)
+        win = check_focus_on_open(app, caption, first_box, button_name)
+        if win is None:
+            continue
+        check_no_owner(caption)
+        for name, value in steps:
+            if value is None:
+                target = wait_for(lambda: find(win, name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
+                if check(target is not None, f'"{caption}" has the button "{name}"'):
+                    press(target)
+            else:
+                target = wait_for(lambda: find(win, name, pyatspi.ROLE_TEXT, showing_only=True))
+                if check(target is not None, f'"{caption}" has the box "{name}"'):
+                    target.queryEditableText().setTextContents(value)
+        for name, expected in answers:
+            found = wait_for(lambda: text_of(find(win, name, pyatspi.ROLE_TEXT)) == expected and expected)
+            box = find(win, name, pyatspi.ROLE_TEXT)
+            check(bool(found), f'"{caption}" reads "{expected}" in "{name}" (found {text_of(box)!r})')
+        close = find(win, "Close", pyatspi.ROLE_PUSH_BUTTON)
+        if close is not None:
+            press(close)
+            wait_for(lambda: window(app, caption) is None)
+
+
 def check_tutorials(app, main):
     strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
     press(next(t for t in children(strip) if t.name == "Chemistry Tutorials"))
@@ -446,6 +496,7 @@ def main():
         check_tab_walk(main_window)
         check_tabs(app, main_window)
         check_solvers(app, main_window)
+        check_amounts_and_calculators(app, main_window)
         check_tutorials(app, main_window)
         check_practice(app, main_window)
         check_print_support_not_loaded(process.pid, "after a round of practice")

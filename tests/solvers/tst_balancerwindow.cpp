@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, accessibleName);
         QWidget* window = open();
         QCOMPARE(window->windowTitle(), kCaption);
-        QCOMPARE(window->size(), QSize(480, 164));
+        QCOMPARE(window->size(), QSize(480, 644)); // grown downward for the amounts below the designed controls
         auto* control = window->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), pixels);
@@ -260,7 +260,9 @@ private slots:
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != equationBox(window));
-        QCOMPARE(order, (QStringList{"txtEquation", "cmdBalance", "cmdClose", "txtResult"}));
+        // The amounts section follows the designed controls (its rows appear once an equation is balanced).
+        QCOMPARE(order, (QStringList{"txtEquation", "cmdBalance", "cmdClose", "txtResult", "txtLimiting", "cboYieldProduct", "txtActualYield",
+                                     "txtPercentYield", "chkShowWorking", "txtWorking"}));
     }
 
     // The seventh button of the "Chemical Equation Solvers" page: full width like
@@ -280,11 +282,12 @@ private slots:
         QVERIFY(frame->rect().contains(button->geometry()));
         QCOMPARE(button->font().family(), QStringLiteral("Arial"));
         QVERIFY(button->font().bold());
+        const QStringList below{"cmdGasLaw", "cmdSolutions"}; // the calculators added after it
         for (QPushButton* designed : frame->findChildren<QPushButton*>()) {
-            if (designed != button)
+            if (designed != button && !below.contains(designed->objectName()))
                 QVERIFY2(designed->geometry().bottom() < button->geometry().top(), qPrintable(designed->text()));
         }
-        QCOMPARE(frame->findChildren<QPushButton*>().size(), 7);
+        QCOMPARE(frame->findChildren<QPushButton*>().size(), 9); // and the gas law and solutions calculators below it
 
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(m_program->forms.isShown(kKind));
