@@ -91,6 +91,7 @@ ChemistryMain::ChemistryMain(Forms& forms, const services::Services& services)
     auto* client = new QWidget(this);
     setCentralWidget(client);
     buildMenu();
+    buildViewMenu();
     buildTabStrip();
     buildPages();
 }
@@ -114,6 +115,14 @@ void ChemistryMain::buildMenu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { m_forms.show(QStringLiteral("About")); });
+}
+
+void ChemistryMain::buildViewMenu()
+{
+    // Its choices are made the first time it opens: nothing of them at start.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    connect(view, &QMenu::aboutToShow, this, [this, view] { m_periodicPage->fillViewMenu(view); });
 }
 
 void ChemistryMain::buildTabStrip()

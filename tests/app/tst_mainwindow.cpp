@@ -206,7 +206,9 @@ private slots:
         QStringList texts;
         for (QAction* item : items)
             texts << item->text();
-        QCOMPARE(texts, (QStringList{"Exit", "Support Forum", "Help"}));
+        // The design's items first and unchanged; additions only after them.
+        QCOMPARE(texts.mid(0, 3), (QStringList{"Exit", "Support Forum", "Help"}));
+        QVERIFY(texts.contains(QStringLiteral("&View")));
         QCOMPARE(items[2]->menu()->actions().size(), 1);
         QCOMPARE(items[2]->menu()->actions().first()->objectName(), QStringLiteral("mnuAbout"));
     }

@@ -10,6 +10,8 @@ states and actions alone, as assistive technology does:
   - every window opened from the main window opens with the focus in its first
     input box and without an owner window (WM_TRANSIENT_FOR), and the name
     suggestions of the symbol search are in the tree;
+  - the View menu's "Colour by" views describe each element's value on its
+    button, and the family view takes the values away again;
   - SIGTERM while an error message box is open ends the program with status 0.
 Every check is printed; any failure (a missing bus included) fails the run.
 """
@@ -328,6 +330,44 @@ def check_tutorials(app, main):
             check_no_owner(caption)
 
 
+def check_colour_by(app, main):
+    """The View menu's "Colour by" recolours the periodic table: a reader learns
+    each element's value from its button's description, and "Family (as
+    designed)" takes the values away again."""
+    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == "Periodic Table"))
+    fluorine = wait_for(lambda: find(main, "Fluorine", pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
+    if not check(fluorine is not None, 'the periodic table shows the button "Fluorine"'):
+        return
+
+    def choose(caption):
+        view = find(main, "View", pyatspi.ROLE_MENU)
+        if not check(view is not None, 'the menu bar has "View"'):
+            return
+        press(view)
+        colour_by = wait_for(lambda: find(app, "Colour by", pyatspi.ROLE_MENU))
+        if not check(colour_by is not None, '"View" holds "Colour by"'):
+            return
+        press(colour_by)
+        item = wait_for(lambda: find(colour_by, caption))
+        if check(item is not None, f'"Colour by" offers "{caption}"'):
+            press(item)
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape any menu left open
+
+    choose("Electronegativity (Pauling)")
+    told = wait_for(lambda: fluorine.description == "Electronegativity (Pauling): 3.98")
+    check(bool(told), f'"Fluorine" is described by its electronegativity ("{fluorine.description}")')
+    choose("States at a temperature")
+    slider = wait_for(lambda: find(main, "Temperature in kelvin", pyatspi.ROLE_SLIDER, showing_only=True))
+    check(slider is not None, 'the states view shows the slider "Temperature in kelvin"')
+    mercury = find(main, "Mercury", pyatspi.ROLE_PUSH_BUTTON)
+    told = wait_for(lambda: mercury.description == "Phase at 298 K: liquid")
+    check(bool(told), f'"Mercury" is described as liquid at 298 K ("{mercury.description}")')
+    choose("Family (as designed)")
+    told = wait_for(lambda: fluorine.description == "")
+    check(bool(told), f'"Family (as designed)" leaves "Fluorine" without a value ("{fluorine.description}")')
+
+
 def check_termination_with_message_box():
     """Without Elements.mdb the calculator's lookup reports in a message box;
     SIGTERM (log-off) while it is open ends the program cleanly."""
@@ -374,6 +414,7 @@ def main():
         check_tabs(app, main_window)
         check_solvers(app, main_window)
         check_tutorials(app, main_window)
+        check_colour_by(app, main_window)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")
