@@ -119,10 +119,24 @@ void ChemistryMain::buildMenu()
 
 void ChemistryMain::buildViewMenu()
 {
-    // Its choices are made the first time it opens: nothing of them at start.
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    // At start only an entry in the bar; its menu is made when the user first
+    // goes to it (pointer, keyboard or assistive technology), so the window
+    // maps as soon as without it.
+    QAction* view = menuBar()->addAction(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    connect(view, &QMenu::aboutToShow, this, [this, view] { m_periodicPage->fillViewMenu(view); });
+    const auto makeMenu = [this, view] {
+        if (view->menu())
+            return false;
+        auto* menu = new QMenu(menuBar());
+        m_periodicPage->fillViewMenu(menu);
+        view->setMenu(menu);
+        return true;
+    };
+    connect(view, &QAction::hovered, this, makeMenu); // the bar opens it right after
+    connect(view, &QAction::triggered, this, [this, view, makeMenu] {
+        if (makeMenu())
+            menuBar()->setActiveAction(view); // chosen without going there first
+    });
 }
 
 void ChemistryMain::buildTabStrip()

@@ -340,19 +340,32 @@ def check_colour_by(app, main):
     if not check(fluorine is not None, 'the periodic table shows the button "Fluorine"'):
         return
 
+    def open_menu(node):
+        """A menu opens by its "Show Menu" action; the View entry, whose menu
+        is made on first use, by "Press" until then."""
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for name in ("Show Menu", "Press"):
+            if name in names:
+                action.doAction(names.index(name))
+                return True
+        return check(False, f'"{node.name}" opens by an action (has {names})')
+
     def choose(caption):
-        view = find(main, "View", pyatspi.ROLE_MENU)
-        if not check(view is not None, 'the menu bar has "View"'):
+        view = find(main, "View")
+        if not check(view is not None and view.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM),
+                     'the menu bar has "View"'):
             return
-        press(view)
+        open_menu(view)
         colour_by = wait_for(lambda: find(app, "Colour by", pyatspi.ROLE_MENU))
         if not check(colour_by is not None, '"View" holds "Colour by"'):
             return
-        press(colour_by)
+        open_menu(colour_by)
         item = wait_for(lambda: find(colour_by, caption))
         if check(item is not None, f'"Colour by" offers "{caption}"'):
             press(item)
         pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape any menu left open
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)
 
     choose("Electronegativity (Pauling)")
     told = wait_for(lambda: fluorine.description == "Electronegativity (Pauling): 3.98")

@@ -1,3 +1,5 @@
+#include "app/forms.h"
+#include "app/windowkinds.h"
 #include "common/geometry.h"
 #include "core/elementproperties.h"
 #include "core/elements.h"
@@ -5,6 +7,7 @@
 #include "periodic/colourbutton.h"
 #include "periodic/colourviews.h"
 #include "periodic/periodicpage.h"
+#include "support/recorders.h"
 #include "support/testmain.h"
 
 #include <QComboBox>
@@ -14,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSlider>
 
 #include <algorithm>
@@ -310,5 +315,81 @@ private slots:
     }
 };
 
+// The View menu of the main window: an entry at start, its menu made when the
+// user first goes to it, by pointer and keyboard or by choosing the entry.
+class TestViewMenuInMainWindow : public QObject {
+    Q_OBJECT
+
+    testsupport::RecordingServices m_recorders;
+    std::unique_ptr<app::Forms> m_forms;
+    QMainWindow* m_main = nullptr;
+
+    QAction* view() const { return m_main->menuBar()->findChild<QAction*>(QStringLiteral("mnuView")); }
+
+    QAbstractButton* elementButton(const char* name) const
+    {
+        for (auto* b : m_main->findChildren<QAbstractButton*>(QString::fromLatin1(name))) {
+            if (b->property("index").toInt() == 1)
+                return b;
+        }
+        return nullptr;
+    }
+
+    void chooseFromColourBy(const QString& caption)
+    {
+        QMenu* menu = view()->menu();
+        QVERIFY(menu);
+        auto* colourBy = menu->findChild<QMenu*>(QStringLiteral("mnuColourBy"));
+        QVERIFY(colourBy);
+        for (QAction* action : colourBy->actions()) {
+            if (action->text() == caption)
+                return action->trigger();
+        }
+        QFAIL(qPrintable(caption));
+    }
+
+private slots:
+    void init()
+    {
+        m_forms = std::make_unique<app::Forms>();
+        app::registerWindowKinds(*m_forms, m_recorders.services());
+        m_main = qobject_cast<QMainWindow*>(m_forms->show(QStringLiteral("ChemistryMain")));
+        QVERIFY(m_main);
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    }
+    void cleanup()
+    {
+        m_forms->unloadAll(QStringLiteral("ChemistryMain"));
+        m_forms.reset();
+    }
+
+    void menuIsMadeWhenTheUserGoesThere_data()
+    {
+        QTest::addColumn<bool>("byChoosing"); // the entry's own action, as assistive technology presses it
+        QTest::newRow("pointer or keyboard") << false;
+        QTest::newRow("pressed") << true;
+    }
+    void menuIsMadeWhenTheUserGoesThere()
+    {
+        QFETCH(bool, byChoosing);
+        QVERIFY(view());
+        QVERIFY(!view()->menu()); // nothing but the entry at start
+        if (byChoosing)
+            view()->trigger();
+        else
+            m_main->menuBar()->setActiveAction(view()); // what a click or Alt+V does
+        QVERIFY(view()->menu());
+        QTRY_VERIFY(view()->menu()->isVisible());
+        view()->menu()->hide();
+
+        chooseFromColourBy(QStringLiteral("Electronegativity (Pauling)"));
+        QCOMPARE(elementButton("Command106")->accessibleDescription(), QStringLiteral("Electronegativity (Pauling): 3.98"));
+        chooseFromColourBy(QStringLiteral("Family (as designed)"));
+        QCOMPARE(elementButton("Command106")->accessibleDescription(), QString());
+        QVERIFY(m_recorders.dialogs.messages.isEmpty());
+    }
+};
+
 VORELLE_TEST_CLASS(TestColourViews)
+VORELLE_TEST_CLASS(TestViewMenuInMainWindow)
 #include "tst_colourviews.moc"
