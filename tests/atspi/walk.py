@@ -341,11 +341,11 @@ def check_colour_by(app, main):
         return
 
     def open_menu(node):
-        """A menu opens by its "Show Menu" action; the View entry, whose menu
+        """A menu opens by its "ShowMenu" action; the View entry, whose menu
         is made on first use, by "Press" until then."""
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
-        for name in ("Show Menu", "Press"):
+        for name in ("ShowMenu", "Press"):
             if name in names:
                 action.doAction(names.index(name))
                 return True
@@ -353,11 +353,10 @@ def check_colour_by(app, main):
 
     def choose(caption):
         view = find(main, "View")
-        if not check(view is not None and view.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM),
-                     'the menu bar has "View"'):
+        if not check(view is not None and view.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has "View"'):
             return
         open_menu(view)
-        colour_by = wait_for(lambda: find(app, "Colour by", pyatspi.ROLE_MENU))
+        colour_by = wait_for(lambda: find(view, "Colour by"))
         if not check(colour_by is not None, '"View" holds "Colour by"'):
             return
         open_menu(colour_by)
