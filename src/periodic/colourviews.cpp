@@ -50,11 +50,6 @@ constexpr geometry::Twips kUnitBox = {2820, 645, 900, 330};
 
 constexpr Phase kStates[] = {Phase::Solid, Phase::Liquid, Phase::Gas, Phase::Unknown};
 
-QString unknownCaption()
-{
-    return QStringLiteral("Unknown");
-}
-
 QString capitalised(std::string_view word)
 {
     QString result = text(word);
@@ -187,7 +182,8 @@ QWidget* ColourViews::buildScaleLegend(QWidget* frame)
     legend->setObjectName(QStringLiteral("ColourScaleLegend"));
     legend->setGeometry(geometry::pixels(kLegendArea));
     m_scaleTitle = addLabel(legend, kScaleTitle, Qt::AlignLeft);
-    addKey(legend, unknownCaption(), elements::kUnknownColour, kScaleUnknownKey);
+    // Grey is "unknown", and also "ancient" for a year and helium's missing melting point.
+    addKey(legend, QStringLiteral("No value"), elements::kUnknownColour, kScaleUnknownKey);
     m_scaleBar = new GradientBar(legend);
     m_scaleBar->setGeometry(geometry::pixels(kScaleBar));
     m_scaleMinimum = addLabel(legend, kScaleMinimum, Qt::AlignLeft);

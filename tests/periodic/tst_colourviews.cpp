@@ -316,7 +316,7 @@ private slots:
 };
 
 // The View menu of the main window: an entry at start, its menu made when the
-// user first goes to it, by pointer and keyboard or by choosing the entry.
+// user first goes to it: by pointer, or by the entry's own action as assistive technology presses it.
 class TestViewMenuInMainWindow : public QObject {
     Q_OBJECT
 
@@ -365,20 +365,22 @@ private slots:
 
     void menuIsMadeWhenTheUserGoesThere_data()
     {
-        QTest::addColumn<bool>("byChoosing"); // the entry's own action, as assistive technology presses it
-        QTest::newRow("pointer or keyboard") << false;
-        QTest::newRow("pressed") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pointer") << "pointer";
+        QTest::newRow("pressed, as assistive technology does") << "action";
     }
     void menuIsMadeWhenTheUserGoesThere()
     {
-        QFETCH(bool, byChoosing);
+        QFETCH(QString, how);
         QVERIFY(view());
         QVERIFY(!view()->menu()); // nothing but the entry at start
-        if (byChoosing)
+        if (how == "pointer") {
+            QMenuBar* bar = m_main->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view()).center());
+        } else {
             view()->trigger();
-        else
-            m_main->menuBar()->setActiveAction(view()); // what a click or Alt+V does
-        QVERIFY(view()->menu());
+        }
+        QTRY_VERIFY(view()->menu());
         QTRY_VERIFY(view()->menu()->isVisible());
         view()->menu()->hide();
 
