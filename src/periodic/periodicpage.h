@@ -35,7 +35,7 @@ public:
     // Fills a menu with the "Colour by" choices: the family colours as
     // designed, one view per element property, and the states of matter at a
     // temperature. Does nothing after the first time; call it when the menu
-    // is about to show, so nothing is built at start.
+    // is first needed, so nothing of it is built at start.
     void fillViewMenu(QMenu* menu);
 
 private:
