@@ -14,3 +14,19 @@ foreach(line IN LISTS element_lines)
 endforeach()
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/core/elementmasses.inc"
      CONTENT "// Written by cmake/ElementMasses.cmake from data/elements.tsv. Do not edit.\n${element_rows}")
+
+# The element properties of data/elementproperties.tsv (the periodic table's
+# "Colour by" views) as a C++ table of their texts, one row per element;
+# src/core/elementproperties.cpp reads the figures from them on first use.
+set(VORELLE_PROPERTIES_TSV "${PROJECT_SOURCE_DIR}/data/elementproperties.tsv")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VORELLE_PROPERTIES_TSV}")
+file(STRINGS "${VORELLE_PROPERTIES_TSV}" property_lines ENCODING UTF-8)
+set(property_rows "")
+foreach(line IN LISTS property_lines)
+    if(line MATCHES "^[0-9]+\t")
+        string(REPLACE "\t" "\", \"" fields "${line}")
+        string(APPEND property_rows "    {\"${fields}\"},\n")
+    endif()
+endforeach()
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/core/elementproperties.inc"
+     CONTENT "// Written by cmake/ElementMasses.cmake from data/elementproperties.tsv. Do not edit.\n${property_rows}")

@@ -103,6 +103,9 @@ ChemistryMain::ChemistryMain(Forms& forms, const services::Services& services)
     auto* client = new QWidget(this);
     setCentralWidget(client);
     buildMenu();
+    // Menus added to the design's come after its own, which keep their places.
+    buildViewMenu();
+    addPracticeMenu(*menuBar(), m_forms, this);
     buildTabStrip();
     buildPages();
 }
@@ -126,8 +129,28 @@ void ChemistryMain::buildMenu()
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { m_forms.show(QStringLiteral("About")); });
+}
 
-    addPracticeMenu(*bar, m_forms, this);
+void ChemistryMain::buildViewMenu()
+{
+    // At start only an entry in the bar; its menu is made when the user first
+    // goes to it (pointer, keyboard or assistive technology), so the window
+    // maps as soon as without it.
+    QAction* view = menuBar()->addAction(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    const auto makeMenu = [this, view] {
+        if (view->menu())
+            return false;
+        auto* menu = new QMenu(menuBar());
+        m_periodicPage->fillViewMenu(menu);
+        view->setMenu(menu);
+        return true;
+    };
+    connect(view, &QAction::hovered, this, makeMenu); // the bar opens it right after
+    connect(view, &QAction::triggered, this, [this, view, makeMenu] {
+        if (makeMenu())
+            menuBar()->setActiveAction(view); // chosen without going there first
+    });
 }
 
 void ChemistryMain::buildTabStrip()

@@ -45,6 +45,8 @@ protected:
 
 private:
     void buildMenu();
+    // "View" after "Help": how the periodic table is coloured.
+    void buildViewMenu();
     void buildTabStrip();
     void buildPages();
     // Every page under the periodic table is filled the first time it is

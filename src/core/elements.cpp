@@ -26,6 +26,11 @@ PanelTexts panelTexts(const ElementRecord& r)
             r.halfLifeText};
 }
 
+std::size_t phaseRow(const ElementRecord& record)
+{
+    return record.placement == Placement::Standard ? 7 : 4; // ClassificationLabel or PhaseLabel
+}
+
 const ElementRecord* findBySymbol(std::string_view symbol)
 {
     const auto all = records();

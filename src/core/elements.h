@@ -95,6 +95,8 @@ struct PanelTexts {
     std::optional<std::string_view> halfLife; // absent: the row keeps what it showed
 };
 PanelTexts panelTexts(const ElementRecord& record);
+// Which of PanelTexts::rows holds the phase text: the placement decides.
+std::size_t phaseRow(const ElementRecord& record);
 
 const ElementRecord* findBySymbol(std::string_view symbol);
 const ElementRecord* findByNumber(int atomicNumber);

@@ -42,6 +42,20 @@ QRgb ColourButton::fill() const
     return m_fill;
 }
 
+QRgb ColourButton::captionColour() const
+{
+    return m_caption;
+}
+
+void ColourButton::setFace(QRgb fill, QRgb caption)
+{
+    if ((fill & RGB_MASK) == m_fill && (caption & RGB_MASK) == m_caption)
+        return;
+    m_fill = fill & RGB_MASK;
+    m_caption = caption & RGB_MASK;
+    update();
+}
+
 void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -49,7 +63,7 @@ void ColourButton::paintEvent(QPaintEvent*)
     // The fill is fixed whatever the desktop's colours, so the caption is too.
     QPalette colours = palette();
     colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
-    colours.setColor(QPalette::ButtonText, Qt::black);
+    colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
     const QBrush face(colours.color(QPalette::Button));
     qDrawWinButton(&painter, rect(), colours, sunken, &face);
 

@@ -16,6 +16,10 @@ public:
     ColourButton(const QString& caption, QRgb fill, QWidget* parent);
 
     QRgb fill() const;
+    QRgb captionColour() const;
+    // Repaints the face in another fill with the caption in the given colour
+    // (the views that colour the table by a property or a state).
+    void setFace(QRgb fill, QRgb caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +28,7 @@ private:
     // Kept here rather than in a palette of its own: setting a palette on each
     // of the table's buttons was a tenth of the page's cost at start.
     QRgb m_fill;
+    QRgb m_caption = 0x000000; // black on every colour of the design
 };
 
 } // namespace periodic

@@ -1,13 +1,17 @@
 #include "periodic/periodicpage.h"
 
 #include "core/elements.h"
+#include "core/elementproperties.h"
 #include "periodic/colourbutton.h"
+#include "periodic/colourviews.h"
 #include "periodic/numberpicture.h"
 #include "periodic/periodiclayout.h"
 
+#include <QActionGroup>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegion>
 
 #include <algorithm>
@@ -138,15 +142,80 @@ void PeriodicPage::clipRowsToOneLine()
 void PeriodicPage::showElement(const elements::ElementRecord& record)
 {
     clipRowsToOneLine();
+    m_shown = &record;
     const elements::PanelTexts texts = elements::panelTexts(record);
     for (std::size_t row = 0; row < m_rows.size(); ++row)
         m_rows[row]->setText(text(texts.rows[row]));
+    showPhase();
     // Without a half-life text the row keeps whatever it showed before.
     if (texts.halfLife)
         m_halfLife->setText(text(*texts.halfLife));
 
     if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
         box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+}
+
+ColourViews& PeriodicPage::views()
+{
+    if (!m_views) {
+        std::vector<ElementButton> buttons;
+        for (const elements::ElementRecord& record : elements::records())
+            buttons.push_back({m_controls.get<ColourButton>(text(record.button), layout::kGridArrayIndex), &record});
+        QList<QWidget*> keys;
+        for (const layout::ColourKey& key : layout::kLegend)
+            keys << m_controls.widget(QString::fromLatin1(key.control.name), key.control.index);
+        m_views = std::make_unique<ColourViews>(m_controls.widget(QStringLiteral("Frame8")), std::move(buttons), keys);
+        connect(m_views.get(), &ColourViews::temperatureChanged, this, &PeriodicPage::showPhase);
+    }
+    return *m_views;
+}
+
+void PeriodicPage::fillViewMenu(QMenu* menu)
+{
+    if (menu->findChild<QMenu*>(QStringLiteral("mnuColourBy")))
+        return;
+    QMenu* colourBy = menu->addMenu(QStringLiteral("&Colour by"));
+    colourBy->setObjectName(QStringLiteral("mnuColourBy"));
+    auto* group = new QActionGroup(colourBy);
+    const auto choice = [&](const QString& caption, auto chosen) {
+        QAction* action = colourBy->addAction(caption);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, chosen);
+        return action;
+    };
+    choice(QStringLiteral("Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
+    colourBy->addSeparator();
+    for (const elements::Property property : elements::kProperties) {
+        choice(text(elements::propertyInfo(property).title), [this, property] {
+            views().showProperty(property);
+            showPhase();
+        });
+    }
+    colourBy->addSeparator();
+    choice(QStringLiteral("States at a temperature"), [this] { views().showStates(); });
+}
+
+void PeriodicPage::chooseFamily()
+{
+    if (!m_views)
+        return; // the table shows the family colours already
+    m_views->showFamily();
+    showPhase();
+}
+
+void PeriodicPage::showPhase()
+{
+    if (!m_shown)
+        return;
+    QLabel* row = m_rows[elements::phaseRow(*m_shown)];
+    if (m_views && m_views->kind() == ColourViews::Kind::States) {
+        const elements::Phase phase = elements::phaseAt(m_shown->atomicNumber, m_views->kelvin());
+        row->setText(QStringLiteral("Phase: ") + text(elements::phaseName(phase)) + QStringLiteral(" at ")
+                     + m_views->temperatureText());
+    } else {
+        row->setText(text(m_shown->phaseText));
+    }
 }
 
 } // namespace periodic

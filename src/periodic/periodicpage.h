@@ -7,14 +7,17 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace periodic {
 
 class ColourButton;
+class ColourViews;
 
 // The periodic table page: element buttons, group and period numbers, the
 // detail panel and the colour legend, built into the page's frame. A click on
@@ -29,6 +32,12 @@ public:
     PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox);
     ~PeriodicPage() override;
 
+    // Fills a menu with the "Colour by" choices: the family colours as
+    // designed, one view per element property, and the states of matter at a
+    // temperature. Does nothing after the first time; call it when the menu
+    // is first needed, so nothing of it is built at start.
+    void fillViewMenu(QMenu* menu);
+
 private:
     void buildNumbers(QWidget* frame);
     void buildElementButtons(QWidget* frame);
@@ -41,6 +50,13 @@ private:
     void showElement(const elements::ElementRecord& record);
     void clipRowsToOneLine();
 
+    // The views other than the family colours, built on first use.
+    ColourViews& views();
+    void chooseFamily();
+    // The panel's phase row of the element shown: its state at the slider's
+    // temperature while the states view is in use, else the record's text.
+    void showPhase();
+
     std::function<QLineEdit*()> m_symbolBox;
     controls::ControlSet m_controls;
 
@@ -49,6 +65,9 @@ private:
     std::array<QLabel*, elements::PanelTexts::kRows> m_rows{};
     QLabel* m_halfLife = nullptr;
     bool m_rowsClipped = false;
+
+    const elements::ElementRecord* m_shown = nullptr; // the element the panel shows
+    std::unique_ptr<ColourViews> m_views;
 };
 
 } // namespace periodic

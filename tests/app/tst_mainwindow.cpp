@@ -208,8 +208,9 @@ private slots:
         QStringList texts;
         for (QAction* item : items)
             texts << item->text();
-        // The designed menus first; menus added since ("Practice") come after them.
+        // The design's items first and unchanged; additions ("View", "Practice") only after them.
         QCOMPARE(texts.mid(0, 3), (QStringList{"Exit", "Support Forum", "Help"}));
+        QVERIFY(texts.indexOf(QStringLiteral("&View")) >= 3);
         QVERIFY(texts.indexOf(QStringLiteral("Practice")) >= 3);
         QCOMPARE(items[2]->menu()->actions().size(), 1);
         QCOMPARE(items[2]->menu()->actions().first()->objectName(), QStringLiteral("mnuAbout"));

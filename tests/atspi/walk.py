@@ -12,6 +12,8 @@ states and actions alone, as assistive technology does:
     suggestions of the symbol search are in the tree;
   - the practice window opens from its menu, and a question is answered and
     its mark read through AT-SPI alone; Qt's print support is not loaded;
+  - the View menu's "Colour by" views describe each element's value on its
+    button, and the family view takes the values away again;
   - SIGTERM while an error message box is open ends the program with status 0.
 Every check is printed; any failure (a missing bus included) fails the run.
 """
@@ -380,6 +382,56 @@ def check_tutorials(app, main):
             check_no_owner(caption)
 
 
+def check_colour_by(app, main):
+    """The View menu's "Colour by" recolours the periodic table: a reader learns
+    each element's value from its button's description, and "Family (as
+    designed)" takes the values away again."""
+    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == "Periodic Table"))
+    fluorine = wait_for(lambda: find(main, "Fluorine", pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
+    if not check(fluorine is not None, 'the periodic table shows the button "Fluorine"'):
+        return
+
+    def open_menu(node):
+        """A menu opens by its "ShowMenu" action; the View entry, whose menu
+        is made on first use, by "Press" until then."""
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for name in ("ShowMenu", "Press"):
+            if name in names:
+                action.doAction(names.index(name))
+                return True
+        return check(False, f'"{node.name}" opens by an action (has {names})')
+
+    def choose(caption):
+        view = find(main, "View")
+        if not check(view is not None and view.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has "View"'):
+            return
+        open_menu(view)
+        colour_by = wait_for(lambda: find(view, "Colour by"))
+        if not check(colour_by is not None, '"View" holds "Colour by"'):
+            return
+        open_menu(colour_by)
+        item = wait_for(lambda: find(colour_by, caption))
+        if check(item is not None, f'"Colour by" offers "{caption}"'):
+            press(item)
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape any menu left open
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)
+
+    choose("Electronegativity (Pauling)")
+    told = wait_for(lambda: fluorine.description == "Electronegativity (Pauling): 3.98")
+    check(bool(told), f'"Fluorine" is described by its electronegativity ("{fluorine.description}")')
+    choose("States at a temperature")
+    slider = wait_for(lambda: find(main, "Temperature in kelvin", pyatspi.ROLE_SLIDER, showing_only=True))
+    check(slider is not None, 'the states view shows the slider "Temperature in kelvin"')
+    mercury = find(main, "Mercury", pyatspi.ROLE_PUSH_BUTTON)
+    told = wait_for(lambda: mercury.description == "Phase at 298 K: liquid")
+    check(bool(told), f'"Mercury" is described as liquid at 298 K ("{mercury.description}")')
+    choose("Family (as designed)")
+    told = wait_for(lambda: fluorine.description == "")
+    check(bool(told), f'"Family (as designed)" leaves "Fluorine" without a value ("{fluorine.description}")')
+
+
 def check_termination_with_message_box():
     """Without Elements.mdb the calculator's lookup reports in a message box;
     SIGTERM (log-off) while it is open ends the program cleanly."""
@@ -500,6 +552,7 @@ def main():
         check_tutorials(app, main_window)
         check_practice(app, main_window)
         check_print_support_not_loaded(process.pid, "after a round of practice")
+        check_colour_by(app, main_window)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")

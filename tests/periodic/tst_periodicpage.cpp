@@ -5,6 +5,7 @@
 #include "periodic/colourbutton.h"
 #include "periodic/numberpicture.h"
 #include "periodic/periodicpage.h"
+#include "facecolour.h"
 #include "support/recorders.h"
 #include "support/testmain.h"
 
@@ -125,23 +126,7 @@ class TestPeriodicPage : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // The colour that fills most of a button's face inside its raised edge, as
-    // the user sees it in a grab of the page.
-    QRgb faceColour(QWidget* widget)
-    {
-        const QImage grab = m_frame->grab().toImage();
-        const qreal ratio = grab.devicePixelRatio();
-        const QRect face(widget->mapTo(m_frame, QPoint(2, 2)) * ratio, (widget->size() - QSize(4, 4)) * ratio);
-        QHash<QRgb, int> counts;
-        for (int y = face.top(); y <= face.bottom(); ++y) {
-            for (int x = face.left(); x <= face.right(); ++x)
-                ++counts[grab.pixel(x, y) & RGB_MASK];
-        }
-        QRgb commonest = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            commonest = it.value() > counts.value(commonest) ? it.key() : commonest;
-        return commonest;
-    }
+    QRgb faceColour(QWidget* widget) { return testsupport::faceColour(m_frame, widget); }
 
 private slots:
     void init()
