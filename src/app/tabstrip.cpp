@@ -133,12 +133,18 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+// Qt asks for every class of an object's hierarchy, most derived first, and
+// for every object that announces a change, the start-up's too: the class
+// name is compared before any cast. A tab declares no class of its own, so
+// it is met under its base's name.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (auto* strip = qobject_cast<TabStrip*>(object))
-        return new TabStripAccessible(strip);
-    if (auto* tab = dynamic_cast<TabButton*>(object))
-        return new TabAccessible(tab);
+    if (className == QLatin1StringView(TabStrip::staticMetaObject.className()))
+        return new TabStripAccessible(static_cast<TabStrip*>(object));
+    if (className == QLatin1StringView(QAbstractButton::staticMetaObject.className())) {
+        if (auto* tab = dynamic_cast<TabButton*>(object))
+            return new TabAccessible(tab);
+    }
     return nullptr;
 }
 

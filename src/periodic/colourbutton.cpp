@@ -37,6 +37,16 @@ ColourButton::ColourButton(const QString& caption, QRgb fill, QWidget* parent)
     setAutoDefault(false);
 }
 
+QVariant ColourButton::arrayIndex() const
+{
+    return m_arrayIndex >= 0 ? QVariant(m_arrayIndex) : QVariant();
+}
+
+void ColourButton::setArrayIndex(int index)
+{
+    m_arrayIndex = index;
+}
+
 QRgb ColourButton::fill() const
 {
     return m_fill;

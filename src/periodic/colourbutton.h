@@ -11,9 +11,17 @@ namespace periodic {
 // widget style.
 class ColourButton : public QPushButton {
     Q_OBJECT
+    // Its place in the control array, read as the "index" property every
+    // member of an array carries; invalid for a button of its own. Declared
+    // rather than dynamic: a dynamic property on each of the table's buttons
+    // cost the start-up half a million instructions.
+    Q_PROPERTY(QVariant index READ arrayIndex)
 
 public:
     ColourButton(const QString& caption, QRgb fill, QWidget* parent);
+
+    QVariant arrayIndex() const;
+    void setArrayIndex(int index);
 
     QRgb fill() const;
     QRgb captionColour() const;
@@ -29,6 +37,7 @@ private:
     // of the table's buttons was a tenth of the page's cost at start.
     QRgb m_fill;
     QRgb m_caption = 0x000000; // black on every colour of the design
+    int m_arrayIndex = -1;
 };
 
 } // namespace periodic

@@ -57,8 +57,7 @@ ColourButton* PeriodicPage::addColourButton(QWidget* parent, const controls::Con
 {
     auto* button = new ColourButton(QString::fromUtf8(row.text), QRgb(fill), parent);
     button->setObjectName(QString::fromLatin1(row.name));
-    if (row.index >= 0)
-        button->setProperty("index", row.index);
+    button->setArrayIndex(row.index);
     button->setFont(row.font.toQFont());
     button->setGeometry(geometry::pixels(row.rect));
     button->setAccessibleName(QString::fromUtf8(row.accessibleName ? row.accessibleName : row.text));
