@@ -1,10 +1,13 @@
 #include "periodic/colourbutton.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 namespace periodic {
 namespace {
@@ -20,6 +23,13 @@ constexpr qreal kSmallestPoints = 5;
 QFont fittingFont(QFont font, const QRect& box, const QString& caption)
 {
     while (font.pointSizeF() > kSmallestPoints) {
+        // Most captions (an element's symbol) fit on one line with room to
+        // spare, which needs no wrapping layout to know. The pixel of slack
+        // covers the rounding of a centred bounding rectangle, so this never
+        // accepts a caption the full measure below would refuse.
+        const QFontMetricsF line(font);
+        if (std::ceil(line.height()) + 1 <= box.height() && std::ceil(line.horizontalAdvance(caption)) + 1 <= box.width())
+            break;
         const QRect needed = QFontMetrics(font).boundingRect(box, kCaptionFlags, caption);
         if (needed.width() <= box.width() && needed.height() <= box.height())
             break;
