@@ -85,7 +85,7 @@ constexpr const char* kCaptionOrder[] = {
 // practice window (built on first use; the menu itself is all start-up gets).
 void addPracticeMenu(QMenuBar& bar, Forms& forms, QObject* context)
 {
-    QMenu* menu = bar.addMenu(QStringLiteral("Practice"));
+    QMenu* menu = bar.addMenu(QStringLiteral("&Practice"));
     menu->setObjectName(QStringLiteral("mnuPractice"));
     QAction* open = menu->addAction(QStringLiteral("Practice and Worksheets…"));
     open->setObjectName(QStringLiteral("mnuPracticeOpen"));
@@ -133,24 +133,14 @@ void ChemistryMain::buildMenu()
 
 void ChemistryMain::buildViewMenu()
 {
-    // At start only an entry in the bar; its menu is made when the user first
-    // goes to it (pointer, keyboard or assistive technology), so the window
-    // maps as soon as without it.
-    QAction* view = menuBar()->addAction(QStringLiteral("&View"));
+    // At start only an empty menu; its entries are made when it first opens
+    // (pointer, keyboard or assistive technology), so the window maps as soon
+    // as without it. A real menu from the start, so Alt+V and the arrow keys
+    // along the menu bar open it like the designed "Help".
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    const auto makeMenu = [this, view] {
-        if (view->menu())
-            return false;
-        auto* menu = new QMenu(menuBar());
-        m_periodicPage->fillViewMenu(menu);
-        view->setMenu(menu);
-        return true;
-    };
-    connect(view, &QAction::hovered, this, makeMenu); // the bar opens it right after
-    connect(view, &QAction::triggered, this, [this, view, makeMenu] {
-        if (makeMenu())
-            menuBar()->setActiveAction(view); // chosen without going there first
-    });
+    view->menuAction()->setObjectName(QStringLiteral("mnuViewEntry"));
+    connect(view, &QMenu::aboutToShow, this, [this, view] { m_periodicPage->fillViewMenu(view); });
 }
 
 void ChemistryMain::buildTabStrip()

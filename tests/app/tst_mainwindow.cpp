@@ -211,7 +211,7 @@ private slots:
         // The design's items first and unchanged; additions ("View", "Practice") only after them.
         QCOMPARE(texts.mid(0, 3), (QStringList{"Exit", "Support Forum", "Help"}));
         QVERIFY(texts.indexOf(QStringLiteral("&View")) >= 3);
-        QVERIFY(texts.indexOf(QStringLiteral("Practice")) >= 3);
+        QVERIFY(texts.indexOf(QStringLiteral("&Practice")) >= 3);
         QCOMPARE(items[2]->menu()->actions().size(), 1);
         QCOMPARE(items[2]->menu()->actions().first()->objectName(), QStringLiteral("mnuAbout"));
     }

@@ -393,8 +393,7 @@ def check_colour_by(app, main):
         return
 
     def open_menu(node):
-        """A menu opens by its "ShowMenu" action; the View entry, whose menu
-        is made on first use, by "Press" until then."""
+        """A menu opens by its "ShowMenu" action (a menu item by "Press")."""
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         for name in ("ShowMenu", "Press"):

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAccessible>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -315,8 +316,9 @@ private slots:
     }
 };
 
-// The View menu of the main window: an entry at start, its menu made when the
-// user first goes to it: by pointer, or by the entry's own action as assistive technology presses it.
+// The View menu of the main window: empty at start, its entries made when it
+// first opens: by pointer, by the keyboard (Alt+V), or by the action assistive
+// technology uses to open a menu.
 class TestViewMenuInMainWindow : public QObject {
     Q_OBJECT
 
@@ -324,7 +326,7 @@ class TestViewMenuInMainWindow : public QObject {
     std::unique_ptr<app::Forms> m_forms;
     QMainWindow* m_main = nullptr;
 
-    QAction* view() const { return m_main->menuBar()->findChild<QAction*>(QStringLiteral("mnuView")); }
+    QAction* view() const { return m_main->menuBar()->findChild<QAction*>(QStringLiteral("mnuViewEntry")); }
 
     QAbstractButton* elementButton(const char* name) const
     {
@@ -367,21 +369,35 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("pointer") << "pointer";
-        QTest::newRow("pressed, as assistive technology does") << "action";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("opened, as assistive technology does") << "accessibility";
     }
     void menuIsMadeWhenTheUserGoesThere()
     {
         QFETCH(QString, how);
-        QVERIFY(view());
-        QVERIFY(!view()->menu()); // nothing but the entry at start
+        QVERIFY(view() && view()->menu());
+        QVERIFY(view()->menu()->actions().isEmpty()); // nothing but an empty menu at start
+        QMenuBar* bar = m_main->menuBar();
         if (how == "pointer") {
-            QMenuBar* bar = m_main->menuBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view()).center());
+        } else if (how == "keyboard") {
+            m_main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_main));
+            QTest::keyClick(m_main, Qt::Key_V, Qt::AltModifier);
         } else {
-            view()->trigger();
+            QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+            QVERIFY(barInterface);
+            QAccessibleInterface* entry = nullptr;
+            for (int i = 0; i < barInterface->childCount() && !entry; ++i) {
+                if (barInterface->child(i)->text(QAccessible::Name) == QStringLiteral("View"))
+                    entry = barInterface->child(i);
+            }
+            QVERIFY(entry && entry->actionInterface());
+            QVERIFY(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+            entry->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         }
-        QTRY_VERIFY(view()->menu());
         QTRY_VERIFY(view()->menu()->isVisible());
+        QVERIFY(view()->menu()->findChild<QMenu*>(QStringLiteral("mnuColourBy")));
         view()->menu()->hide();
 
         chooseFromColourBy(QStringLiteral("Electronegativity (Pauling)"));

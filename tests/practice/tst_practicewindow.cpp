@@ -83,7 +83,7 @@ private slots:
         for (QAction* action : bar->actions())
             titles << action->text();
         QCOMPARE(titles.mid(0, 3), (QStringList{"Exit", "Support Forum", "Help"}));
-        QVERIFY(titles.indexOf(QStringLiteral("Practice")) > titles.indexOf(QStringLiteral("Help")));
+        QVERIFY(titles.indexOf(QStringLiteral("&Practice")) > titles.indexOf(QStringLiteral("Help")));
         QVERIFY(!m_program->forms.isLoaded(kKind)); // nothing built before it is asked for
         auto* item = main->findChild<QAction*>(QStringLiteral("mnuPracticeOpen"));
         QVERIFY(item);
