@@ -63,15 +63,15 @@ set(CPACK_PACKAGE_NAME vorelle)
 set(CPACK_PACKAGE_VENDOR "The Vorelle developers")
 set(CPACK_PACKAGE_CONTACT "${VORELLE_CONTACT_MAIL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "study aid for school chemistry")
-set(CPACK_PACKAGE_DESCRIPTION "Vorelle gathers a periodic table with element details, a molar mass\ncalculator, compound formula and name searches, six one-formula\ncalculators, a distance conversion chart, study sheets and tutorials\nin one window. The vorelle command answers the same questions in a\nterminal: molar masses, balanced equations, compound names and\nformulas, and element details, as text or JSON.")
+set(CPACK_PACKAGE_DESCRIPTION "Vorelle gathers a periodic table with element details (coloured by\nfamily, by a property or by the state at a temperature), a molar mass\ncalculator, compound formula and name searches, an equation balancer\nthat works out amounts and yields, gas law, solution and six\none-formula calculators, practice with printable worksheets, a\ndistance conversion chart, study sheets and tutorials in one window. The vorelle command answers the same questions in a\nterminal: molar masses, balanced equations, compound names and\nformulas, and element details, as text or JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON) # the build keeps its debug information; the package does not
 # Plugins, fonts and the InChI library are loaded at run time, so
-# dpkg-shlibdeps cannot see them. The font set-up calls one function of Qt's
-# platform layer, whose interface holds for one Qt version only.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libinchi1, fonts-liberation, fonts-cabin, qt6-base-abi (= ${Qt6_VERSION})")
+# dpkg-shlibdeps cannot see them. (It does see the font set-up's call into
+# Qt's platform layer, and adds the one Qt version that interface holds for.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libinchi1, fonts-liberation, fonts-cabin")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORELLE_HOME_PAGE_URL}")
 include(CPack)
