@@ -4,6 +4,7 @@
 #include "core/elementproperties.h"
 #include "core/elements.h"
 #include "facecolour.h"
+#include "periodicframe.h"
 #include "periodic/colourbutton.h"
 #include "periodic/colourviews.h"
 #include "periodic/periodicpage.h"
@@ -97,10 +98,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<QWidget>();
-        m_window->resize(geometry::pixelSize(9330, 8535));
-        m_frame = new QGroupBox(QStringLiteral("Periodic Table"), m_window.get());
-        m_frame->setObjectName(QStringLiteral("Period"));
-        m_frame->setGeometry(geometry::pixels({120, 1080, 9135, 7335}));
+        m_frame = testsupport::periodicFrame(m_window.get());
         m_page = std::make_unique<periodic::PeriodicPage>(m_frame, nullptr);
         m_menu = std::make_unique<QMenu>(QStringLiteral("&View"));
         QObject::connect(m_menu.get(), &QMenu::aboutToShow, m_page.get(), [this] { m_page->fillViewMenu(m_menu.get()); });

@@ -6,6 +6,7 @@
 #include "periodic/numberpicture.h"
 #include "periodic/periodicpage.h"
 #include "facecolour.h"
+#include "periodicframe.h"
 #include "support/recorders.h"
 #include "support/testmain.h"
 
@@ -132,10 +133,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<QWidget>();
-        m_window->resize(geometry::pixelSize(9330, 8535));
-        m_frame = new QGroupBox(QStringLiteral("Periodic Table"), m_window.get());
-        m_frame->setObjectName(QStringLiteral("Period"));
-        m_frame->setGeometry(geometry::pixels({120, 1080, 9135, 7335}));
+        m_frame = testsupport::periodicFrame(m_window.get());
         m_symbol = new QLineEdit(m_window.get());
         m_symbol->setObjectName(QStringLiteral("txtSymbol"));
         m_page = std::make_unique<periodic::PeriodicPage>(m_frame, [this] { return m_symbol; });

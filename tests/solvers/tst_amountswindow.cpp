@@ -1,3 +1,4 @@
+#include "support/layoutchecks.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 #include "support/typing.h"
@@ -301,14 +302,8 @@ private slots:
                 QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
         // No two controls of the window cover each other.
-        QList<QWidget*> shown;
-        for (QWidget* widget : window->findChildren<QWidget*>())
-            if (widget->parentWidget() == window && widget->isVisibleTo(window))
-                shown << widget;
-        for (int i = 0; i < shown.size(); ++i)
-            for (int j = i + 1; j < shown.size(); ++j)
-                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
-                         qPrintable(shown[i]->objectName() + QStringLiteral(" and ") + shown[j]->objectName()));
+        const QString overlap = testsupport::overlappingControls(window);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
         // The actual yield's unit fits beside its box, the longest included.
         auto* actualUnit = window->findChild<QLabel*>(QStringLiteral("lblActualUnit"));
         QVERIFY(actualUnit->fontMetrics().horizontalAdvance(QStringLiteral("particles")) <= actualUnit->width());

@@ -1,4 +1,5 @@
 #include "app/chemistrymain.h"
+#include "support/layoutchecks.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 #include "support/typing.h"
@@ -191,14 +192,8 @@ private slots:
                 QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
         QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblHelp"))->text().contains(QStringLiteral("least precise")));
-        QList<QWidget*> shown;
-        for (QWidget* widget : window->findChildren<QWidget*>())
-            if (widget->parentWidget() == window && widget->isVisibleTo(window))
-                shown << widget;
-        for (int i = 0; i < shown.size(); ++i)
-            for (int j = i + 1; j < shown.size(); ++j)
-                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
-                         qPrintable(shown[i]->objectName() + QStringLiteral(" and ") + shown[j]->objectName()));
+        const QString overlap = testsupport::overlappingControls(window);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     // Two buttons below the balancer's, in the free part of the solvers frame.
