@@ -227,14 +227,20 @@ def parse_hill(formula):
     return counts
 
 
-def fallback(source_hill):
-    """The source formula's own counts, cited as a neutral molecule is."""
+def fallback(source_hill, name=""):
+    """The source formula's own counts, cited as a neutral molecule is. A
+    salt whose name counts hydrate water ("manganese sulfate monohydrate")
+    but whose structure could not be read into its ions and water is dropped:
+    its name would answer a formula without the hydrate's dot, and the
+    source's counts for these rows do not add up to the hydrate either."""
     try:
         counts = parse_hill(source_hill)
     except ValueError:
         return None, "source formula with a charge or other text"
     if any(sym not in RANK for sym in counts):
         return None, "isotope symbol (D, T) in the formula"
+    if (hydrate_count(name.lower()) or 0) > 0 and not is_organic(counts):
+        return None, "hydrate name, formula without its water"
     return neutral_form(counts), "counts of the source formula"
 
 
@@ -244,7 +250,7 @@ def conventional(smiles, source_hill, name):
     try:
         parts = smiles_parts(smiles)
     except (SmilesError, ValueError, KeyError, IndexError):
-        return fallback(source_hill)
+        return fallback(source_hill, name)
     total = Counter()
     for counts, _ in parts:
         total.update(counts)
@@ -261,12 +267,12 @@ def conventional(smiles, source_hill, name):
             waters = named  # the source collapses hydrate water to one molecule
             fixed = True
     if not fixed and hill(total) != source_hill:
-        return fallback(source_hill)
+        return fallback(source_hill, name)
     if not others:
         return hill(total), "molecule"
     charges = [c for _, c in others]
     if sum(charges) != 0:
-        return fallback(source_hill) if not fixed else (None, "unbalanced")
+        return fallback(source_hill, name) if not fixed else (None, "unbalanced")
     groups = OrderedDict()
     for counts, charge in others:
         key = (tuple(sorted(counts.items())), charge)
@@ -280,7 +286,7 @@ def conventional(smiles, source_hill, name):
     elif any(k[1] == 0 for k in groups):
         if fixed:
             return None, "mixed"
-        return fallback(source_hill)
+        return fallback(source_hill, name)
     else:
         cations = [(k, n) for k, n in groups.items() if k[1] > 0]
         anions = [(k, n) for k, n in groups.items() if k[1] < 0]
@@ -864,7 +870,7 @@ ONE_STATE = {"Lithium": ("Li", "I"), "Sodium": ("Na", "I"), "Potassium": ("K", "
              "Caesium": ("Cs", "I"), "Cesium": ("Cs", "I"), "Beryllium": ("Be", "II"), "Magnesium": ("Mg", "II"),
              "Calcium": ("Ca", "II"), "Strontium": ("Sr", "II"), "Barium": ("Ba", "II"),
              "Aluminium": ("Al", "III"), "Aluminum": ("Al", "III"), "Zinc": ("Zn", "II"), "Silver": ("Ag", "I")}
-ONE_STATE_SALT = re.compile(r"^(%s) ([a-z][a-z ]*(?:ide|ate|ite))$" % "|".join(ONE_STATE))
+ONE_STATE_SALT = re.compile(r"^(%s) ([a-z][a-z ]*(?:ide|ate|(?<!wh)ite))$" % "|".join(ONE_STATE))
 
 
 def add_oxidation_states(out):
