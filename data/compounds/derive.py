@@ -227,14 +227,20 @@ def parse_hill(formula):
     return counts
 
 
-def fallback(source_hill):
-    """The source formula's own counts, cited as a neutral molecule is."""
+def fallback(source_hill, name=""):
+    """The source formula's own counts, cited as a neutral molecule is. A
+    salt whose name counts hydrate water ("manganese sulfate monohydrate")
+    but whose structure could not be read into its ions and water is dropped:
+    its name would answer a formula without the hydrate's dot, and the
+    source's counts for these rows do not add up to the hydrate either."""
     try:
         counts = parse_hill(source_hill)
     except ValueError:
         return None, "source formula with a charge or other text"
     if any(sym not in RANK for sym in counts):
         return None, "isotope symbol (D, T) in the formula"
+    if (hydrate_count(name.lower()) or 0) > 0 and not is_organic(counts):
+        return None, "hydrate name, formula without its water"
     return neutral_form(counts), "counts of the source formula"
 
 
@@ -244,7 +250,7 @@ def conventional(smiles, source_hill, name):
     try:
         parts = smiles_parts(smiles)
     except (SmilesError, ValueError, KeyError, IndexError):
-        return fallback(source_hill)
+        return fallback(source_hill, name)
     total = Counter()
     for counts, _ in parts:
         total.update(counts)
@@ -261,12 +267,12 @@ def conventional(smiles, source_hill, name):
             waters = named  # the source collapses hydrate water to one molecule
             fixed = True
     if not fixed and hill(total) != source_hill:
-        return fallback(source_hill)
+        return fallback(source_hill, name)
     if not others:
         return hill(total), "molecule"
     charges = [c for _, c in others]
     if sum(charges) != 0:
-        return fallback(source_hill) if not fixed else (None, "unbalanced")
+        return fallback(source_hill, name) if not fixed else (None, "unbalanced")
     groups = OrderedDict()
     for counts, charge in others:
         key = (tuple(sorted(counts.items())), charge)
@@ -280,7 +286,7 @@ def conventional(smiles, source_hill, name):
     elif any(k[1] == 0 for k in groups):
         if fixed:
             return None, "mixed"
-        return fallback(source_hill)
+        return fallback(source_hill, name)
     else:
         cations = [(k, n) for k, n in groups.items() if k[1] > 0]
         anions = [(k, n) for k, n in groups.items() if k[1] < 0]
@@ -296,35 +302,79 @@ def conventional(smiles, source_hill, name):
 
 
 ROMAN = re.compile(r"\((i|ii|iii|iv|v|vi|vii|viii)\)")
-LOWER_PREFIXES = {"n", "o", "m", "p", "sec", "tert", "cis", "trans", "d", "l", "dl", "alpha", "beta",
-                  "gamma", "delta", "omega", "iso", "neo"}
+# Prefixes printed in italics and kept in small letters (n-butane,
+# tert-butanol, cis-2-butene, p-xylene, myo-inositol, alpha-pinene).
+ITALIC_PREFIXES = {"n", "o", "m", "p", "sec", "tert", "cis", "trans", "iso", "neo", "myo", "scyllo", "epi",
+                   "meso", "sym", "asym", "endo", "exo", "syn", "anti", "threo", "erythro", "rac", "rel",
+                   "ortho", "meta", "para", "alpha", "beta", "gamma", "delta", "epsilon", "omega"}
+# The chains an "n-" (normal) is put before; "n-" before anything else is the
+# N-locant of a nitrogen (N-methylaniline).
+NORMAL_CHAINS = re.compile(r"(prop|but|pent|hex|hept|oct|non|dec|undec|dodec|tridec|tetradec|pentadec|hexadec"
+                           r"|heptadec|octadec|nonadec|eicos|icos|amyl|valer|capr|lauryl|myrist|palmit|stear)")
+GREEK = re.compile(r"[\u03b1-\u03c9\u0391-\u03a9]")
+
+
+def name_prefix(piece, following):
+    """A piece before a hyphen written as a prefix, as a chemist writes it, or
+    None when the piece is the start of the name's first word."""
+    low = piece.lower()
+    if re.fullmatch(r"[0-9][0-9a-z,'\u2032\u03b1-\u03c9\u0391-\u03a9]*", low):
+        # locants: 2, 1,2, 4a, 5α; indicated hydrogen is a capital H (1H-imidazole)
+        return re.sub(r"(?<=[0-9])h\b", "H", re.sub(r"[\u0391-\u03a9]", lambda m: m.group().lower(), piece.lower()))
+    if re.fullmatch(r"\((?:[0-9]*[rsez]|[+\-\u00b1]|\+/-|\+-)(?:,(?:[0-9]*[rsez]|[+\-]))*\)", low):
+        return low.upper()  # (2R), (E), (S,S), (+), (\u00b1)
+    if low in ("d", "l", "dl", "d,l", "ld"):
+        return low.upper()  # configuration descriptors: D-glucose, L-alanine, DL-malic acid
+    if len(piece) == 1 and GREEK.match(piece):
+        return piece.lower()  # \u03b1-pinene, \u03b2-D-fructofuranose
+    if re.fullmatch(r"[nos]('|\u2032)*(,[nos]('|\u2032)*)+|[nos]('|\u2032)+", low):
+        return piece.upper()  # N,N-dimethylformamide, O,O'-, N'-
+    if low == "n":
+        return "n" if NORMAL_CHAINS.match(following.lower()) else "N"
+    if low in ("e", "z", "r", "s"):
+        return piece.upper()  # E-, Z-, R-, S- descriptors, S-methyl
+    if low in ITALIC_PREFIXES and piece in (low, low.capitalize()):
+        return low
+    return None
 
 
 def reader_name(name):
-    """Capital first letter, Roman oxidation states in capitals, leading locants kept."""
+    """A name as a reader writes it at the start of an answer: Roman oxidation
+    states in capitals (Iron(III) oxide); a name that begins with a plain word
+    with a capital (Ethanol, Sodium chloride, Di-n-butyl ether); a name that
+    begins with a locant, bracket, stereo-descriptor, Greek letter or italic
+    prefix with its prefixes as chemists write them (D, L, N, R, S, E, Z and
+    the H of 1H in capitals; Greek letters and italic prefixes small) and its
+    first word in small letters (2-methylpropan-1-ol, n-butane, L-gulose,
+    \u03b2-D-fructofuranose, myo-inositol, (2R)-butan-2-ol, N,N-dimethylformamide)."""
     name = ROMAN.sub(lambda m: "(" + m.group(1).upper() + ")", name.strip())
     pieces = name.split("-")
     k = 0
     while k < len(pieces) - 1:
-        piece = pieces[k]
-        if re.fullmatch(r"[0-9,'\u2032]+[a-z]?", piece) or re.fullmatch(r"\(?[0-9a-z,+\-]*\)?", piece) and piece.startswith("("):
-            k += 1
-            continue
-        if re.fullmatch(r"[nos](,[nos])+", piece):
-            pieces[k] = piece.upper()
-            k += 1
-            continue
-        if piece in LOWER_PREFIXES:
-            k += 1
-            continue
-        break
-    first = pieces[k]
-    for idx, ch in enumerate(first):
-        if ch.isalpha():
-            first = first[:idx] + ch.upper() + first[idx + 1:]
+        written = name_prefix(pieces[k], pieces[k + 1])
+        if written is None:
             break
-    pieces[k] = first
-    return "-".join(pieces)
+        pieces[k] = written
+        k += 1
+    prefixed = k > 0 or not name[:1].isalpha() or GREEK.match(name[:1])
+    text = "-".join(pieces)
+    if not prefixed:
+        text = text[:1].upper() + text[1:]
+    else:
+        # The first word: the first run of three or more letters with a small
+        # one among them, past locants and descriptors such as 2,4(1H,3H),
+        # (17\u03b2) or (TB-5-12); it may sit in a later piece
+        # (2-(2-butoxyethoxy)ethanol). An abbreviation (ADP) is no word here.
+        start = len("-".join(pieces[:k]))
+        for m in re.finditer(r"[^\W\d_]{3,}", text[start:]):
+            word = m.group()
+            if any(c.islower() for c in word):
+                if word[1].islower():
+                    at = start + m.start()
+                    text = text[:at] + word[0].lower() + text[at + 1:]
+                break
+    # Configuration descriptors inside the name too (2-deoxy-D-ribose).
+    return re.sub(r"(?<=[-\s(])(d|l|dl)(?=-)", lambda m: m.group().upper(), text)
 
 
 ELEMENT_NAMES = """hydrogen helium lithium beryllium boron carbon nitrogen oxygen fluorine neon sodium
@@ -510,8 +560,6 @@ ANIONS = [
 ]
 # Pairs that form no compound a school meets (unstable, unknown, or only in
 # solution as something else); the generator leaves them out.
-# Everyday names a school uses for a few salts, beside the systematic ones.
-EVERYDAY_NAMES = {"Al2O3": ("Alumina",), "Ca(OH)2": ("Slaked lime",), "CaCO3": ("Limestone",)}
 
 
 def forms_compound(cation, charge, anion):
@@ -575,7 +623,7 @@ def school_salts():
                                         for c in CATIONS):
                 # no other charge of the metal forms this salt: the name without it is unambiguous (lead iodide)
                 others.append("%s %s" % (stock.split("(")[0], anion_name))
-            yield formula, name, others + list(EVERYDAY_NAMES.get(formula, ()))
+            yield formula, name, others
 
 
 def smiles_graph(smiles):
@@ -735,14 +783,16 @@ def main():
             s = s.strip()
             if s != name and s not in main_names and (useful_synonym(s) or s == iupac and school_iupac(s)) and s not in synonyms:
                 synonyms.append(s)
-        out.append((formula, reader_name(name), "|".join(reader_name(s) for s in synonyms[:6]),
+        out.append((formula, reader_name(name), "|".join(reader_name(s) for s in synonyms),
                     str(cid if cid < 10**12 else -1), "%s:%d" % (source, line_no), source_hill, f[6]))
     add_school_salts(out)
+    add_oxidation_states(out)
     for k, row in enumerate(out):
         names = [row[1]] + (row[2].split("|") if row[2] else [])
         variants = list(dict.fromkeys(v for n in names for v in spellings(n) if v not in names))
         if variants:
             out[k] = (row[0], row[1], "|".join(names[1:] + variants), *row[3:])
+    out = one_compound_per_name(out)
     check(out)
     with open(HERE / "compounds.tsv", "w", encoding="utf-8", newline="") as f:
         f.write("# Compound\tName\tSynonyms\tCID\tSource row\tSource formula\tInChIKey\n")
@@ -753,6 +803,93 @@ def main():
     print("dropped, the name states another formula (%d):" % len(dropped), file=sys.stderr)
     for line in dropped:
         print("  " + line, file=sys.stderr)
+
+
+def hand_written_names():
+    """Every name the hand-written tables give (supplement.tsv: names and
+    synonyms; everyday.tsv: names), letter case aside. makedb gives them
+    before the derived synonyms."""
+    names = set()
+    with open(HERE / "supplement.tsv", encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                fields = line.rstrip("\n").split("\t")
+                names.update(n.casefold() for n in [fields[1]] + fields[2].split("|") if n)
+    with open(HERE / "everyday.tsv", encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                names.add(line.split("\t")[0].casefold())
+    return names
+
+
+def water_count(formula):
+    """The hydrate water of a formula as written here (CuSO4\u00b75H2O: 5), 0 without."""
+    m = re.search("\u00b7(\\d*)H2O$", formula)
+    return (int(m.group(1) or 1)) if m else 0
+
+
+# A name of an acid salt ("magnesium bisulfate", "sodium hydrogensulfate"),
+# which the tables sometimes list for the normal salt.
+HYDROGEN_SALT = re.compile(r"(?i)\b(bi(sulf|sulph|carbonate|phosphate|sulfite|sulphite)|hydrogen ?(sulf|sulph|carbonate|phosphate))")
+
+
+def one_compound_per_name(out):
+    """Each derived synonym finds the compound it is given to: a synonym that
+    is a compound's own name, a name of the hand-written tables, or a synonym
+    of an earlier compound (lower CID) is dropped, and so is one that states a
+    hydrate count the compound does not have ("magnesium sulfate heptahydrate"
+    for MgSO4, "Epsom salt" goes to the hydrate through everyday.tsv) or
+    names an acid salt where the compound has no hydrogen."""
+    taken = {row[1].casefold() for row in out} | hand_written_names()
+    result = []
+    dropped = Counter()
+    for row in out:
+        kept = []
+        for s in (row[2].split("|") if row[2] else []):
+            key = s.casefold()
+            count = hydrate_count(s.lower())
+            if key in taken:
+                dropped["name of another compound or given before"] += 1
+            elif count is not None and (count != water_count(row[0]) if count else not water_count(row[0])):
+                dropped["hydrate count not the compound's"] += 1
+            elif HYDROGEN_SALT.search(s) and "H" not in formula_counts(row[0]):
+                dropped["hydrogen salt's name for a salt without hydrogen"] += 1
+            else:
+                kept.append(s)
+                taken.add(key)
+        result.append((row[0], row[1], "|".join(kept), *row[3:]))
+    print("synonyms kept %d, dropped %s" % (sum(len(r[2].split("|")) for r in result if r[2]), dict(dropped)),
+          file=sys.stderr)
+    return result
+
+
+# Metals a school meets in one oxidation state only, with it: their salts are
+# named without it (Sodium chloride), and the form with it (Sodium(I)
+# chloride) is another name, as the Stock names of the other metals are.
+ONE_STATE = {"Lithium": ("Li", "I"), "Sodium": ("Na", "I"), "Potassium": ("K", "I"), "Rubidium": ("Rb", "I"),
+             "Caesium": ("Cs", "I"), "Cesium": ("Cs", "I"), "Beryllium": ("Be", "II"), "Magnesium": ("Mg", "II"),
+             "Calcium": ("Ca", "II"), "Strontium": ("Sr", "II"), "Barium": ("Ba", "II"),
+             "Aluminium": ("Al", "III"), "Aluminum": ("Al", "III"), "Zinc": ("Zn", "II"), "Silver": ("Ag", "I")}
+ONE_STATE_SALT = re.compile(r"^(%s) ([a-z][a-z ]*(?:ide|ate|(?<!wh)ite))$" % "|".join(ONE_STATE))
+
+
+def add_oxidation_states(out):
+    """Gives every salt of a metal with one common oxidation state the name
+    with that state as a further name: Sodium(I) chloride, Magnesium(II)
+    sulfate heptahydrate, Aluminium(III) oxide."""
+    added = 0
+    for k, row in enumerate(out):
+        names = [row[1]] + (row[2].split("|") if row[2] else [])
+        more = []
+        for n in names:
+            m = ONE_STATE_SALT.match(n)
+            if m and re.search(ONE_STATE[m.group(1)][0] + "(?![a-z])", row[0]):
+                more.append("%s(%s) %s" % (m.group(1), ONE_STATE[m.group(1)][1], m.group(2)))
+        more = [n for n in dict.fromkeys(more) if n not in names]
+        if more:
+            out[k] = (row[0], row[1], "|".join(names[1:] + more), *row[3:])
+            added += len(more)
+    print("oxidation-state names added: %d" % added, file=sys.stderr)
 
 
 def add_school_salts(out):

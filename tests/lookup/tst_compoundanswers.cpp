@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("dimethyl ether") << "CH3OCH3" << "Dimethyl ether";
         QTest::newRow("diethyl ether") << "C2H5OC2H5" << "Diethyl ether";
         QTest::newRow("benzoic acid") << "C6H5COOH" << "Benzoic acid";
-        QTest::newRow("butanone") << "CH3COCH2CH3" << "2-Butanone";
+        QTest::newRow("butanone") << "CH3COCH2CH3" << "2-butanone";
         QTest::newRow("anisole") << "C6H5OCH3" << "Anisole";
         QTest::newRow("ethanol") << "CH3CH2OH" << "Ethanol";
         QTest::newRow("ethylene glycol") << "HOCH2CH2OH" << "Ethylene glycol";
@@ -218,9 +218,9 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("first");
         QTest::newRow("butane's formula") << "C4H10" << "Isobutane"; // CID 6360 before butane's 7843
-        QTest::newRow("butanols and ethers") << "C4H10O" << "1-Butanol"; // CID 263
-        QTest::newRow("butyl is not one compound") << "C4H9OH" << "1-Butanol";
-        QTest::newRow("propyl is not one compound") << "C3H7OH" << "1-Propanol"; // CID 1031
+        QTest::newRow("butanols and ethers") << "C4H10O" << "1-butanol"; // CID 263
+        QTest::newRow("butyl is not one compound") << "C4H9OH" << "1-butanol";
+        QTest::newRow("propyl is not one compound") << "C3H7OH" << "1-propanol"; // CID 1031
     }
     void isomersAreListedByCid()
     {

@@ -204,7 +204,7 @@ private slots:
         QTest::newRow("salt") << "sodium ch" << "Sodium chloride";
         QTest::newRow("chromyl, the window's example") << "chromyl" << "Chromyl chloride";
         QTest::newRow("synonym") << "baking" << "Baking soda";
-        QTest::newRow("apostrophe in a stored name") << "2,2'-Thio" << "2,2'-Thiodiethanol";
+        QTest::newRow("apostrophe in a stored name") << "2,2'-Thio" << "2,2'-thiodiethanol";
     }
     void offersShippedNames()
     {

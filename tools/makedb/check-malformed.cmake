@@ -52,6 +52,32 @@ check_case("compound name given to two formulas" compounds/compounds.tsv "KCl\tP
            "compounds.tsv:[0-9]+: the name \"Sodium chloride\" is also the name of KCl \\(compounds.tsv:[0-9]+\\)")
 check_case("compound InChIKey malformed" compounds/compounds.tsv "\tFAPWRFPIFSIZLT-UHFFFAOYSA-M" "\tFAPWRFPIFSIZLT"
            "compounds.tsv:[0-9]+: \"FAPWRFPIFSIZLT\" is not an InChIKey")
-check_case("compound supplement without source" compounds/supplement.tsv "\tLunar caustic\tAbsent from the tables. Name after IUPAC Red Book 2005 (IR-5.4)"
-           "\tLunar caustic\t" "supplement.tsv:[0-9]+: no source given")
+check_case("compound supplement without source" compounds/supplement.tsv "\tLunar caustic|Silver(I) nitrate\tAbsent from the tables. Name after IUPAC Red Book 2005 (IR-5.4)"
+           "\tLunar caustic|Silver(I) nitrate\t" "supplement.tsv:[0-9]+: no source given")
+check_case("compound everyday name without its compound" compounds/everyday.tsv "Galena\tPbS\t-\t" "Galena\tPbS2\t-\t"
+           "everyday.tsv:[0-9]+: no compound PbS2")
+check_case("compound everyday name with another CID" compounds/everyday.tsv "Sylvite\tKCl\t4873\t" "Sylvite\tKCl\t5234\t"
+           "everyday.tsv:[0-9]+: no compound KCl with CID 5234")
+check_case("compound everyday name without a CID its compound has" compounds/everyday.tsv "Sylvite\tKCl\t4873\t" "Sylvite\tKCl\t-\t"
+           "everyday.tsv:[0-9]+: KCl has a CID \\(4873\\): name it")
+check_case("compound everyday name of another formula's compound" compounds/everyday.tsv "Sylvite\tKCl\t" "Sodium chloride\tKCl\t"
+           "everyday.tsv:[0-9]+: \"Sodium chloride\" is the name of NaCl")
+check_case("compound everyday name twice" compounds/everyday.tsv "Barytes\tBaSO4" "Barite\tBaSO4" "everyday.tsv:[0-9]+: the name \"Barite\" is given twice")
+check_case("compound everyday name of an unknown kind" compounds/everyday.tsv "\tmineral\tIMA List of Minerals (ideal formula; mindat.org) 'Sylvite' KCl"
+           "\tore\tIMA List of Minerals (ideal formula; mindat.org) 'Sylvite' KCl" "everyday.tsv:[0-9]+: kind \"ore\"")
+check_case("compound everyday name without source" compounds/everyday.tsv "\tmineral\tIMA List of Minerals (ideal formula; mindat.org) 'Sylvite' KCl"
+           "\tmineral\t" "everyday.tsv:[0-9]+: no source given")
+check_case("compound everyday name without its compound" compounds/everyday.tsv "Galena\tPbS\t-\t" "Galena\tPbS2\t-\t"
+           "everyday.tsv:[0-9]+: no compound PbS2")
+check_case("compound everyday name with another CID" compounds/everyday.tsv "Sylvite\tKCl\t4873\t" "Sylvite\tKCl\t5234\t"
+           "everyday.tsv:[0-9]+: no compound KCl with CID 5234")
+check_case("compound everyday name without a CID its compound has" compounds/everyday.tsv "Sylvite\tKCl\t4873\t" "Sylvite\tKCl\t-\t"
+           "everyday.tsv:[0-9]+: KCl has a CID \\(4873\\): name it")
+check_case("compound everyday name of another formula's compound" compounds/everyday.tsv "Sylvite\tKCl\t" "Sodium chloride\tKCl\t"
+           "everyday.tsv:[0-9]+: \"Sodium chloride\" is the name of NaCl")
+check_case("compound everyday name twice" compounds/everyday.tsv "Barytes\tBaSO4" "Barite\tBaSO4" "everyday.tsv:[0-9]+: the name \"Barite\" is given twice")
+check_case("compound everyday name of an unknown kind" compounds/everyday.tsv "\tmineral\tIMA List of Minerals (ideal formula; mindat.org) 'Sylvite' KCl"
+           "\tore\tIMA List of Minerals (ideal formula; mindat.org) 'Sylvite' KCl" "everyday.tsv:[0-9]+: kind \"ore\"")
+check_case("compound everyday name without source" compounds/everyday.tsv "\tmineral\tIMA List of Minerals (ideal formula; mindat.org) 'Sylvite' KCl"
+           "\tmineral\t" "everyday.tsv:[0-9]+: no source given")
 file(REMOVE_RECURSE "${WORK}")

@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -178,6 +179,7 @@ struct Compound {
     QString source;
     QString inchiKey; // empty where the row carries none
     QString where;    // "file:line" of the row
+    qint64 cid = 0;   // the PubChem CID; 0 for a supplement row, -1 where none
 
     // A row of Table1 under this name; the skeleton is the InChIKey's first
     // block (connectivity), NULL without a key.
@@ -316,10 +318,67 @@ std::vector<Compound> readCompounds(const QString& data)
         Compound compound = compoundOf(row, QStringLiteral("%1, PubChem CID %2").arg(row.fields[4], row.fields[3]));
         checkSourceCounts(row, row.fields[0], row.fields[5]);
         compound.inchiKey = row.fields[6];
+        compound.cid = row.fields[3].toLongLong();
         compounds.push_back(std::move(compound));
     }
     checkOneFormulaPerName(compounds);
     return compounds;
+}
+
+// A name of everyday.tsv: the compound it answers and the row's origin.
+struct EverydayName {
+    QString name;
+    const Compound* compound = nullptr;
+    QString source;
+};
+
+// Reads everyday.tsv (Name, Formula, CID, Kind, Source): everyday, mineral
+// and traditional names, each given to the compound with that formula as
+// stored and that CID ("-": the first compound of that formula, which must
+// have no CID: a supplement row or a salt derive.py adds). Refuses a name
+// given twice, a name that is another formula's compound's own name, and a
+// row whose compound is not there.
+std::vector<EverydayName> readEverydayNames(const QString& data, const std::vector<Compound>& compounds)
+{
+    const QDir folder(QDir(data).filePath(QStringLiteral("compounds")));
+    static const QStringList kinds{QStringLiteral("mineral"), QStringLiteral("traditional"), QStringLiteral("everyday")};
+    QHash<QString, const Compound*> byName;
+    for (const Compound& c : compounds)
+        if (!byName.contains(c.name.toCaseFolded()))
+            byName.insert(c.name.toCaseFolded(), &c);
+    std::vector<EverydayName> names;
+    QSet<QString> given;
+    for (const Row& row : readTsv(folder.filePath(QStringLiteral("everyday.tsv")), 5)) {
+        const QString& name = row.fields[0];
+        const QString& formulaText = row.fields[1];
+        if (name.isEmpty() || name != name.trimmed())
+            fail(row, QStringLiteral("the name is empty or has blanks around it"));
+        if (!formula::formulaKeyOf(formulaText))
+            fail(row, QStringLiteral("\"%1\" is not a valid formula").arg(formulaText));
+        bool ok = row.fields[2] == u'-';
+        const qint64 cid = ok ? 0 : row.fields[2].toLongLong(&ok);
+        if (!ok || cid < 0)
+            fail(row, QStringLiteral("CID \"%1\" is neither a number nor \"-\"").arg(row.fields[2]));
+        if (!kinds.contains(row.fields[3]))
+            fail(row, QStringLiteral("kind \"%1\" is not one of %2").arg(row.fields[3], kinds.join(QStringLiteral(", "))));
+        if (row.fields[4].trimmed().isEmpty())
+            fail(row, QStringLiteral("no source given"));
+        if (given.contains(name.toCaseFolded()))
+            fail(row, QStringLiteral("the name \"%1\" is given twice").arg(name));
+        given.insert(name.toCaseFolded());
+        const auto match = std::find_if(compounds.cbegin(), compounds.cend(), [&](const Compound& c) {
+            return c.formula == formulaText && (cid == 0 || c.cid == cid);
+        });
+        if (match == compounds.cend())
+            fail(row, QStringLiteral("no compound %1 %2").arg(formulaText, cid ? QStringLiteral("with CID %1").arg(cid) : QString()).trimmed());
+        if (cid == 0 && match->cid > 0)
+            fail(row, QStringLiteral("%1 has a CID (%2): name it").arg(formulaText).arg(match->cid));
+        const Compound* owner = byName.value(name.toCaseFolded());
+        if (owner && owner->hill != match->hill)
+            fail(row, QStringLiteral("\"%1\" is the name of %2 (%3), another formula").arg(name, owner->formula, owner->where));
+        names.push_back({name, &*match, QStringLiteral("everyday.tsv: %1 name, %2").arg(row.fields[3], row.fields[4])});
+    }
+    return names;
 }
 
 QSqlQuery compoundInsert(OutputFile& file)
@@ -343,26 +402,31 @@ int buildNameFile(const std::vector<Compound>& compounds, const QString& out)
     return int(compounds.size());
 }
 
-// Name -> formula: every compound's own name first, then the synonyms; a name
-// already given (letter case aside) keeps its first formula.
-int buildSymbolFile(const std::vector<Compound>& compounds, const QString& out)
+// Name -> formula: every compound's own name first, then the names of
+// everyday.tsv, then the synonyms; a name already given (letter case aside)
+// keeps its first formula.
+int buildSymbolFile(const std::vector<Compound>& compounds, const std::vector<EverydayName>& everyday, const QString& out)
 {
     OutputFile file(out, refdb::kCompoundSymbolFile);
     QSqlQuery query = compoundInsert(file);
     QSet<QString> given;
     int rows = 0;
-    const auto add = [&](const Compound& c, const QString& name) {
+    const auto add = [&](const Compound& c, const QString& name, const QString& source) {
         if (given.contains(name.toCaseFolded()))
             return;
         given.insert(name.toCaseFolded());
-        insert(query, c.values(name), {c.source, {}});
+        QVariantList values = c.values(name);
+        values[3] = source;
+        insert(query, values, {source, {}});
         ++rows;
     };
     for (const Compound& c : compounds)
-        add(c, c.name);
+        add(c, c.name, c.source);
+    for (const EverydayName& e : everyday)
+        add(*e.compound, e.name, e.source);
     for (const Compound& c : compounds)
         for (const QString& synonym : c.synonyms)
-            add(c, synonym);
+            add(c, synonym, c.source);
     for (const char* index : refschema::kNameIndexes)
         file.exec(index);
     file.finish();
@@ -385,7 +449,8 @@ int main(int argc, char** argv)
         const int elements = buildElements(args[1], args[2]);
         const std::vector<Compound> compounds = readCompounds(args[1]);
         const int names = buildNameFile(compounds, args[2]);
-        const int symbols = buildSymbolFile(compounds, args[2]);
+        const std::vector<EverydayName> everyday = readEverydayNames(args[1], compounds);
+        const int symbols = buildSymbolFile(compounds, everyday, args[2]);
         std::printf("makedb: %s %d rows, %s %d rows, %s %d rows\n", refdb::kElementsFile, elements,
                     refdb::kCompoundNameFile, names, refdb::kCompoundSymbolFile, symbols);
     } catch (const std::exception& error) {
