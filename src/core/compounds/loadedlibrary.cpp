@@ -1,4 +1,4 @@
-#include "core/loadedlibrary.h"
+#include "core/compounds/loadedlibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/balancer.h"
-#include "core/formula.h"
+#include "core/reactions/balancer.h"
+#include "core/formula/formula.h"
 
 #include <QString>
 #include <QStringList>

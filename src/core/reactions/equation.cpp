@@ -1,6 +1,6 @@
-#include "core/equation.h"
+#include "core/reactions/equation.h"
 
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "core/practice.h"
+#include "core/practice/practice.h"
 
-#include "core/elements.h"
-#include "core/equation.h"
-#include "core/formula.h"
-#include "core/formulamass.h"
-#include "core/formulamasstexts.h"
+#include "core/elements/elements.h"
+#include "core/reactions/equation.h"
+#include "core/formula/formula.h"
+#include "core/formula/formulamass.h"
+#include "core/formula/formulamasstexts.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/structuralformula.h"
+#include "core/formula/structuralformula.h"
 
 #include <QLibrary>
 

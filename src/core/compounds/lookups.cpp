@@ -1,8 +1,8 @@
-#include "core/lookups.h"
+#include "core/compounds/lookups.h"
 
-#include "core/formula.h"
-#include "core/structuralformula.h"
-#include "core/quoting.h"
+#include "core/formula/formula.h"
+#include "core/formula/structuralformula.h"
+#include "core/text/quoting.h"
 
 #include <QLocale>
 #include <QSet>

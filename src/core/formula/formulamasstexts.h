@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formulamass.h"
+#include "core/formula/formulamass.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 #include <QSet>
 

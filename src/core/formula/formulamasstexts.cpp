@@ -1,6 +1,6 @@
-#include "core/formulamasstexts.h"
+#include "core/formula/formulamasstexts.h"
 
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 #include <QLocale>
 

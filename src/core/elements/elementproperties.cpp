@@ -1,4 +1,4 @@
-#include "core/elementproperties.h"
+#include "core/elements/elementproperties.h"
 
 #include <algorithm>
 #include <charconv>

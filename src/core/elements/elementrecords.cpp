@@ -1,4 +1,4 @@
-#include "core/elements.h"
+#include "core/elements/elements.h"
 
 // The element records. Texts of the elements' own values (where the page
 // designer left them open) and the ten alkali and alkaline earth records are

@@ -1,7 +1,7 @@
-#include "core/stoichiometry.h"
+#include "core/reactions/stoichiometry.h"
 
-#include "core/formulamasstexts.h"
-#include "core/numbers.h"
+#include "core/formula/formulamasstexts.h"
+#include "core/text/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "core/referencedb.h"
+#include "core/compounds/referencedb.h"
 
-#include "core/loadedlibrary.h"
+#include "core/compounds/loadedlibrary.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
