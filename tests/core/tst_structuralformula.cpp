@@ -1,3 +1,4 @@
+#include "core/compounds/inchikey.h"
 #include "core/formula/structuralformula.h"
 #include "support/testmain.h"
 

@@ -1,6 +1,6 @@
 #include "core/formula/formula.h"
 #include "core/compounds/lookups.h"
-#include "core/formula/structuralformula.h"
+#include "core/compounds/inchikey.h"
 #include "sheets/sheetcontents.h"
 #include "shippedfiles.h"
 #include "support/testmain.h"

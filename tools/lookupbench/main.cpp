@@ -8,7 +8,7 @@
 #include "core/formula/formulamass.h"
 #include "core/compounds/lookups.h"
 #include "core/compounds/referenceschema.h"
-#include "core/formula/structuralformula.h"
+#include "core/compounds/inchikey.h"
 
 #include <QCoreApplication>
 #include <QDir>

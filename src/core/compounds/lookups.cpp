@@ -1,7 +1,7 @@
 #include "core/compounds/lookups.h"
 
+#include "core/compounds/inchikey.h"
 #include "core/formula/formula.h"
-#include "core/formula/structuralformula.h"
 #include "core/text/quoting.h"
 
 #include <QLocale>

@@ -23,7 +23,6 @@ inline constexpr const char* kSkeletonColumn = "Skeleton"; // the first block of
 // The atomic mass of the first element whose symbol equals the text (letter
 // case aside): a double, no match, or a failure. A stored value that is empty
 // or not a number is a failure.
-using MassAnswer = std::variant<double, refdb::NoMatch, refdb::Failure>;
 MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol);
 
 // The name of the compound with this formula. A text stored letter for letter

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formula/massanswer.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,15 +16,6 @@ namespace refdb {
 inline constexpr const char* kElementsFile = "Elements.mdb";
 inline constexpr const char* kCompoundNameFile = "compoundnamedb.mdb";     // formula -> name
 inline constexpr const char* kCompoundSymbolFile = "compoundsymboldb.mdb"; // name -> formula
-
-// Failure numbers of our own; the database engine's are its result codes (positive).
-inline constexpr std::int32_t kDriverMissing = -1;
-inline constexpr std::int32_t kEmptyValue = -2;
-inline constexpr std::int32_t kNotANumber = -3;
-inline constexpr std::int32_t kNotAFile = -4; // a folder, named pipe, device or socket where the file should be
-inline constexpr std::int32_t kNotATable = -5; // a view (or index, trigger) in the table's place
-inline constexpr std::int32_t kTooSlow = -6;   // the question took longer than the time limit
-inline constexpr std::int32_t kInUse = 5;      // the engine's "busy": another program holds the file
 
 // How long one question may take before it is stopped, and how long it waits
 // for a file another program has locked.
@@ -47,11 +40,8 @@ struct Question {
 struct Found {
     QVariant value; // null for an empty (NULL) field
 };
-struct NoMatch {};
-struct Failure {
-    QString description;
-    std::int32_t number = 0;
-};
+// NoMatch, Failure and the failure numbers come with the atomic mass answer
+// (core/formula/massanswer.h), which the formula mass asks for.
 using Answer = std::variant<Found, NoMatch, Failure>;
 
 // "In file F, table T, which values of column C start with this text?" The

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/formula/formula.h"
-#include "core/compounds/lookups.h"
+#include "core/formula/massanswer.h"
 
 #include <QList>
 #include <QString>

@@ -18,9 +18,12 @@
 // (ethyl), COOH, COO, OOC, CHO (not before H), CO (not before H or O), CN and,
 // at the start, OHC. Only carbon compounds are read, and sulfur only where it
 // bonds twice (CH3SH, CH3SCH3): a text that could mean another structure is
-// refused, never guessed. Pure functions; the InChIKey comes from the IUPAC InChI
-// library.
+// refused, never guessed. Pure functions; the InChIKey of a molecule is the
+// compounds' business (core/compounds/inchikey.h).
 namespace structure {
+
+// School formulas stay far below this; the InChI library takes fewer than 1024.
+inline constexpr int kMaxAtoms = 256;
 
 struct Atom {
     QString element;
@@ -65,11 +68,5 @@ std::variant<Molecule, Refusal> read(QStringView text);
 
 // A sentence for the user: why the text was not read as a structure.
 QString describe(const Refusal& refusal);
-
-// The standard InChIKey of a molecule, or nothing when the library refuses it.
-std::optional<QString> inchiKey(const Molecule& molecule);
-
-// Shorthand: the InChIKey of the structure a text describes, if it describes one.
-std::optional<QString> inchiKeyOf(QStringView text);
 
 } // namespace structure
