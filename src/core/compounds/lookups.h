@@ -1,3 +1,4 @@
+// Room core/compounds: the reference files, compound lookups and InChI identity; it uses formula.
 #pragma once
 
 #include "core/compounds/referencedb.h"

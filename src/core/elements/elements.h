@@ -1,3 +1,4 @@
+// Room core/elements: the elements and their facts (records, standard atomic weights, property tables); it uses no other room.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Room core/formula: reading formulas and structural formulas, and formula masses; it uses text.
 #pragma once
 
 #include <QMap>

@@ -1,3 +1,4 @@
+// Room core/measures: relations of measured quantities in their units (gas law, solutions); it uses no other room.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Room core/practice: exercises made from the other rooms' data, and their marking; it uses elements, formula and reactions.
 #pragma once
 
 #include <QList>

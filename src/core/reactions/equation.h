@@ -1,7 +1,8 @@
+// Room core/reactions: equations, their balancing and the amounts they give; it uses formula and text.
 #pragma once
 
-#include "core/reactions/balancer.h"
 #include "core/formula/formula.h"
+#include "core/reactions/balancer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// Room core/text: how numbers and quoted user texts are written and read; it uses no other room.
 #pragma once
 
 #include <QString>
