@@ -17,7 +17,7 @@ file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/core/elementmasses.inc"
 
 # The element properties of data/elementproperties.tsv (the periodic table's
 # "Colour by" views) as a C++ table of their texts, one row per element;
-# src/core/elementproperties.cpp reads the figures from them on first use.
+# src/core/elements/elementproperties.cpp reads the figures from them on first use.
 set(VORELLE_PROPERTIES_TSV "${PROJECT_SOURCE_DIR}/data/elementproperties.tsv")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VORELLE_PROPERTIES_TSV}")
 file(STRINGS "${VORELLE_PROPERTIES_TSV}" property_lines ENCODING UTF-8)

@@ -1,5 +1,5 @@
 # The practice lists of data/practice as text compiled into the computing core
-# (core/practice.cpp reads them on first use), so the exercises need no file at
+# (core/practice/practice.cpp reads them on first use), so the exercises need no file at
 # run time. Rewritten (only when it changes) each time CMake runs; editing a
 # list makes CMake run again.
 set(practice_inc "// Written by cmake/PracticeData.cmake from data/practice. Do not edit.\n")

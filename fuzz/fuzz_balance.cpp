@@ -1,5 +1,5 @@
-#include "core/balancer.h"
-#include "core/equation.h"
+#include "core/reactions/balancer.h"
+#include "core/reactions/equation.h"
 #include "fuzztext.h"
 
 #include <gmpxx.h>

@@ -1,4 +1,4 @@
-#include "core/equation.h"
+#include "core/reactions/equation.h"
 #include "fuzztext.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/formulamass.h"
+#include "core/formula/formulamass.h"
 #include "fuzztext.h"
 
 #include <cmath>

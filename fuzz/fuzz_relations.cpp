@@ -1,4 +1,4 @@
-#include "core/relations.h"
+#include "core/measures/relations.h"
 #include "fuzztext.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/stoichiometry.h"
+#include "core/reactions/stoichiometry.h"
 #include "fuzztext.h"
 
 #include <QLocale>

@@ -194,7 +194,7 @@ void ChemistryMain::ensurePage(const QString& name)
     if (name == QLatin1String("MolarMass"))
         m_molarMassPage = std::make_unique<lookup::MolarMassPage>(frame, m_services.dialogs);
     else if (isStaticPage(name))
-        buildStaticPage(*this, m_forms, m_controls, name);
+        buildStaticPage(*centralWidget(), m_forms, m_controls, name);
     // Controls made inside a frame that is already on screen stay hidden until
     // shown; the ones no builder hid show as if they had been there from start.
     if (frame->isVisible()) {
@@ -254,9 +254,13 @@ QString ChemistryMain::visiblePage() const
     return {};
 }
 
+// The strip reports which tab was selected; what that means is this window's
+// to decide, from its own table, without asking the strip back.
 void ChemistryMain::tabSelected(int index)
 {
-    const QString caption = m_tabStrip->caption(index);
+    if (index < 0 || index >= int(std::size(kTabs)))
+        return;
+    const QString caption = QString::fromUtf8(kTabs[index].caption);
     for (const char* candidate : kCaptionOrder) {
         if (caption != QLatin1String(candidate))
             continue;

@@ -3,7 +3,7 @@
 #include "common/geometry.h"
 #include "common/pictures.h"
 #include "common/taborder.h"
-#include "core/loadedlibrary.h"
+#include "core/compounds/loadedlibrary.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

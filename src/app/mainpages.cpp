@@ -1,7 +1,6 @@
 #include "app/mainpages.h"
 
 #include "app/aromaticpicture.h"
-#include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "app/workedexample.h"
 
@@ -156,9 +155,9 @@ void buildPictures(controls::ControlSet& controls, const QString& page)
 
 } // namespace
 
-void buildStaticPage(ChemistryMain& window, Forms& forms, controls::ControlSet& controls, const QString& page)
+void buildStaticPage(QWidget& client, Forms& forms, controls::ControlSet& controls, const QString& page)
 {
-    QWidget* host = window.centralWidget();
+    QWidget* host = &client;
     for (const PageTable& table : kPageTables) {
         if (onPage(table.page, page))
             controls::buildInto(host, table.rows, controls);

@@ -1,11 +1,11 @@
 #include "cli/answers.h"
 
 #include "cli/textlayout.h"
-#include "core/elements.h"
-#include "core/equation.h"
-#include "core/formulamasstexts.h"
-#include "core/lookups.h"
-#include "core/numbers.h"
+#include "core/elements/elements.h"
+#include "core/reactions/equation.h"
+#include "core/formula/formulamasstexts.h"
+#include "core/compounds/lookups.h"
+#include "core/text/numbers.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/referencedb.h"
+#include "core/compounds/referencedb.h"
 
 #include <QJsonObject>
 #include <QString>

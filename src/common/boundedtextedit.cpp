@@ -1,6 +1,6 @@
 #include "common/boundedtextedit.h"
 
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -3,8 +3,8 @@
 #include "common/boundedtextedit.h"
 #include "common/controls.h"
 #include "common/pictures.h"
-#include "core/lookups.h"
-#include "core/quoting.h"
+#include "core/compounds/lookups.h"
+#include "core/text/quoting.h"
 
 #include <deployment.h>
 

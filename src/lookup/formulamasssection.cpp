@@ -3,8 +3,8 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/geometry.h"
-#include "core/formulamasstexts.h"
-#include "core/lookups.h"
+#include "core/formula/formulamasstexts.h"
+#include "core/compounds/lookups.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

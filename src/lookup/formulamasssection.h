@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/services.h"
-#include "core/formulamass.h"
+#include "core/formula/formulamass.h"
 
 #include <QObject>
 #include <QString>

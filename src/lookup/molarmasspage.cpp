@@ -3,8 +3,8 @@
 #include "lookup/formulamasssection.h"
 
 #include "common/controls.h"
-#include "core/lookups.h"
-#include "core/numbers.h"
+#include "core/compounds/lookups.h"
+#include "core/text/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/elementproperties.h"
-#include "core/elements.h"
+#include "core/elements/elementproperties.h"
+#include "core/elements/elements.h"
 
 #include <QObject>
 #include <QWidget>

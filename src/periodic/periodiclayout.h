@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/controls.h"
-#include "core/elements.h"
+#include "core/elements/elements.h"
 
 #include <optional>
 

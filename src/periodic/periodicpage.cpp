@@ -1,7 +1,7 @@
 #include "periodic/periodicpage.h"
 
-#include "core/elements.h"
-#include "core/elementproperties.h"
+#include "core/elements/elements.h"
+#include "core/elements/elementproperties.h"
 #include "periodic/colourbutton.h"
 #include "periodic/colourviews.h"
 #include "periodic/numberpicture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/services.h"
-#include "core/practice.h"
+#include "core/practice/practice.h"
 
 #include <QWidget>
 

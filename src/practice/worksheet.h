@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/practice.h"
+#include "core/practice/practice.h"
 
 #include <QList>
 #include <QString>

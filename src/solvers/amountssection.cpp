@@ -2,11 +2,11 @@
 
 #include "common/controls.h"
 #include "common/geometry.h"
-#include "core/formulamass.h"
-#include "core/formulamasstexts.h"
-#include "core/lookups.h"
-#include "core/numbers.h"
-#include "core/referencedb.h"
+#include "core/formula/formulamass.h"
+#include "core/formula/formulamasstexts.h"
+#include "core/compounds/lookups.h"
+#include "core/text/numbers.h"
+#include "core/compounds/referencedb.h"
 
 #include <QCheckBox>
 #include <QComboBox>

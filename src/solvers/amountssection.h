@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/equation.h"
-#include "core/stoichiometry.h"
+#include "core/reactions/equation.h"
+#include "core/reactions/stoichiometry.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "solvers/balancerwindow.h"
 
 #include "common/controls.h"
-#include "core/equation.h"
+#include "core/reactions/equation.h"
 #include "solvers/amountssection.h"
 
 #include <QLineEdit>

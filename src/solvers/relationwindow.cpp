@@ -2,12 +2,12 @@
 
 #include "common/controls.h"
 #include "common/geometry.h"
-#include "core/formulamass.h"
-#include "core/formulamasstexts.h"
-#include "core/lookups.h"
-#include "core/numbers.h"
-#include "core/referencedb.h"
-#include "core/stoichiometry.h"
+#include "core/formula/formulamass.h"
+#include "core/formula/formulamasstexts.h"
+#include "core/compounds/lookups.h"
+#include "core/text/numbers.h"
+#include "core/compounds/referencedb.h"
+#include "core/reactions/stoichiometry.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/services.h"
-#include "core/relations.h"
+#include "core/measures/relations.h"
 
 #include <QSize>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/controls.h"
 #include "common/geometry.h"
-#include "core/numbers.h"
+#include "core/text/numbers.h"
 #include "solvers/linecontrol.h"
 #include "solvers/solvercalculation.h"
 #include "solvers/solverdescriptions.h"

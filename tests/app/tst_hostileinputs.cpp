@@ -1,6 +1,6 @@
 #include "app/chemistrymain.h"
 #include "common/boundedtextedit.h"
-#include "core/numbers.h"
+#include "core/text/numbers.h"
 #include "solvers/solverdescriptions.h"
 #include "support/hostiletexts.h"
 #include "support/programwindows.h"

@@ -3,7 +3,7 @@
 // Small SQLite files made by tests in a temporary folder, in the tables the
 // shipped reference files have (or in broken variants of them).
 
-#include "core/referenceschema.h"
+#include "core/compounds/referenceschema.h"
 
 #include <QDir>
 #include <QSqlDatabase>

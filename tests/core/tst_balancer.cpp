@@ -1,4 +1,4 @@
-#include "core/balancer.h"
+#include "core/reactions/balancer.h"
 #include "support/testmain.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "core/elementproperties.h"
-#include "core/elements.h"
+#include "core/elements/elementproperties.h"
+#include "core/elements/elements.h"
 #include "support/testmain.h"
 
 #include <QFile>

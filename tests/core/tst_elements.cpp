@@ -1,4 +1,4 @@
-#include "core/elements.h"
+#include "core/elements/elements.h"
 #include "support/testmain.h"
 
 #include <QRegularExpression>

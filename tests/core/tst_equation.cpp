@@ -1,4 +1,4 @@
-#include "core/equation.h"
+#include "core/reactions/equation.h"
 #include "support/testmain.h"
 
 #include <QStringList>

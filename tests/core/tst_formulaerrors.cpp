@@ -1,4 +1,4 @@
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "support/testmain.h"
 
 using formula::Problem;

@@ -1,5 +1,5 @@
-#include "core/formulamass.h"
-#include "core/numbers.h"
+#include "core/formula/formulamass.h"
+#include "core/text/numbers.h"
 #include "support/testmain.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "core/elements.h"
-#include "core/equation.h"
-#include "core/formula.h"
-#include "core/practice.h"
+#include "core/elements/elements.h"
+#include "core/reactions/equation.h"
+#include "core/formula/formula.h"
+#include "core/practice/practice.h"
 #include "support/testmain.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 #include "support/testmain.h"
 
 // Typed or stored texts as messages quote them: short, and unable to reorder

@@ -1,5 +1,5 @@
-#include "core/lookups.h"
-#include "core/referencedb.h"
+#include "core/compounds/lookups.h"
+#include "core/compounds/referencedb.h"
 #include "fixturedb.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,5 @@
-#include "core/numbers.h"
-#include "core/stoichiometry.h"
+#include "core/text/numbers.h"
+#include "core/reactions/stoichiometry.h"
 #include "support/testmain.h"
 
 #include <QLocale>

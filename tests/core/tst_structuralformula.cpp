@@ -1,4 +1,5 @@
-#include "core/structuralformula.h"
+#include "core/compounds/inchikey.h"
+#include "core/formula/structuralformula.h"
 #include "support/testmain.h"
 
 #include <QTest>

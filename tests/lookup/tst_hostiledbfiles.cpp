@@ -1,6 +1,6 @@
 #include "common/controls.h"
 #include "core/fixturedb.h"
-#include "core/lookups.h"
+#include "core/compounds/lookups.h"
 #include "lookup/compoundsearch.h"
 #include "lookup/molarmasspage.h"
 #include "support/recorders.h"

@@ -1,7 +1,7 @@
 #include "app/forms.h"
 #include "app/windowkinds.h"
 #include "common/geometry.h"
-#include "core/elements.h"
+#include "core/elements/elements.h"
 #include "periodic/colourbutton.h"
 #include "periodic/numberpicture.h"
 #include "periodic/periodicpage.h"

@@ -1,6 +1,6 @@
-#include "core/formula.h"
-#include "core/lookups.h"
-#include "core/practice.h"
+#include "core/formula/formula.h"
+#include "core/compounds/lookups.h"
+#include "core/practice/practice.h"
 #include "support/shippedfiles.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,5 @@
 #include "app/chemistrymain.h"
-#include "core/practice.h"
+#include "core/practice/practice.h"
 #include "practice/practicewindow.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"

@@ -2,7 +2,7 @@
 // answers, so a test can run the lookups as a user who may write nothing.
 // Usage: refdb_probe <folder>
 
-#include "core/lookups.h"
+#include "core/compounds/lookups.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

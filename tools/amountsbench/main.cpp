@@ -7,7 +7,7 @@
 //   amountsbench <folder with Elements.mdb> [changes, default 10000]
 
 #include "common/services.h"
-#include "core/stoichiometry.h"
+#include "core/reactions/stoichiometry.h"
 #include "solvers/balancerwindow.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 //
 //   lookupbench <folder with the three .mdb files> [calls per case, default 10000]
 
-#include "core/formula.h"
-#include "core/formulamass.h"
-#include "core/lookups.h"
-#include "core/referenceschema.h"
-#include "core/structuralformula.h"
+#include "core/formula/formula.h"
+#include "core/formula/formulamass.h"
+#include "core/compounds/lookups.h"
+#include "core/compounds/referenceschema.h"
+#include "core/compounds/inchikey.h"
 
 #include <QCoreApplication>
 #include <QDir>

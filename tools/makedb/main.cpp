@@ -4,9 +4,9 @@
 //
 //   makedb <data folder> <output folder>
 
-#include "core/formula.h"
-#include "core/referencedb.h"
-#include "core/referenceschema.h"
+#include "core/formula/formula.h"
+#include "core/compounds/referencedb.h"
+#include "core/compounds/referenceschema.h"
 
 #include <QCoreApplication>
 #include <QDir>

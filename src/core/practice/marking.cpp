@@ -1,0 +1,198 @@
+#include "core/practice/practice.h"
+
+#include "core/formula/formula.h"
+#include "core/practice/tablemass.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace practice {
+namespace {
+
+// A name as it is compared: letter case, blanks at the ends, runs of blanks
+// and blanks before or inside parentheses aside; British and American
+// spellings of sulfur and aluminium taken as one.
+QString comparableName(QStringView name)
+{
+    QString folded = name.toString().toLower().simplified();
+    static const QRegularExpression blanksAroundBrackets(QStringLiteral("\\s*([()])\\s*"));
+    folded.replace(blanksAroundBrackets, QStringLiteral("\\1"));
+    folded.replace(QStringLiteral("sulph"), QStringLiteral("sulf"));
+    folded.replace(QStringLiteral("aluminum"), QStringLiteral("aluminium"));
+    folded.replace(QStringLiteral("cesium"), QStringLiteral("caesium"));
+    return folded;
+}
+
+Mark unreadable(const QString& message)
+{
+    return {Verdict::Unreadable, message, {}};
+}
+
+Mark right(const Question& question)
+{
+    return {Verdict::Right, QStringLiteral("Right."), question.working};
+}
+
+Mark wrong(const Question& question, const QString& why = {})
+{
+    QString message = QStringLiteral("Wrong. The answer is %1.").arg(question.answer);
+    if (!why.isEmpty())
+        message += QLatin1Char(' ') + why;
+    return {Verdict::Wrong, message, question.working};
+}
+
+Mark markSymbol(const Question& question, const QString& typed)
+{
+    if (typed == question.answer)
+        return right(question);
+    if (typed.compare(question.answer, Qt::CaseInsensitive) == 0)
+        return wrong(question, QStringLiteral("A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide)."));
+    return wrong(question);
+}
+
+Mark markMolarMass(const Question& question, const QString& typed)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^([+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+))\\s*(?:g\\s*/\\s*mol|g\\s*mol-1|g\\s*mol⁻¹)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = number.match(typed);
+    if (!match.hasMatch())
+        return unreadable(QStringLiteral("Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
+    QString digits = match.captured(1);
+    digits.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return unreadable(QStringLiteral("Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
+    const double exact = massOf(compounds()[std::size_t(question.item)].formula).molarMass;
+    const double tolerance = std::max(0.01, exact * 0.001);
+    return std::abs(value - exact) <= tolerance ? right(question) : wrong(question);
+}
+
+Mark markCoefficients(const Question& question, const QString& typed)
+{
+    const Reaction& reaction = reactions()[std::size_t(question.item)];
+    const qsizetype wanted = reaction.species.size();
+    const QString howTo = QStringLiteral("Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).")
+                              .arg(wanted)
+                              .arg(QStringList(wanted, QStringLiteral("1")).join(QLatin1Char(' ')));
+    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+    const QStringList parts = typed.split(separators, Qt::SkipEmptyParts);
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$")); // ASCII digits: others do not convert
+    std::vector<std::int64_t> given;
+    for (const QString& part : parts) {
+        if (!wholeNumber.match(part).hasMatch())
+            return unreadable(QStringLiteral("\"%1\" is not a whole number below a billion. %2").arg(part.left(20), howTo));
+        given.push_back(part.toLongLong());
+    }
+    if (qsizetype(given.size()) != wanted)
+        return unreadable(QStringLiteral("This equation has %1 substances, you typed %2 numbers. %3").arg(wanted).arg(given.size()).arg(howTo));
+    if (std::find(given.begin(), given.end(), 0) != given.end())
+        return wrong(question, QStringLiteral("Every substance takes part, so no coefficient is 0."));
+    // Every balancing of these equations is a whole multiple of the smallest one.
+    const std::int64_t factor = given[0] / reaction.coefficients[0];
+    bool multiple = given[0] % reaction.coefficients[0] == 0;
+    for (std::size_t i = 0; multiple && i < given.size(); ++i)
+        multiple = given[i] == factor * reaction.coefficients[i];
+    if (multiple && factor == 1)
+        return right(question);
+    if (multiple)
+        return {Verdict::NotLowestTerms,
+                QStringLiteral("Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.").arg(factor).arg(question.answer),
+                question.working};
+    return wrong(question);
+}
+
+Mark markFormula(const Question& question, const QString& typed)
+{
+    const Compound& compound = compounds()[std::size_t(question.item)];
+    const std::variant<formula::Composition, formula::ParseError> parsed = formula::parseWithError(typed);
+    if (const auto* error = std::get_if<formula::ParseError>(&parsed)) {
+        if (typed.compare(compound.formula, Qt::CaseInsensitive) == 0)
+            return wrong(question, QStringLiteral("Symbols start with a capital letter, then small letters."));
+        return unreadable(QStringLiteral("That is not a formula. ") + formula::describe(*error, typed));
+    }
+    return formula::formulaKeyOf(typed) == formula::formulaKeyOf(compound.formula) ? right(question) : wrong(question);
+}
+
+Mark markName(const Question& question, const QString& typed, const QStringList& accepted)
+{
+    const QString given = comparableName(typed);
+    const bool matches = std::any_of(accepted.begin(), accepted.end(), [&](const QString& name) { return comparableName(name) == given; });
+    return matches ? right(question) : wrong(question);
+}
+
+} // namespace
+
+Mark mark(const Question& question, QStringView typedText)
+{
+    if (typedText.size() > kMaxAnswerLength)
+        return unreadable(QStringLiteral("That answer is too long: no answer here needs more than %1 characters.").arg(kMaxAnswerLength));
+    const QString typed = typedText.toString().simplified();
+    if (typed.isEmpty())
+        return unreadable(QStringLiteral("Type an answer first."));
+    switch (question.form) {
+    case Form::SymbolOfElement:
+        return markSymbol(question, typed);
+    case Form::NameOfElement:
+        return markName(question, typed, {question.answer});
+    case Form::MolarMass:
+        return markMolarMass(question, typed);
+    case Form::Coefficients:
+        return markCoefficients(question, typed);
+    case Form::FormulaOfCompound:
+        return markFormula(question, typed);
+    case Form::NameOfCompound: {
+        const Compound& compound = compounds()[std::size_t(question.item)];
+        return markName(question, typed, QStringList{compound.name} + compound.alsoAccepted);
+    }
+    }
+    return unreadable({});
+}
+
+QString markingRules()
+{
+    return QStringLiteral(
+        "How answers are marked:\n"
+        "- Element symbols must be written with a capital letter and then small letters (Na, not na or NA): "
+        "the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).\n"
+        "- Names are compared without regard to letter case and extra blanks; sulfur and sulphur, "
+        "aluminium and aluminum, caesium and cesium are both right.\n"
+        "- A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the "
+        "program's atomic masses, so sums of atomic masses rounded to two decimals are right; \"g/mol\" may follow "
+        "the number, and a comma may stand for the decimal point.\n"
+        "- Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no "
+        "number would be written). The smallest whole numbers are right, since a balanced equation is written "
+        "with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as "
+        "balanced but not in lowest terms, but it does not score.\n"
+        "- A formula is right when it has the same atoms as the answer (H2O or OH2).\n"
+        "- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.\n"
+        "Enter answers a question; Enter again goes on to the next. A round has 10 questions.");
+}
+
+Mark Round::answer(QStringView typed)
+{
+    const Question* question = current();
+    if (!question || m_answered)
+        return unreadable(QStringLiteral("Press Enter to go on."));
+    const Mark result = mark(*question, typed);
+    if (result.counts()) {
+        m_answered = true;
+        ++m_marked;
+        if (result.scores())
+            ++m_score;
+    }
+    return result;
+}
+
+void Round::next()
+{
+    if (m_answered && !finished()) {
+        ++m_position;
+        m_answered = false;
+    }
+}
+
+} // namespace practice

@@ -1,0 +1,251 @@
+#include "core/text/numbers.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace numbers {
+
+QString formatGeneralC(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    if (value == 0.0)
+        return QStringLiteral("0"); // never "-0"
+    // %.15G rounds to 15 significant digits, drops trailing zeros and switches to
+    // exponent form below 1E-4 and from 1E15 up, with a signed two-digit exponent.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    return QString::fromLatin1(buffer);
+}
+
+QString formatGeneral(double value)
+{
+    QString text = formatGeneralC(value);
+    const QString separator = QLocale().decimalPoint();
+    if (separator != QLatin1String("."))
+        text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
+namespace {
+
+bool isSkippedBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads the leading number of a text into an ASCII string that from_chars
+// understands, and estimates its decimal order of magnitude so that an
+// out-of-range result can be told apart as overflow or underflow.
+struct LeadingNumberText {
+    std::string ascii;
+    bool negative = false;
+    long long magnitude = 0; // position of the first significant digit, plus the exponent
+    bool hasDigits = false;
+};
+
+LeadingNumberText scanLeadingNumber(QStringView text)
+{
+    LeadingNumberText result;
+    enum class Stage { Sign, Mantissa, ExponentSign, ExponentDigits } stage = Stage::Sign;
+    bool seenPoint = false;
+    bool seenSignificant = false;
+    long long integerDigits = 0;   // significant digits before the point
+    long long leadingFraction = 0; // zeros after the point before the first significant digit
+    long long exponent = 0;
+    bool exponentNegative = false;
+    constexpr long long kExponentCap = 100000000; // far beyond any double, far below overflow
+
+    for (const QChar c : text) {
+        if (isSkippedBlank(c))
+            continue;
+        switch (stage) {
+        case Stage::Sign:
+            stage = Stage::Mantissa;
+            if (c == u'+' || c == u'-') {
+                result.negative = c == u'-';
+                continue;
+            }
+            [[fallthrough]];
+        case Stage::Mantissa:
+            if (isAsciiDigit(c)) {
+                result.hasDigits = true;
+                if (c != u'0')
+                    seenSignificant = true;
+                if (!seenPoint && seenSignificant)
+                    ++integerDigits;
+                if (seenPoint && !seenSignificant)
+                    ++leadingFraction;
+                result.ascii.push_back(char(c.unicode()));
+                continue;
+            }
+            if (c == u'.' && !seenPoint) {
+                seenPoint = true;
+                result.ascii.push_back('.');
+                continue;
+            }
+            if ((c == u'E' || c == u'e' || c == u'D' || c == u'd') && result.hasDigits) {
+                stage = Stage::ExponentSign;
+                continue;
+            }
+            goto done;
+        case Stage::ExponentSign:
+            stage = Stage::ExponentDigits;
+            if (c == u'+' || c == u'-') {
+                exponentNegative = c == u'-';
+                continue;
+            }
+            [[fallthrough]];
+        case Stage::ExponentDigits:
+            if (isAsciiDigit(c)) {
+                exponent = std::min(kExponentCap, exponent * 10 + (c.unicode() - u'0'));
+                continue;
+            }
+            goto done;
+        }
+    }
+done:
+    if (exponentNegative)
+        exponent = -exponent;
+    if (result.hasDigits && exponent != 0)
+        result.ascii += 'e' + std::to_string(exponent);
+    result.magnitude = (integerDigits > 0 ? integerDigits : -leadingFraction) + exponent;
+    return result;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    const LeadingNumberText scanned = scanLeadingNumber(text);
+    if (!scanned.hasDigits)
+        return 0.0;
+    double value = 0.0;
+    const char* first = scanned.ascii.data();
+    const char* last = first + scanned.ascii.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+        value = scanned.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc())
+        value = 0.0;
+    return scanned.negative ? -value : value;
+}
+
+std::optional<std::int16_t> toQuantity(QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    // C notation first, without digit grouping: C's "," is no decimal sign, and
+    // reading "40,078" as 40078 would take a comma user's decimal for a thousands mark.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double value = c.toDouble(trimmed, &ok);
+    if (!ok && QLocale().language() != QLocale::C) // then the user's own notation
+        value = QLocale().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // default rounding: halves to even
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<Measured> readMeasured(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+        ++i;
+    QString digits; // mantissa digits in order, without the point
+    bool point = false;
+    for (; i < n; ++i) {
+        if (isAsciiDigit(trimmed[i]))
+            digits += trimmed[i];
+        else if (trimmed[i] == u'.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    if (i < n && (trimmed[i] == u'E' || trimmed[i] == u'e')) {
+        ++i;
+        if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+            ++i;
+        const qsizetype exponentStart = i;
+        while (i < n && isAsciiDigit(trimmed[i]))
+            ++i;
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    qsizetype last = digits.size();
+    if (!point)
+        while (last > first && digits[last - 1] == u'0')
+            --last;
+    int figures = int(last - first);
+    if (first == digits.size()) // the value is zero: its written decimals tell the precision
+        figures = std::max<int>(1, int(digits.size()) - 1);
+    return Measured{value == 0.0 ? 0.0 : value, std::max(1, figures)};
+}
+
+QString formatFigures(double value, int figures)
+{
+    figures = std::clamp(figures, 1, 15);
+    if (!std::isfinite(value))
+        return formatGeneral(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Rounded to the figures first, so a whole number shows no false digits
+    // (1234.5 -> "1230") and a value that rounds up a decade (9.9996 -> 10.0)
+    // is written with the figures of its new decade.
+    int order = int(std::floor(std::log10(std::fabs(value))));
+    double rounded = std::round(value * std::pow(10.0, figures - 1 - order)) / std::pow(10.0, figures - 1 - order);
+    if (!std::isfinite(rounded)) // a scale beyond a double, at the ends of its range
+        rounded = value;
+    if (std::fabs(rounded) >= std::pow(10.0, order + 1))
+        ++order;
+    const double magnitude = std::fabs(rounded);
+    if (magnitude < 1E-3 || magnitude >= 1E6) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*E", figures - 1, value);
+        // C writes at least two exponent digits, as the general format does.
+        QString text = QString::fromLatin1(buffer);
+        const QString separator = QLocale().decimalPoint();
+        if (separator != QLatin1String("."))
+            text.replace(QLatin1Char('.'), separator);
+        return text;
+    }
+    const int decimals = std::max(0, figures - 1 - order);
+    // The user's decimal separator, never digit grouping: "20496", not "20,496".
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(rounded, 'f', decimals);
+}
+
+} // namespace numbers

@@ -1,0 +1,57 @@
+// Room core/text: how numbers and quoted user texts are written and read; it uses no other room.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// The rules by which numbers become text and text becomes numbers wherever the
+// user sees them: results of the calculators, quantities, solver inputs.
+namespace numbers {
+
+// General number format: at most 15 significant digits, no trailing zeros, no
+// grouping; exponent form (1E+15, 2.5E-05) for magnitudes of 1E15 and above and
+// below 1E-4. The decimal separator is the user's (QLocale()).
+QString formatGeneral(double value);
+
+// The same, with a full stop as decimal separator whatever the locale.
+QString formatGeneralC(double value);
+
+// The value of the number at the start of a text. Blanks, tabs and line breaks
+// are skipped wherever they stand; then an optional sign, digits with at most one
+// full stop, and an optional exponent (E or D, optional sign, digits). Reading
+// stops at the first character that cannot continue the number; a text without
+// a leading number reads as 0. A value beyond the range of a double reads as
+// plus or minus infinity; one too small to represent reads as 0.
+double leadingNumber(QStringView text);
+
+// A whole number from -32768 to 32767: the text (blanks around it allowed) as a
+// number, rounded to the nearest whole number with halves to the even
+// neighbour. No value when the text is not a number or the result is outside
+// that range.
+std::optional<std::int16_t> toQuantity(QStringView text);
+
+// A measured amount as a student types it, and how many significant figures
+// the typing shows.
+struct Measured {
+    double value = 0;
+    int figures = 0;
+};
+
+// The whole text (blanks around it allowed) as a number: optional sign,
+// digits with at most one full stop, optional exponent (E, optional sign,
+// digits). No value for anything else, empty text included, nor for a number
+// beyond the range of a double. Significant figures count from the first
+// non-zero digit to the last digit; the zeros that end a whole number without
+// a point do not count ("100" has 1, "100." and "1.00E2" have 3); a zero
+// value has as many as its digits after the point, at least 1.
+std::optional<Measured> readMeasured(QStringView text);
+
+// A value rounded to `figures` significant figures: plain decimals from 0.001
+// up to below 1E6 ("30.8", "0.0875", "1230"), exponent form outside
+// ("6.02E+23", "4.5E-05"); the user's decimal separator.
+QString formatFigures(double value, int figures);
+
+} // namespace numbers
