@@ -1,5 +1,5 @@
-#include "core/formula.h"
-#include "core/lookups.h"
+#include "core/formula/formula.h"
+#include "core/compounds/lookups.h"
 #include "shippedfiles.h"
 #include "sourcetables.h"
 #include "support/testmain.h"
