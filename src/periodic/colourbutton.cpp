@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -36,6 +38,48 @@ QFont fittingFont(QFont font, const QRect& box, const QString& caption)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     return font;
+}
+
+// What a button's face looks like without its caption: its size and scale,
+// its fill, raised or sunken, and the desktop's edge colours.
+struct FaceKey {
+    QSize size;
+    qreal scale;
+    QRgb fill;
+    bool sunken;
+    QRgb light, midlight, dark, shadow;
+
+    friend bool operator==(const FaceKey&, const FaceKey&) = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.scale, key.fill, key.sunken, key.light,
+                      key.midlight, key.dark, key.shadow);
+}
+
+// The faces drawn so far. The table's 118 buttons come in a handful of sizes
+// and colours, so its first frame draws each 3-D edge once and copies it
+// rather than drawing the edges of every button (a tenth of that frame's
+// cost). A face is small (a button's pixels), and the colour views add at
+// most a few dozen more; beyond a bound the cache starts again.
+QPixmap face(const FaceKey& key, const QPalette& colours)
+{
+    static QHash<FaceKey, QPixmap> faces;
+    constexpr qsizetype kMostFaces = 256;
+    if (const auto found = faces.constFind(key); found != faces.cend())
+        return *found;
+    if (faces.size() >= kMostFaces)
+        faces.clear();
+    QPixmap pixmap(key.size * key.scale);
+    pixmap.setDevicePixelRatio(key.scale);
+    pixmap.fill(colours.color(QPalette::Button));
+    QPainter painter(&pixmap);
+    const QBrush fill(colours.color(QPalette::Button));
+    qDrawWinButton(&painter, QRect(QPoint(), key.size), colours, key.sunken, &fill);
+    painter.end();
+    faces.insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -84,8 +128,15 @@ void ColourButton::paintEvent(QPaintEvent*)
     QPalette colours = palette();
     colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
     colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
-    const QBrush face(colours.color(QPalette::Button));
-    qDrawWinButton(&painter, rect(), colours, sunken, &face);
+    const FaceKey key{size(),
+                      devicePixelRatio(),
+                      m_fill,
+                      sunken,
+                      colours.color(QPalette::Light).rgba(),
+                      colours.color(QPalette::Midlight).rgba(),
+                      colours.color(QPalette::Dark).rgba(),
+                      colours.color(QPalette::Shadow).rgba()};
+    painter.drawPixmap(0, 0, face(key, colours));
 
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
