@@ -1,15 +1,12 @@
 #include "periodic/colourbutton.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
-
-#include <cmath>
 
 namespace periodic {
 namespace {
@@ -19,24 +16,22 @@ constexpr int kEdge = 2;
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr qreal kSmallestPoints = 5;
 
-// The button's font, made smaller only when the caption would otherwise be cut
-// off (a long legend caption in a one-line key with a wider stand-in font):
-// every word of a caption stays readable.
-QFont fittingFont(QFont font, const QRect& box, const QString& caption)
+// Whether a caption laid out in `needed` shows whole inside `box`.
+bool fitsIn(const QRect& needed, const QRect& box)
 {
-    while (font.pointSizeF() > kSmallestPoints) {
-        // Most captions (an element's symbol) fit on one line with room to
-        // spare, which needs no wrapping layout to know. The pixel of slack
-        // covers the rounding of a centred bounding rectangle, so this never
-        // accepts a caption the full measure below would refuse.
-        const QFontMetricsF line(font);
-        if (std::ceil(line.height()) + 1 <= box.height() && std::ceil(line.horizontalAdvance(caption)) + 1 <= box.width())
-            break;
-        const QRect needed = QFontMetrics(font).boundingRect(box, kCaptionFlags, caption);
-        if (needed.width() <= box.width() && needed.height() <= box.height())
-            break;
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+// The largest font a quarter point at a time smaller than `font` in which the
+// caption is not cut off (a long legend caption in a one-line key with a wider
+// stand-in font), but not below the smallest size: every word of a caption
+// stays readable.
+QFont shrunkFont(QFont font, const QRect& box, const QString& caption)
+{
+    do {
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
+    } while (font.pointSizeF() > kSmallestPoints
+             && !fitsIn(QFontMetrics(font).boundingRect(box, kCaptionFlags, caption), box));
     return font;
 }
 
@@ -136,14 +131,25 @@ void ColourButton::paintEvent(QPaintEvent*)
                       colours.color(QPalette::Midlight).rgba(),
                       colours.color(QPalette::Dark).rgba(),
                       colours.color(QPalette::Shadow).rgba()};
-    painter.drawPixmap(0, 0, face(key, colours));
+    const QPixmap blank = face(key, colours);
+    painter.drawPixmap(0, 0, blank);
 
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
         textBox.translate(1, 1);
-    painter.setFont(fittingFont(font(), textBox, text()));
     painter.setPen(colours.color(QPalette::ButtonText));
-    painter.drawText(textBox, kCaptionFlags, text());
+    // Almost every caption fits in the button's own font, and the one layout
+    // that draws it also says whether it fits: measuring it first would lay
+    // each caption out twice. A caption cut off is covered by the blank face
+    // again and drawn in a smaller font.
+    QRect needed;
+    painter.setFont(font());
+    painter.drawText(textBox, kCaptionFlags, text(), &needed);
+    if (!fitsIn(needed, textBox) && font().pointSizeF() > kSmallestPoints) {
+        painter.drawPixmap(0, 0, blank);
+        painter.setFont(shrunkFont(font(), textBox, text()));
+        painter.drawText(textBox, kCaptionFlags, text());
+    }
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
