@@ -1,13 +1,12 @@
 #include "periodic/colourbutton.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
-
-#include <cmath>
 
 namespace periodic {
 namespace {
@@ -17,25 +16,65 @@ constexpr int kEdge = 2;
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr qreal kSmallestPoints = 5;
 
-// The button's font, made smaller only when the caption would otherwise be cut
-// off (a long legend caption in a one-line key with a wider stand-in font):
-// every word of a caption stays readable.
-QFont fittingFont(QFont font, const QRect& box, const QString& caption)
+// Whether a caption laid out in `needed` shows whole inside `box`.
+bool fitsIn(const QRect& needed, const QRect& box)
 {
-    while (font.pointSizeF() > kSmallestPoints) {
-        // Most captions (an element's symbol) fit on one line with room to
-        // spare, which needs no wrapping layout to know. The pixel of slack
-        // covers the rounding of a centred bounding rectangle, so this never
-        // accepts a caption the full measure below would refuse.
-        const QFontMetricsF line(font);
-        if (std::ceil(line.height()) + 1 <= box.height() && std::ceil(line.horizontalAdvance(caption)) + 1 <= box.width())
-            break;
-        const QRect needed = QFontMetrics(font).boundingRect(box, kCaptionFlags, caption);
-        if (needed.width() <= box.width() && needed.height() <= box.height())
-            break;
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+// The largest font a quarter point at a time smaller than `font` in which the
+// caption is not cut off (a long legend caption in a one-line key with a wider
+// stand-in font), but not below the smallest size: every word of a caption
+// stays readable.
+QFont shrunkFont(QFont font, const QRect& box, const QString& caption)
+{
+    do {
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
+    } while (font.pointSizeF() > kSmallestPoints
+             && !fitsIn(QFontMetrics(font).boundingRect(box, kCaptionFlags, caption), box));
     return font;
+}
+
+// What a button's face looks like without its caption: its size and scale,
+// its fill, raised or sunken, and the desktop's edge colours.
+struct FaceKey {
+    QSize size;
+    qreal scale;
+    QRgb fill;
+    bool sunken;
+    QRgb light, midlight, dark, shadow;
+
+    friend bool operator==(const FaceKey&, const FaceKey&) = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.scale, key.fill, key.sunken, key.light,
+                      key.midlight, key.dark, key.shadow);
+}
+
+// The faces drawn so far. The table's 118 buttons come in a handful of sizes
+// and colours, so its first frame draws each 3-D edge once and copies it
+// rather than drawing the edges of every button (a tenth of that frame's
+// cost). A face is small (a button's pixels), and the colour views add at
+// most a few dozen more; beyond a bound the cache starts again.
+QPixmap face(const FaceKey& key, const QPalette& colours)
+{
+    static QHash<FaceKey, QPixmap> faces;
+    constexpr qsizetype kMostFaces = 256;
+    if (const auto found = faces.constFind(key); found != faces.cend())
+        return *found;
+    if (faces.size() >= kMostFaces)
+        faces.clear();
+    QPixmap pixmap(key.size * key.scale);
+    pixmap.setDevicePixelRatio(key.scale);
+    pixmap.fill(colours.color(QPalette::Button));
+    QPainter painter(&pixmap);
+    const QBrush fill(colours.color(QPalette::Button));
+    qDrawWinButton(&painter, QRect(QPoint(), key.size), colours, key.sunken, &fill);
+    painter.end();
+    faces.insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -84,15 +123,33 @@ void ColourButton::paintEvent(QPaintEvent*)
     QPalette colours = palette();
     colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
     colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
-    const QBrush face(colours.color(QPalette::Button));
-    qDrawWinButton(&painter, rect(), colours, sunken, &face);
+    const FaceKey key{size(),
+                      devicePixelRatio(),
+                      m_fill,
+                      sunken,
+                      colours.color(QPalette::Light).rgba(),
+                      colours.color(QPalette::Midlight).rgba(),
+                      colours.color(QPalette::Dark).rgba(),
+                      colours.color(QPalette::Shadow).rgba()};
+    const QPixmap blank = face(key, colours);
+    painter.drawPixmap(0, 0, blank);
 
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
         textBox.translate(1, 1);
-    painter.setFont(fittingFont(font(), textBox, text()));
     painter.setPen(colours.color(QPalette::ButtonText));
-    painter.drawText(textBox, kCaptionFlags, text());
+    // Almost every caption fits in the button's own font, and the one layout
+    // that draws it also says whether it fits: measuring it first would lay
+    // each caption out twice. A caption cut off is covered by the blank face
+    // again and drawn in a smaller font.
+    QRect needed;
+    painter.setFont(font());
+    painter.drawText(textBox, kCaptionFlags, text(), &needed);
+    if (!fitsIn(needed, textBox) && font().pointSizeF() > kSmallestPoints) {
+        painter.drawPixmap(0, 0, blank);
+        painter.setFont(shrunkFont(font(), textBox, text()));
+        painter.drawText(textBox, kCaptionFlags, text());
+    }
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
