@@ -9,8 +9,13 @@
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 namespace cli {
@@ -103,10 +108,45 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
+// The exit status when an answer could not be written: the caller must not
+// take a lost answer for a delivered one.
+constexpr int kWriteFailed = 4;
+
+// The first error of a write to stdout (an errno value), kept for the message:
+// later calls may change errno before the program ends.
+int g_stdoutError = 0;
+
+void writeBytes(std::FILE* stream, const QByteArray& bytes)
+{
+    errno = 0;
+    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    if (stream == stdout && written != std::size_t(bytes.size()) && g_stdoutError == 0)
+        g_stdoutError = errno != 0 ? errno : EIO;
+}
+
 void write(std::FILE* stream, const QString& text)
 {
-    const QByteArray bytes = forTerminal(text).toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    writeBytes(stream, forTerminal(text).toUtf8());
+}
+
+bool stdoutFailed()
+{
+    return g_stdoutError != 0 || std::ferror(stdout);
+}
+
+// Pushes what stdout still buffers to its file, as exit would, but while a
+// failure can still change the exit status; says on stderr when any write
+// to stdout failed.
+int delivered(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 && g_stdoutError == 0)
+        g_stdoutError = errno != 0 ? errno : EIO;
+    if (!stdoutFailed())
+        return status;
+    const int error = g_stdoutError != 0 ? g_stdoutError : EIO;
+    write(stderr, QStringLiteral("vorelle: cannot write to standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
+    return std::max(status, kWriteFailed);
 }
 
 QString helpText()
@@ -137,7 +177,8 @@ QString helpText()
                          "from the program's folder.\n\n"
                          "Exit status: 0 every question answered; 1 the reference data hold no answer;\n"
                          "2 input that cannot be read or a command line that cannot be understood;\n"
-                         "3 a reference file is missing or cannot be read.\n");
+                         "3 a reference file is missing or cannot be read;\n"
+                         "4 the answer could not be written (standard output full or closed).\n");
 }
 
 int usageError(const QString& message)
@@ -162,13 +203,15 @@ int answer(const CommandDescription& command, const QStringList& queries, bool j
         if (reply.status != Status::Answered)
             write(stderr, QStringLiteral("vorelle %1: %2\n").arg(QLatin1String(command.word), text));
         if (json) {
-            const QByteArray line = QJsonDocument(reply.json).toJson(QJsonDocument::Compact) + '\n';
-            std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+            writeBytes(stdout, QJsonDocument(reply.json).toJson(QJsonDocument::Compact) + '\n');
         } else if (reply.status == Status::Answered) {
             // Answers of several lines stand apart from each other.
             write(stdout, (printedBefore && text.contains(u'\n') ? QStringLiteral("\n") : QString()) + text + u'\n');
             printedBefore = true;
         }
+        // Once stdout fails, the later answers would be lost too.
+        if (stdoutFailed())
+            break;
     }
     return int(worst);
 }
@@ -187,7 +230,9 @@ bool isCommandLine(int argc, char* argv[])
     return true;
 }
 
-int run(int argc, char* argv[])
+namespace {
+
+int runCommand(int argc, char* argv[])
 {
     const Arguments arguments = parse(argumentsOf(argc, argv));
     if (!arguments.unknownOption.isEmpty())
@@ -220,6 +265,31 @@ int run(int argc, char* argv[])
     QCoreApplication application(applicationArgc, argv);
     const QStringList queries = command->joinsWords ? QStringList{arguments.operands.join(u' ')} : arguments.operands;
     return answer(*command, queries, arguments.json);
+}
+
+// A closed stdout or stderr would be taken by the next file the program
+// opens (a reference file, an event descriptor), and the answer written into
+// it. /dev/null opened for reading holds the place: writes to it fail, as
+// they would to the closed stream, and are reported.
+void holdClosedStreams()
+{
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int placeholder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (placeholder >= 0 && placeholder != stream) {
+            ::dup2(placeholder, stream);
+            ::close(placeholder);
+        }
+    }
+}
+
+} // namespace
+
+int run(int argc, char* argv[])
+{
+    holdClosedStreams();
+    return delivered(runCommand(argc, argv));
 }
 
 } // namespace cli

@@ -13,7 +13,8 @@ bool isCommandLine(int argc, char* argv[]);
 // answered, 1 when the reference data hold no answer to one, 2 for input that
 // cannot be read (or a command line that cannot be understood), 3 when a
 // reference file is missing or cannot be read; the worst of these when
-// several queries end differently.
+// several queries end differently. 4 when stdout failed (a full disk, a closed
+// stream): a message says so on stderr, and no later answer is attempted.
 int run(int argc, char* argv[]);
 
 } // namespace cli

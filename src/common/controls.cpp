@@ -4,6 +4,8 @@
 #include "common/pictures.h"
 #include "common/wrappingbutton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,6 +41,38 @@ void setForeground(QWidget* widget, int rgb)
 }
 
 namespace {
+
+// Where markDecorative() keeps a widget's Decoration (as an int).
+constexpr const char* kDecorationProperty = "decoration";
+
+// A decoration as assistive technology meets it: a graphic or a separator,
+// without a name or description.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    DecorationAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name || t == QAccessible::Description ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* decorationFor(const QString& className, QObject* object)
+{
+    // Asked for every object and each of its classes: the class name is
+    // compared first, the property read only for the kinds that decorate.
+    if (className != QLatin1String("QFrame") && className != QLatin1String("QLabel")
+        && className != QLatin1String("pictures::GradientBackground"))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QVariant decoration = widget ? widget->property(kDecorationProperty) : QVariant();
+    if (!decoration.isValid())
+        return nullptr;
+    return new DecorationAccessible(widget, Decoration(decoration.toInt()) == Decoration::Rule ? QAccessible::Separator
+                                                                                               : QAccessible::Graphic);
+}
 
 QWidget* createWidget(const ControlSpec& row, QWidget* parent)
 {
@@ -133,10 +167,24 @@ void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set
         const QString accessible = defaultAccessibleName(row);
         if (!accessible.isEmpty())
             widget->setAccessibleName(accessible);
-        if (row.kind == Kind::Gradient)
+        if (row.kind == Kind::Rule)
+            markDecorative(widget, Decoration::Rule);
+        if (row.kind == Kind::Gradient) {
+            markDecorative(widget, Decoration::Picture);
             widget->lower();
+        }
         set.add(widget->objectName(), row.index, widget);
     }
+}
+
+void markDecorative(QWidget* widget, Decoration decoration)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(decorationFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    widget->setProperty(kDecorationProperty, int(decoration));
 }
 
 ControlSet build(QWidget* host, std::span<const ControlSpec> rows)

@@ -76,6 +76,14 @@ private:
 ControlSet build(QWidget* host, std::span<const ControlSpec> rows);
 void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set);
 
+// A picture or a rule: it says nothing a screen reader should read, so its
+// accessible name stays empty. Left unnamed, Qt names a control inside a
+// frame after the frame, and the frame's title would be read once more for
+// every picture and rule in it. The builder marks Rule and Gradient rows;
+// a page marks a label it fills with a picture.
+enum class Decoration { Picture, Rule };
+void markDecorative(QWidget* widget, Decoration decoration);
+
 // Applies a colour as text colour of a widget (and its frame title).
 void setForeground(QWidget* widget, int rgb);
 

@@ -87,6 +87,7 @@ MolarMassPage::MolarMassPage(QWidget* frame, services::Dialogs& dialogs, QString
     image->setScaledContents(true);
     image->setPixmap(pageBackground(image->size(), frame->devicePixelRatioF()));
     image->lower(); // behind every other control of the page
+    controls::markDecorative(image, controls::Decoration::Picture);
 
     connect(set.get<QPushButton>(QStringLiteral("cmdCalculate")), &QPushButton::clicked, this,
             &MolarMassPage::calculateClicked);

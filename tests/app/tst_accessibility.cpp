@@ -141,6 +141,70 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     }
 
+    // A frame's title is read once, with the frame: no picture, rule or
+    // other control inside it takes the title as its name (Qt names an
+    // unnamed control inside a frame after the frame).
+    void everyFrameTitleIsReadOnce_data()
+    {
+        // The windows that hold titled frames: the main window's pages and practice.
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        const QString main = QString::fromLatin1(app::ChemistryMain::kKind);
+        for (const char* tab : {"Periodic Table", "Aromatic Hydrocarbons", "Chem Equation Solvers", "Chemistry Tutorials",
+                                "Chemical Study Sheets", "Molar Mass Calculator", "Calculating Molar Weight"})
+            QTest::newRow(qPrintable(main + u'/' + QLatin1String(tab))) << main << QString::fromLatin1(tab);
+        QTest::newRow("Practice") << "Practice" << QString();
+    }
+    void everyFrameTitleIsReadOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        QWidget* window = showWindow(kind, tab);
+        QVERIFY(window);
+        QStringList repeated;
+        int frames = 0;
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            if (!frame->isVisibleTo(window) || frame->title().isEmpty())
+                continue;
+            ++frames;
+            QAccessibleInterface* own = QAccessible::queryAccessibleInterface(frame);
+            QVERIFY(own);
+            QCOMPARE(own->text(QAccessible::Name), frame->title());
+            for (QWidget* inside : frame->findChildren<QWidget*>()) {
+                if (!inside->isVisibleTo(window))
+                    continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(inside);
+                if (accessible && accessible->text(QAccessible::Name) == frame->title())
+                    repeated << describe(inside) + QStringLiteral(" (%1) in ").arg(QString::fromLatin1(inside->metaObject()->className()))
+                                    + describe(frame);
+            }
+        }
+        QVERIFY(frames > 0);
+        QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("the frame's title again: ") + repeated.join(QStringLiteral(", "))));
+    }
+
+    // Pictures and rules are a graphic and a separator without a name.
+    void picturesAndRulesAreUnnamed()
+    {
+        auto* main = qobject_cast<app::ChemistryMain*>(showWindow(QString::fromLatin1(app::ChemistryMain::kKind),
+                                                                  QStringLiteral("Molar Mass Calculator")));
+        QVERIFY(main);
+        QGroupBox* page = main->page(QStringLiteral("MolarMass"));
+        QVERIFY(page);
+        const QList<std::pair<QString, QAccessible::Role>> decorations{
+            {QStringLiteral("Image2"), QAccessible::Graphic},
+            {QStringLiteral("Frame6"), QAccessible::Separator},
+            {QStringLiteral("Frame3"), QAccessible::Separator}};
+        for (const auto& [name, role] : decorations) {
+            QWidget* widget = page->findChild<QWidget*>(name);
+            QVERIFY2(widget, qPrintable(name));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), role);
+            QCOMPARE(accessible->text(QAccessible::Name), QString());
+        }
+    }
+
     // Tab visits every control in reading order: from the first, each next stop
     // never reads before the one left, and after the last Tab wraps to the first.
     void tabOrderFollowsReadingOrder_data() { everyFocusableControlHasAName_data(); }

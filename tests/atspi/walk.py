@@ -7,6 +7,7 @@ states and actions alone, as assistive technology does:
   - the tab strip is a page tab list of ten page tabs; each tab's action selects
     it, and shows its page (and only that page) or opens its window;
   - Tab from start visits only controls that are showing, on the page in view;
+  - each page's title is read once: nothing inside a page is named after it;
   - every window opened from the main window opens with the focus in its first
     input box and without an owner window (WM_TRANSIENT_FOR), and the name
     suggestions of the symbol search are in the tree;
@@ -266,6 +267,7 @@ def check_tabs(app, main):
             title = PAGE_TABS[caption]
             shown = wait_for(lambda: page_in_view(main) == [title])
             check(bool(shown), f'"{caption}" shows the page "{title}" and no other ({page_in_view(main)})')
+            check_title_read_once(main, title)
         else:
             before = page_in_view(main)
             win_caption, box = WINDOW_TABS[caption]
@@ -280,6 +282,16 @@ def check_tabs(app, main):
                     press(ok)
                     check(wait_for(lambda: window(app, win_caption) is None) is not None or window(app, win_caption) is None,
                           f'"Press OK" closes "{win_caption}"')
+
+
+def check_title_read_once(main, title):
+    """A screen reader reads the page's title once, with the page: nothing
+    inside it (a picture, a rule) is named after it."""
+    page = next((node for node in descendants(main, True) if is_page(node) and node.name == title), None)
+    if page is None:
+        return
+    again = [f"{node.getRoleName()} {node.getIndexInParent()}" for node in descendants(page, True) if node.name == title]
+    check(not again, f'the page "{title}" is named once, by itself (again: {again})')
 
 
 def check_no_owner(caption):

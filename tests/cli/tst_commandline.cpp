@@ -16,7 +16,7 @@ using cliprogram::Run;
 
 namespace {
 
-enum Exit { Answered = 0, NotFound = 1, BadInput = 2, ReferenceFile = 3 };
+enum Exit { Answered = 0, NotFound = 1, BadInput = 2, ReferenceFile = 3, WriteFailed = 4 };
 
 QString middleDot(const char* before, const char* after)
 {
@@ -438,6 +438,59 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(process.readAllStandardOutput().isEmpty());
+    }
+
+    // An answer that cannot be written is not delivered: the program says why
+    // on stderr and ends with its own status, as when stdout is a full device
+    // or closed.
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("stdoutIs"); // "full" (/dev/full) or "closed"
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("reason"); // in the message; empty: no message about writing
+        const QString full = QStringLiteral("No space left on device");
+        QTest::newRow("mass") << "full" << QStringList{"mass", "H2O"} << int(WriteFailed) << full;
+        QTest::newRow("json") << "full" << QStringList{"--json", "name", "NaCl"} << int(WriteFailed) << full;
+        QTest::newRow("help") << "full" << QStringList{"--help"} << int(WriteFailed) << full;
+        QTest::newRow("version") << "full" << QStringList{"--version"} << int(WriteFailed) << full;
+        QTest::newRow("several answers") << "full" << QStringList{"element", "H", "He", "Li"} << int(WriteFailed) << full;
+        QTest::newRow("a lost answer outranks bad input") << "full" << QStringList{"mass", "H2O", "Xx"} << int(WriteFailed)
+                                                          << full;
+        QTest::newRow("nothing to write") << "full" << QStringList{"mass", "Xx"} << int(BadInput) << "";
+        QTest::newRow("stdout closed") << "closed" << QStringList{"mass", "H2O"} << int(WriteFailed)
+                                       << "Bad file descriptor";
+    }
+    void failedWriteIsReported()
+    {
+        QFETCH(QString, stdoutIs);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exit);
+        QFETCH(QString, reason);
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("this system has no /dev/full");
+        QProcess process;
+        process.setProcessEnvironment(cliprogram::environment());
+        if (stdoutIs == QLatin1String("full")) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(cliprogram::builtProgram(), arguments);
+        } else {
+            // The shell starts the program with file descriptor 1 closed.
+            process.start(QStringLiteral("/bin/sh"),
+                          QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"), cliprogram::builtProgram()}
+                              + arguments);
+        }
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == exit, qPrintable(QStringLiteral("exit %1: %2").arg(process.exitCode()).arg(err)));
+        const QString message = QStringLiteral("vorelle: cannot write to standard output: ");
+        if (reason.isEmpty()) {
+            QVERIFY2(!err.contains(message), qPrintable(err));
+        } else {
+            QVERIFY2(err.endsWith(message + reason + u'\n'), qPrintable(err));
+            QCOMPARE(err.count(message), 1); // said once, however many answers were lost
+        }
     }
 
     // One version everywhere: --version, the AppStream metadata and the

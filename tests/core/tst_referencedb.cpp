@@ -69,6 +69,9 @@ private slots:
                                           {"Ca(OH)2", "Calcium hydroxide", "CaH2O2"},
                                           {QString::fromUtf8("CuSO4\u00B75H2O"), "Copper(II) sulfate pentahydrate",
                                            QString::fromUtf8("CuO4S\u00B75H2O")},
+                                          {QString::fromUtf8("Na2CO3\u00B710H2O"), "Sodium carbonate decahydrate",
+                                           QString::fromUtf8("CNa2O3\u00B710H2O")},
+                                          {QString::fromUtf8("Na2CO3\u00B710H2O"), "Natron", QString::fromUtf8("CNa2O3\u00B710H2O")},
                                           {"H2O2", "Hydrogen peroxide", "H2O2"},
                                           {"C2H4", "Ethene", "C2H4"},
                                           {"C2H4", "ethene", "C2H4"}, // the same name again: listed once
@@ -166,6 +169,12 @@ private slots:
         QTest::newRow("parentheses spelled out") << "CaO2H2" << "found Calcium hydroxide";
         QTest::newRow("parentheses") << "Ca(OH)2" << "found Calcium hydroxide";
         QTest::newRow("hydrate with a full stop") << "CuSO4.5H2O" << "found Copper(II) sulfate pentahydrate";
+        QTest::newRow("dotted list: headed as typed") << "10H2O.Na2CO3"
+                                                      << "found 2 compounds have the formula 10H2O.Na2CO3:\n"
+                                                         "Sodium carbonate decahydrate\nNatron";
+        QTest::newRow("dotted list: stored form") << QString::fromUtf8("Na2CO3\u00B710H2O")
+                                                  << QString::fromUtf8("found 2 compounds have the formula Na2CO3\u00B710H2O:\n"
+                                                                       "Sodium carbonate decahydrate\nNatron");
         QTest::newRow("no formula: letter case aside") << "nacl" << "found Sodium chloride";
         QTest::newRow("no formula: upper case") << "COCL2" << "found Cobalt(II) chloride";
         QTest::newRow("carbon monoxide") << "CO" << "found Carbon monoxide";

@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("bond at the start") << "=CH2" << P::BondAtEdge << "=";
         QTest::newRow("bond at the end") << "CH2=" << P::BondAtEdge << "=";
         QTest::newRow("two hydrogens alone") << "H2" << P::FreeBond << "H2";
+        QTest::newRow("a leading group's later atoms start no second part") << "(CI64)" << P::TooManyBonds << "I64";
+        QTest::newRow("complete groups side by side are two molecules") << "(CH4)(CH4)" << P::SeveralMolecules << "(CH4)(CH4)";
+        QTest::newRow("copies of a complete group are several molecules") << "(CH3H)3" << P::SeveralMolecules << "(CH3H)3";
         QTest::newRow("no carbon: water") << "H2O" << P::NoCarbon << "H2O";
         QTest::newRow("no carbon: sulfur dichloride") << "SCl2" << P::NoCarbon << "SCl2";
         QTest::newRow("phosphorus: valence 3 or 5") << "PCl3" << P::NotInSkeleton << "P";

@@ -88,8 +88,13 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
         if (!std::holds_alternative<refdb::NoMatch>(byStructure))
             return byStructure;
     }
-    if (key)
-        return oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn)), *key);
+    if (key) {
+        // A list is headed by the formula its compounds share: the Hill form
+        // for an undotted text ("C2H5OH" lists the C2H6O isomers), but a
+        // dotted text as typed ("CuSO4\u00B75H2O"), whose key is no formula anyone writes.
+        const QString heading = key->contains(u'\u00B7') ? text : *key;
+        return oneOrList(db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn)), heading);
+    }
     return db.ask(compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, text, kNameColumn));
 }
 

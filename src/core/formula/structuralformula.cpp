@@ -153,7 +153,10 @@ private:
         const int atom = m_b.add(element, hydrogens, piece);
         if (scope.bondWritten && !anchor && !hasWaiting())
             throw Failed{{Problem::BondAtEdge, m_text.mid(scope.bondAt, 1).toString()}};
-        m_b.attach(atom, anchor, scope.order, piece, atom == 0 || scope.standalone);
+        // Only the first atom of the text, or of a copy of a leading group,
+        // starts a part of its own; any later atom with nothing to join would
+        // begin a second molecule ((CI64) read as CI4 and 30 I2).
+        m_b.attach(atom, anchor, scope.order, piece, atom == 0 || (scope.standalone && atom == scope.first));
         scope.order = 1;
         scope.bondWritten = false;
         return atom;
@@ -381,6 +384,30 @@ private:
     Builder& m_b;
 };
 
+// Whether the bonds join every atom into one molecule. Copies of a leading
+// group that are complete in themselves ((CH4)(CH4)) join nothing.
+bool isOneMolecule(const Molecule& molecule)
+{
+    std::vector<int> part(molecule.atoms.size());
+    for (std::size_t atom = 0; atom < part.size(); ++atom)
+        part[atom] = int(atom);
+    const auto root = [&part](int atom) {
+        while (part[std::size_t(atom)] != atom)
+            atom = part[std::size_t(atom)] = part[std::size_t(part[std::size_t(atom)])];
+        return atom;
+    };
+    std::size_t parts = part.size();
+    for (const Bond& bond : molecule.bonds) {
+        const int a = root(bond.from);
+        const int b = root(bond.to);
+        if (a != b) {
+            part[std::size_t(a)] = b;
+            --parts;
+        }
+    }
+    return parts == 1;
+}
+
 } // namespace
 
 std::variant<Molecule, Refusal> read(QStringView text)
@@ -405,7 +432,10 @@ std::variant<Molecule, Refusal> read(QStringView text)
         return Refusal{Problem::FreeBond, text.toString()};
     if (!carbon)
         return Refusal{Problem::NoCarbon, text.toString()};
-    return builder.take();
+    Molecule molecule = builder.take();
+    if (!isOneMolecule(molecule))
+        return Refusal{Problem::SeveralMolecules, text.toString()};
+    return molecule;
 }
 
 QString describe(const Refusal& refusal)
@@ -424,6 +454,8 @@ QString describe(const Refusal& refusal)
         return piece + QStringLiteral(" gives an atom more bonds than its valence.");
     case Problem::FreeBond:
         return piece + QStringLiteral(" leaves an atom with a bond to nothing.");
+    case Problem::SeveralMolecules:
+        return piece + QStringLiteral(" describes several molecules that no bond joins, not one compound.");
     case Problem::UnclosedGroup:
         return piece + QStringLiteral(" is never closed.");
     case Problem::UnopenedGroup:

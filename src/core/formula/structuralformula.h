@@ -56,6 +56,7 @@ enum class Problem {
     TooLarge,           // more atoms than a school formula has
     NoCarbon,           // no carbon atom: inorganic formulas are matched by their element counts
     SulfurOxide,        // "SO" as in CH3SOCH3: sulfur's bonds to oxygen (S=O) cannot be told from the text
+    SeveralMolecules,   // parts that no bond joins: (CH4)(CH4), copies of a group complete in itself
 };
 
 struct Refusal {
