@@ -1,5 +1,5 @@
-#include "core/formula.h"
-#include "core/structuralformula.h"
+#include "core/formula/formula.h"
+#include "core/formula/structuralformula.h"
 #include "fuzztext.h"
 
 #include <cstdio>
