@@ -3,7 +3,6 @@
 // The text tables the reference files are built from, read by the lookup
 // tests to check the built files against what the data says.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -13,17 +12,10 @@
 
 namespace sourcetables {
 
-// The source folder: the nearest folder above the test program that holds
-// data/compounds (the build folder lies inside the source tree). Empty when
-// none does.
+// The source folder, as the build knows it: build trees may lie anywhere.
 inline QString sourceFolder()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFile::exists(dir.filePath(QStringLiteral("data/compounds/compounds.tsv"))))
-            return dir.absolutePath();
-    } while (dir.cdUp());
-    return {};
+    return QStringLiteral(VORELLE_SOURCE_DIR);
 }
 
 struct Row {
@@ -37,7 +29,7 @@ inline std::vector<Row> read(const QString& relativePath)
 {
     std::vector<Row> rows;
     QFile file(QDir(sourceFolder()).filePath(relativePath));
-    if (sourceFolder().isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return rows;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);

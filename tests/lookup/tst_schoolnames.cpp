@@ -6,20 +6,6 @@
 
 #include <QTest>
 
-namespace {
-
-// The name search over the shipped files, as the name window asks it: the
-// formula found, or empty.
-QString formulaOf(const QString& name)
-{
-    const refdb::Answer answer = lookups::formulaOfName(refdb::ReferenceDb(shipped::folder()), name);
-    if (const auto* found = std::get_if<refdb::Found>(&answer))
-        return found->value.toString();
-    return {};
-}
-
-} // namespace
-
 // Names from school books find the compound the book means: a name finds a
 // formula with the book's element counts, hydrate water included, so a
 // hydrate's name that answered the anhydrous salt would be a miss.
@@ -41,7 +27,7 @@ private slots:
             QCOMPARE(row.fields.size(), 2);
             const std::optional<formula::Composition> book = formula::parse(row.fields[1]);
             QVERIFY2(book, qPrintable(QStringLiteral("line %1: %2 is no formula").arg(row.line).arg(row.fields[1])));
-            const QString found = formulaOf(row.fields[0]);
+            const QString found = shipped::formulaOfName(row.fields[0]);
             if (formula::parse(found) != book)
                 misses << QStringLiteral("%1 -> %2 (the book: %3)")
                               .arg(row.fields[0], found.isEmpty() ? QStringLiteral("nothing") : found, row.fields[1]);

@@ -14,16 +14,6 @@
 
 namespace {
 
-// The name search over the shipped files, as the name window asks it: the
-// formula found, or empty.
-QString formulaOf(const QString& name)
-{
-    const refdb::Answer answer = lookups::formulaOfName(refdb::ReferenceDb(shipped::folder()), name);
-    if (const auto* found = std::get_if<refdb::Found>(&answer))
-        return found->value.toString();
-    return {};
-}
-
 // Every row of a shipped file's Table1, columns as asked, read with a
 // connection of its own.
 void forEachStoredRow(const char* file, const QString& columns, const std::function<void(const QSqlQuery&)>& visit)
@@ -174,7 +164,7 @@ private slots:
         int names = 0;
         const auto check = [&](const QString& where, const QString& formula, const QString& name, const QString& inchiKey) {
             ++names;
-            const QString found = formulaOf(name);
+            const QString found = shipped::formulaOfName(name);
             if (formula::formulaKeyOf(found) != formula::formulaKeyOf(formula))
                 misses << QStringLiteral("%1: %2 -> %3, not %4").arg(where, name, found.isEmpty() ? QStringLiteral("nothing") : found, formula);
             else if (!inchiKey.isEmpty() && !stored.value(name.toCaseFolded()).startsWith(inchiKey + u'|'))
@@ -212,7 +202,7 @@ private slots:
         for (const auto& row : rows) {
             QCOMPARE(row.fields.size(), 5);
             const QString& name = row.fields[0];
-            const QString found = formulaOf(name);
+            const QString found = shipped::formulaOfName(name);
             const QString storedRow = stored.value(name.toCaseFolded());
             if (found != row.fields[1])
                 misses << QStringLiteral("everyday.tsv:%1: %2 -> %3, not %4").arg(row.line).arg(name, found, row.fields[1]);
@@ -250,8 +240,8 @@ private slots:
         });
         QStringList misses;
         for (const auto& [name, formula] : salts)
-            if (formula::formulaKeyOf(formulaOf(name)) != formula::formulaKeyOf(formula))
-                misses << QStringLiteral("%1 -> %2, not %3").arg(name, formulaOf(name), formula);
+            if (formula::formulaKeyOf(shipped::formulaOfName(name)) != formula::formulaKeyOf(formula))
+                misses << QStringLiteral("%1 -> %2, not %3").arg(name, shipped::formulaOfName(name), formula);
         qInfo("%d salt names of one-state metals", int(salts.size()));
         QVERIFY(salts.size() > 300);
         QVERIFY2(misses.isEmpty(), qPrintable(misses.mid(0, 50).join(u'\n')));
@@ -287,8 +277,8 @@ private slots:
             if (!row.fields[1].contains(u'\u00B7'))
                 continue;
             ++hydrateNames;
-            if (formula::formulaKeyOf(formulaOf(row.fields[0])) != formula::formulaKeyOf(row.fields[1]))
-                faults << QStringLiteral("%1 -> %2, not the hydrate %3").arg(row.fields[0], formulaOf(row.fields[0]), row.fields[1]);
+            if (formula::formulaKeyOf(shipped::formulaOfName(row.fields[0])) != formula::formulaKeyOf(row.fields[1]))
+                faults << QStringLiteral("%1 -> %2, not the hydrate %3").arg(row.fields[0], shipped::formulaOfName(row.fields[0]), row.fields[1]);
         }
         qInfo("%d hydrate names checked", hydrateNames);
         QVERIFY(hydrateNames > 30);
