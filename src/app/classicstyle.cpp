@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGroupBox>
 
 namespace app {
@@ -10,7 +12,56 @@ namespace app {
 namespace {
 constexpr int kCaptionIndent = 6; // pixels from the frame's left edge
 constexpr int kCaptionGap = 2;     // pixels between the line's ends and the caption
-}
+
+// A style's icon fetched from the style only when first drawn or measured.
+class DeferredIcon final : public QIconEngine {
+public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style)
+        , m_which(which)
+    {
+    }
+
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+    bool isNull() override { return false; }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            if (m_style)
+                m_icon = m_style->standardIcon(m_which);
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    bool m_loaded = false;
+    QIcon m_icon;
+};
+} // namespace
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                    const QWidget* widget) const
@@ -88,6 +139,16 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->setPen(option->palette.color(QPalette::Light));
     painter->drawRect(outer.adjusted(1, 1, 0, 0));
     painter->restore();
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    // Every menu bar makes a button for the menus that do not fit, with this
+    // icon, which the platform style decodes from a picture file: a twentieth
+    // of the main window's start-up, for a button its fixed width never shows.
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        return QIcon(new DeferredIcon(baseStyle(), icon));
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 void ClassicStyle::install()
