@@ -58,7 +58,8 @@ size_t qHash(const FaceKey& key, size_t seed = 0)
 // rather than drawing the edges of every button (a tenth of that frame's
 // cost). A face is small (a button's pixels), and the colour views add at
 // most a few dozen more; beyond a bound the cache starts again.
-QPixmap face(const FaceKey& key, const QPalette& colours)
+// `desktop` gives the edge colours; the fill is the key's.
+QPixmap face(const FaceKey& key, const QPalette& desktop)
 {
     static QHash<FaceKey, QPixmap> faces;
     constexpr qsizetype kMostFaces = 256;
@@ -66,6 +67,8 @@ QPixmap face(const FaceKey& key, const QPalette& colours)
         return *found;
     if (faces.size() >= kMostFaces)
         faces.clear();
+    QPalette colours = desktop;
+    colours.setColor(QPalette::Button, QColor::fromRgb(key.fill));
     QPixmap pixmap(key.size * key.scale);
     pixmap.setDevicePixelRatio(key.scale);
     pixmap.fill(colours.color(QPalette::Button));
@@ -119,25 +122,25 @@ void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool sunken = isDown() || isChecked();
-    // The fill is fixed whatever the desktop's colours, so the caption is too.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
-    colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
+    // The fill is fixed whatever the desktop's colours, so the caption is too;
+    // the edges take the desktop's. The palette is copied only to draw a new
+    // face or the focus, not for every button of the table's first frame.
+    const QPalette& desktop = palette();
     const FaceKey key{size(),
                       devicePixelRatio(),
                       m_fill,
                       sunken,
-                      colours.color(QPalette::Light).rgba(),
-                      colours.color(QPalette::Midlight).rgba(),
-                      colours.color(QPalette::Dark).rgba(),
-                      colours.color(QPalette::Shadow).rgba()};
-    const QPixmap blank = face(key, colours);
+                      desktop.color(QPalette::Light).rgba(),
+                      desktop.color(QPalette::Midlight).rgba(),
+                      desktop.color(QPalette::Dark).rgba(),
+                      desktop.color(QPalette::Shadow).rgba()};
+    const QPixmap blank = face(key, desktop);
     painter.drawPixmap(0, 0, blank);
 
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
         textBox.translate(1, 1);
-    painter.setPen(colours.color(QPalette::ButtonText));
+    painter.setPen(QColor::fromRgb(m_caption));
     // Almost every caption fits in the button's own font, and the one layout
     // that draws it also says whether it fits: measuring it first would lay
     // each caption out twice. A caption cut off is covered by the blank face
@@ -152,6 +155,9 @@ void ColourButton::paintEvent(QPaintEvent*)
     }
 
     if (hasFocus()) {
+        QPalette colours = desktop;
+        colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
+        colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.palette = colours;
