@@ -35,6 +35,31 @@ QFont shrunkFont(QFont font, const QRect& box, const QString& caption)
     return font;
 }
 
+// The two-line 3-D edge qDrawWinButton draws, as one-pixel rectangles, which
+// the raster engine fills several times faster than it strokes lines: the
+// same pixels on an unscaled face wider and taller than 4 pixels that is
+// already filled with the button colour.
+void drawEdges(QPainter& painter, QSize size, const QPalette& colours, bool sunken)
+{
+    const int w = size.width(), h = size.height();
+    // Outer top-left, outer bottom-right, inner top-left, inner bottom-right.
+    const QColor outerLight = colours.color(sunken ? QPalette::Shadow : QPalette::Light);
+    const QColor outerDark = colours.color(sunken ? QPalette::Light : QPalette::Shadow);
+    const QColor innerLight = colours.color(sunken ? QPalette::Dark : QPalette::Button);
+    const QColor innerDark = colours.color(sunken ? QPalette::Button : QPalette::Dark);
+    const auto line = [&](int x1, int y1, int x2, int y2, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+    };
+    line(0, 0, 0, h - 2, outerLight);
+    line(0, 0, w - 2, 0, outerLight);
+    line(0, h - 1, w - 1, h - 1, outerDark);
+    line(w - 1, 0, w - 1, h - 1, outerDark);
+    line(1, 1, 1, h - 3, innerLight);
+    line(1, 1, w - 3, 1, innerLight);
+    line(1, h - 2, w - 2, h - 2, innerDark);
+    line(w - 2, 1, w - 2, h - 2, innerDark);
+}
+
 // What a button's face looks like without its caption: its size and scale,
 // its fill, raised or sunken, and the desktop's edge colours.
 struct FaceKey {
@@ -73,8 +98,12 @@ QPixmap face(const FaceKey& key, const QPalette& desktop)
     pixmap.setDevicePixelRatio(key.scale);
     pixmap.fill(colours.color(QPalette::Button));
     QPainter painter(&pixmap);
-    const QBrush fill(colours.color(QPalette::Button));
-    qDrawWinButton(&painter, QRect(QPoint(), key.size), colours, key.sunken, &fill);
+    if (key.scale == 1 && key.size.width() > 4 && key.size.height() > 4) {
+        drawEdges(painter, key.size, colours, key.sunken);
+    } else {
+        const QBrush fill(colours.color(QPalette::Button));
+        qDrawWinButton(&painter, QRect(QPoint(), key.size), colours, key.sunken, &fill);
+    }
     painter.end();
     faces.insert(key, pixmap);
     return pixmap;
