@@ -1,8 +1,11 @@
 #include "common/fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <qpa/qplatformfontdatabase.h>
+
+#include <algorithm>
 
 namespace fonts {
 namespace {
@@ -21,20 +24,36 @@ const char* familyName(Face face)
     return "MS Sans Serif";
 }
 
-// A design family that no installed font carries (Arial on a Debian machine)
-// first fails to match, and Qt then asks fontconfig for a sorted list of every
-// installed font as fallbacks: the costliest step of loading a font. Naming
-// the stand-in's family by the design's name lets it match at once. The
-// substitutions stay as the way through for fonts installed later.
-void registerAliases(const QStringList& installedFamilies)
+// Design family -> the installed family that draws it, once resolved.
+QHash<QString, QString>& resolvedFamilies()
+{
+    static QHash<QString, QString> resolved;
+    return resolved;
+}
+
+// Qt makes a font engine, with its own fontconfig match and its own glyph
+// images, for each family name asked for, even where two names lead to the
+// same font file: Arial and MS Sans Serif both drawn with Liberation Sans
+// cost two engines and every glyph twice. Asking for the installed family
+// itself makes them one. A design family that no installed font carries
+// (Arial on a Debian machine) would also first fail to match, and Qt would
+// then ask fontconfig for a sorted list of every installed font as fallbacks.
+// The substitutions and aliases stay as the way through for fonts installed
+// later and for fonts made without toQFont.
+void resolveFamilies(const QStringList& installedFamilies)
 {
     for (const char* designFamily : {"Arial", "MS Sans Serif", "Times New Roman", "Trebuchet MS"}) {
         const QString design = QString::fromLatin1(designFamily);
-        if (installedFamilies.contains(design, Qt::CaseInsensitive))
-            continue; // the real one is here
+        if (installedFamilies.contains(design, Qt::CaseInsensitive)) {
+            resolvedFamilies().insert(design, design); // the real one is here
+            continue;
+        }
         for (const QString& standIn : QFont::substitutes(design)) {
-            if (installedFamilies.contains(standIn, Qt::CaseInsensitive)) {
+            const auto installed = std::find_if(installedFamilies.cbegin(), installedFamilies.cend(),
+                                                [&](const QString& family) { return family.compare(standIn, Qt::CaseInsensitive) == 0; });
+            if (installed != installedFamilies.cend()) {
                 QPlatformFontDatabase::registerAliasToFontFamily(standIn, design);
+                resolvedFamilies().insert(design, *installed); // as the font spells it
                 break;
             }
         }
@@ -45,10 +64,18 @@ void registerAliases(const QStringList& installedFamilies)
 
 QFont FontSpec::toQFont() const
 {
-    QFont font(QString::fromLatin1(familyName(face)));
+    QFont font(installedFamily(QString::fromLatin1(familyName(face))));
     font.setPointSizeF(points > 0 ? points : kDefaultPoints);
     font.setBold(bold);
     font.setUnderline(underline);
+    // The designs were drawn with fonts fitted to whole pixels. Full hinting
+    // gives that crisp text and puts each glyph on a whole pixel, so a glyph is
+    // rasterised once per font rather than once per sub-pixel position (the
+    // table's first frame rasterises 354 glyph images instead of 632).
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // The captions and labels are plain Latin text with no ligatures to form:
+    // mapping characters to glyphs directly spares shaping every caption.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -61,7 +88,12 @@ void installSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"), {QStringLiteral("Cabin"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    registerAliases(QFontDatabase::families());
+    resolveFamilies(QFontDatabase::families());
+}
+
+QString installedFamily(const QString& designFamily)
+{
+    return resolvedFamilies().value(designFamily, designFamily);
 }
 
 QFont defaultFont()

@@ -28,6 +28,12 @@ constexpr FontSpec trebuchet(double points) { return {Face::TrebuchetMs, points}
 // before the first window is built.
 void installSubstitutions();
 
+// The installed family a design family is drawn with: the design's own where
+// it is installed, else its first installed stand-in (as installSubstitutions
+// found them; before that, the design's name). Fonts ask for this family, so
+// designs that one installed font stands in for share its glyphs.
+QString installedFamily(const QString& designFamily);
+
 // The application-wide default font (MS Sans Serif 8.25 pt in the design).
 QFont defaultFont();
 

@@ -35,6 +35,31 @@ QFont shrunkFont(QFont font, const QRect& box, const QString& caption)
     return font;
 }
 
+// The two-line 3-D edge qDrawWinButton draws, as one-pixel rectangles, which
+// the raster engine fills several times faster than it strokes lines: the
+// same pixels on an unscaled face wider and taller than 4 pixels that is
+// already filled with the button colour.
+void drawEdges(QPainter& painter, QSize size, const QPalette& colours, bool sunken)
+{
+    const int w = size.width(), h = size.height();
+    // Outer top-left, outer bottom-right, inner top-left, inner bottom-right.
+    const QColor outerLight = colours.color(sunken ? QPalette::Shadow : QPalette::Light);
+    const QColor outerDark = colours.color(sunken ? QPalette::Light : QPalette::Shadow);
+    const QColor innerLight = colours.color(sunken ? QPalette::Dark : QPalette::Button);
+    const QColor innerDark = colours.color(sunken ? QPalette::Button : QPalette::Dark);
+    const auto line = [&](int x1, int y1, int x2, int y2, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+    };
+    line(0, 0, 0, h - 2, outerLight);
+    line(0, 0, w - 2, 0, outerLight);
+    line(0, h - 1, w - 1, h - 1, outerDark);
+    line(w - 1, 0, w - 1, h - 1, outerDark);
+    line(1, 1, 1, h - 3, innerLight);
+    line(1, 1, w - 3, 1, innerLight);
+    line(1, h - 2, w - 2, h - 2, innerDark);
+    line(w - 2, 1, w - 2, h - 2, innerDark);
+}
+
 // What a button's face looks like without its caption: its size and scale,
 // its fill, raised or sunken, and the desktop's edge colours.
 struct FaceKey {
@@ -58,7 +83,8 @@ size_t qHash(const FaceKey& key, size_t seed = 0)
 // rather than drawing the edges of every button (a tenth of that frame's
 // cost). A face is small (a button's pixels), and the colour views add at
 // most a few dozen more; beyond a bound the cache starts again.
-QPixmap face(const FaceKey& key, const QPalette& colours)
+// `desktop` gives the edge colours; the fill is the key's.
+QPixmap face(const FaceKey& key, const QPalette& desktop)
 {
     static QHash<FaceKey, QPixmap> faces;
     constexpr qsizetype kMostFaces = 256;
@@ -66,12 +92,18 @@ QPixmap face(const FaceKey& key, const QPalette& colours)
         return *found;
     if (faces.size() >= kMostFaces)
         faces.clear();
+    QPalette colours = desktop;
+    colours.setColor(QPalette::Button, QColor::fromRgb(key.fill));
     QPixmap pixmap(key.size * key.scale);
     pixmap.setDevicePixelRatio(key.scale);
     pixmap.fill(colours.color(QPalette::Button));
     QPainter painter(&pixmap);
-    const QBrush fill(colours.color(QPalette::Button));
-    qDrawWinButton(&painter, QRect(QPoint(), key.size), colours, key.sunken, &fill);
+    if (key.scale == 1 && key.size.width() > 4 && key.size.height() > 4) {
+        drawEdges(painter, key.size, colours, key.sunken);
+    } else {
+        const QBrush fill(colours.color(QPalette::Button));
+        qDrawWinButton(&painter, QRect(QPoint(), key.size), colours, key.sunken, &fill);
+    }
     painter.end();
     faces.insert(key, pixmap);
     return pixmap;
@@ -119,25 +151,25 @@ void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool sunken = isDown() || isChecked();
-    // The fill is fixed whatever the desktop's colours, so the caption is too.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
-    colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
+    // The fill is fixed whatever the desktop's colours, so the caption is too;
+    // the edges take the desktop's. The palette is copied only to draw a new
+    // face or the focus, not for every button of the table's first frame.
+    const QPalette& desktop = palette();
     const FaceKey key{size(),
                       devicePixelRatio(),
                       m_fill,
                       sunken,
-                      colours.color(QPalette::Light).rgba(),
-                      colours.color(QPalette::Midlight).rgba(),
-                      colours.color(QPalette::Dark).rgba(),
-                      colours.color(QPalette::Shadow).rgba()};
-    const QPixmap blank = face(key, colours);
+                      desktop.color(QPalette::Light).rgba(),
+                      desktop.color(QPalette::Midlight).rgba(),
+                      desktop.color(QPalette::Dark).rgba(),
+                      desktop.color(QPalette::Shadow).rgba()};
+    const QPixmap blank = face(key, desktop);
     painter.drawPixmap(0, 0, blank);
 
     QRect textBox = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (sunken)
         textBox.translate(1, 1);
-    painter.setPen(colours.color(QPalette::ButtonText));
+    painter.setPen(QColor::fromRgb(m_caption));
     // Almost every caption fits in the button's own font, and the one layout
     // that draws it also says whether it fits: measuring it first would lay
     // each caption out twice. A caption cut off is covered by the blank face
@@ -152,6 +184,9 @@ void ColourButton::paintEvent(QPaintEvent*)
     }
 
     if (hasFocus()) {
+        QPalette colours = desktop;
+        colours.setColor(QPalette::Button, QColor::fromRgb(m_fill));
+        colours.setColor(QPalette::ButtonText, QColor::fromRgb(m_caption));
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.palette = colours;

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "common/fonts.h"
 #include "common/pictures.h"
 #include "support/testmain.h"
 
@@ -66,7 +67,7 @@ private slots:
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), text);
         if (points > 0) {
-            QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(control->font().family(), fonts::installedFamily(QStringLiteral("Arial")));
             QCOMPARE(control->font().pointSizeF(), points);
             QCOMPARE(control->font().bold(), bold);
             QCOMPARE(control->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, colour);
@@ -75,7 +76,7 @@ private slots:
 
     void windowFontIsBoldArial()
     {
-        QCOMPARE(m_about->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(m_about->font().family(), fonts::installedFamily(QStringLiteral("Arial")));
         QCOMPARE(m_about->font().pointSizeF(), 11.25);
         QVERIFY(m_about->font().bold());
     }

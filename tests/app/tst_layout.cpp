@@ -1,6 +1,8 @@
 #include "appfixture.h"
+#include "common/fonts.h"
 #include "support/testmain.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -197,10 +199,43 @@ private slots:
             shown = frame->title();
         QCOMPARE(shown, text);
         QCOMPARE(control->geometry(), pixels);
-        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().family(), fonts::installedFamily(family)); // the design's face as installed here
         QCOMPARE(control->font().pointSizeF(), points);
         QCOMPARE(control->font().bold(), bold);
         QCOMPARE(control->accessibleName(), text.simplified());
+    }
+
+    // Each design family is drawn with an installed font: its own where it is
+    // installed, else a stand-in it names, matched as asked (no fallback).
+    // Designs that one installed font stands in for ask for the same font,
+    // so they share one font engine and its glyph images.
+    void designFamiliesResolveToInstalledFonts_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<fonts::FontSpec>("spec");
+        QTest::newRow("Arial") << "Arial" << fonts::arial(8.25);
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << fonts::msSansSerif(8.25);
+        QTest::newRow("Times New Roman") << "Times New Roman" << fonts::timesNewRoman(12);
+        QTest::newRow("Trebuchet MS") << "Trebuchet MS" << fonts::trebuchet(9.75);
+    }
+    void designFamiliesResolveToInstalledFonts()
+    {
+        QFETCH(QString, design);
+        QFETCH(fonts::FontSpec, spec);
+        const QString installed = fonts::installedFamily(design);
+        const QStringList families = QFontDatabase::families();
+        if (families.contains(design, Qt::CaseInsensitive))
+            QCOMPARE(installed, design);
+        else if (installed != design)
+            QVERIFY2(QFont::substitutes(design).contains(installed, Qt::CaseInsensitive) && families.contains(installed),
+                     qPrintable(installed));
+        const QFont font = spec.toQFont();
+        QCOMPARE(font.family(), installed);
+        if (families.contains(installed, Qt::CaseInsensitive))
+            QCOMPARE(QFontInfo(font).family(), installed);
+        // The same request as any other design drawn with the same font.
+        const fonts::FontSpec arial = fonts::arial(spec.points);
+        QCOMPARE(font == arial.toQFont(), installed == fonts::installedFamily(QStringLiteral("Arial")));
     }
 
     void ionRemarkReadsOnOneLine()

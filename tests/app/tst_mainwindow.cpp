@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -214,6 +216,22 @@ private slots:
         QVERIFY(texts.indexOf(QStringLiteral("&Practice")) >= 3);
         QCOMPARE(items[2]->menu()->actions().size(), 1);
         QCOMPARE(items[2]->menu()->actions().first()->objectName(), QStringLiteral("mnuAbout"));
+    }
+
+    // The button for menus that do not fit gets its picture when first drawn,
+    // and then it is the platform style's.
+    void menuBarOverflowButtonShowsTheStylesPicture()
+    {
+        auto* overflow = m_program->main->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow);
+        const QIcon icon = overflow->icon();
+        QVERIFY(!icon.isNull());
+        const QStyle* platform = static_cast<QProxyStyle*>(QApplication::style())->baseStyle();
+        const QImage expected =
+            platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(icon.actualSize(QSize(16, 16)), expected.size());
+        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage(), expected);
     }
 
     void supportForumOpensTheForumPage_data()

@@ -2,6 +2,8 @@
 #include "support/testmain.h"
 
 #include <QImage>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QTest>
 
 #include <memory>
@@ -64,6 +66,39 @@ private slots:
         const QRgb shadow = colours.color(QPalette::Shadow).rgb() & RGB_MASK;
         QCOMPARE(image.pixel(0, 0) & RGB_MASK, down ? shadow : light);
         QCOMPARE(image.pixel(size.width() - 1, size.height() - 1) & RGB_MASK, down ? light : shadow);
+    }
+
+    // The face is drawn without qDrawWinButton where it can be faster, and is
+    // still its every pixel: two-line 3-D edge raised or pressed, fill inside.
+    void faceIsTheWindowsButtonEdge_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("element, raised") << QSize(33, 33) << false;
+        QTest::newRow("element, pressed") << QSize(33, 33) << true;
+        QTest::newRow("legend key, raised") << QSize(97, 17) << false;
+        QTest::newRow("legend key, pressed") << QSize(97, 17) << true;
+        QTest::newRow("only the outer line, raised") << QSize(4, 9) << false;
+        QTest::newRow("only the outer line, pressed") << QSize(9, 4) << true;
+        QTest::newRow("smallest, pressed") << QSize(2, 2) << true;
+    }
+    void faceIsTheWindowsButtonEdge()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, down);
+        constexpr QRgb kFill = 0x80FFFF;
+        Shown shown(QString(), kFill, size, 8.25);
+        shown.button->setFocusPolicy(Qt::NoFocus); // no focus line over the edge
+        shown.button->setDown(down);
+        QPalette colours = shown.button->palette();
+        colours.setColor(QPalette::Button, QColor::fromRgb(kFill));
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(QColor::fromRgb(kFill));
+        QPainter painter(&expected);
+        const QBrush fill(QColor::fromRgb(kFill));
+        qDrawWinButton(&painter, expected.rect(), colours, down, &fill);
+        painter.end();
+        QCOMPARE(picture(shown.button), expected);
     }
 
     // A caption too long for the button's font is drawn in the largest

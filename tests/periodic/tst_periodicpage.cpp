@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "common/fonts.h"
 #include "app/windowkinds.h"
 #include "common/geometry.h"
 #include "core/elements/elements.h"
@@ -328,7 +329,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(bool, bold);
         const QFont font = gridButton(caption)->font();
-        QCOMPARE(font.family(), family);
+        QCOMPARE(font.family(), fonts::installedFamily(family)); // the design's face as installed here
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.pointSizeF(), 8.25);
     }
@@ -529,7 +530,7 @@ private slots:
                 QCOMPARE(label->palette().color(QPalette::WindowText).rgb() & RGB_MASK,
                          row.colour == standard ? standardColour : row.colour);
                 QCOMPARE(label->font().bold(), row.bold);
-                QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+                QCOMPARE(label->font().family(), fonts::installedFamily(QStringLiteral("Arial")));
             }
         }
     }

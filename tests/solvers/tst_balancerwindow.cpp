@@ -1,4 +1,5 @@
 #include "app/chemistrymain.h"
+#include "common/fonts.h"
 #include "common/services.h"
 #include "solvers/balancerwindow.h"
 #include "support/programwindows.h"
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(button->accessibleName(), kCaption);
         QCOMPARE(button->geometry(), QRect(8, 192, 569, 21));
         QVERIFY(frame->rect().contains(button->geometry()));
-        QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(button->font().family(), fonts::installedFamily(QStringLiteral("Arial")));
         QVERIFY(button->font().bold());
         const QStringList below{"cmdGasLaw", "cmdSolutions"}; // the calculators added after it
         for (QPushButton* designed : frame->findChildren<QPushButton*>()) {

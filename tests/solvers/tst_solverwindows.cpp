@@ -1,4 +1,5 @@
 #include "solvers/linecontrol.h"
+#include "common/fonts.h"
 #include "solvers/solverdescriptions.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
@@ -348,7 +349,7 @@ private slots:
         QFETCH(int, colour);
         auto* widget = m_program->forms.instance(kind)->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().family(), fonts::installedFamily(family)); // the design's face as installed here
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().underline(), underline);
