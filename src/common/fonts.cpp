@@ -73,8 +73,9 @@ QFont FontSpec::toQFont() const
     // rasterised once per font rather than once per sub-pixel position (the
     // table's first frame rasterises 354 glyph images instead of 632).
     font.setHintingPreference(QFont::PreferFullHinting);
-    // The captions and labels are plain Latin text with no ligatures to form:
-    // mapping characters to glyphs directly spares shaping every caption.
+    // The designed captions and labels have no ligatures to form: mapping
+    // characters to glyphs directly spares shaping every caption. Qt still
+    // shapes the scripts that need it, so other texts keep their forms.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }

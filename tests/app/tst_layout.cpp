@@ -212,7 +212,7 @@ private slots:
     void designFamiliesResolveToInstalledFonts_data()
     {
         QTest::addColumn<QString>("design");
-        QTest::addColumn<fonts::FontSpec>("spec");
+        QTest::addColumn<fonts::FontSpec>("requested");
         QTest::newRow("Arial") << "Arial" << fonts::arial(8.25);
         QTest::newRow("MS Sans Serif") << "MS Sans Serif" << fonts::msSansSerif(8.25);
         QTest::newRow("Times New Roman") << "Times New Roman" << fonts::timesNewRoman(12);
@@ -221,7 +221,7 @@ private slots:
     void designFamiliesResolveToInstalledFonts()
     {
         QFETCH(QString, design);
-        QFETCH(fonts::FontSpec, spec);
+        QFETCH(fonts::FontSpec, requested);
         const QString installed = fonts::installedFamily(design);
         const QStringList families = QFontDatabase::families();
         if (families.contains(design, Qt::CaseInsensitive))
@@ -229,12 +229,12 @@ private slots:
         else if (installed != design)
             QVERIFY2(QFont::substitutes(design).contains(installed, Qt::CaseInsensitive) && families.contains(installed),
                      qPrintable(installed));
-        const QFont font = spec.toQFont();
+        const QFont font = requested.toQFont();
         QCOMPARE(font.family(), installed);
         if (families.contains(installed, Qt::CaseInsensitive))
             QCOMPARE(QFontInfo(font).family(), installed);
         // The same request as any other design drawn with the same font.
-        const fonts::FontSpec arial = fonts::arial(spec.points);
+        const fonts::FontSpec arial = fonts::arial(requested.points);
         QCOMPARE(font == arial.toQFont(), installed == fonts::installedFamily(QStringLiteral("Arial")));
     }
 
