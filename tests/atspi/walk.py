@@ -30,6 +30,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import nuclides_walk
+
 PROGRAM = os.path.abspath(sys.argv[1])
 WAIT = 20  # seconds for anything to appear
 KEY_TAB = 0xFF09  # X keysym
@@ -564,6 +566,7 @@ def main():
         check_practice(app, main_window)
         check_print_support_not_loaded(process.pid, "after a round of practice")
         check_colour_by(app, main_window)
+        nuclides_walk.check(sys.modules[__name__], app, main_window)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")
