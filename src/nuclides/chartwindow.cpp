@@ -150,7 +150,6 @@ void ChartWindow::showDetails(int cell)
         return;
     const ChartCell& chosen = m_chart->cells()[std::size_t(cell)];
     m_details->setText(detailsText(chosen.protons, chosen.neutrons));
-    m_details->setAccessibleName(m_details->text());
     m_chain->showChain(decayChain(chosen.protons, chosen.neutrons));
 }
 

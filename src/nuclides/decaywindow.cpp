@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,6 +51,23 @@ std::span<const UnitRow> unitsOf(DecayWindow::Measure measure)
 
 // Significant figures of an answer: as many as the fewest typed, at least three.
 constexpr int kMinimumFigures = 3;
+
+// A figure taken from the table, to six significant figures without the
+// zeros that would claim more than the table gives: "5700", "4.463E+09".
+QString tableFigure(double value)
+{
+    const QString text = numbers::formatFigures(value, 6);
+    const qsizetype e = text.indexOf(u'E');
+    QString mantissa = e < 0 ? text : text.left(e);
+    const QString point = QLocale().decimalPoint();
+    if (mantissa.contains(point)) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(point))
+            mantissa.chop(point.size());
+    }
+    return e < 0 ? mantissa : mantissa + text.mid(e);
+}
 
 } // namespace
 
@@ -130,12 +148,12 @@ DecayWindow::DecayWindow(services::Dialogs& dialogs, QWidget* parent)
     m_constant = new QLabel(this);
     m_constant->setObjectName(QStringLiteral("lblDecayConstant"));
     m_constant->setWordWrap(true);
-    m_constant->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_constant->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_constant);
     m_activity = new QLabel(this);
     m_activity->setObjectName(QStringLiteral("lblActivity"));
     m_activity->setWordWrap(true);
-    m_activity->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_activity->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_activity);
 
     auto* chainRow = new QHBoxLayout;
@@ -199,7 +217,7 @@ bool DecayWindow::useHalfLife()
             chosen = u;
     }
     m_units[HalfLife]->setCurrentIndex(chosen);
-    m_boxes[HalfLife]->setText(numbers::formatFigures(*found.seconds / decay::kTimeUnits[chosen].seconds, 6));
+    m_boxes[HalfLife]->setText(tableFigure(*found.seconds / decay::kTimeUnits[chosen].seconds));
     m_boxes[HalfLife]->setCursorPosition(0);
     if (m_lastSolved == HalfLife)
         m_lastSolved = -1; // the typed-in value is no answer of ours
@@ -268,7 +286,6 @@ void DecayWindow::showDecayConstant()
     if (unit != QLatin1String("s"))
         constant += tr(" (%1 per %2)").arg(numbers::formatFigures(decay::decayConstant(halfLife->value), 4), unit);
     m_constant->setText(constant);
-    m_constant->setAccessibleName(constant);
 
     // The activities of N0 and N (or, for activities, the atoms behind them).
     const Measure measure = Measure(m_measure->currentIndex());
@@ -300,7 +317,6 @@ void DecayWindow::showDecayConstant()
         if (measure == Measure::Mass)
             activity += u' ' + tr("(molar mass of %1: %2 g/mol)").arg(m_nuclideUsed, numbers::formatFigures(m_molarMass, 8));
         m_activity->setText(activity);
-        m_activity->setAccessibleName(activity);
     } else if (measure == Measure::Mass && m_molarMass <= 0) {
         m_activity->setText(tr("For the activity of a mass, take the half-life from a nuclide: its molar mass is needed."));
     }

@@ -113,7 +113,7 @@ IsotopesWindow::IsotopesWindow(QWidget* parent)
     m_mean = new QLabel(this);
     m_mean->setObjectName(QStringLiteral("lblMean"));
     m_mean->setWordWrap(true);
-    m_mean->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_mean->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_mean->setMinimumHeight(m_mean->fontMetrics().height() * 3);
     layout->addWidget(m_mean);
 
@@ -163,7 +163,7 @@ void IsotopesWindow::showElement(int atomicNumber)
     }
     m_title->setText(tr("Isotopes of %1 (Z = %2)").arg(fromView(record->name)).arg(atomicNumber));
     m_table->setAccessibleName(tr("Isotopes of %1").arg(fromView(record->name)));
-    m_mean->clear();
+    m_mean->setText(tr("“Relative atomic mass from abundances” works it out from this table."));
     fill();
 }
 
@@ -243,7 +243,6 @@ void IsotopesWindow::showAbundanceMean()
                   .arg(mean.standardText, locale.toString(mean.mean - mean.standard, 'f', 5));
     }
     m_mean->setText(text);
-    m_mean->setAccessibleName(text);
 }
 
 QWidget* createIsotopesWindow()

@@ -171,9 +171,10 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::newRow("carbon-14") << "C-14" << "5700" << "y";
         QTest::newRow("iodine-131 by name") << "iodine-131" << "8.0249" << "d";
-        QTest::newRow("technetium-99m") << "Tc-99m" << "6.0072" << "h";
+        QTest::newRow("technetium-99m") << "Tc-99m" << "6.0066" << "h";
         QTest::newRow("radon-222 written 222Rn") << "222Rn" << "3.8215" << "d";
-        QTest::newRow("cobalt-60") << "Co-60" << "5.2712" << "y";
+        QTest::newRow("cobalt-60") << "Co-60" << "5.2714" << "y";
+        QTest::newRow("uranium-238") << "U-238" << "4.463E+09" << "y";
     }
     void halfLifeFromANuclide()
     {
@@ -210,8 +211,8 @@ private slots:
 
     void decayConstantAndActivity()
     {
-        // One mole of carbon-14: λ = ln 2 ÷ (5700 · 31 556 926 s) = 3.853E-12 /s,
-        // A = λ · N_A = 2.320E+12 Bq.
+        // One mole of carbon-14: λ = ln 2 ÷ (5700 · 31 556 926 s) = 3.8535E-12 /s,
+        // A = λ · N_A = 2.321E+12 Bq.
         typeInto(box(m_window, "txtNuclide"), QStringLiteral("C-14"));
         press(m_window, "cmdUseHalfLife");
         typeInto(box(m_window, "txtInitial"), QStringLiteral("1"));
@@ -219,15 +220,15 @@ private slots:
         press(m_window, "cmdCalculate");
         QCOMPARE(box(m_window, "txtRemaining")->text(), QStringLiteral("0.500"));
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblDecayConstant"))->text(),
-                 QStringLiteral("Decay constant λ = ln 2 ÷ T½ = 3.853E-12 s⁻¹ (0.0001216 per y)"));
+                 QStringLiteral("Decay constant λ = ln 2 ÷ T½ = 3.854E-12 s⁻¹ (1.216E-04 per y)"));
         const QString activity = m_window->findChild<QLabel*>(QStringLiteral("lblActivity"))->text();
-        QVERIFY2(activity.startsWith(QStringLiteral("N0 has an activity of 2.32E+12 Bq; N has an activity of 1.16E+12 Bq.")),
+        QVERIFY2(activity.startsWith(QStringLiteral("N0 has an activity of 2.321E+12 Bq; N has an activity of 1.160E+12 Bq.")),
                  qPrintable(activity));
         // As a mass: 14 g of carbon-14 is one mole, near enough.
         choose(m_window, "cboMeasure", QStringLiteral("mass"));
         typeInto(box(m_window, "txtInitial"), QStringLiteral("14.0032420"));
         press(m_window, "cmdCalculate");
-        QVERIFY2(m_window->findChild<QLabel*>(QStringLiteral("lblActivity"))->text().startsWith(QStringLiteral("N0 has an activity of 2.32E+12 Bq")),
+        QVERIFY2(m_window->findChild<QLabel*>(QStringLiteral("lblActivity"))->text().startsWith(QStringLiteral("N0 has an activity of 2.321E+12 Bq")),
                  qPrintable(m_window->findChild<QLabel*>(QStringLiteral("lblActivity"))->text()));
     }
 

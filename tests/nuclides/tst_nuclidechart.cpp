@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("one more proton") << "C-14" << "U" << "Nitrogen-15, stable";
         QTest::newRow("one proton fewer") << "C-14" << "D" << "Boron-13, ";
         QTest::newRow("round trip") << "U-238" << "RULD" << "Uranium-238, α decay, half-life 4.46";
-        QTest::newRow("hydrogen down to the neutron") << "H-1" << "D" << "Neutron, β− decay";
+        QTest::newRow("deuterium down to the neutron") << "H-2" << "D" << "Neutron, β− decay";
         QTest::newRow("two protons up") << "Fe-60" << "UU" << "Nickel-62, stable";
     }
     void arrowKeysMoveCellByCell()
