@@ -38,6 +38,13 @@ def open_from_view_menu(w, main, caption):
     return item is not None
 
 
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets() > 0:
+            return relation.getTarget(0).name.replace("&", "").rstrip(":")
+    return None
+
+
 def names_under(w, node):
     return [n.name for n in w.descendants(node)]
 
@@ -67,8 +74,13 @@ def check_isotopes(w, app, main):
         cells = w.wait_for(lambda: names_under(w, table) if "C-14" in names_under(w, table) else None) or []
         for text in ("Half-life", "C-12", "C-14", "5,700 years", "stable", "β− 100 %"):
             w.check(text in cells, f'the isotopes table reads "{text}"')
-    for name in ("Element", "Sort by", "Descending", "Copy"):
+    for name in ("Descending", "Copy"):
         w.check(w.find(win, name) is not None, f'"Isotopes" has the control "{name}"')
+    # A combo box is named by its current choice; its label reaches a reader
+    # through the labelled-by relation.
+    labels = [labelled_by(n) for n in w.descendants(win) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    for name in ("Element", "Sort by"):
+        w.check(name in labels, f'"Isotopes" has a combo box labelled "{name}" ({labels})')
     mean = w.find(win, "Relative atomic mass from abundances", pyatspi.ROLE_PUSH_BUTTON)
     if w.check(mean is not None, '"Isotopes" has "Relative atomic mass from abundances"'):
         w.press(mean)
