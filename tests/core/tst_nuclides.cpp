@@ -54,7 +54,8 @@ private slots:
         const auto start = std::chrono::steady_clock::now();
         const nuclides::Table& table = nuclides::table();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        qInfo("nuclide table: %zu rows read in %.1f ms (first use)", table.all().size(), ms);
+        qInfo("nuclide table: %zu rows, read in %.1f ms on first use (this call %.1f ms)", table.all().size(),
+              nuclides::loadMilliseconds(), ms);
         QVERIFY(table.all().size() > 5000);
         // The goal is 30 ms; the bound leaves room for a loaded shared machine.
         QVERIFY2(nuclides::loadMilliseconds() < 150, qPrintable(QString::number(nuclides::loadMilliseconds())));
