@@ -149,7 +149,7 @@ def row_of(line):
         if unit not in UNITS:
             raise Malformed(f"half-life unit {unit!r}")
         bare = half.lstrip("<>~")
-        seconds = f"{number(bare, 'half-life') * UNITS[unit]:.10g}"
+        seconds = repr(number(bare, 'half-life') * UNITS[unit])
     spin = field(line, 89, 102)
     if "T=" in spin:  # the isospin of analogue states is not a spin
         spin = spin[:spin.index("T=")].strip()

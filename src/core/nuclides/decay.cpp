@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <numbers>
 
@@ -77,8 +80,9 @@ std::variant<double, Refusal> solve(Unknown unknown, const Problem& p)
     switch (unknown) {
     case Unknown::Initial: result = p.remaining * std::exp2(p.time / p.halfLife); break;
     case Unknown::Remaining: result = p.initial * std::exp2(-p.time / p.halfLife); break;
-    case Unknown::Time: result = p.halfLife * std::log2(p.initial / p.remaining); break;
-    case Unknown::HalfLife: result = p.time / std::log2(p.initial / p.remaining); break;
+    // Logarithms apart, so that 1e308 / 1e-308 does not leave the doubles.
+    case Unknown::Time: result = p.halfLife * (std::log2(p.initial) - std::log2(p.remaining)); break;
+    case Unknown::HalfLife: result = p.time / (std::log2(p.initial) - std::log2(p.remaining)); break;
     }
     if (!std::isfinite(result))
         return refuse(QT_TRANSLATE_NOOP("decay", "The answer is too large for a number."));
@@ -114,9 +118,15 @@ std::variant<double, Refusal> parseDuration(QStringView text)
                || ((text[end] == u'e' || text[end] == u'E') && end > 0 && end + 1 < text.size()
                    && (text[end + 1].isDigit() || text[end + 1] == u'-' || text[end + 1] == u'+'))))
         ++end;
-    bool ok = false;
-    const double value = text.left(end).toDouble(&ok);
-    if (end == 0 || !ok)
+    // strtod, unlike QString::toDouble, tells a figure beyond a double (ERANGE) from no figure.
+    const std::string figure = text.left(end).toString().toStdString();
+    char* figureEnd = nullptr;
+    errno = 0;
+    const double value = std::strtod(figure.c_str(), &figureEnd);
+    const bool ok = end > 0 && figureEnd == figure.c_str() + figure.size();
+    if (ok && errno == ERANGE && std::abs(value) > 1)
+        return refuse(QT_TRANSLATE_NOOP("decay", "The time is too large for a number."));
+    if (!ok)
         return refuse(QT_TRANSLATE_NOOP("decay", "A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s."));
     if (!std::isfinite(value))
         return refuse(QT_TRANSLATE_NOOP("decay", "The time is too large for a number."));

@@ -41,7 +41,7 @@ double activity(double atoms, double halfLifeSeconds);
 // The Avogadro constant (CODATA 2018, exact).
 inline constexpr double kAvogadro = 6.02214076e23;
 // One year of the evaluation's half-lives: 365.2422 days.
-inline constexpr double kSecondsPerYear = 31556926.0;
+inline constexpr double kSecondsPerYear = 365.2422 * 86400.0;
 
 // A time as typed: "11400y", "3 d", "2.5h", "90min", "45s", "1e3 y".
 // Units: s, min, h, d, y (also a, and the words second(s), minute(s),

@@ -379,7 +379,7 @@ const Nuclide* Table::longestLived(int z) const
 {
     const Nuclide* longest = nullptr;
     for (const Nuclide* nuclide : isotopes(z))
-        if (nuclide->halfLifeKind == HalfLifeKind::Measured
+        if (nuclide->halfLifeKind == HalfLifeKind::Measured && !nuclide->halfLifeEstimated
             && (!longest || nuclide->halfLifeSeconds > longest->halfLifeSeconds))
             longest = nuclide;
     return longest;

@@ -85,8 +85,8 @@ public:
     // The ground states of one element, by mass number.
     std::vector<const Nuclide*> isotopes(int z) const;
     const Nuclide* find(int z, int a, int isomer = 0) const;
-    // The element's ground state with the longest half-life that is not
-    // stable; nullptr when none has a figure.
+    // The element's ground state with the longest measured half-life (not
+    // one from systematics, '#'); nullptr when none has one.
     const Nuclide* longestLived(int z) const;
     bool hasStableIsotope(int z) const;
     int highestZ() const;

@@ -4,6 +4,7 @@
 #include "core/nuclides/nuclides.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -139,8 +140,13 @@ bool clearlyNuclear(const QString& text)
     // "e-" also stands in chemical half-equations.
     if (particle->kind == ParticleKind::Electron && (text == u"e-" || text == u"e⁻" || text == u"e−"))
         return false;
-    // "238U", "2H": also a coefficient and a formula.
-    return !text[0].isDigit();
+    // "238U", "2H" (a coefficient and a formula), "H2", "U238" (a formula):
+    // nuclides only where nothing else in the equation is chemistry.
+    if (particle->kind == ParticleKind::Nucleus) {
+        static const QRegularExpression kFormulaLike(QStringLiteral("^[0-9]*[A-Za-z]+[0-9]*m?[0-9]?$"));
+        return !kFormulaLike.match(text).hasMatch();
+    }
+    return true;
 }
 
 struct Sides {
@@ -248,7 +254,8 @@ QString reactionType(const std::vector<Term>& left, const std::vector<Term>& rig
         if (std::all_of(rightNuclei.begin(), rightNuclei.end(), [&](const Term* t) { return t->a > 4 && t->a < parentA; }))
             return tr("nuclear fission");
     }
-    // Light nuclei join into a heavier one.
+    // Nuclei of hydrogen and helium join into a heavier one (a heavier
+    // target struck by an α particle is a transmutation, not named here).
     if (leftNuclei.size() + count(left, ParticleKind::Proton) >= 2 && !rightNuclei.empty() && leftNeutrons == 0) {
         int heaviestLeft = 0;
         for (const Term& term : left)
@@ -256,7 +263,7 @@ QString reactionType(const std::vector<Term>& left, const std::vector<Term>& rig
         int heaviestRight = 0;
         for (const Term* nucleus : rightNuclei)
             heaviestRight = std::max(heaviestRight, nucleus->a);
-        if (heaviestLeft <= 20 && heaviestRight > heaviestLeft)
+        if (heaviestLeft <= 4 && heaviestRight > heaviestLeft)
             return tr("nuclear fusion");
     }
     return {};
@@ -270,6 +277,8 @@ std::optional<Term> particleFor(int da, int dz, QString& why)
     term.z = dz;
     auto make = [&](ParticleKind kind, int count, int z, int a) {
         term.count = count;
+        term.z = z;
+        term.a = a;
         term.kind = kind;
         term.text = nuclides::particleText(Particle{kind, z, a, 0});
         return term;
