@@ -234,7 +234,8 @@ void IsotopesWindow::showAbundanceMean()
         return;
     }
     const QLocale locale;
-    QString text = tr("Relative atomic mass of %1 from the abundances of %n isotope(s): Σ(abundance × mass) ÷ Σ abundance = %2.",
+    QString text = tr("Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): "
+                         "Σ(abundance × mass) ÷ Σ abundance = %2.",
                       nullptr, mean.isotopes)
                        .arg(name, locale.toString(mean.mean, 'f', 5));
     if (!mean.standardText.isEmpty()) {

@@ -181,7 +181,7 @@ void NuclideChart::paintChart(QPainter& painter, const QRect& area) const
             if (!rect.intersects(area))
                 continue;
             painter.setPen(darkTextOn(cell.decay) ? Qt::black : Qt::white);
-            painter.drawText(rect.adjusted(1, 1, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, cell.label);
+            painter.drawText(rect, Qt::AlignCenter, cell.label);
         }
     }
 

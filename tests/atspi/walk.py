@@ -15,6 +15,8 @@ states and actions alone, as assistive technology does:
     its mark read through AT-SPI alone; Qt's print support is not loaded;
   - the View menu's "Colour by" views describe each element's value on its
     button, and the family view takes the values away again;
+  - the windows of the nucleus (isotopes, the chart of the nuclides, decay)
+    open from the View menu and are read and driven (nuclides_walk.py);
   - SIGTERM while an error message box is open ends the program with status 0.
 Every check is printed; any failure (a missing bus included) fails the run.
 """

@@ -231,7 +231,8 @@ private slots:
     void fullRepaintIsFastEnough()
     {
         // The whole chart at its opening zoom, drawn into an image off screen:
-        // the median of 100 repaints.
+        // the median of 100 repaints. (Zoomed in, a window repaints only the
+        // part its scroll area shows.)
         QImage image(m_chart->size(), QImage::Format_RGB32);
         std::vector<double> times;
         for (int i = 0; i < 100; ++i) {
