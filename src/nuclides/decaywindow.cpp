@@ -149,11 +149,13 @@ DecayWindow::DecayWindow(services::Dialogs& dialogs, QWidget* parent)
     m_constant->setObjectName(QStringLiteral("lblDecayConstant"));
     m_constant->setWordWrap(true);
     m_constant->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_constant->setFocusPolicy(Qt::NoFocus); // a result line, read with the window; empty until there is one
     layout->addWidget(m_constant);
     m_activity = new QLabel(this);
     m_activity->setObjectName(QStringLiteral("lblActivity"));
     m_activity->setWordWrap(true);
     m_activity->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_activity->setFocusPolicy(Qt::NoFocus); // a result line, read with the window; empty until there is one
     layout->addWidget(m_activity);
 
     auto* chainRow = new QHBoxLayout;
