@@ -110,12 +110,29 @@ struct RowError {
     std::string reason;
 };
 
+// The fields of a row, in place: no allocation for the 5,600 rows read at first use.
+// Their count, which may exceed kColumns (then only the first are kept).
+std::size_t fieldsOf(std::string_view line, std::array<std::string_view, kColumns>& fields)
+{
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find('\t', start);
+        if (count < kColumns)
+            fields[count] = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++count;
+        if (end == std::string_view::npos)
+            return count;
+        start = end + 1;
+    }
+}
+
 // One row of the table into a nuclide, or what is wrong with it.
 std::variant<Nuclide, RowError> readRow(std::string_view line)
 {
-    const std::vector<std::string_view> f = split(line, '\t');
-    if (f.size() != kColumns)
-        return RowError{"has " + std::to_string(f.size()) + " fields, not " + std::to_string(kColumns)};
+    std::array<std::string_view, kColumns> f;
+    if (const std::size_t count = fieldsOf(line, f); count != kColumns)
+        return RowError{"has " + std::to_string(count) + " fields, not " + std::to_string(kColumns)};
     Nuclide n;
     const auto z = toInt(f[0]);
     const auto a = toInt(f[1]);
@@ -314,7 +331,10 @@ std::variant<Table, LoadError> Table::read(std::string_view text, const QString&
     table.m_nuclides.reserve(6000);
     int lineNumber = 0;
     bool headerSeen = false;
-    for (std::string_view line : split(text, '\n')) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
