@@ -225,6 +225,24 @@ private slots:
         QVERIFY(!nuclides::relativeAtomicMass(43)); // technetium: none in nature
     }
 
+    // Over all 84 elements found in nature the weighted mean lies within
+    // 0.04 % of the standard atomic weight, save lithium: its weight is the
+    // conventional value of a wide interval (lithium sold is short of Li-6).
+    void everyRelativeAtomicMassNearTheStandard()
+    {
+        int elements = 0;
+        for (int z = 1; z <= 118; ++z) {
+            const auto mass = nuclides::relativeAtomicMass(z);
+            if (!mass)
+                continue;
+            ++elements;
+            const double relative = std::abs(mass->fromAbundances - mass->standard) / mass->standard;
+            QVERIFY2(relative < (z == 3 ? 0.005 : 0.0004),
+                     qPrintable(QStringLiteral("Z=%1: %2 against %3").arg(z).arg(mass->fromAbundances, 0, 'f', 6).arg(mass->standard)));
+        }
+        QCOMPARE(elements, 84);
+    }
+
     // The atomic-mass table gives elements without a stable isotope the mass
     // number of their longest-lived isotope: the evaluation must agree.
     void longestLivedAgreesWithTheMassTable()
