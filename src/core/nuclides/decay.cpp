@@ -12,14 +12,15 @@
 namespace decay {
 namespace {
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP("decay", ...) in the user's language.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("decay", text);
 }
 
 Refusal refuse(const char* text)
 {
-    return Refusal{tr(text)};
+    return Refusal{translated(text)};
 }
 
 // Why a given figure cannot take part, or none when it can.
@@ -148,7 +149,7 @@ std::variant<double, Refusal> parseDuration(QStringView text)
         return refuse(QT_TRANSLATE_NOOP("decay", "The time needs a unit: s, min, h, d or y (11400y, 3d)."));
     const auto word = std::find_if(std::begin(kWords), std::end(kWords), [&](const Word& w) { return unit == QLatin1String(w.word); });
     if (word == std::end(kWords))
-        return Refusal{tr("\"%1\" is not a unit of time: use s, min, h, d or y.").arg(text.mid(end).trimmed().toString())};
+        return Refusal{translated(QT_TRANSLATE_NOOP("decay", "\"%1\" is not a unit of time: use s, min, h, d or y.")).arg(text.mid(end).trimmed().toString())};
     const double seconds = value * word->seconds;
     if (!std::isfinite(seconds))
         return refuse(QT_TRANSLATE_NOOP("decay", "The time is too large for a number."));
@@ -176,7 +177,7 @@ QString durationText(double seconds)
             break;
         }
     const QString figure = figureText(seconds / step->seconds);
-    return (figure == QLatin1String("1") ? tr(step->singular) : tr(step->plural)).arg(figure);
+    return (figure == QLatin1String("1") ? translated(step->singular) : translated(step->plural)).arg(figure);
 }
 
 std::vector<ChainStep> chain(const nuclides::Nuclide& start)

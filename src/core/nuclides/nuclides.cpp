@@ -29,7 +29,8 @@ constexpr int kColumns = 20;
 // u in keV (CODATA 2018, as the evaluation uses it).
 constexpr double kAtomicMassUnitKeV = 931494.10242;
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP("nuclides", ...) in the user's language.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("nuclides", text);
 }
@@ -458,7 +459,7 @@ QString stateSuffix(const Nuclide& nuclide)
 QString nuclideName(const Nuclide& nuclide)
 {
     if (nuclide.z == 0)
-        return tr("Neutron");
+        return translated(QT_TRANSLATE_NOOP("nuclides", "Neutron"));
     const elements::ElementRecord* record = elements::findByNumber(nuclide.z);
     const QString name = record ? QString::fromUtf8(record->name.data(), qsizetype(record->name.size()))
                                 : QString::fromStdString(nuclide.symbol);
@@ -475,31 +476,31 @@ QString nuclideSymbol(const Nuclide& nuclide)
 QString halfLifeText(const Nuclide& nuclide)
 {
     switch (nuclide.halfLifeKind) {
-    case HalfLifeKind::Stable: return tr("stable");
-    case HalfLifeKind::ParticleUnstable: return tr("particle-unstable");
-    case HalfLifeKind::Unknown: return tr("unknown");
+    case HalfLifeKind::Stable: return translated(QT_TRANSLATE_NOOP("nuclides", "stable"));
+    case HalfLifeKind::ParticleUnstable: return translated(QT_TRANSLATE_NOOP("nuclides", "particle-unstable"));
+    case HalfLifeKind::Unknown: return translated(QT_TRANSLATE_NOOP("nuclides", "unknown"));
     case HalfLifeKind::Measured: break;
     }
     QString figure = QString::fromStdString(nuclide.halfLifeFigure);
     QString bound;
     if (figure.startsWith(u'>'))
-        bound = tr("more than %1");
+        bound = translated(QT_TRANSLATE_NOOP("nuclides", "more than %1"));
     else if (figure.startsWith(u'<'))
-        bound = tr("less than %1");
+        bound = translated(QT_TRANSLATE_NOOP("nuclides", "less than %1"));
     else if (figure.startsWith(u'~'))
-        bound = tr("about %1");
+        bound = translated(QT_TRANSLATE_NOOP("nuclides", "about %1"));
     figure.remove(u'>').remove(u'<').remove(u'~');
     const auto unit = std::find_if(std::begin(kUnitTexts), std::end(kUnitTexts),
                                    [&](const UnitText& u) { return nuclide.halfLifeUnit == u.unit; });
     if (unit == std::end(kUnitTexts))
         return figure + u' ' + QString::fromStdString(nuclide.halfLifeUnit);
     const QString value = scaledFigure(figure, unit->shift);
-    QString text = (value == QLatin1String("1") ? tr(unit->singular) : tr(unit->plural)).arg(value);
+    QString text = (value == QLatin1String("1") ? translated(unit->singular) : translated(unit->plural)).arg(value);
     if (!bound.isEmpty())
         text = bound.arg(text);
     if (nuclide.halfLifeEstimated)
         //: A half-life from the trends of neighbouring nuclides, not measured.
-        text = tr("%1 (estimated)").arg(text);
+        text = translated(QT_TRANSLATE_NOOP("nuclides", "%1 (estimated)")).arg(text);
     return text;
 }
 
@@ -520,17 +521,17 @@ QString decayName(const Decay& decay)
 QString decayKindName(DecayKind kind)
 {
     switch (kind) {
-    case DecayKind::BetaMinus: return tr("β− decay");
-    case DecayKind::BetaPlus: return tr("β+ decay");
-    case DecayKind::ElectronCapture: return tr("electron capture");
-    case DecayKind::Alpha: return tr("α decay");
-    case DecayKind::SpontaneousFission: return tr("spontaneous fission");
-    case DecayKind::Proton: return tr("proton emission");
-    case DecayKind::Neutron: return tr("neutron emission");
-    case DecayKind::IsomericTransition: return tr("isomeric transition");
+    case DecayKind::BetaMinus: return translated(QT_TRANSLATE_NOOP("nuclides", "β− decay"));
+    case DecayKind::BetaPlus: return translated(QT_TRANSLATE_NOOP("nuclides", "β+ decay"));
+    case DecayKind::ElectronCapture: return translated(QT_TRANSLATE_NOOP("nuclides", "electron capture"));
+    case DecayKind::Alpha: return translated(QT_TRANSLATE_NOOP("nuclides", "α decay"));
+    case DecayKind::SpontaneousFission: return translated(QT_TRANSLATE_NOOP("nuclides", "spontaneous fission"));
+    case DecayKind::Proton: return translated(QT_TRANSLATE_NOOP("nuclides", "proton emission"));
+    case DecayKind::Neutron: return translated(QT_TRANSLATE_NOOP("nuclides", "neutron emission"));
+    case DecayKind::IsomericTransition: return translated(QT_TRANSLATE_NOOP("nuclides", "isomeric transition"));
     case DecayKind::Other: break;
     }
-    return tr("other decay");
+    return translated(QT_TRANSLATE_NOOP("nuclides", "other decay"));
 }
 
 QString decayModesText(const Nuclide& nuclide)
@@ -540,7 +541,7 @@ QString decayModesText(const Nuclide& nuclide)
         QString share;
         if (!decay.percent)
             //: A decay mode that has been seen but whose share is not known.
-            share = tr("share unknown");
+            share = translated(QT_TRANSLATE_NOOP("nuclides", "share unknown"));
         else if (decay.relation == "~")
             share = QStringLiteral("≈ %1 %").arg(percentFigure(*decay.percent));
         else if (decay.relation == "<" || decay.relation == "<=")
@@ -565,10 +566,10 @@ QString spokenSummary(const Nuclide& nuclide)
 {
     const QString name = nuclideName(nuclide);
     if (nuclide.isStable())
-        return tr("%1, stable").arg(name);
+        return translated(QT_TRANSLATE_NOOP("nuclides", "%1, stable")).arg(name);
     const Decay* decay = mainDecay(nuclide);
-    const QString mode = decay ? decayKindName(decay->kind) : tr("decay unknown");
-    return tr("%1, %2, half-life %3").arg(name, mode, halfLifeText(nuclide));
+    const QString mode = decay ? decayKindName(decay->kind) : translated(QT_TRANSLATE_NOOP("nuclides", "decay unknown"));
+    return translated(QT_TRANSLATE_NOOP("nuclides", "%1, %2, half-life %3")).arg(name, mode, halfLifeText(nuclide));
 }
 
 double atomicMass(const Nuclide& nuclide)
