@@ -160,6 +160,29 @@ private slots:
         QCOMPARE(nuclides::halfLifeText(nuclide(118, 295)), QStringLiteral("680 milliseconds"));
     }
 
+    void figureTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a quarter") << 0.25 << "0.25";
+        QTest::newRow("four figures") << 0.771727577 << "0.7717";
+        QTest::newRow("grouped") << 11400.0 << "11,400";
+        QTest::newRow("whole below a million") << 999999.0 << "999,999";
+        QTest::newRow("a million") << 1e6 << "1 × 10⁶";
+        QTest::newRow("rounds up to the next power") << 9.99996e6 << "1 × 10⁷";
+        QTest::newRow("large") << 2.320634878e12 << "2.321 × 10¹²";
+        QTest::newRow("small") << 3.85351e-12 << "3.854 × 10⁻¹²";
+        QTest::newRow("a thousandth") << 0.001 << "0.001";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative") << -12345.0 << "-12,345";
+    }
+    void figureTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(nuclides::figureText(value), text);
+    }
+
     void isotopesOfAnElement()
     {
         const auto tin = nuclides::table().isotopes(50);

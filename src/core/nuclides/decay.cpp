@@ -44,33 +44,6 @@ std::optional<Refusal> checkGiven(Unknown unknown, const Problem& p)
     return std::nullopt;
 }
 
-// A value for people: at most four significant figures, thousands grouped,
-// large and small ones as "1.2 × 10⁹".
-QString figureText(double value)
-{
-    if (value != 0 && (std::abs(value) >= 1e6 || std::abs(value) < 1e-3)) {
-        const int exponent = int(std::floor(std::log10(std::abs(value))));
-        double mantissa = value / std::pow(10.0, exponent);
-        QString text = QString::number(mantissa, 'g', 4);
-        static const char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-        QString power;
-        if (exponent < 0)
-            power += QChar(u'⁻');
-        for (const QChar c : QString::number(std::abs(exponent)))
-            power += QChar(kDigits[c.unicode() - u'0']);
-        return text + QStringLiteral(" × 10") + power;
-    }
-    QString text = QString::number(value, 'g', 4);
-    if (text.contains(u'e'))
-        text = QString::number(value, 'f', 0);
-    const qsizetype point = text.indexOf(u'.');
-    QString whole = point < 0 ? text : text.left(point);
-    const QString rest = point < 0 ? QString() : text.mid(point);
-    for (qsizetype i = whole.size() - 3; i > (whole.startsWith(u'-') ? 1 : 0); i -= 3)
-        whole.insert(i, u',');
-    return whole + rest;
-}
-
 } // namespace
 
 std::variant<double, Refusal> solve(Unknown unknown, const Problem& p)
@@ -176,7 +149,7 @@ QString durationText(double seconds)
             step = &s;
             break;
         }
-    const QString figure = figureText(seconds / step->seconds);
+    const QString figure = nuclides::figureText(seconds / step->seconds);
     return (figure == QLatin1String("1") ? translated(step->singular) : translated(step->plural)).arg(figure);
 }
 

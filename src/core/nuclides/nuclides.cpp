@@ -572,6 +572,35 @@ QString spokenSummary(const Nuclide& nuclide)
     return translated(QT_TRANSLATE_NOOP("nuclides", "%1, %2, half-life %3")).arg(name, mode, halfLifeText(nuclide));
 }
 
+QString figureText(double value, int significant)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const double magnitude = std::abs(value);
+    if (magnitude != 0 && (magnitude >= 1e6 || magnitude < 1e-3)) {
+        const QString text = QString::number(value, 'e', std::max(significant - 1, 0)); // "2.321e+12"
+        const qsizetype e = text.indexOf(u'e');
+        QString mantissa = text.left(e);
+        if (mantissa.contains(u'.')) {
+            while (mantissa.endsWith(u'0'))
+                mantissa.chop(1);
+            if (mantissa.endsWith(u'.'))
+                mantissa.chop(1);
+        }
+        return mantissa + QStringLiteral(" × 10") + superscript(text.mid(e + 1).toInt());
+    }
+    const int decimals = magnitude == 0 ? 0 : std::max(0, significant - 1 - int(std::floor(std::log10(magnitude))));
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    const bool negative = text.startsWith(u'-');
+    return (negative ? QStringLiteral("-") : QString()) + grouped(negative ? text.mid(1) : text);
+}
+
 double atomicMass(const Nuclide& nuclide)
 {
     return nuclide.a + nuclide.massExcessKeV / kAtomicMassUnitKeV;
