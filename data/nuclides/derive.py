@@ -13,7 +13,9 @@ nuclides a chart or a school meets, and the states once reported that the
 evaluation shows not to exist (excitation "non-exist"). The script stops with file:line at a row
 it cannot read, and prints how many rows it kept and left out.
 
-Usage: python3 derive.py   (from any folder; writes beside itself)
+Usage: python3 derive.py [SOURCE [OUTPUT]]
+  (from any folder; by default reads source/nubase_4.mas20.txt and writes
+  nuclides.tsv beside itself)
 """
 
 import math
@@ -167,6 +169,11 @@ def row_of(line):
 
 
 def main():
+    global SOURCE, OUTPUT
+    if len(sys.argv) > 1:
+        SOURCE = sys.argv[1]
+    if len(sys.argv) > 2:
+        OUTPUT = sys.argv[2]
     rows = []
     left_out = 0
     refuted = 0

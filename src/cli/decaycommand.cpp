@@ -6,26 +6,8 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace cli {
 namespace {
-
-// A figure for people: four significant figures, large and small ones with
-// a power of ten written as the half-lives write it ("2.321 × 10¹²").
-QString figure(double value)
-{
-    QString text = QString::number(value, 'g', 4);
-    const qsizetype e = text.indexOf(u'e');
-    if (e < 0)
-        return text;
-    static const QString kDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    const int exponent = text.mid(e + 1).toInt();
-    QString power = exponent < 0 ? QStringLiteral("⁻") : QString();
-    for (const QChar digit : QString::number(std::abs(exponent)))
-        power += kDigits[digit.unicode() - u'0'];
-    return text.left(e) + QStringLiteral(" × 10") + power;
-}
 
 struct Query {
     QString nuclide;
@@ -100,10 +82,10 @@ Reply decayOf(const QString& query)
     object.insert(QStringLiteral("activityAfter"), after);
     const QString text = heading
         + QStringLiteral("\nAfter %1 (%2 half-lives): fraction left %3 (%4 %)")
-              .arg(decay::durationText(seconds), figure(seconds / half), figure(fraction), figure(fraction * 100))
-        + QStringLiteral("\nDecay constant: %1 per second").arg(figure(lambda))
+              .arg(decay::durationText(seconds), nuclides::figureText(seconds / half), nuclides::figureText(fraction), nuclides::figureText(fraction * 100))
+        + QStringLiteral("\nDecay constant: %1 per second").arg(nuclides::figureText(lambda))
         + QStringLiteral("\nActivity of one mole: %1 Bq at the start, %2 Bq after %3")
-              .arg(figure(start), figure(after), decay::durationText(seconds));
+              .arg(nuclides::figureText(start), nuclides::figureText(after), decay::durationText(seconds));
     return {Status::Answered, text, object};
 }
 

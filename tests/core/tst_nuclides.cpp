@@ -160,6 +160,29 @@ private slots:
         QCOMPARE(nuclides::halfLifeText(nuclide(118, 295)), QStringLiteral("680 milliseconds"));
     }
 
+    void figureTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a quarter") << 0.25 << "0.25";
+        QTest::newRow("four figures") << 0.771727577 << "0.7717";
+        QTest::newRow("grouped") << 11400.0 << "11,400";
+        QTest::newRow("whole below a million") << 999999.0 << "999,999";
+        QTest::newRow("a million") << 1e6 << "1 × 10⁶";
+        QTest::newRow("rounds up to the next power") << 9.99996e6 << "1 × 10⁷";
+        QTest::newRow("large") << 2.320634878e12 << "2.321 × 10¹²";
+        QTest::newRow("small") << 3.85351e-12 << "3.854 × 10⁻¹²";
+        QTest::newRow("a thousandth") << 0.001 << "0.001";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative") << -12345.0 << "-12,345";
+    }
+    void figureTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(nuclides::figureText(value), text);
+    }
+
     void isotopesOfAnElement()
     {
         const auto tin = nuclides::table().isotopes(50);
@@ -223,6 +246,24 @@ private slots:
         QVERIFY2(std::abs(mass->fromAbundances - mass->standard) < tolerance,
                  qPrintable(QStringLiteral("%1 against %2").arg(mass->fromAbundances, 0, 'f', 6).arg(mass->standard)));
         QVERIFY(!nuclides::relativeAtomicMass(43)); // technetium: none in nature
+    }
+
+    // Over all 84 elements found in nature the weighted mean lies within
+    // 0.04 % of the standard atomic weight, save lithium: its weight is the
+    // conventional value of a wide interval (lithium sold is short of Li-6).
+    void everyRelativeAtomicMassNearTheStandard()
+    {
+        int elements = 0;
+        for (int z = 1; z <= 118; ++z) {
+            const auto mass = nuclides::relativeAtomicMass(z);
+            if (!mass)
+                continue;
+            ++elements;
+            const double relative = std::abs(mass->fromAbundances - mass->standard) / mass->standard;
+            QVERIFY2(relative < (z == 3 ? 0.005 : 0.0004),
+                     qPrintable(QStringLiteral("Z=%1: %2 against %3").arg(z).arg(mass->fromAbundances, 0, 'f', 6).arg(mass->standard)));
+        }
+        QCOMPARE(elements, 84);
     }
 
     // The atomic-mass table gives elements without a stable isotope the mass

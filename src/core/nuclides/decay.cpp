@@ -12,14 +12,15 @@
 namespace decay {
 namespace {
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP("decay", ...) in the user's language.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("decay", text);
 }
 
 Refusal refuse(const char* text)
 {
-    return Refusal{tr(text)};
+    return Refusal{translated(text)};
 }
 
 // Why a given figure cannot take part, or none when it can.
@@ -41,33 +42,6 @@ std::optional<Refusal> checkGiven(Unknown unknown, const Problem& p)
     if (unknown == Unknown::HalfLife && p.time == 0)
         return refuse(QT_TRANSLATE_NOOP("decay", "Some of it has decayed in no time: the half-life cannot be worked out."));
     return std::nullopt;
-}
-
-// A value for people: at most four significant figures, thousands grouped,
-// large and small ones as "1.2 × 10⁹".
-QString figureText(double value)
-{
-    if (value != 0 && (std::abs(value) >= 1e6 || std::abs(value) < 1e-3)) {
-        const int exponent = int(std::floor(std::log10(std::abs(value))));
-        double mantissa = value / std::pow(10.0, exponent);
-        QString text = QString::number(mantissa, 'g', 4);
-        static const char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-        QString power;
-        if (exponent < 0)
-            power += QChar(u'⁻');
-        for (const QChar c : QString::number(std::abs(exponent)))
-            power += QChar(kDigits[c.unicode() - u'0']);
-        return text + QStringLiteral(" × 10") + power;
-    }
-    QString text = QString::number(value, 'g', 4);
-    if (text.contains(u'e'))
-        text = QString::number(value, 'f', 0);
-    const qsizetype point = text.indexOf(u'.');
-    QString whole = point < 0 ? text : text.left(point);
-    const QString rest = point < 0 ? QString() : text.mid(point);
-    for (qsizetype i = whole.size() - 3; i > (whole.startsWith(u'-') ? 1 : 0); i -= 3)
-        whole.insert(i, u',');
-    return whole + rest;
 }
 
 } // namespace
@@ -148,7 +122,7 @@ std::variant<double, Refusal> parseDuration(QStringView text)
         return refuse(QT_TRANSLATE_NOOP("decay", "The time needs a unit: s, min, h, d or y (11400y, 3d)."));
     const auto word = std::find_if(std::begin(kWords), std::end(kWords), [&](const Word& w) { return unit == QLatin1String(w.word); });
     if (word == std::end(kWords))
-        return Refusal{tr("\"%1\" is not a unit of time: use s, min, h, d or y.").arg(text.mid(end).trimmed().toString())};
+        return Refusal{translated(QT_TRANSLATE_NOOP("decay", "\"%1\" is not a unit of time: use s, min, h, d or y.")).arg(text.mid(end).trimmed().toString())};
     const double seconds = value * word->seconds;
     if (!std::isfinite(seconds))
         return refuse(QT_TRANSLATE_NOOP("decay", "The time is too large for a number."));
@@ -175,8 +149,8 @@ QString durationText(double seconds)
             step = &s;
             break;
         }
-    const QString figure = figureText(seconds / step->seconds);
-    return (figure == QLatin1String("1") ? tr(step->singular) : tr(step->plural)).arg(figure);
+    const QString figure = nuclides::figureText(seconds / step->seconds);
+    return (figure == QLatin1String("1") ? translated(step->singular) : translated(step->plural)).arg(figure);
 }
 
 std::vector<ChainStep> chain(const nuclides::Nuclide& start)

@@ -8,9 +8,9 @@
 // Nuclide notation as a student types it: "U-238", "238U", "²³⁸U",
 // "uranium-238", "U238", "Tc-99m", "99mTc"; the particles "n", "p", "e-" or
 // "β-", "e+" or "β+", "α" (or "He-4"), "γ", and "d", "t" for the hydrogen
-// isotopes. Letter case of element names is free; symbols are read as written
-// ("Co" and "CO" differ) except that a lower-case symbol is also accepted when
-// no particle has that name.
+// isotopes. Letter case of element names and symbols is free ("co-60",
+// "URANIUM-238"); a symbol and number without a dash ("U238", "C14") is read
+// only as a nuclide the table holds, since "H2" or "C60" is a formula.
 namespace nuclides {
 
 enum class ParticleKind { Nucleus, Neutron, Proton, Electron, Positron, Alpha, Gamma, Neutrino };

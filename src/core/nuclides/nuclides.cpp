@@ -29,7 +29,8 @@ constexpr int kColumns = 20;
 // u in keV (CODATA 2018, as the evaluation uses it).
 constexpr double kAtomicMassUnitKeV = 931494.10242;
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP("nuclides", ...) in the user's language.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("nuclides", text);
 }
@@ -110,12 +111,29 @@ struct RowError {
     std::string reason;
 };
 
+// The fields of a row, in place: no allocation for the 5,600 rows read at first use.
+// Their count, which may exceed kColumns (then only the first are kept).
+std::size_t fieldsOf(std::string_view line, std::array<std::string_view, kColumns>& fields)
+{
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find('\t', start);
+        if (count < kColumns)
+            fields[count] = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++count;
+        if (end == std::string_view::npos)
+            return count;
+        start = end + 1;
+    }
+}
+
 // One row of the table into a nuclide, or what is wrong with it.
 std::variant<Nuclide, RowError> readRow(std::string_view line)
 {
-    const std::vector<std::string_view> f = split(line, '\t');
-    if (f.size() != kColumns)
-        return RowError{"has " + std::to_string(f.size()) + " fields, not " + std::to_string(kColumns)};
+    std::array<std::string_view, kColumns> f;
+    if (const std::size_t count = fieldsOf(line, f); count != kColumns)
+        return RowError{"has " + std::to_string(count) + " fields, not " + std::to_string(kColumns)};
     Nuclide n;
     const auto z = toInt(f[0]);
     const auto a = toInt(f[1]);
@@ -314,7 +332,10 @@ std::variant<Table, LoadError> Table::read(std::string_view text, const QString&
     table.m_nuclides.reserve(6000);
     int lineNumber = 0;
     bool headerSeen = false;
-    for (std::string_view line : split(text, '\n')) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
@@ -438,7 +459,7 @@ QString stateSuffix(const Nuclide& nuclide)
 QString nuclideName(const Nuclide& nuclide)
 {
     if (nuclide.z == 0)
-        return tr("Neutron");
+        return translated(QT_TRANSLATE_NOOP("nuclides", "Neutron"));
     const elements::ElementRecord* record = elements::findByNumber(nuclide.z);
     const QString name = record ? QString::fromUtf8(record->name.data(), qsizetype(record->name.size()))
                                 : QString::fromStdString(nuclide.symbol);
@@ -455,31 +476,31 @@ QString nuclideSymbol(const Nuclide& nuclide)
 QString halfLifeText(const Nuclide& nuclide)
 {
     switch (nuclide.halfLifeKind) {
-    case HalfLifeKind::Stable: return tr("stable");
-    case HalfLifeKind::ParticleUnstable: return tr("particle-unstable");
-    case HalfLifeKind::Unknown: return tr("unknown");
+    case HalfLifeKind::Stable: return translated(QT_TRANSLATE_NOOP("nuclides", "stable"));
+    case HalfLifeKind::ParticleUnstable: return translated(QT_TRANSLATE_NOOP("nuclides", "particle-unstable"));
+    case HalfLifeKind::Unknown: return translated(QT_TRANSLATE_NOOP("nuclides", "unknown"));
     case HalfLifeKind::Measured: break;
     }
     QString figure = QString::fromStdString(nuclide.halfLifeFigure);
     QString bound;
     if (figure.startsWith(u'>'))
-        bound = tr("more than %1");
+        bound = translated(QT_TRANSLATE_NOOP("nuclides", "more than %1"));
     else if (figure.startsWith(u'<'))
-        bound = tr("less than %1");
+        bound = translated(QT_TRANSLATE_NOOP("nuclides", "less than %1"));
     else if (figure.startsWith(u'~'))
-        bound = tr("about %1");
+        bound = translated(QT_TRANSLATE_NOOP("nuclides", "about %1"));
     figure.remove(u'>').remove(u'<').remove(u'~');
     const auto unit = std::find_if(std::begin(kUnitTexts), std::end(kUnitTexts),
                                    [&](const UnitText& u) { return nuclide.halfLifeUnit == u.unit; });
     if (unit == std::end(kUnitTexts))
         return figure + u' ' + QString::fromStdString(nuclide.halfLifeUnit);
     const QString value = scaledFigure(figure, unit->shift);
-    QString text = (value == QLatin1String("1") ? tr(unit->singular) : tr(unit->plural)).arg(value);
+    QString text = (value == QLatin1String("1") ? translated(unit->singular) : translated(unit->plural)).arg(value);
     if (!bound.isEmpty())
         text = bound.arg(text);
     if (nuclide.halfLifeEstimated)
         //: A half-life from the trends of neighbouring nuclides, not measured.
-        text = tr("%1 (estimated)").arg(text);
+        text = translated(QT_TRANSLATE_NOOP("nuclides", "%1 (estimated)")).arg(text);
     return text;
 }
 
@@ -500,17 +521,17 @@ QString decayName(const Decay& decay)
 QString decayKindName(DecayKind kind)
 {
     switch (kind) {
-    case DecayKind::BetaMinus: return tr("β− decay");
-    case DecayKind::BetaPlus: return tr("β+ decay");
-    case DecayKind::ElectronCapture: return tr("electron capture");
-    case DecayKind::Alpha: return tr("α decay");
-    case DecayKind::SpontaneousFission: return tr("spontaneous fission");
-    case DecayKind::Proton: return tr("proton emission");
-    case DecayKind::Neutron: return tr("neutron emission");
-    case DecayKind::IsomericTransition: return tr("isomeric transition");
+    case DecayKind::BetaMinus: return translated(QT_TRANSLATE_NOOP("nuclides", "β− decay"));
+    case DecayKind::BetaPlus: return translated(QT_TRANSLATE_NOOP("nuclides", "β+ decay"));
+    case DecayKind::ElectronCapture: return translated(QT_TRANSLATE_NOOP("nuclides", "electron capture"));
+    case DecayKind::Alpha: return translated(QT_TRANSLATE_NOOP("nuclides", "α decay"));
+    case DecayKind::SpontaneousFission: return translated(QT_TRANSLATE_NOOP("nuclides", "spontaneous fission"));
+    case DecayKind::Proton: return translated(QT_TRANSLATE_NOOP("nuclides", "proton emission"));
+    case DecayKind::Neutron: return translated(QT_TRANSLATE_NOOP("nuclides", "neutron emission"));
+    case DecayKind::IsomericTransition: return translated(QT_TRANSLATE_NOOP("nuclides", "isomeric transition"));
     case DecayKind::Other: break;
     }
-    return tr("other decay");
+    return translated(QT_TRANSLATE_NOOP("nuclides", "other decay"));
 }
 
 QString decayModesText(const Nuclide& nuclide)
@@ -520,7 +541,7 @@ QString decayModesText(const Nuclide& nuclide)
         QString share;
         if (!decay.percent)
             //: A decay mode that has been seen but whose share is not known.
-            share = tr("share unknown");
+            share = translated(QT_TRANSLATE_NOOP("nuclides", "share unknown"));
         else if (decay.relation == "~")
             share = QStringLiteral("≈ %1 %").arg(percentFigure(*decay.percent));
         else if (decay.relation == "<" || decay.relation == "<=")
@@ -545,10 +566,39 @@ QString spokenSummary(const Nuclide& nuclide)
 {
     const QString name = nuclideName(nuclide);
     if (nuclide.isStable())
-        return tr("%1, stable").arg(name);
+        return translated(QT_TRANSLATE_NOOP("nuclides", "%1, stable")).arg(name);
     const Decay* decay = mainDecay(nuclide);
-    const QString mode = decay ? decayKindName(decay->kind) : tr("decay unknown");
-    return tr("%1, %2, half-life %3").arg(name, mode, halfLifeText(nuclide));
+    const QString mode = decay ? decayKindName(decay->kind) : translated(QT_TRANSLATE_NOOP("nuclides", "decay unknown"));
+    return translated(QT_TRANSLATE_NOOP("nuclides", "%1, %2, half-life %3")).arg(name, mode, halfLifeText(nuclide));
+}
+
+QString figureText(double value, int significant)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const double magnitude = std::abs(value);
+    if (magnitude != 0 && (magnitude >= 1e6 || magnitude < 1e-3)) {
+        const QString text = QString::number(value, 'e', std::max(significant - 1, 0)); // "2.321e+12"
+        const qsizetype e = text.indexOf(u'e');
+        QString mantissa = text.left(e);
+        if (mantissa.contains(u'.')) {
+            while (mantissa.endsWith(u'0'))
+                mantissa.chop(1);
+            if (mantissa.endsWith(u'.'))
+                mantissa.chop(1);
+        }
+        return mantissa + QStringLiteral(" × 10") + superscript(text.mid(e + 1).toInt());
+    }
+    const int decimals = magnitude == 0 ? 0 : std::max(0, significant - 1 - int(std::floor(std::log10(magnitude))));
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    const bool negative = text.startsWith(u'-');
+    return (negative ? QStringLiteral("-") : QString()) + grouped(negative ? text.mid(1) : text);
 }
 
 double atomicMass(const Nuclide& nuclide)

@@ -121,7 +121,11 @@ QString decayName(const Decay& decay);
 QString decayKindName(DecayKind kind);
 // "β− 100 %", "α 100 %; SF 5.44 × 10⁻⁵ %", "IT ≈ 100 %; β− 0.0037 %", "" for stable
 QString decayModesText(const Nuclide& nuclide);
-// "99.2742(10) %" or "" without an abundance
+// A computed figure for people: `significant` significant figures, thousands
+// grouped ("11,400", "0.7717"), from 10⁶ and below 0.001 with a power of ten
+// as the half-lives write it ("2.321 × 10¹²", "3.854 × 10⁻¹²").
+QString figureText(double value, int significant = 4);
+// "99.2742 %" or "" without an abundance
 QString abundanceText(const Nuclide& nuclide);
 // "Carbon-14, β− decay, half-life 5,700 years" (the chart's spoken cell)
 QString spokenSummary(const Nuclide& nuclide);

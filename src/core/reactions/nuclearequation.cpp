@@ -16,7 +16,8 @@ namespace {
 using nuclides::Particle;
 using nuclides::ParticleKind;
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP("nuclear", ...) in the user's language.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("nuclear", text);
 }
@@ -225,25 +226,25 @@ QString reactionType(const std::vector<Term>& left, const std::vector<Term>& rig
                     heavy.push_back(nucleus);
             }
             if (capture && heavy.size() == 1 && alphas == 0)
-                return tr("electron capture");
+                return translated(QT_TRANSLATE_NOOP("nuclear", "electron capture"));
             if (heavy.size() >= 2 && !capture)
-                return tr("spontaneous fission");
+                return translated(QT_TRANSLATE_NOOP("nuclear", "spontaneous fission"));
             if (heavy.size() == 1 && !capture) {
                 const int electrons = count(right, ParticleKind::Electron);
                 const int positrons = count(right, ParticleKind::Positron);
                 if (alphas == 1 && electrons == 0 && positrons == 0)
-                    return tr("α decay");
+                    return translated(QT_TRANSLATE_NOOP("nuclear", "α decay"));
                 if (alphas == 0 && electrons == 1 && positrons == 0)
-                    return tr("β− decay");
+                    return translated(QT_TRANSLATE_NOOP("nuclear", "β− decay"));
                 if (alphas == 0 && electrons == 0 && positrons == 1)
-                    return tr("β+ decay (positron emission)");
+                    return translated(QT_TRANSLATE_NOOP("nuclear", "β+ decay (positron emission)"));
                 if (alphas == 0 && electrons == 0 && positrons == 0) {
                     if (rightNeutrons > 0 && count(right, ParticleKind::Proton) == 0)
-                        return tr("neutron emission");
+                        return translated(QT_TRANSLATE_NOOP("nuclear", "neutron emission"));
                     if (count(right, ParticleKind::Proton) > 0 && rightNeutrons == 0)
-                        return tr("proton emission");
+                        return translated(QT_TRANSLATE_NOOP("nuclear", "proton emission"));
                     if (heavy.front()->z == parent.z && heavy.front()->a == parent.a)
-                        return tr("γ emission");
+                        return translated(QT_TRANSLATE_NOOP("nuclear", "γ emission"));
                 }
             }
         }
@@ -252,7 +253,7 @@ QString reactionType(const std::vector<Term>& left, const std::vector<Term>& rig
     if (leftNuclei.size() == 1 && leftNeutrons >= 1 && rightNuclei.size() >= 2 && rightNeutrons >= 1) {
         const int parentA = leftNuclei.front()->a;
         if (std::all_of(rightNuclei.begin(), rightNuclei.end(), [&](const Term* t) { return t->a > 4 && t->a < parentA; }))
-            return tr("nuclear fission");
+            return translated(QT_TRANSLATE_NOOP("nuclear", "nuclear fission"));
     }
     // Nuclei of hydrogen and helium join into a heavier one (a heavier
     // target struck by an α particle is a transmutation, not named here).
@@ -264,7 +265,7 @@ QString reactionType(const std::vector<Term>& left, const std::vector<Term>& rig
         for (const Term* nucleus : rightNuclei)
             heaviestRight = std::max(heaviestRight, nucleus->a);
         if (heaviestLeft <= 4 && heaviestRight > heaviestLeft)
-            return tr("nuclear fusion");
+            return translated(QT_TRANSLATE_NOOP("nuclear", "nuclear fusion"));
     }
     return {};
 }
@@ -284,7 +285,7 @@ std::optional<Term> particleFor(int da, int dz, QString& why)
         return term;
     };
     if (da < 0) {
-        why = tr("The products already have a larger mass number than the reactants: no particle has a negative mass number.");
+        why = translated(QT_TRANSLATE_NOOP("nuclear", "The products already have a larger mass number than the reactants: no particle has a negative mass number."));
         return std::nullopt;
     }
     if (da == 0) {
@@ -297,7 +298,7 @@ std::optional<Term> particleFor(int da, int dz, QString& why)
     if (dz == 0)
         return make(ParticleKind::Neutron, da, 0, 1);
     if (dz < 0 || dz > da) {
-        why = tr("No particle has mass number %1 and charge %2.").arg(da).arg(dz);
+        why = translated(QT_TRANSLATE_NOOP("nuclear", "No particle has mass number %1 and charge %2.")).arg(da).arg(dz);
         return std::nullopt;
     }
     if (da == 4 && dz == 2)
@@ -305,7 +306,7 @@ std::optional<Term> particleFor(int da, int dz, QString& why)
     if (da == 1 && dz == 1)
         return make(ParticleKind::Proton, 1, 1, 1);
     if (!nuclides::table().find(dz, da, 0)) {
-        why = tr("The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.").arg(da).arg(dz);
+        why = translated(QT_TRANSLATE_NOOP("nuclear", "The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.")).arg(da).arg(dz);
         return std::nullopt;
     }
     return make(ParticleKind::Nucleus, 1, dz, da);
@@ -356,9 +357,9 @@ std::optional<Answer> answer(QStringView text)
     if (!unreadable.isNull()) {
         result.status = Answer::Status::Invalid;
         result.message = unreadable.isEmpty()
-            ? tr("A side of the equation has an empty place between two plus signs, or no species at all.")
-            : tr("\"%1\" is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as "
-                 "n, p, e-, e+, α (or He-4) or γ.").arg(unreadable);
+            ? translated(QT_TRANSLATE_NOOP("nuclear", "A side of the equation has an empty place between two plus signs, or no species at all."))
+            : translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\" is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as "
+                 "n, p, e-, e+, α (or He-4) or γ.")).arg(unreadable);
         return result;
     }
     int unknowns = 0;
@@ -376,7 +377,7 @@ std::optional<Answer> answer(QStringView text)
     }
     if (unknowns > 1) {
         result.status = Answer::Status::Invalid;
-        result.message = tr("Only one unknown \"?\" can be worked out.");
+        result.message = translated(QT_TRANSLATE_NOOP("nuclear", "Only one unknown \"?\" can be worked out."));
         return result;
     }
     if (unknowns == 1) {
@@ -401,9 +402,9 @@ std::optional<Answer> answer(QStringView text)
         result.status = Answer::Status::NotConserved;
         QStringList faults;
         if (!massKept)
-            faults << tr("The mass number is not conserved: %1 on the left, %2 on the right.").arg(result.massLeft).arg(result.massRight);
+            faults << translated(QT_TRANSLATE_NOOP("nuclear", "The mass number is not conserved: %1 on the left, %2 on the right.")).arg(result.massLeft).arg(result.massRight);
         if (!chargeKept)
-            faults << tr("The charge (atomic number) is not conserved: %1 on the left, %2 on the right.").arg(result.chargeLeft).arg(result.chargeRight);
+            faults << translated(QT_TRANSLATE_NOOP("nuclear", "The charge (atomic number) is not conserved: %1 on the left, %2 on the right.")).arg(result.chargeLeft).arg(result.chargeRight);
         result.message = faults.join(u' ');
         return result;
     }
