@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/mainpages.h"
+#include "app/nuclidesmenu.h"
 #include "app/tabstrip.h"
 #include "common/geometry.h"
 #include "common/taborder.h"
@@ -140,7 +141,10 @@ void ChemistryMain::buildViewMenu()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     view->menuAction()->setObjectName(QStringLiteral("mnuViewEntry"));
-    connect(view, &QMenu::aboutToShow, this, [this, view] { m_periodicPage->fillViewMenu(view); });
+    connect(view, &QMenu::aboutToShow, this, [this, view] {
+        m_periodicPage->fillViewMenu(view);
+        addNuclideEntries(view, m_forms, *m_periodicPage);
+    });
 }
 
 void ChemistryMain::buildTabStrip()
@@ -174,6 +178,7 @@ void ChemistryMain::buildPages()
     m_periodicPage = std::make_unique<periodic::PeriodicPage>(pageFrame(QStringLiteral("Period")),
                                                               [this] { return molarMassPage().symbolBox(); });
     m_builtPages << QStringLiteral("Period");
+    connect(m_periodicPage.get(), &periodic::PeriodicPage::isotopesRequested, this, [this](int z) { showIsotopes(m_forms, z); });
     // The stack looks the same with the empty pages under the periodic table
     // hidden, and a screen reader then finds only the page in view.
     hideCoveredPages();

@@ -4,6 +4,7 @@
 #include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "lookup/compoundsearch.h"
+#include "nuclides/nuclidewindows.h"
 #include "practice/practicewindow.h"
 #include "sheets/studysheet.h"
 #include "sheets/tutorial.h"
@@ -12,6 +13,8 @@
 #include "solvers/relationwindow.h"
 #include "solvers/solverdescriptions.h"
 #include "solvers/solverwindow.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -62,6 +65,9 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
          [&dialogs = services.dialogs] { return practice::createPracticeWindow(dialogs); }},
         {"Matterphases", "Vorelle Tutorials| Matter Phases", {6495, 4215}, B::FixedToolWindow, P::SystemDefault, tutorial("Matterphases")},
         {"Balancechem", "Vorelle Tutorials| Balancing Chemical Equations", {6840, 4665}, B::FixedToolWindow, P::SystemDefault, tutorial("Balancechem")},
+        {nucleus::kIsotopesKind, QCoreApplication::translate("app::WindowKinds", "Isotopes"), {9900, 6900}, B::FixedSingle, P::SystemDefault, [] { return nucleus::createIsotopesWindow(); }},
+        {nucleus::kChartKind, QCoreApplication::translate("app::WindowKinds", "Chart of the Nuclides"), {12600, 8700}, B::FixedSingle, P::SystemDefault, [] { return nucleus::createChartWindow(); }},
+        {nucleus::kDecayKind, QCoreApplication::translate("app::WindowKinds", "Radioactive Decay"), {9000, 8100}, B::FixedSingle, P::SystemDefault, [&dialogs = services.dialogs] { return nucleus::createDecayWindow(dialogs); }},
     };
     for (const WindowKind& kind : kinds)
         forms.registerKind(kind);

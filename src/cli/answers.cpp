@@ -35,16 +35,6 @@ const char* kindName(Status status)
     return "";
 }
 
-// A query without an answer: `key` names the query in the JSON object, as it
-// does in the answered object.
-Reply failure(Status status, const char* key, const QString& query, const QString& windowMessage)
-{
-    // Message boxes break lines with CR LF; a terminal and a script with LF.
-    const QString message = QString(windowMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QJsonObject error{{QStringLiteral("kind"), QString::fromLatin1(kindName(status))}, {QStringLiteral("message"), message}};
-    return {status, message, QJsonObject{{QString::fromLatin1(key), query}, {QStringLiteral("error"), error}}};
-}
-
 Reply massReply(const QString& formula, const formulamass::Result& result)
 {
     QList<QStringList> rows;
@@ -121,6 +111,46 @@ Reply searchReply(const refdb::Answer& answer, const refdb::ReferenceDb& db, con
                    lookups::searchFailureText(db.path(QString::fromLatin1(file)), std::get<refdb::Failure>(answer)));
 }
 
+// A nuclear equation's answer: the equation written out, what "?" stood
+// for, the kind of reaction and the conserved sums.
+Reply nuclearBalanced(const QString& text, const equation::Answer& answer)
+{
+    const nuclear::Answer& found = *answer.nuclear;
+    const auto side = [](const std::vector<nuclear::Term>& terms) {
+        QJsonArray list;
+        for (const nuclear::Term& term : terms)
+            list.append(QJsonObject{{QStringLiteral("count"), term.count},
+                                    {QStringLiteral("species"), term.text},
+                                    {QStringLiteral("massNumber"), term.a},
+                                    {QStringLiteral("charge"), term.z}});
+        return list;
+    };
+    QJsonObject object{{QStringLiteral("equation"), text},
+                       {QStringLiteral("balanced"), found.equation},
+                       {QStringLiteral("nuclear"), true},
+                       {QStringLiteral("reactants"), side(found.reactants)},
+                       {QStringLiteral("products"), side(found.products)},
+                       {QStringLiteral("massNumber"), found.massLeft},
+                       {QStringLiteral("charge"), found.chargeLeft}};
+    if (!found.filled.isEmpty())
+        object.insert(QStringLiteral("unknown"), found.filled);
+    if (!found.decayType.isEmpty())
+        object.insert(QStringLiteral("type"), found.decayType);
+    return {Status::Answered, answer.balanced, object};
+}
+
+} // namespace
+
+// A query without an answer: `key` names the query in the JSON object, as it
+// does in the answered object.
+Reply failure(Status status, const char* key, const QString& query, const QString& windowMessage)
+{
+    // Message boxes break lines with CR LF; a terminal and a script with LF.
+    const QString message = QString(windowMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QJsonObject error{{QStringLiteral("kind"), QString::fromLatin1(kindName(status))}, {QStringLiteral("message"), message}};
+    return {status, message, QJsonObject{{QString::fromLatin1(key), query}, {QStringLiteral("error"), error}}};
+}
+
 // An element by its symbol (letter case aside), its atomic number or its English name.
 const elements::ElementRecord* findElement(const QString& query)
 {
@@ -136,8 +166,6 @@ const elements::ElementRecord* findElement(const QString& query)
     }
     return nullptr;
 }
-
-} // namespace
 
 Reply massOf(const QString& formula, const refdb::ReferenceDb& db)
 {
@@ -160,6 +188,8 @@ Reply balanced(const QString& text)
     const equation::Answer answer = equation::balance(text);
     if (answer.status != equation::Answer::Status::Balanced)
         return failure(Status::BadInput, "equation", text, equation::message(answer));
+    if (answer.nuclear)
+        return nuclearBalanced(text, answer);
     const std::size_t reactants = answer.equation.reactants.size();
     return {Status::Answered, answer.balanced,
             QJsonObject{{QStringLiteral("equation"), text},

@@ -24,10 +24,25 @@ struct Reply {
     QJsonObject json; // for scripts: the query and its answer, or the query and an "error" object
 };
 
+// A query without an answer: `key` names the query in the JSON object, as it
+// does in the answered object.
+Reply failure(Status status, const char* key, const QString& query, const QString& windowMessage);
+
 Reply massOf(const QString& formula, const refdb::ReferenceDb& db);
 Reply balanced(const QString& equation);
 Reply nameOf(const QString& formula, const refdb::ReferenceDb& db);
 Reply formulaOf(const QString& name, const refdb::ReferenceDb& db);
 Reply element(const QString& query);
+
+} // namespace cli
+
+namespace elements {
+struct ElementRecord;
+}
+
+namespace cli {
+
+// An element by its symbol (letter case aside), its atomic number or its English name; nullptr when none.
+const elements::ElementRecord* findElement(const QString& query);
 
 } // namespace cli

@@ -1,6 +1,8 @@
 #include "cli/commandline.h"
 
 #include "cli/answers.h"
+#include "cli/decaycommand.h"
+#include "cli/isotopescommand.h"
 #include "cli/textlayout.h"
 
 #include <deployment.h>
@@ -28,6 +30,7 @@ struct CommandDescription {
     const char* summary;
     bool joinsWords;      // all arguments are one query (a name, an equation), not one query each
     Reply (*answer)(const QString& query, const refdb::ReferenceDb& db);
+    const char* valueOption = nullptr; // an option with a value that the command reads itself ("--time")
 };
 
 const CommandDescription kCommands[] = {
@@ -38,7 +41,17 @@ const CommandDescription kCommands[] = {
     {"formula", "NAME", "the formula of the compound with this name", true, &formulaOf},
     {"element", "SYMBOL|NUMBER|NAME...", "an element's details as the periodic table shows them", false,
      [](const QString& query, const refdb::ReferenceDb&) { return element(query); }},
+    {"isotopes", "SYMBOL|NUMBER|NAME...", "every nuclide of an element: mass, abundance, half-life, decay", false,
+     [](const QString& query, const refdb::ReferenceDb&) { return isotopes(query); }},
+    {"decay", "NUCLIDE --time T", "the fraction left after a time (s, min, h, d, y) and the activity of one mole", true,
+     [](const QString& query, const refdb::ReferenceDb&) { return decayOf(query); }, "--time"},
 };
+
+// Options with a value that some command reads itself: they pass to it as operands.
+bool isValueOption(const QString& argument)
+{
+    return argument == QLatin1String("--time") || argument.startsWith(QLatin1String("--time="));
+}
 
 const CommandDescription* findCommand(const QString& word)
 {
@@ -68,7 +81,13 @@ Arguments parse(const QStringList& arguments)
 {
     Arguments parsed;
     bool optionsEnded = false;
+    bool valueNext = false;
     for (const QString& argument : arguments) {
+        if (valueNext) {
+            parsed.operands << argument; // the value of "--time"
+            valueNext = false;
+            continue;
+        }
         if (!optionsEnded) {
             if (argument == QLatin1String("--")) {
                 optionsEnded = true;
@@ -84,6 +103,11 @@ Arguments parse(const QStringList& arguments)
             }
             if (argument == QLatin1String("--version")) {
                 parsed.version = true;
+                continue;
+            }
+            if (isValueOption(argument)) {
+                parsed.operands << argument; // read, and refused where not taken, once the command is known
+                valueNext = !argument.contains(u'=');
                 continue;
             }
             if (looksLikeOption(argument)) {
@@ -256,6 +280,10 @@ int runCommand(int argc, char* argv[])
     const CommandDescription* command = findCommand(arguments.command);
     if (!command)
         return usageError(QStringLiteral("unknown command \"%1\"").arg(arguments.command));
+    for (const QString& operand : arguments.operands) {
+        if (isValueOption(operand) && !command->valueOption)
+            return usageError(QStringLiteral("unknown option \"%1\"").arg(operand.section(u'=', 0, 0)));
+    }
     if (arguments.operands.isEmpty())
         return usageError(QStringLiteral("%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
 

@@ -8,6 +8,7 @@
 #include "periodic/periodiclayout.h"
 
 #include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ PeriodicPage::PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox
     controls::buildInto(frame, layout::kNotes, m_controls);
     buildPanel(frame);
     buildLegend();
+    frame->installEventFilter(this);
 }
 
 PeriodicPage::~PeriodicPage() = default;
@@ -152,6 +154,33 @@ void PeriodicPage::showElement(const elements::ElementRecord& record)
 
     if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
         box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+}
+
+int PeriodicPage::shownAtomicNumber() const
+{
+    return m_shown ? m_shown->atomicNumber : 0;
+}
+
+bool PeriodicPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    auto* frame = static_cast<QWidget*>(watched);
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    QWidget* under = frame->childAt(menuEvent->pos());
+    for (const elements::ElementRecord& record : elements::records()) {
+        if (under != m_controls.widget(text(record.button), layout::kGridArrayIndex))
+            continue;
+        auto* menu = new QMenu(frame);
+        menu->setObjectName(QStringLiteral("mnuElement"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* isotopes = menu->addAction(tr("Isotopes of %1…").arg(text(record.name)));
+        isotopes->setObjectName(QStringLiteral("mnuIsotopes"));
+        connect(isotopes, &QAction::triggered, this, [this, number = record.atomicNumber] { emit isotopesRequested(number); });
+        menu->popup(menuEvent->globalPos());
+        return true;
+    }
+    return false;
 }
 
 ColourViews& PeriodicPage::views()

@@ -38,6 +38,18 @@ public:
     // is first needed, so nothing of it is built at start.
     void fillViewMenu(QMenu* menu);
 
+    // The atomic number of the element the detail panel shows; 0 before any.
+    int shownAtomicNumber() const;
+
+signals:
+    // The element button's context menu asked for the element's isotopes.
+    void isotopesRequested(int atomicNumber);
+
+protected:
+    // The page frame's context menu events: those of the element buttons
+    // reach it, and the menu is made only when asked for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildNumbers(QWidget* frame);
     void buildElementButtons(QWidget* frame);

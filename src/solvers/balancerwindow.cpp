@@ -67,6 +67,8 @@ void BalancerWindow::balanceClicked()
     if (answer.status == equation::Answer::Status::Balanced) {
         m_result->setText(answer.balanced);
         m_result->setCursorPosition(0);
+        // A nuclear answer has no species: the amounts section is emptied, since
+        // nuclides are not amounts of substance to work out.
         m_amounts->setEquation(answer.equation, answer.coefficients);
         return;
     }

@@ -26,10 +26,10 @@ private slots:
     {
         QStringList names = m_program->forms.kindNames();
         // The design's 19 kinds, the equation balancer, the gas law and solutions
-        // calculators and the practice window.
-        QCOMPARE(names.size(), 23);
+        // calculators, the practice window and the three windows of the nucleus.
+        QCOMPARE(names.size(), 26);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 23);
+        QCOMPARE(names.size(), 26);
     }
 
     void windowKindFrame_data()
@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("Hydrocarbons") << "Hydrocarbons" << "Vorelle - Hydrocarbons" << 5730 << 3615 << false << false;
         QTest::newRow("Matterphases") << "Matterphases" << "Vorelle Tutorials| Matter Phases" << 6495 << 4215 << true << false;
         QTest::newRow("Balancechem") << "Balancechem" << "Vorelle Tutorials| Balancing Chemical Equations" << 6840 << 4665 << true << false;
+        QTest::newRow("Isotopes") << "Isotopes" << "Isotopes" << 9900 << 6900 << false << false;
+        QTest::newRow("NuclideChart") << "NuclideChart" << "Chart of the Nuclides" << 12600 << 8700 << false << false;
+        QTest::newRow("Decay") << "Decay" << "Radioactive Decay" << 9000 << 8100 << false << false;
     }
     void windowKindFrame()
     {

@@ -423,11 +423,40 @@ QString format(const Equation& equation, const QStringList& coefficients)
     return left + QStringLiteral(" -> ") + writeSide(equation.products, coefficients, next);
 }
 
+namespace {
+
+Answer nuclearAnswer(nuclear::Answer found)
+{
+    Answer answer;
+    switch (found.status) {
+    case nuclear::Answer::Status::Conserved:
+        answer.status = Answer::Status::Balanced;
+        answer.balanced = found.decayType.isEmpty() ? found.equation
+                                                    : QStringLiteral("%1 (%2)").arg(found.equation, found.decayType);
+        break;
+    case nuclear::Answer::Status::NotConserved:
+        answer.status = Answer::Status::Impossible;
+        break;
+    case nuclear::Answer::Status::Invalid:
+        answer.status = Answer::Status::NotAnEquation;
+        answer.error = ParseError{found.message, 0, 0};
+        break;
+    }
+    answer.nuclear = std::move(found);
+    return answer;
+}
+
+} // namespace
+
 Answer balance(QStringView text)
 {
+    if (text.size() <= kMaxLength) {
+        if (auto found = nuclear::answer(text))
+            return nuclearAnswer(std::move(*found));
+    }
     auto parsed = parse(text);
     if (auto* fault = std::get_if<ParseError>(&parsed))
-        return {Answer::Status::NotAnEquation, {}, std::move(*fault), {}, {}};
+        return {Answer::Status::NotAnEquation, {}, std::move(*fault), {}, {}, std::nullopt};
     const Equation& equation = std::get<Equation>(parsed);
     std::vector<balancer::Species> reactants, products;
     for (const Species& species : equation.reactants)
@@ -437,16 +466,18 @@ Answer balance(QStringView text)
     const balancer::Result result = balancer::balance(reactants, products);
     switch (result.outcome) {
     case balancer::Outcome::Balanced:
-        return {Answer::Status::Balanced, format(equation, result.coefficients), std::nullopt, equation, result.coefficients};
-    case balancer::Outcome::Impossible: return {Answer::Status::Impossible, {}, std::nullopt, equation, {}};
-    case balancer::Outcome::Ambiguous: return {Answer::Status::Ambiguous, {}, std::nullopt, equation, {}};
-    case balancer::Outcome::Overflow: return {Answer::Status::Overflow, {}, std::nullopt, equation, {}};
+        return {Answer::Status::Balanced, format(equation, result.coefficients), std::nullopt, equation, result.coefficients, std::nullopt};
+    case balancer::Outcome::Impossible: return {Answer::Status::Impossible, {}, std::nullopt, equation, {}, std::nullopt};
+    case balancer::Outcome::Ambiguous: return {Answer::Status::Ambiguous, {}, std::nullopt, equation, {}, std::nullopt};
+    case balancer::Outcome::Overflow: return {Answer::Status::Overflow, {}, std::nullopt, equation, {}, std::nullopt};
     }
     return {};
 }
 
 QString message(const Answer& answer)
 {
+    if (answer.nuclear && answer.status != Answer::Status::Balanced)
+        return answer.nuclear->message;
     switch (answer.status) {
     case Answer::Status::Balanced:
         return {};

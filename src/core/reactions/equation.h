@@ -1,8 +1,9 @@
-// Room core/reactions: equations, their balancing and the amounts they give; it uses formula and text.
+// Room core/reactions: equations, their balancing and the amounts they give; it uses formula, text and nuclides.
 #pragma once
 
 #include "core/formula/formula.h"
 #include "core/reactions/balancer.h"
+#include "core/reactions/nuclearequation.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,8 +72,16 @@ struct Answer {
     std::optional<ParseError> error;  // for NotAnEquation: what is wrong, and where
     Equation equation;                // for every status but NotAnEquation: the species as read
     QStringList coefficients;         // for Balanced: reactants, then products, in decimal digits
+    // For a nuclear equation (nuclear::answer): its answer. Then `balanced` is
+    // the equation written out with its reaction type ("U-238 -> Th-234 + α
+    // (α decay)"), `equation` and `coefficients` stay empty, and a failure is
+    // NotAnEquation (unreadable or unsolvable) or Impossible (not conserved)
+    // with the nuclear answer's message.
+    std::optional<nuclear::Answer> nuclear;
 };
 
+// Nuclear equations (see nuclearequation.h) are answered as such; every
+// other text is read and balanced as a chemical equation.
 Answer balance(QStringView text);
 
 // The sentence for an answer that is not Balanced: what is wrong, for the

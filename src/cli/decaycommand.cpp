@@ -1,0 +1,92 @@
+#include "cli/decaycommand.h"
+
+#include "core/nuclides/decay.h"
+#include "core/nuclides/notation.h"
+#include "core/nuclides/nuclides.h"
+
+#include <QRegularExpression>
+
+namespace cli {
+namespace {
+
+struct Query {
+    QString nuclide;
+    QString time;
+    bool timeGiven = false;
+};
+
+Query split(const QString& query)
+{
+    static const QRegularExpression kTime(QStringLiteral("(?:^|\\s)--time(?:=|\\s+)([0-9.eE+-]+(?:\\s*[A-Za-z]+)?|\\S*)"));
+    Query parts;
+    const QRegularExpressionMatch match = kTime.match(query);
+    if (match.hasMatch()) {
+        parts.timeGiven = true;
+        parts.time = match.captured(1).trimmed();
+        parts.nuclide = (query.left(match.capturedStart()) + u' ' + query.mid(match.capturedEnd())).trimmed();
+    } else {
+        parts.nuclide = query.trimmed();
+    }
+    return parts;
+}
+
+} // namespace
+
+Reply decayOf(const QString& query)
+{
+    const Query parts = split(query);
+    if (!parts.timeGiven || parts.time.isEmpty())
+        return failure(Status::BadInput, "query", query,
+                       QStringLiteral("Give the time with --time and a unit: vorelle decay C-14 --time 11400y."));
+    const auto particle = nuclides::parseParticle(parts.nuclide);
+    const nuclides::Nuclide* nuclide = particle && (particle->kind == nuclides::ParticleKind::Nucleus
+                                                    || particle->kind == nuclides::ParticleKind::Neutron
+                                                    || particle->kind == nuclides::ParticleKind::Alpha)
+        ? nuclides::table().find(particle->z, particle->a, particle->isomer)
+        : nullptr;
+    if (!nuclide)
+        return failure(Status::BadInput, "query", query,
+                       QStringLiteral("\"%1\" is no nuclide of the table. Write it as C-14, 14C or carbon-14.").arg(parts.nuclide));
+    const auto duration = decay::parseDuration(parts.time);
+    if (const auto* refusal = std::get_if<decay::Refusal>(&duration))
+        return failure(Status::BadInput, "query", query, refusal->message);
+    const double seconds = std::get<double>(duration);
+    const QString symbol = nuclides::nuclideSymbol(*nuclide);
+    const QString heading = nuclide->isStable()
+        ? QStringLiteral("%1 (%2), stable").arg(symbol, nuclides::nuclideName(*nuclide))
+        : QStringLiteral("%1 (%2), half-life %3").arg(symbol, nuclides::nuclideName(*nuclide), nuclides::halfLifeText(*nuclide));
+    QJsonObject object{{QStringLiteral("query"), query},
+                       {QStringLiteral("nuclide"), symbol},
+                       {QStringLiteral("timeSeconds"), seconds},
+                       {QStringLiteral("halfLife"), nuclides::halfLifeText(*nuclide)}};
+    if (nuclide->isStable()) {
+        object.insert(QStringLiteral("stable"), true);
+        object.insert(QStringLiteral("fractionLeft"), 1.0);
+        object.insert(QStringLiteral("activityOfOneMole"), 0.0);
+        return {Status::Answered, heading + QStringLiteral("\nAll of it is left after %1; one mole has no activity (0 Bq).")
+                                                .arg(decay::durationText(seconds)),
+                object};
+    }
+    if (nuclide->halfLifeKind != nuclides::HalfLifeKind::Measured)
+        return failure(Status::NotFound, "query", query,
+                       QStringLiteral("The evaluation gives no half-life for %1 (%2).").arg(symbol, nuclides::halfLifeText(*nuclide)));
+    const double half = nuclide->halfLifeSeconds;
+    const double fraction = decay::fractionLeft(seconds, half);
+    const double lambda = decay::decayConstant(half);
+    const double start = decay::activity(decay::kAvogadro, half);
+    const double after = start * fraction;
+    object.insert(QStringLiteral("halfLifeSeconds"), half);
+    object.insert(QStringLiteral("fractionLeft"), fraction);
+    object.insert(QStringLiteral("decayConstant"), lambda);
+    object.insert(QStringLiteral("activityOfOneMole"), start);
+    object.insert(QStringLiteral("activityAfter"), after);
+    const QString text = heading
+        + QStringLiteral("\nAfter %1 (%2 half-lives): fraction left %3 (%4 %)")
+              .arg(decay::durationText(seconds), nuclides::figureText(seconds / half), nuclides::figureText(fraction), nuclides::figureText(fraction * 100))
+        + QStringLiteral("\nDecay constant: %1 per second").arg(nuclides::figureText(lambda))
+        + QStringLiteral("\nActivity of one mole: %1 Bq at the start, %2 Bq after %3")
+              .arg(nuclides::figureText(start), nuclides::figureText(after), decay::durationText(seconds));
+    return {Status::Answered, text, object};
+}
+
+} // namespace cli
