@@ -668,13 +668,10 @@ public:
                 // Methoxy, ethoxy, propoxy, butoxy and phenoxy are contracted, substituted or not.
                 bool contracted = false;
                 for (const char* alkyl : {"methyl", "ethyl", "propyl", "butyl", "phenyl"})
-                    if (inner.name.endsWith(QLatin1String(alkyl)) && !inner.name.endsWith(QLatin1String("-yl"))) {
-                        const QString before = inner.name.left(inner.name.size() - qsizetype(qstrlen(alkyl)));
-                        if (before.isEmpty() || !before.back().isLetter() || before.endsWith(QLatin1String("tert-"))) {
-                            pre.name = inner.name.chopped(2) + QStringLiteral("oxy");
-                            pre.compound = inner.compound;
-                            contracted = true;
-                        }
+                    if (inner.name.endsWith(QLatin1String(alkyl))) {
+                        pre.name = inner.name.chopped(2) + QStringLiteral("oxy");
+                        pre.compound = inner.compound;
+                        contracted = true;
                         break;
                     }
                 if (!contracted) {
@@ -1107,6 +1104,21 @@ constexpr Retained kRetainedAnions[] = {
     {"ethanedioate", "oxalate"},
 };
 
+} // namespace
+
+QString systematicForRetained(const QString& retained)
+{
+    for (const Retained& r : kRetained)
+        if (retained == QLatin1String(r.retained))
+            return QLatin1String(r.systematic);
+    for (const Retained& r : kRetainedAnions)
+        if (retained == QLatin1String(r.retained))
+            return QLatin1String(r.systematic);
+    return {};
+}
+
+namespace {
+
 QString retainedFor(const QString& systematic)
 {
     for (const Retained& r : kRetained)
@@ -1327,7 +1339,8 @@ NameOutcome nameOf(const Molecule& input)
             naming.retained = retainedFor(naming.systematic);
         // Acetic acid keeps its name when substituted: 2-hydroxyethanoic acid, 2-hydroxyacetic acid.
         if (naming.retained.isEmpty()) {
-            static const std::pair<const char*, const char*> parents[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"}};
+            static const std::pair<const char*, const char*> parents[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"},
+                {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"}};
             for (const auto& [systematicEnd, retainedEnd] : parents) {
                 const QLatin1String end(systematicEnd);
                 if (naming.systematic.endsWith(end) && !naming.systematic.endsWith(QLatin1String("methanoic acid"))
