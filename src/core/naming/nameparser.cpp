@@ -164,6 +164,14 @@ public:
         }
         static const std::pair<const char*, Suffix> retained[] = {{"phenol", Suffix::Alcohol}, {"aniline", Suffix::Amine},
             {"phenylamine", Suffix::Amine}};
+        if (substituent && (rest() == QLatin1String("phenyl") || rest() == QLatin1String("phenoxy"))) {
+            spec.benzene = true;
+            spec.length = 6;
+            spec.suffix = Suffix::Yl;
+            spec.suffixLocants = {1};
+            spec.oxy = rest() == QLatin1String("phenoxy");
+            return true;
+        }
         for (const auto& [word, suffix] : retained)
             if (rest() == QLatin1String(word)) {
                 spec.benzene = true;
@@ -211,7 +219,7 @@ public:
                     q += int(qstrlen(word));
                     break;
                 }
-            if (at(q, "en") || at(q, "yn")) {
+            if ((at(q, "en") || at(q, "yn")) && (!locs.empty() || !any)) {
                 const bool ene = at(q, "en");
                 q += 2;
                 if (locs.empty()) {
@@ -417,7 +425,7 @@ public:
         if (locs.empty() && spec.suffix != Suffix::None && spec.suffix != Suffix::Yl) {
             if (terminal || count == 1) {
                 if (count == 1)
-                    locs = {spec.suffix == Suffix::Ketone && !ring ? 2 : 1};
+                    locs = {spec.suffix == Suffix::Ketone && !ring && n >= 3 ? 2 : 1};
                 else if (count == 2 && terminal)
                     locs = {1, n};
                 else
@@ -578,6 +586,8 @@ public:
                 int next = after;
                 if (next < end && t[next] == u'-')
                     ++next;
+                if (substituent && next == end && prefixes.empty() && count == 1 && locs.empty() && frag.attach >= 0)
+                    return frag; // the whole substituent: "(prop-2-en-1-yl)oxy"
                 PrefixSpec pre;
                 pre.locants = locs;
                 pre.count = count;
@@ -680,7 +690,7 @@ QString cleaned(QStringView name)
     QString text = name.trimmed().toString().toLower();
     static const std::pair<const char*, const char*> words[] = {
         {"oxidanylidene", "oxo"}, {"chloranyl", "chloro"}, {"bromanyl", "bromo"}, {"fluoranyl", "fluoro"},
-        {"iodanyl", "iodo"}, {"oxidanyl", "hydroxy"}, {"azanyl", "amino"}, {"[", "("}, {"]", ")"}, {";", " "},
+        {"iodanyl", "iodo"}, {"oxidanyl", "hydroxy"}, {"azanyl", "amino"}, {"[", "("}, {"]", ")"}, {"{", "("}, {"}", ")"}, {";", " "},
         {"pentoxy", "pentyloxy"}, {"hexoxy", "hexyloxy"}, {"heptoxy", "heptyloxy"}, {"octoxy", "octyloxy"},
         {"-benzene", "benzene"},
     };
@@ -822,8 +832,10 @@ std::variant<ParsedName, Unreadable, BeyondScope> parseName(QStringView name)
     parsed.correctName = naming.systematic;
     const auto same = [](const QString& a, const QString& b) {
         QString x = a, y = b;
-        x.remove(u'(').remove(u')');
-        y.remove(u'(').remove(u')');
+        for (QChar bracket : {u'(', u')', u'[', u']', u'{', u'}'}) {
+            x.remove(bracket);
+            y.remove(bracket);
+        }
         return x == y;
     };
     parsed.preferred = same(text, naming.systematic.toLower()) || (!naming.retained.isEmpty() && same(text, naming.retained.toLower()));

@@ -52,6 +52,16 @@ QString locantList(std::vector<int> locants)
     return parts.join(u',');
 }
 
+// Brackets nest as ( ), [ ( ) ], { [ ( ) ] }.
+QString enclosed(const QString& name)
+{
+    if (name.contains(u'['))
+        return u'{' + name + u'}';
+    if (name.contains(u'('))
+        return u'[' + name + u']';
+    return u'(' + name + u')';
+}
+
 bool startsWithVowel(const QString& text)
 {
     return !text.isEmpty() && QStringLiteral("aeiouy").contains(text.front());
@@ -677,7 +687,7 @@ public:
                 if (!contracted) {
                     QString innerName = inner.name;
                     if (inner.compound)
-                        innerName = u'(' + innerName + u')';
+                        innerName = enclosed(innerName);
                     pre.name = innerName + QStringLiteral("oxy");
                     pre.compound = true;
                 }
@@ -916,7 +926,7 @@ public:
             QString piece;
             const bool compound = list.front().compound;
             if (compound)
-                piece = (count > 1 ? compoundMultiplier(count) : QString()) + u'(' + name + u')';
+                piece = (count > 1 ? compoundMultiplier(count) : QString()) + enclosed(name);
             else
                 piece = multiplier(count) + name;
             if (!omit) {
@@ -1023,9 +1033,9 @@ PartName namePart(const Molecule& molecule, const std::vector<int>* onlyAtoms)
     const Kind principal = principalKind(p);
     int count = 0;
     for (Kind k : p.carbonKind)
-        count += k == principal;
+        count += k == principal && k != Kind::None;
     for (Kind k : p.heteroKind)
-        count += k == principal;
+        count += k == principal && k != Kind::None;
     if (principal == Kind::Ester)
         beyond("Only one ester group at a time is named here.");
     Namer namer(p, principal);
