@@ -112,6 +112,14 @@ public:
         }
     }
 
+    // A name that reads but does not fit (a locant beyond the chain) says so, whatever was read further.
+    std::optional<Stop> misfit;
+    void semantic(int pos, const char* message)
+    {
+        if (!misfit)
+            misfit = Stop{pos, tr(message)};
+    }
+
     bool at(int pos, const char* word) const { return QStringView(t).mid(pos).startsWith(QLatin1String(word)); }
 
     std::optional<std::vector<int>> locants(int& pos) const
@@ -600,6 +608,8 @@ public:
             }
             (void)start;
         }
+        if (afterLocants > pos)
+            reached(afterLocants, "A prefix name was expected here.");
         reached(pos, "No prefix or parent name starts here.");
         return std::nullopt;
     }
@@ -649,7 +659,7 @@ public:
             }
             for (int l : locs) {
                 if (l < 1 || l > n) {
-                    reached(pre.position, "A locant is larger than the parent chain or ring.");
+                    semantic(pre.position, "A locant is larger than the parent chain or ring.");
                     return false;
                 }
                 if (oxo) {
@@ -804,6 +814,8 @@ std::variant<Molecule, Unreadable> readName(const QString& text)
     NameReader reader(text);
     std::vector<PrefixSpec> prefixes;
     auto result = reader.substituted(0, int(text.size()), false, prefixes);
+    if (!result && reader.misfit)
+        return Unreadable{reader.misfit->position, reader.misfit->message};
     if (!result)
         return Unreadable{reader.furthest, reader.furthestMessage.isEmpty() ? tr("The name was not read.") : reader.furthestMessage};
     return result->molecule;
