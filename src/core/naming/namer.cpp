@@ -1359,7 +1359,9 @@ NameOutcome nameOf(const Molecule& input)
         // Acetic acid keeps its name when substituted: 2-hydroxyethanoic acid, 2-hydroxyacetic acid.
         if (naming.retained.isEmpty()) {
             static const std::pair<const char*, const char*> parents[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"},
-                {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"}};
+                {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"},
+                {"benzene-1,2-dicarboxylic acid", "phthalic acid"}, {"benzene-1,3-dicarboxylic acid", "isophthalic acid"},
+                {"benzene-1,4-dicarboxylic acid", "terephthalic acid"}};
             for (const auto& [systematicEnd, retainedEnd] : parents) {
                 const QLatin1String end(systematicEnd);
                 if (naming.systematic.endsWith(end) && !naming.systematic.endsWith(QLatin1String("methanoic acid"))
