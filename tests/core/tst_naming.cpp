@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("Z from the SMILES marks") << "C/C=C\\C" << "(Z)-but-2-ene" << "";
         QTest::newRow("S centre") << "C[C@H](O)C(=O)O" << "(2S)-2-hydroxypropanoic acid" << "(2S)-lactic acid";
         QTest::newRow("R centre") << "C[C@@H](O)CC" << "(2R)-butan-2-ol" << "";
+        QTest::newRow("no R/S on a symmetric ring") << "CC[C@H]1CC[C@H](CC)CC1" << "1,4-diethylcyclohexane" << "";
     }
 
     void namesTextbookCases()
