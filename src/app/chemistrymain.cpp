@@ -8,6 +8,7 @@
 #include "common/terminationsignal.h"
 #include "lookup/molarmasspage.h"
 #include "periodic/periodicpage.h"
+#include "plots/plotwindow.h"
 
 #include <deployment.h>
 
@@ -140,7 +141,35 @@ void ChemistryMain::buildViewMenu()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     view->menuAction()->setObjectName(QStringLiteral("mnuViewEntry"));
-    connect(view, &QMenu::aboutToShow, this, [this, view] { m_periodicPage->fillViewMenu(view); });
+    connect(view, &QMenu::aboutToShow, this, [this, view] {
+        m_periodicPage->fillViewMenu(view);
+        addViewWindows(view);
+    });
+}
+
+void ChemistryMain::addViewWindows(QMenu* view)
+{
+    if (view->findChild<QAction*>(QStringLiteral("mnuPlot")))
+        return;
+    view->addSeparator();
+    QAction* plot = view->addAction(tr("&Plot properties…"));
+    plot->setObjectName(QStringLiteral("mnuPlot"));
+    connect(plot, &QAction::triggered, this, [this] { m_forms.show(QString::fromLatin1(plots::PlotWindow::kKind)); });
+}
+
+void ChemistryMain::showElement(int atomicNumber)
+{
+    const auto periodic = std::find_if(std::begin(kTabs), std::end(kTabs),
+                                       [](const TabRow& row) { return QLatin1String(row.target) == QLatin1String("Period"); });
+    if (visiblePage() != QLatin1String("Period"))
+        m_tabStrip->selectTab(int(periodic - std::begin(kTabs)));
+    m_periodicPage->showElement(atomicNumber);
+}
+
+void ChemistryMain::showElementIn(Forms& forms, int atomicNumber)
+{
+    if (auto* main = forms.instanceAs<ChemistryMain>(QString::fromLatin1(kKind)))
+        main->showElement(atomicNumber);
 }
 
 void ChemistryMain::buildTabStrip()

@@ -154,6 +154,16 @@ void PeriodicPage::showElement(const elements::ElementRecord& record)
         box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
 }
 
+void PeriodicPage::showElement(int atomicNumber)
+{
+    const elements::ElementRecord* record = elements::findByNumber(atomicNumber);
+    if (!record)
+        return;
+    if (auto* button = m_controls.get<ColourButton>(text(record->button), layout::kGridArrayIndex))
+        button->setFocus(Qt::OtherFocusReason);
+    showElement(*record);
+}
+
 ColourViews& PeriodicPage::views()
 {
     if (!m_views) {

@@ -38,6 +38,10 @@ public:
     // is first needed, so nothing of it is built at start.
     void fillViewMenu(QMenu* menu);
 
+    // Shows the element in the detail panel as a click on its button does,
+    // and puts the keyboard focus on that button.
+    void showElement(int atomicNumber);
+
 private:
     void buildNumbers(QWidget* frame);
     void buildElementButtons(QWidget* frame);
