@@ -183,7 +183,9 @@ void PlotPicture::layOut(const PictureOptions& options)
     // Symbols above their points, or below, where they overlap neither
     // another label nor a point; the rest stay unlabelled.
     std::vector<QRectF> taken;
-    const QRectF room = m_area.adjusted(0, -lineHeight, 0, 0);
+    // The area, the band under the title and the right margin; not the left
+    // margin, where the tick labels are.
+    const QRectF room = m_area.adjusted(0, -lineHeight - kPad, kPad, 0);
     for (std::size_t i = 0; i < m_points.size(); ++i) {
         const QString symbol = plotting::elementSymbol(m_data.points[i].atomicNumber);
         const qreal width = metrics.horizontalAdvance(symbol);
