@@ -15,6 +15,7 @@ states and actions alone, as assistive technology does:
     its mark read through AT-SPI alone; Qt's print support is not loaded;
   - the View menu's "Colour by" views describe each element's value on its
     button, and the family view takes the values away again;
+  - the plot window is walked with the keys (plots_walk.py);
   - SIGTERM while an error message box is open ends the program with status 0.
 Every check is printed; any failure (a missing bus included) fails the run.
 """
@@ -29,6 +30,8 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+import plots_walk
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WAIT = 20  # seconds for anything to appear
@@ -564,6 +567,7 @@ def main():
         check_practice(app, main_window)
         check_print_support_not_loaded(process.pid, "after a round of practice")
         check_colour_by(app, main_window)
+        plots_walk.check_plot(sys.modules[__name__], app, main_window)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")
