@@ -154,7 +154,11 @@ void ChemistryMain::addViewWindows(QMenu* view)
     view->addSeparator();
     QAction* plot = view->addAction(tr("&Plot properties…"));
     plot->setObjectName(QStringLiteral("mnuPlot"));
-    connect(plot, &QAction::triggered, this, [this] { m_forms.show(QString::fromLatin1(plots::PlotWindow::kKind)); });
+    // Shown once the menu has closed, so the new window keeps the activation
+    // the closing menu would hand back to this one.
+    connect(plot, &QAction::triggered, this, [this] {
+        QTimer::singleShot(0, this, [this] { m_forms.show(QString::fromLatin1(plots::PlotWindow::kKind)); });
+    });
 }
 
 void ChemistryMain::showElement(int atomicNumber)

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -69,12 +70,6 @@ PlotWindow::PlotWindow(services::Dialogs& dialogs, std::function<void(int)> sele
     : QWidget(nullptr)
     , m_dialogs(dialogs)
     , m_selectElement(std::move(selectElement))
-    , m_askPath([](QWidget* owner, const QString& caption, const QString& suggested, const QString& filter) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (folder.isEmpty() || !QDir(folder).exists())
-            folder = QDir::homePath();
-        return QFileDialog::getSaveFileName(owner, caption, QDir(folder).filePath(suggested), filter);
-    })
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -82,6 +77,11 @@ PlotWindow::PlotWindow(services::Dialogs& dialogs, std::function<void(int)> sele
     // first picture follow the places the controls will have.
     resize(geometry::pixelSize(kClientWidthTwips, kClientHeightTwips));
     layout()->activate();
+    // A hidden tab widget places its tab bar and pages only on its resize
+    // event, which waits for the first show: sent now, so they stand where
+    // they will before the reading order is taken.
+    QResizeEvent placed(m_tabs->size(), QSize());
+    QCoreApplication::sendEvent(m_tabs, &placed);
     replot();
 }
 
@@ -368,15 +368,30 @@ void PlotWindow::save(const QString& caption, const QString& extension, const QS
     const plotting::PlotRequest shown = request();
     const QString suggested = QStringLiteral("%1-%2.%3")
                                   .arg(fromLatin1(plotting::quantityInfo(shown.y).key), fromLatin1(plotting::quantityInfo(shown.x).key), extension);
-    QString path = m_askPath(this, caption, suggested, filter);
-    if (path.isEmpty())
-        return; // cancelled
-    if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive))
-        path += u'.' + extension;
-    if (write(path))
-        m_status->setText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
-    else
-        m_dialogs.information(this, windowTitle(), tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    const auto finish = [this, extension, write](QString path) {
+        if (path.isEmpty())
+            return; // cancelled
+        if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive))
+            path += u'.' + extension;
+        if (write(path))
+            m_status->setText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+        else
+            m_dialogs.information(this, windowTitle(), tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    };
+    if (m_askPath) {
+        finish(m_askPath(this, caption, suggested, filter));
+        return;
+    }
+    // The desktop's file dialog, shown without a loop of its own: the press
+    // returns at once, and the file is written when a name is chosen.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    auto* dialog = new QFileDialog(this, caption, QDir(folder).filePath(suggested), filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    connect(dialog, &QFileDialog::fileSelected, this, finish);
+    dialog->open();
 }
 
 void PlotWindow::copy()

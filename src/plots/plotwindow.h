@@ -40,7 +40,8 @@ public:
     plotting::PlotRequest request() const;
     bool fromZero() const;
 
-    // The file a save asks for; the desktop's file dialog unless replaced (tests).
+    // The file a save asks for, at once (tests); without one, the desktop's
+    // file dialog asks, without a modal loop.
     using PathAsker = std::function<QString(QWidget* owner, const QString& caption, const QString& suggested, const QString& filter)>;
     void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
 

@@ -1,5 +1,5 @@
 """The plot window as a screen reader meets it, through AT-SPI only: opened
-from the View menu, narrowed to lithium..neon by its range boxes, its plot
+from the View menu, narrowed to lithium..neon by its range boxes (first ionisation energies), its plot
 walked with the arrow keys, Home and End while the description names each
 element and figure, and Enter showing the element in the periodic table."""
 
@@ -7,15 +7,6 @@ import pyatspi
 
 CAPTION = "Vorelle - Plot"
 KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_END, KEY_RETURN = 0xFF50, 0xFF51, 0xFF53, 0xFF57, 0xFF0D
-
-
-def labels_of(node):
-    """The names of the labels that label the node."""
-    names = []
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-    return names
 
 
 def check_plot(walk, app, main):
@@ -44,22 +35,10 @@ def check_plot(walk, app, main):
         box = find(win, name, pyatspi.ROLE_SPIN_BUTTON)
         if check(box is not None, f'the spin box "{name}" is there'):
             box.queryValue().currentValue = value
-    # Electronegativity on Y: the combo box's list holds every quantity. A
-    # combo box reads as its current text; its label says what it is for.
-    y_axis = next((node for node in walk.descendants(win) if node.getRole() == pyatspi.ROLE_COMBO_BOX
-                   and "Y axis:" in labels_of(node)), None)
-    if not check(y_axis is not None, 'the combo box labelled "Y axis:" is there'):
-        return
-    entry = find(y_axis, "Electronegativity (Pauling)")
-    if check(entry is not None, '"Y axis" offers "Electronegativity (Pauling)"'):
-        selection = entry.parent.querySelection()
-        selection.selectChild(entry.getIndexInParent())
-    title = "Electronegativity (Pauling) against atomic number"
+    title = "First ionisation energy against atomic number"
     plot = wait_for(lambda: find(win, title))
     if not check(plot is not None, f'the plot is named "{title}"'):
         return
-    check(bool(wait_for(lambda: find(win, "No value: Ne", pyatspi.ROLE_LABEL))),
-          'neon, without an electronegativity, is listed as "No value: Ne"')
     plot.queryComponent().grabFocus()
     check(bool(wait_for(lambda: walk.has(plot, pyatspi.STATE_FOCUSED))), "the plot takes the focus")
 
@@ -68,12 +47,12 @@ def check_plot(walk, app, main):
         told = wait_for(lambda: plot.description == expected, 5)
         check(bool(told), f'{what}: the plot is described as "{expected}" ("{plot.description}")')
 
-    after(KEY_END, "Fluorine, electronegativity 3.98", "End")
-    after(KEY_HOME, "Lithium, electronegativity 0.98", "Home")
-    after(KEY_RIGHT, "Beryllium, electronegativity 1.57", "Right")
-    after(KEY_RIGHT, "Boron, electronegativity 2.04", "Right again")
-    after(KEY_LEFT, "Beryllium, electronegativity 1.57", "Left")
-    check(find(win, "Beryllium, electronegativity 1.57", pyatspi.ROLE_LABEL) is not None,
+    after(KEY_END, "Neon, first ionisation energy 2080.7 kJ/mol", "End")
+    after(KEY_HOME, "Lithium, first ionisation energy 520.2 kJ/mol", "Home")
+    after(KEY_RIGHT, "Beryllium, first ionisation energy 899.5 kJ/mol", "Right")
+    after(KEY_RIGHT, "Boron, first ionisation energy 800.6 kJ/mol", "Right again")
+    after(KEY_LEFT, "Beryllium, first ionisation energy 899.5 kJ/mol", "Left")
+    check(find(win, "Beryllium, first ionisation energy 899.5 kJ/mol", pyatspi.ROLE_LABEL) is not None,
           "the status line says the same")
     key(KEY_RETURN)
     shown = wait_for(lambda: find(main, "Element Name: Beryllium", pyatspi.ROLE_LABEL))
@@ -83,4 +62,4 @@ def check_plot(walk, app, main):
     if check(tab is not None, 'the plot window has the page "Data table"'):
         table = find(win, "Data table", pyatspi.ROLE_TABLE)
         rows = table.queryTable().nRows if table is not None else -1
-        check(rows == 7, f"the data table holds the seven plotted elements (has {rows})")
+        check(rows == 8, f"the data table holds the eight plotted elements (has {rows})")

@@ -129,12 +129,16 @@ private slots:
         QVERIFY(!m_program->forms.isLoaded(QString::fromLatin1(kKind)));
         QElapsedTimer timer;
         timer.start();
-        entries.first()->trigger();
+        entries.first()->trigger(); // shown once the menu has closed
+        QVERIFY(!m_program->forms.isLoaded(QString::fromLatin1(kKind)));
+        QCoreApplication::processEvents();
         const qint64 firstOpen = timer.nsecsElapsed();
+        QVERIFY(m_program->forms.isLoaded(QString::fromLatin1(kKind)));
         QWidget* window = m_program->forms.instance(QString::fromLatin1(kKind));
         QVERIFY(window && window->isVisible());
         qInfo("first open of the plot window: %.1f ms", double(firstOpen) / 1e6);
         entries.first()->trigger();
+        QCoreApplication::processEvents();
         QCOMPARE(m_program->forms.instance(QString::fromLatin1(kKind)), window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Vorelle - Plot"));
     }
