@@ -187,6 +187,9 @@ void PlotWindow::buildControls()
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabPlotViews"));
     m_tabs->setAccessibleName(tr("Views"));
+    // The tabs below the view they switch, as a spreadsheet's sheets: the
+    // plot is the first thing read and reached after the choices above it.
+    m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->addTab(plotPage, tr("Plot"));
     m_tabs->addTab(m_table, tr("Data table"));
     //: A list of every element with a tick box; the ticked ones are plotted when "Show" is "Ticked elements".
