@@ -15,7 +15,7 @@ namespace {
 // How far from a point a click or the mouse pointer still means it.
 constexpr qreal kReach = 10;
 constexpr qreal kCursorRadius = 8;
-const QColor kCursorColour(0xD5, 0x5E, 0x00); // Okabe-Ito vermilion: stands out from the blue points
+constexpr QRgb kCursorRgb = 0xFFD55E00; // Okabe-Ito vermilion: stands out from the blue points
 
 } // namespace
 
@@ -90,7 +90,7 @@ void PlotView::paintEvent(QPaintEvent*)
     shown.paint(painter);
     if (m_current >= 0) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kCursorColour, 2));
+        painter.setPen(QPen(QColor(kCursorRgb), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(shown.pointAt(std::size_t(m_current)), kCursorRadius, kCursorRadius);
     }

@@ -48,7 +48,7 @@ void choose(QWidget* window, const char* box, const QString& text)
 int pointSpots(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb colour = plots::PlotPicture::kPointColour.rgb();
+    const QRgb colour = plots::PlotPicture::kPointRgb;
     std::vector<char> seen(std::size_t(image.width() * image.height()), 0);
     int spots = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -370,7 +370,7 @@ private slots:
         // Every point was drawn: its centre has the points' colour.
         const QImage drawn = target.convertToFormat(QImage::Format_RGB32);
         for (std::size_t i = 0; i < plot->data().points.size(); ++i)
-            QCOMPARE(drawn.pixel(plot->picture().pointAt(i).toPoint()), plots::PlotPicture::kPointColour.rgb());
+            QCOMPARE(drawn.pixel(plot->picture().pointAt(i).toPoint()), plots::PlotPicture::kPointRgb);
         std::sort(times.begin(), times.end());
         const double median = double(times[49] + times[50]) / 2e6;
         qInfo("median repaint of 118 points over 100 repaints: %.2f ms", median);

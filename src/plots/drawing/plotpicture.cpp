@@ -15,7 +15,7 @@ namespace {
 constexpr qreal kPad = 10;
 constexpr qreal kTickLength = 4;
 constexpr qreal kLabelGap = 3; // between a point and its symbol
-const QColor kGridColour(0xE8, 0xE8, 0xE8);
+constexpr QRgb kGridRgb = 0xFFE8E8E8;
 
 // Where a figure lies along an axis of `length` pixels.
 qreal along(double value, const plotting::Axis& axis, qreal length)
@@ -122,7 +122,7 @@ void PlotPicture::layOut(const PictureOptions& options)
     // Grid and ticks.
     for (qsizetype i = 0; i < qsizetype(yAxis.ticks.size()); ++i) {
         const qreal y = yAt(yAxis.ticks[std::size_t(i)]);
-        m_lines.push_back({{m_area.left(), y, m_area.right(), y}, kGridColour, 1, false});
+        m_lines.push_back({{m_area.left(), y, m_area.right(), y}, QColor(kGridRgb), 1, false});
         m_lines.push_back({{m_area.left() - kTickLength, y, m_area.left(), y}, Qt::black, 1, false});
         const qreal width = metrics.horizontalAdvance(yLabels[i]);
         addText({m_area.left() - kTickLength - 2 - width, y + metrics.ascent() / 2 - 1}, yLabels[i]);
@@ -138,7 +138,7 @@ void PlotPicture::layOut(const PictureOptions& options)
     if (request.x == plotting::Quantity::AtomicNumber) {
         for (const int z : plotting::kNobleGases) {
             if (z >= xAxis.minimum && z <= xAxis.maximum)
-                m_lines.push_back({{xAt(z), m_area.top(), xAt(z), m_area.bottom()}, kGuideColour, 1, true});
+                m_lines.push_back({{xAt(z), m_area.top(), xAt(z), m_area.bottom()}, QColor(kGuideRgb), 1, true});
         }
     }
     // Axes over the grid.
@@ -177,7 +177,7 @@ void PlotPicture::layOut(const PictureOptions& options)
     runs.push_back(run);
     for (const QPolygonF& each : runs) {
         for (qsizetype i = 1; i < each.size(); ++i)
-            m_lines.push_back({{each[i - 1], each[i]}, kLineColour, 1.5, false});
+            m_lines.push_back({{each[i - 1], each[i]}, QColor(kLineRgb), 1.5, false});
     }
 
     // Symbols above their points, or below, where they overlap neither
@@ -236,9 +236,9 @@ void PlotPicture::paint(QPainter& painter) const
         painter.setPen(pen);
         painter.drawLine(line.line);
     }
-    painter.setPen(QPen(kPointColour, 1.5));
+    painter.setPen(QPen(QColor(kPointRgb), 1.5));
     for (const Dot& dot : m_points) {
-        painter.setBrush(dot.hollow ? QBrush(Qt::white) : QBrush(kPointColour));
+        painter.setBrush(dot.hollow ? QBrush(Qt::white) : QBrush(QColor(kPointRgb)));
         painter.drawEllipse(dot.centre, kPointRadius, kPointRadius);
     }
     painter.setPen(Qt::black);
@@ -276,7 +276,7 @@ QByteArray PlotPicture::svg() const
                         line.colour.name(), QString::number(line.width),
                         line.dashed ? QStringLiteral(" stroke-dasharray=\"4 2\"") : QString());
     }
-    const QString pointColour = kPointColour.name();
+    const QString pointColour = QColor(kPointRgb).name();
     for (std::size_t i = 0; i < m_points.size(); ++i) {
         const Dot& dot = m_points[i];
         const plotting::Point& point = m_data.points[i];

@@ -50,9 +50,10 @@ public:
     QByteArray svg() const;
 
     static constexpr qreal kPointRadius = 4;
-    static inline const QColor kPointColour{0x1B, 0x4F, 0x9C};
-    static inline const QColor kLineColour{0x8F, 0xA8, 0xCC};
-    static inline const QColor kGuideColour{0xB0, 0xB0, 0xB0};
+    // Colours as plain numbers: nothing is constructed before main().
+    static constexpr QRgb kPointRgb = 0xFF1B4F9C;
+    static constexpr QRgb kLineRgb = 0xFF8FA8CC;
+    static constexpr QRgb kGuideRgb = 0xFFB0B0B0;
 
 private:
     struct Line {
