@@ -9,6 +9,7 @@
 #include "common/terminationsignal.h"
 #include "lookup/molarmasspage.h"
 #include "periodic/periodicpage.h"
+#include "plots/plotwindow.h"
 
 #include <deployment.h>
 
@@ -144,7 +145,37 @@ void ChemistryMain::buildViewMenu()
     connect(view, &QMenu::aboutToShow, this, [this, view] {
         m_periodicPage->fillViewMenu(view);
         addNuclideEntries(view, m_forms, *m_periodicPage);
+        addViewWindows(view);
     });
+}
+
+void ChemistryMain::addViewWindows(QMenu* view)
+{
+    if (view->findChild<QAction*>(QStringLiteral("mnuPlot")))
+        return;
+    view->addSeparator();
+    QAction* plot = view->addAction(tr("&Plot properties…"));
+    plot->setObjectName(QStringLiteral("mnuPlot"));
+    // Shown once the menu has closed, so the new window keeps the activation
+    // the closing menu would hand back to this one.
+    connect(plot, &QAction::triggered, this, [this] {
+        QTimer::singleShot(0, this, [this] { m_forms.show(QString::fromLatin1(plots::PlotWindow::kKind)); });
+    });
+}
+
+void ChemistryMain::showElement(int atomicNumber)
+{
+    const auto periodic = std::find_if(std::begin(kTabs), std::end(kTabs),
+                                       [](const TabRow& row) { return QLatin1String(row.target) == QLatin1String("Period"); });
+    if (visiblePage() != QLatin1String("Period"))
+        m_tabStrip->selectTab(int(periodic - std::begin(kTabs)));
+    m_periodicPage->showElement(atomicNumber);
+}
+
+void ChemistryMain::showElementIn(Forms& forms, int atomicNumber)
+{
+    if (auto* main = forms.instanceAs<ChemistryMain>(QString::fromLatin1(kKind)))
+        main->showElement(atomicNumber);
 }
 
 void ChemistryMain::buildTabStrip()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+class QMenu;
 namespace services { class TerminationSignal; }
 class QLineEdit;
 
@@ -39,6 +40,10 @@ public:
     // The page frame that is in view (the topmost visible one).
     QString visiblePage() const;
     const controls::ControlSet& controlSet();
+    // Brings the periodic table page into view with the element in its detail
+    // panel, as a click on its button does; for windows that pick an element.
+    void showElement(int atomicNumber);
+    static void showElementIn(Forms& forms, int atomicNumber);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +52,8 @@ private:
     void buildMenu();
     // "View" after "Help": how the periodic table is coloured.
     void buildViewMenu();
+    // The View menu's entries for windows of their own ("Plot properties…").
+    void addViewWindows(QMenu* view);
     void buildTabStrip();
     void buildPages();
     // Every page under the periodic table is filled the first time it is

@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "lookup/compoundsearch.h"
 #include "nuclides/nuclidewindows.h"
+#include "plots/plotwindow.h"
 #include "practice/practicewindow.h"
 #include "sheets/studysheet.h"
 #include "sheets/tutorial.h"
@@ -63,6 +64,8 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
         {"Hydrocarbons", "Vorelle - Hydrocarbons", {5730, 3615}, B::FixedSingle, P::SystemDefault, sheet("Hydrocarbons")},
         {practice::PracticeWindow::kKind, "Vorelle - Practice", {8400, 5880}, B::FixedSingle, P::SystemDefault,
          [&dialogs = services.dialogs] { return practice::createPracticeWindow(dialogs); }},
+        {plots::PlotWindow::kKind, "Vorelle - Plot", {plots::PlotWindow::kClientWidthTwips, plots::PlotWindow::kClientHeightTwips}, B::FixedSingle, P::SystemDefault,
+         [&forms, &dialogs = services.dialogs] { return plots::createPlotWindow(dialogs, [&forms](int z) { ChemistryMain::showElementIn(forms, z); }); }},
         {"Matterphases", "Vorelle Tutorials| Matter Phases", {6495, 4215}, B::FixedToolWindow, P::SystemDefault, tutorial("Matterphases")},
         {"Balancechem", "Vorelle Tutorials| Balancing Chemical Equations", {6840, 4665}, B::FixedToolWindow, P::SystemDefault, tutorial("Balancechem")},
         {nucleus::kIsotopesKind, QCoreApplication::translate("app::WindowKinds", "Isotopes"), {9900, 6900}, B::FixedSingle, P::SystemDefault, [] { return nucleus::createIsotopesWindow(); }},

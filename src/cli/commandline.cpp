@@ -3,6 +3,7 @@
 #include "cli/answers.h"
 #include "cli/decaycommand.h"
 #include "cli/isotopescommand.h"
+#include "cli/plotcommand.h"
 #include "cli/textlayout.h"
 
 #include <deployment.h>
@@ -179,6 +180,7 @@ QString helpText()
     for (const CommandDescription& command : kCommands)
         commands << QStringList{QStringLiteral("vorelle %1 %2").arg(QLatin1String(command.word), QLatin1String(command.operands)),
                                 QString::fromLatin1(command.summary)};
+    commands << plotHelpRow();
     // Both columns read from the left.
     QString table;
     qsizetype width = 0;
@@ -258,6 +260,9 @@ namespace {
 
 int runCommand(int argc, char* argv[])
 {
+    // The plot command reads options of its own (--from, --svg FILE, ...).
+    if (argc >= 2 && argv[1] == QByteArrayView("plot"))
+        return runPlot(argv, argumentsOf(argc, argv).mid(1));
     const Arguments arguments = parse(argumentsOf(argc, argv));
     if (!arguments.unknownOption.isEmpty())
         return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));

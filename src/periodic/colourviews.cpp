@@ -2,6 +2,7 @@
 
 #include "common/geometry.h"
 #include "common/taborder.h"
+#include "core/text/numbers.h"
 #include "periodic/colourbutton.h"
 #include "periodic/periodiclayout.h"
 
@@ -79,19 +80,10 @@ QLabel* addLabel(QWidget* parent, const geometry::Twips& rect, Qt::Alignment ali
     return label;
 }
 
-// A number as a reader expects it: up to six significant digits, no
-// trailing zeros, never in exponent form (0.00008988, 298, 36.85).
+// A number as a reader expects it (0.00008988, 298, 36.85).
 QString plain(double value)
 {
-    const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::abs(value))));
-    QString written = QString::number(value, 'f', std::max(0, 5 - magnitude));
-    if (written.contains(u'.')) {
-        while (written.endsWith(u'0'))
-            written.chop(1);
-        if (written.endsWith(u'.'))
-            written.chop(1);
-    }
-    return written;
+    return numbers::formatPlain(value);
 }
 
 } // namespace

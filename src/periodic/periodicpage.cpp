@@ -183,6 +183,16 @@ bool PeriodicPage::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void PeriodicPage::showElement(int atomicNumber)
+{
+    const elements::ElementRecord* record = elements::findByNumber(atomicNumber);
+    if (!record)
+        return;
+    if (auto* button = m_controls.get<ColourButton>(text(record->button), layout::kGridArrayIndex))
+        button->setFocus(Qt::OtherFocusReason);
+    showElement(*record);
+}
+
 ColourViews& PeriodicPage::views()
 {
     if (!m_views) {

@@ -41,6 +41,10 @@ public:
     // The atomic number of the element the detail panel shows; 0 before any.
     int shownAtomicNumber() const;
 
+    // Shows the element in the detail panel as a click on its button does,
+    // and puts the keyboard focus on that button.
+    void showElement(int atomicNumber);
+
 signals:
     // The element button's context menu asked for the element's isotopes.
     void isotopesRequested(int atomicNumber);

@@ -26,10 +26,11 @@ private slots:
     {
         QStringList names = m_program->forms.kindNames();
         // The design's 19 kinds, the equation balancer, the gas law and solutions
-        // calculators, the practice window and the three windows of the nucleus.
-        QCOMPARE(names.size(), 26);
+        // calculators, the practice window, the three windows of the nucleus
+        // and the plot window.
+        QCOMPARE(names.size(), 27);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 26);
+        QCOMPARE(names.size(), 27);
     }
 
     void windowKindFrame_data()
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("gaslaw") << "gaslaw" << "Ideal Gas Law" << 6000 << 3345 << false << false;
         QTest::newRow("solutions") << "solutions" << "Solutions: Molarity and Dilution" << 6000 << 5565 << false << false;
         QTest::newRow("Practice") << "Practice" << "Vorelle - Practice" << 8400 << 5880 << false << false;
+        QTest::newRow("Plot") << "Plot" << "Vorelle - Plot" << 11400 << 9600 << false << false;
         QTest::newRow("CarboxylicAcids") << "CarboxylicAcids" << "Vorelle - Carboxylic Acids" << 5070 << 5370 << false << false;
         QTest::newRow("Aldehydes") << "Aldehydes" << "Vorelle - Aldehydes" << 4110 << 2775 << false << false;
         QTest::newRow("Alcohols") << "Alcohols" << "Vorelle - Alcohols" << 4575 << 3420 << false << false;

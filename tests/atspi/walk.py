@@ -17,6 +17,7 @@ states and actions alone, as assistive technology does:
     button, and the family view takes the values away again;
   - the windows of the nucleus (isotopes, the chart of the nuclides, decay)
     open from the View menu and are read and driven (nuclides_walk.py);
+  - the plot window is walked with the keys (plots_walk.py);
   - SIGTERM while an error message box is open ends the program with status 0.
 Every check is printed; any failure (a missing bus included) fails the run.
 """
@@ -33,6 +34,7 @@ import pyatspi
 from gi.repository import GLib
 
 import nuclides_walk
+import plots_walk
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WAIT = 20  # seconds for anything to appear
@@ -569,6 +571,7 @@ def main():
         check_print_support_not_loaded(process.pid, "after a round of practice")
         check_colour_by(app, main_window)
         nuclides_walk.check(sys.modules[__name__], app, main_window)
+        plots_walk.check_plot(sys.modules[__name__], app, main_window)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")

@@ -248,4 +248,19 @@ QString formatFigures(double value, int figures)
     return locale.toString(rounded, 'f', decimals);
 }
 
+QString formatPlain(double value)
+{
+    const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::abs(value))));
+    QString written = QString::number(value, 'f', std::max(0, 5 - magnitude));
+    if (written.contains(u'.')) {
+        while (written.endsWith(u'0'))
+            written.chop(1);
+        if (written.endsWith(u'.'))
+            written.chop(1);
+    }
+    if (written == QLatin1String("-0"))
+        written = QStringLiteral("0");
+    return written;
+}
+
 } // namespace numbers

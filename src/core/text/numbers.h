@@ -54,4 +54,9 @@ std::optional<Measured> readMeasured(QStringView text);
 // ("6.02E+23", "4.5E-05"); the user's decimal separator.
 QString formatFigures(double value, int figures);
 
+// A figure as a reader is told it: up to six significant digits, no trailing
+// zeros, never in exponent form ("0.00008988", "298", "-38.83"); always a
+// full stop, like the data it comes from.
+QString formatPlain(double value);
+
 } // namespace numbers

@@ -1,0 +1,439 @@
+#include "plots/plotwindow.h"
+
+#include "common/geometry.h"
+#include "common/services.h"
+#include "core/text/numbers.h"
+#include "plots/drawing/plotpicture.h"
+#include "plots/plotview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace plots {
+namespace {
+
+using plotting::Filter;
+using plotting::Quantity;
+
+// One entry of "Show": which elements the plot takes.
+struct ShowChoice {
+    Filter::Kind kind;
+    int number; // block, period or group; the family's colour class
+};
+
+QString fromLatin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A data-table cell: sorted by its figure, shown as the reader is told it.
+QStandardItem* figureItem(double figure)
+{
+    auto* item = new QStandardItem(numbers::formatPlain(figure));
+    item->setData(figure, Qt::UserRole);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+PlotWindow::PlotWindow(services::Dialogs& dialogs, std::function<void(int)> selectElement)
+    : QWidget(nullptr)
+    , m_dialogs(dialogs)
+    , m_selectElement(std::move(selectElement))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    // Laid out at the window's size now, so the reading order (Tab) and the
+    // first picture follow the places the controls will have.
+    resize(geometry::pixelSize(kClientWidthTwips, kClientHeightTwips));
+    layout()->activate();
+    // A hidden tab widget places its tab bar and pages only on its resize
+    // event, which waits for the first show: sent now, so they stand where
+    // they will before the reading order is taken.
+    QResizeEvent placed(m_tabs->size(), QSize());
+    QCoreApplication::sendEvent(m_tabs, &placed);
+    replot();
+}
+
+void PlotWindow::buildControls()
+{
+    m_x = new QComboBox;
+    m_x->setObjectName(QStringLiteral("cboPlotX"));
+    m_y = new QComboBox;
+    m_y->setObjectName(QStringLiteral("cboPlotY"));
+    for (const Quantity quantity : plotting::kQuantities) {
+        m_x->addItem(plotting::quantityTitle(quantity), int(quantity));
+        m_y->addItem(plotting::quantityTitle(quantity), int(quantity));
+    }
+    m_x->setCurrentIndex(m_x->findData(int(Quantity::AtomicNumber)));
+    m_y->setCurrentIndex(m_y->findData(int(Quantity::IonisationEnergy)));
+    m_x->setAccessibleName(tr("X axis"));
+    m_y->setAccessibleName(tr("Y axis"));
+
+    m_show = new QComboBox;
+    m_show->setObjectName(QStringLiteral("cboPlotShow"));
+    m_show->setAccessibleName(tr("Show"));
+    fillShowChoices();
+
+    m_from = new QSpinBox;
+    m_from->setObjectName(QStringLiteral("spnPlotFrom"));
+    m_to = new QSpinBox;
+    m_to->setObjectName(QStringLiteral("spnPlotTo"));
+    for (QSpinBox* box : {m_from, m_to})
+        box->setRange(1, 118);
+    m_to->setValue(118);
+    m_from->setAccessibleName(tr("From atomic number"));
+    m_to->setAccessibleName(tr("To atomic number"));
+    //: Sets the range of atomic numbers back to every element, 1 to 118.
+    auto* all = new QPushButton(tr("&All"));
+    all->setObjectName(QStringLiteral("cmdPlotAll"));
+    all->setAccessibleName(tr("All atomic numbers"));
+
+    m_unit = new QComboBox;
+    m_unit->setObjectName(QStringLiteral("cboPlotUnit"));
+    m_unit->addItem(QStringLiteral("K"), int(plotting::TemperatureUnit::Kelvin));
+    m_unit->addItem(QStringLiteral("°C"), int(plotting::TemperatureUnit::Celsius));
+    m_unit->setAccessibleName(tr("Temperature unit"));
+    m_zero = new QCheckBox(tr("Axes from &zero"));
+    m_zero->setObjectName(QStringLiteral("chkPlotZero"));
+    m_zero->setAccessibleName(tr("Axes from zero"));
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(buddyLabel(tr("&X axis:"), m_x), 0, 0);
+    choices->addWidget(m_x, 0, 1);
+    choices->addWidget(buddyLabel(tr("&Y axis:"), m_y), 0, 2);
+    choices->addWidget(m_y, 0, 3, 1, 3);
+    choices->addWidget(buddyLabel(tr("&Show:"), m_show), 1, 0);
+    choices->addWidget(m_show, 1, 1);
+    choices->addWidget(buddyLabel(tr("&From:"), m_from), 1, 2);
+    choices->addWidget(m_from, 1, 3);
+    choices->addWidget(buddyLabel(tr("&To:"), m_to), 1, 4);
+    choices->addWidget(m_to, 1, 5);
+    choices->addWidget(all, 1, 6);
+    choices->addWidget(buddyLabel(tr("T&emperatures in:"), m_unit), 2, 0);
+    choices->addWidget(m_unit, 2, 1);
+    choices->addWidget(m_zero, 2, 2, 1, 4);
+    choices->setColumnStretch(1, 1);
+    choices->setColumnStretch(3, 1);
+
+    m_view = new PlotView;
+    m_view->setObjectName(QStringLiteral("PlotView"));
+    m_missing = new QLabel;
+    m_missing->setObjectName(QStringLiteral("lblPlotMissing"));
+    m_missing->setWordWrap(true);
+    m_missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* plotPage = new QWidget;
+    auto* plotLayout = new QVBoxLayout(plotPage);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plotLayout->addWidget(m_view, 1);
+    plotLayout->addWidget(m_missing);
+
+    m_model = new QStandardItemModel(this);
+    m_model->setSortRole(Qt::UserRole);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("tblPlotData"));
+    m_table->setAccessibleName(tr("Data table"));
+    m_table->setModel(m_model);
+    m_table->setSortingEnabled(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    auto* copyRows = new QAction(tr("Copy"), m_table);
+    copyRows->setShortcut(QKeySequence::Copy);
+    copyRows->setShortcutContext(Qt::WidgetShortcut);
+    m_table->addAction(copyRows);
+    connect(copyRows, &QAction::triggered, this, &PlotWindow::copyTableSelection);
+
+    m_ticked = new QListWidget;
+    m_ticked->setObjectName(QStringLiteral("lstPlotTicked"));
+    m_ticked->setAccessibleName(tr("Elements to plot"));
+    for (int z = 1; z <= 118; ++z) {
+        auto* item = new QListWidgetItem(QStringLiteral("%1 %2 (%3)").arg(z).arg(plotting::elementSymbol(z), plotting::elementName(z)),
+                                         m_ticked);
+        item->setData(Qt::UserRole, z);
+        item->setCheckState(Qt::Unchecked);
+    }
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabPlotViews"));
+    m_tabs->setAccessibleName(tr("Views"));
+    // The tabs below the view they switch, as a spreadsheet's sheets: the
+    // plot is the first thing read and reached after the choices above it.
+    m_tabs->setTabPosition(QTabWidget::South);
+    m_tabs->addTab(plotPage, tr("Plot"));
+    m_tabs->addTab(m_table, tr("Data table"));
+    //: A list of every element with a tick box; the ticked ones are plotted when "Show" is "Ticked elements".
+    m_tabs->addTab(m_ticked, tr("Ticked elements"));
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("lblPlotStatus"));
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->setFrameShape(QFrame::StyledPanel);
+
+    m_resolution = new QComboBox;
+    m_resolution->setObjectName(QStringLiteral("cboPlotResolution"));
+    m_resolution->setAccessibleName(tr("PNG resolution"));
+    for (const int scale : {1, 2, 3, 4})
+        m_resolution->addItem(QStringLiteral("%1×").arg(scale), scale);
+    m_resolution->setCurrentIndex(1); // 2×: sharp on a projector
+    const auto button = [this](const QString& text, const char* name) {
+        auto* pushButton = new QPushButton(text, this);
+        pushButton->setObjectName(QString::fromLatin1(name));
+        return pushButton;
+    };
+    QPushButton* png = button(tr("Save &PNG…"), "cmdPlotPng");
+    QPushButton* svg = button(tr("Save S&VG…"), "cmdPlotSvg");
+    QPushButton* csv = button(tr("Save &CSV…"), "cmdPlotCsv");
+    QPushButton* copyButton = button(tr("C&opy"), "cmdPlotCopy");
+    auto* exports = new QHBoxLayout;
+    exports->addWidget(buddyLabel(tr("&Resolution:"), m_resolution));
+    exports->addWidget(m_resolution);
+    exports->addStretch(1);
+    for (QPushButton* each : {png, svg, csv, copyButton})
+        exports->addWidget(each);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(exports);
+
+    for (QComboBox* box : {m_x, m_y, m_show, m_unit})
+        connect(box, &QComboBox::currentIndexChanged, this, &PlotWindow::replot);
+    for (QSpinBox* box : {m_from, m_to})
+        connect(box, &QSpinBox::valueChanged, this, &PlotWindow::replot);
+    connect(m_zero, &QCheckBox::toggled, this, &PlotWindow::replot);
+    connect(m_ticked, &QListWidget::itemChanged, this, [this] {
+        if (request().filter.kind == Filter::Kind::Ticked)
+            replot();
+    });
+    connect(all, &QPushButton::clicked, this, [this] {
+        m_from->setValue(1);
+        m_to->setValue(118);
+    });
+    connect(m_view, &PlotView::currentChanged, m_status, &QLabel::setText);
+    connect(m_view, &PlotView::elementActivated, this, [this](int z) {
+        if (m_selectElement)
+            m_selectElement(z);
+    });
+    connect(png, &QPushButton::clicked, this, [this] {
+        save(tr("Save plot as PNG"), QStringLiteral("png"), tr("PNG pictures (*.png)"), [this](const QString& path) { return savePng(path); });
+    });
+    connect(svg, &QPushButton::clicked, this, [this] {
+        save(tr("Save plot as SVG"), QStringLiteral("svg"), tr("SVG pictures (*.svg)"), [this](const QString& path) { return saveSvg(path); });
+    });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        save(tr("Save plotted points as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv)"),
+             [this](const QString& path) { return saveCsv(path); });
+    });
+    connect(copyButton, &QPushButton::clicked, this, &PlotWindow::copy);
+}
+
+void PlotWindow::fillShowChoices()
+{
+    const auto add = [this](const QString& text, Filter::Kind kind, int number) {
+        m_show->addItem(text, QVariant::fromValue(QPoint(int(kind), number)));
+    };
+    add(tr("All elements"), Filter::Kind::All, 0);
+    const char* const blocks[] = {"s", "p", "d", "f"};
+    for (int block = 0; block < 4; ++block)
+        //: %1 is the block's letter: s, p, d or f.
+        add(tr("%1-block").arg(QLatin1String(blocks[block])), Filter::Kind::Block, block);
+    for (int period = 1; period <= 7; ++period)
+        add(tr("Period %1").arg(period), Filter::Kind::Period, period);
+    for (int group = 1; group <= 18; ++group)
+        add(tr("Group %1").arg(group), Filter::Kind::Group, group);
+    for (const plotting::Family& family : plotting::families())
+        add(QCoreApplication::translate("plotting", family.caption), Filter::Kind::Family, int(family.colourClass));
+    add(tr("Ticked elements"), Filter::Kind::Ticked, 0);
+}
+
+plotting::PlotRequest PlotWindow::request() const
+{
+    plotting::PlotRequest request;
+    request.x = Quantity(m_x->currentData().toInt());
+    request.y = Quantity(m_y->currentData().toInt());
+    request.unit = plotting::TemperatureUnit(m_unit->currentData().toInt());
+    const QPoint show = m_show->currentData().toPoint();
+    Filter& filter = request.filter;
+    filter.kind = Filter::Kind(show.x());
+    filter.number = show.y();
+    filter.block = plotting::Block(std::clamp(show.y(), 0, 3));
+    filter.family = elements::ColourClass(show.y());
+    filter.from = m_from->value();
+    filter.to = m_to->value();
+    for (int row = 0; row < m_ticked->count(); ++row) {
+        if (m_ticked->item(row)->checkState() == Qt::Checked)
+            filter.ticked.push_back(m_ticked->item(row)->data(Qt::UserRole).toInt());
+    }
+    return request;
+}
+
+bool PlotWindow::fromZero() const
+{
+    return m_zero->isChecked();
+}
+
+void PlotWindow::replot()
+{
+    const plotting::PlotData data = plotting::prepare(request());
+    m_view->setData(data, {font(), locale(), fromZero(), false});
+    const QString missing = plotting::missingText(data);
+    m_missing->setText(missing);
+    m_missing->setVisible(!missing.isEmpty());
+    fillTable();
+}
+
+void PlotWindow::fillTable()
+{
+    const plotting::PlotData& data = m_view->data();
+    const plotting::PlotRequest& request = data.request;
+    const auto heading = [&](Quantity quantity) {
+        const QString unit = plotting::unitOf(quantity, request.unit);
+        return unit.isEmpty() ? plotting::quantityTitle(quantity)
+                              : QStringLiteral("%1 (%2)").arg(plotting::quantityTitle(quantity), unit);
+    };
+    m_model->clear();
+    m_model->setHorizontalHeaderLabels({tr("Symbol"), tr("Element"), tr("Z"), heading(request.x), heading(request.y), tr("Note")});
+    for (const plotting::Point& point : data.points) {
+        auto* symbol = new QStandardItem(plotting::elementSymbol(point.atomicNumber));
+        symbol->setData(symbol->text(), Qt::UserRole);
+        auto* name = new QStandardItem(plotting::elementName(point.atomicNumber));
+        name->setData(name->text(), Qt::UserRole);
+        auto* note = new QStandardItem(point.estimate() ? tr("estimate") : QString());
+        note->setData(note->text(), Qt::UserRole);
+        m_model->appendRow({symbol, name, figureItem(point.atomicNumber), figureItem(point.x.figure),
+                            figureItem(point.y.figure), note});
+    }
+    m_table->resizeColumnsToContents();
+}
+
+PlotPicture PlotWindow::picture() const
+{
+    return PlotPicture(m_view->data(), QSizeF(m_view->size()), {font(), locale(), fromZero(), true});
+}
+
+QImage PlotWindow::image(qreal scale) const
+{
+    return renderImage(picture(), scale);
+}
+
+bool PlotWindow::savePng(const QString& path)
+{
+    return image(m_resolution->currentData().toInt()).save(path, "PNG");
+}
+
+bool PlotWindow::saveSvg(const QString& path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(picture().svg()) >= 0 && file.commit();
+}
+
+bool PlotWindow::saveCsv(const QString& path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(plotting::csvText(m_view->data()).toUtf8()) >= 0 && file.commit();
+}
+
+void PlotWindow::save(const QString& caption, const QString& extension, const QString& filter,
+                      const std::function<bool(const QString&)>& write)
+{
+    const plotting::PlotRequest shown = request();
+    const QString suggested = QStringLiteral("%1-%2.%3")
+                                  .arg(fromLatin1(plotting::quantityInfo(shown.y).key), fromLatin1(plotting::quantityInfo(shown.x).key), extension);
+    const auto finish = [this, extension, write](QString path) {
+        if (path.isEmpty())
+            return; // cancelled
+        if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive))
+            path += u'.' + extension;
+        if (write(path))
+            m_status->setText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+        else
+            m_dialogs.information(this, windowTitle(), tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    };
+    if (m_askPath) {
+        finish(m_askPath(this, caption, suggested, filter));
+        return;
+    }
+    // The desktop's file dialog, shown without a loop of its own: the press
+    // returns at once, and the file is written when a name is chosen.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    auto* dialog = new QFileDialog(this, caption, QDir(folder).filePath(suggested), filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    connect(dialog, &QFileDialog::fileSelected, this, finish);
+    dialog->open();
+}
+
+void PlotWindow::copy()
+{
+    if (m_tabs->currentWidget() == m_table && m_table->selectionModel()->hasSelection()) {
+        copyTableSelection();
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setImageData(image(m_resolution->currentData().toInt()));
+    mime->setText(plotting::csvText(m_view->data()));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    m_status->setText(tr("Plot copied"));
+}
+
+void PlotWindow::copyTableSelection()
+{
+    // The selected rows as tab-separated text with the header, as spreadsheets paste it.
+    QList<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    QStringList header;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        header << m_model->horizontalHeaderItem(column)->text();
+    lines << header.join(u'\t');
+    for (const int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < m_model->columnCount(); ++column)
+            cells << m_model->item(row, column)->text();
+        lines << cells.join(u'\t');
+    }
+    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+}
+
+QWidget* createPlotWindow(services::Dialogs& dialogs, std::function<void(int atomicNumber)> selectElement)
+{
+    return new PlotWindow(dialogs, std::move(selectElement));
+}
+
+} // namespace plots

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/plotting/plotdata.h"
+#include "plots/drawing/plotpicture.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QSpinBox;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+
+namespace services { class Dialogs; }
+
+namespace plots {
+
+class PlotView;
+
+// The "Plot" window: a property of the elements against another, for the
+// elements chosen, with a data table of the same points and exports of both.
+class PlotWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kKind = "Plot";
+    static constexpr int kClientWidthTwips = 11400;
+    static constexpr int kClientHeightTwips = 9600;
+
+    // `selectElement` shows an element in the periodic table (the main
+    // window's business, handed in from above).
+    PlotWindow(services::Dialogs& dialogs, std::function<void(int atomicNumber)> selectElement);
+
+    PlotView* view() const { return m_view; }
+    plotting::PlotRequest request() const;
+    bool fromZero() const;
+
+    // The file a save asks for, at once (tests); without one, the desktop's
+    // file dialog asks, without a modal loop.
+    using PathAsker = std::function<QString(QWidget* owner, const QString& caption, const QString& suggested, const QString& filter)>;
+    void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
+
+    // The plot as shown with its "No value" line, at `scale` pixels per pixel on screen.
+    QImage image(qreal scale) const;
+    bool savePng(const QString& path);
+    bool saveSvg(const QString& path);
+    bool saveCsv(const QString& path);
+    // The plot as a picture and its points as CSV text, or the data table's
+    // selected rows when the table is in view.
+    void copy();
+
+private:
+    void buildControls();
+    void fillShowChoices();
+    void replot();
+    void fillTable();
+    void save(const QString& caption, const QString& extension, const QString& filter,
+              const std::function<bool(const QString&)>& write);
+    void copyTableSelection();
+    PlotPicture picture() const;
+
+    services::Dialogs& m_dialogs;
+    std::function<void(int)> m_selectElement;
+    PathAsker m_askPath;
+
+    QComboBox* m_x = nullptr;
+    QComboBox* m_y = nullptr;
+    QComboBox* m_show = nullptr;
+    QSpinBox* m_from = nullptr;
+    QSpinBox* m_to = nullptr;
+    QComboBox* m_unit = nullptr;
+    QCheckBox* m_zero = nullptr;
+    QComboBox* m_resolution = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    PlotView* m_view = nullptr;
+    QLabel* m_missing = nullptr;
+    QLabel* m_status = nullptr;
+    QTableView* m_table = nullptr;
+    QStandardItemModel* m_model = nullptr;
+    QListWidget* m_ticked = nullptr;
+};
+
+QWidget* createPlotWindow(services::Dialogs& dialogs, std::function<void(int atomicNumber)> selectElement);
+
+} // namespace plots
