@@ -4,6 +4,7 @@
 #include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "lookup/compoundsearch.h"
+#include "naming/namedrawwindow.h"
 #include "practice/practicewindow.h"
 #include "sheets/studysheet.h"
 #include "sheets/tutorial.h"
@@ -60,6 +61,8 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
         {"Hydrocarbons", "Vorelle - Hydrocarbons", {5730, 3615}, B::FixedSingle, P::SystemDefault, sheet("Hydrocarbons")},
         {practice::PracticeWindow::kKind, "Vorelle - Practice", {8400, 5880}, B::FixedSingle, P::SystemDefault,
          [&dialogs = services.dialogs] { return practice::createPracticeWindow(dialogs); }},
+        {namedraw::NameDrawWindow::kKind, "Name and Draw", {10200, 8520}, B::FixedSingle, P::SystemDefault,
+         [] { return namedraw::createNameDrawWindow(); }},
         {"Matterphases", "Vorelle Tutorials| Matter Phases", {6495, 4215}, B::FixedToolWindow, P::SystemDefault, tutorial("Matterphases")},
         {"Balancechem", "Vorelle Tutorials| Balancing Chemical Equations", {6840, 4665}, B::FixedToolWindow, P::SystemDefault, tutorial("Balancechem")},
     };

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/answers.h"
+#include "cli/namingcommands.h"
 #include "cli/textlayout.h"
 
 #include <deployment.h>
@@ -38,6 +39,8 @@ const CommandDescription kCommands[] = {
     {"formula", "NAME", "the formula of the compound with this name", true, &formulaOf},
     {"element", "SYMBOL|NUMBER|NAME...", "an element's details as the periodic table shows them", false,
      [](const QString& query, const refdb::ReferenceDb&) { return element(query); }},
+    {"iupac", "STRUCTURE...", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)", false, &iupacOf},
+    {"structure", "NAME", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)", true, &structureOf},
 };
 
 const CommandDescription* findCommand(const QString& word)
@@ -234,7 +237,7 @@ namespace {
 
 int runCommand(int argc, char* argv[])
 {
-    const Arguments arguments = parse(argumentsOf(argc, argv));
+    const Arguments arguments = parse(takeDrawingOptions(argumentsOf(argc, argv)));
     if (!arguments.unknownOption.isEmpty())
         return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));
     if (arguments.help) {
