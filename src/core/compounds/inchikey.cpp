@@ -51,6 +51,7 @@ std::optional<QString> inchiKey(const Molecule& molecule)
         const QByteArray element = molecule.atoms[i].element.toLatin1();
         std::strncpy(atom.elname, element.constData(), ATOM_EL_LEN - 1);
         atom.num_iso_H[0] = S_CHAR(molecule.atoms[i].hydrogens);
+        atom.charge = S_CHAR(molecule.atoms[i].charge);
     }
     for (const Bond& bond : molecule.bonds) {
         inchi_Atom& atom = atoms[bond.from];

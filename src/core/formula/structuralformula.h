@@ -28,6 +28,7 @@ inline constexpr int kMaxAtoms = 256;
 struct Atom {
     QString element;
     int hydrogens = 0; // attached hydrogens written with the atom (the 3 of CH3)
+    int charge = 0;    // the ions of salts named by rule (CH3COO- Na+); a formula read here has none
 };
 
 struct Bond {

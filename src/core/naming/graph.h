@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/naming/naming.h"
+
+#include <QString>
+
+#include <vector>
+
+// Helpers over the molecular graph shared by the readers, the namer and the writers.
+namespace naming::graph {
+
+// School structures stay far below this; the InChI library takes fewer than 1024.
+inline constexpr int kMaxAtoms = 256;
+
+bool isElement(const QString& symbol);
+// The valence an uncharged atom of the organic subset takes without brackets (C 4, N 3, O 2, halogens 1).
+int defaultValence(const QString& element);
+bool isHalogen(const QString& element);
+bool isMetal(const QString& element); // the cations of salts: alkali and alkaline-earth metals, and a few more
+
+struct Neighbour {
+    int atom;
+    int order;
+};
+
+// Each atom's neighbours with the bond order to them.
+std::vector<std::vector<Neighbour>> adjacency(const Molecule& molecule);
+
+// The connected parts of the molecule, each as its atom indices in ascending order.
+std::vector<std::vector<int>> components(const Molecule& molecule);
+
+} // namespace naming::graph

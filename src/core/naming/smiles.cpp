@@ -1,0 +1,355 @@
+#include "core/naming/naming.h"
+#include "core/naming/graph.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <map>
+
+namespace naming {
+namespace {
+
+struct Stop {
+    int position;
+    QString message;
+};
+
+// A bond as written, before aromatic rings are given their alternating double bonds.
+struct Written {
+    int from;
+    int to;
+    int order; // 0: aromatic, not yet decided
+    BondMark mark;
+};
+
+class SmilesReader {
+public:
+    explicit SmilesReader(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    Molecule read()
+    {
+        if (m_text.trimmed().isEmpty())
+            throw Stop{0, QCoreApplication::translate("naming", "Nothing to read.")};
+        std::optional<int> previous;
+        std::vector<int> branches;
+        int pendingOrder = -1;
+        BondMark pendingMark = BondMark::None;
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text[m_pos];
+            if (c == u'(') {
+                if (!previous)
+                    throw stop(QCoreApplication::translate("naming", "A branch must follow an atom."));
+                branches.push_back(*previous);
+                ++m_pos;
+            } else if (c == u')') {
+                if (branches.empty())
+                    throw stop(QCoreApplication::translate("naming", "This bracket closes no branch."));
+                previous = branches.back();
+                branches.pop_back();
+                ++m_pos;
+            } else if (c == u'-' || c == u'=' || c == u'#' || c == u':' || c == u'/' || c == u'\\') {
+                if (pendingOrder != -1 || pendingMark != BondMark::None)
+                    throw stop(QCoreApplication::translate("naming", "Two bond signs in a row."));
+                pendingOrder = c == u'=' ? 2 : c == u'#' ? 3 : c == u':' ? 0 : 1;
+                if (c == u'/')
+                    pendingMark = BondMark::Up;
+                else if (c == u'\\')
+                    pendingMark = BondMark::Down;
+                ++m_pos;
+            } else if (c == u'.') {
+                if (!previous || pendingOrder != -1 || !branches.empty())
+                    throw stop(QCoreApplication::translate("naming", "A dot must stand between two complete parts."));
+                previous.reset();
+                ++m_pos;
+            } else if (c.isDigit() || c == u'%') {
+                if (!previous)
+                    throw stop(QCoreApplication::translate("naming", "A ring number must follow an atom."));
+                const int start = m_pos;
+                int number = 0;
+                if (c == u'%') {
+                    if (m_pos + 2 >= m_text.size() || !m_text[m_pos + 1].isDigit() || !m_text[m_pos + 2].isDigit())
+                        throw stop(QCoreApplication::translate("naming", "\"%\" needs two digits."));
+                    number = m_text.mid(m_pos + 1, 2).toInt();
+                    m_pos += 3;
+                } else {
+                    number = c.digitValue();
+                    ++m_pos;
+                }
+                closeRing(number, *previous, pendingOrder, pendingMark, start);
+                pendingOrder = -1;
+                pendingMark = BondMark::None;
+            } else {
+                const bool aromatic = atomAromatic();
+                const bool bracket = m_text[m_pos] == u'[';
+                const int atom = readAtom();
+                m_order.resize(m_molecule.atoms.size());
+                if (previous) {
+                    int order = pendingOrder;
+                    if (order == -1)
+                        order = aromatic && m_molecule.atoms[*previous].aromatic ? 0 : 1;
+                    addBond(*previous, atom, order, pendingMark);
+                    m_order[*previous].push_back(atom);
+                    m_order[atom].push_back(*previous);
+                }
+                if (bracket && m_molecule.atoms[atom].hydrogens > 0)
+                    m_order[atom].push_back(-1);
+                if (!previous && pendingOrder != -1) {
+                    throw Stop{int(m_pos) - 1, QCoreApplication::translate("naming", "A bond sign needs an atom before it.")};
+                }
+                pendingOrder = -1;
+                pendingMark = BondMark::None;
+                previous = atom;
+            }
+        }
+        if (pendingOrder != -1 || pendingMark != BondMark::None)
+            throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
+        if (!branches.empty())
+            throw stop(QCoreApplication::translate("naming", "A branch is never closed."));
+        if (!m_rings.empty())
+            throw Stop{m_rings.begin()->second.position, QCoreApplication::translate("naming", "This ring number is never closed.")};
+        kekulize();
+        fillHydrogens();
+        for (int i = 0; i < int(m_molecule.atoms.size()); ++i)
+            if (m_molecule.atoms[i].chirality != Chirality::None)
+                m_molecule.atoms[i].stereoOrder = m_order[i];
+        return std::move(m_molecule);
+    }
+
+private:
+    struct OpenRing {
+        int atom;
+        int order;
+        BondMark mark;
+        int position;
+    };
+
+    Stop stop(const QString& message) const { return Stop{int(m_pos), message}; }
+
+    bool atomAromatic() const
+    {
+        const QChar c = m_text[m_pos];
+        if (c == u'[') {
+            int p = m_pos + 1;
+            while (p < m_text.size() && m_text[p].isDigit())
+                ++p;
+            return p < m_text.size() && m_text[p].isLower();
+        }
+        return c == u'b' || c == u'c' || c == u'n' || c == u'o';
+    }
+
+    void addBond(int a, int b, int order, BondMark mark)
+    {
+        if (a == b)
+            throw stop(QCoreApplication::translate("naming", "An atom cannot bond to itself."));
+        for (const Written& w : m_written)
+            if ((w.from == a && w.to == b) || (w.from == b && w.to == a))
+                throw stop(QCoreApplication::translate("naming", "These two atoms are bonded twice."));
+        m_written.push_back({a, b, order, mark});
+    }
+
+    void closeRing(int number, int atom, int order, BondMark mark, int position)
+    {
+        auto open = m_rings.find(number);
+        if (open == m_rings.end()) {
+            m_rings[number] = {atom, order, mark, position};
+            m_order[atom].push_back(kRingPlaceholder - number);
+            return;
+        }
+        int bondOrder = order != -1 ? order : open->second.order;
+        if (order != -1 && open->second.order != -1 && order != open->second.order)
+            throw Stop{position, QCoreApplication::translate("naming", "The two ends of this ring bond differ.")};
+        if (bondOrder == -1)
+            bondOrder = m_molecule.atoms[atom].aromatic && m_molecule.atoms[open->second.atom].aromatic ? 0 : 1;
+        const int from = open->second.atom;
+        m_rings.erase(open);
+        // The mark at the opening reads from the opening atom; one at the closing reads the other way.
+        BondMark written = open->second.mark != BondMark::None ? open->second.mark : mark;
+        addBond(from, atom, bondOrder, written);
+        std::replace(m_order[from].begin(), m_order[from].end(), kRingPlaceholder - number, atom);
+        m_order[atom].push_back(from);
+    }
+
+    // Symbol, aromatic flag and default valences of the organic subset.
+    int readAtom()
+    {
+        const QChar c = m_text[m_pos];
+        if (c == u'[')
+            return readBracket();
+        static const char* const organic[] = {"Cl", "Br", "B", "C", "N", "O", "F", "I", "b", "c", "n", "o"};
+        for (const char* symbol : organic) {
+            const QLatin1String s(symbol);
+            if (m_text.mid(m_pos).startsWith(s)) {
+                m_pos += s.size();
+                Atom atom;
+                atom.aromatic = QChar(s.front()).isLower();
+                atom.element = atom.aromatic ? QString(s).toUpper() : QString(s);
+                atom.hydrogens = -1; // implicit: filled in at the end
+                m_molecule.atoms.push_back(atom);
+                return int(m_molecule.atoms.size()) - 1;
+            }
+        }
+        throw stop(QCoreApplication::translate("naming", "No atom of a SMILES string starts here."));
+    }
+
+    int readBracket()
+    {
+        const int start = m_pos;
+        ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos].isDigit())
+            ++m_pos; // the mass number is not part of a name
+        Atom atom;
+        if (m_pos >= m_text.size() || !m_text[m_pos].isLetter())
+            throw stop(QCoreApplication::translate("naming", "An element symbol is missing here."));
+        QString symbol(m_text[m_pos]);
+        ++m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos].isLower() && m_text[m_pos] != u'h')
+            symbol += m_text[m_pos++];
+        else if (m_pos < m_text.size() && m_text[m_pos] == u'h' && symbol == u"T")
+            symbol += m_text[m_pos++]; // Th
+        if (symbol.front().isLower()) {
+            atom.aromatic = true;
+            symbol = symbol.toUpper();
+        }
+        if (!graph::isElement(symbol))
+            throw Stop{start + 1, QCoreApplication::translate("naming", "\"%1\" is not an element symbol.").arg(symbol)};
+        atom.element = symbol;
+        if (m_pos < m_text.size() && m_text[m_pos] == u'@') {
+            ++m_pos;
+            atom.chirality = Chirality::Anticlockwise;
+            if (m_pos < m_text.size() && m_text[m_pos] == u'@') {
+                ++m_pos;
+                atom.chirality = Chirality::Clockwise;
+            }
+        }
+        atom.hydrogens = 0;
+        if (m_pos < m_text.size() && m_text[m_pos] == u'H') {
+            ++m_pos;
+            atom.hydrogens = 1;
+            if (m_pos < m_text.size() && m_text[m_pos].isDigit())
+                atom.hydrogens = m_text[m_pos++].digitValue();
+        }
+        while (m_pos < m_text.size() && (m_text[m_pos] == u'+' || m_text[m_pos] == u'-')) {
+            const int sign = m_text[m_pos] == u'+' ? 1 : -1;
+            ++m_pos;
+            if (m_pos < m_text.size() && m_text[m_pos].isDigit())
+                atom.charge += sign * m_text[m_pos++].digitValue();
+            else
+                atom.charge += sign;
+        }
+        if (m_pos < m_text.size() && m_text[m_pos] == u':') {
+            ++m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos].isDigit())
+                ++m_pos;
+        }
+        if (m_pos >= m_text.size() || m_text[m_pos] != u']')
+            throw stop(QCoreApplication::translate("naming", "\"]\" expected here."));
+        ++m_pos;
+        m_molecule.atoms.push_back(atom);
+        return int(m_molecule.atoms.size()) - 1;
+    }
+
+    // Aromatic rings get alternating double bonds: each aromatic atom that has
+    // no double bond yet takes one to an aromatic neighbour, found by search.
+    void kekulize()
+    {
+        const int n = int(m_molecule.atoms.size());
+        std::vector<std::vector<int>> aromaticBonds(n);
+        std::vector<bool> needs(n, false);
+        for (int i = 0; i < int(m_written.size()); ++i)
+            if (m_written[i].order == 0) {
+                aromaticBonds[m_written[i].from].push_back(i);
+                aromaticBonds[m_written[i].to].push_back(i);
+            }
+        for (int a = 0; a < n; ++a) {
+            if (aromaticBonds[a].empty())
+                continue;
+            const Atom& atom = m_molecule.atoms[a];
+            bool hasDouble = false;
+            for (const Written& w : m_written)
+                if ((w.from == a || w.to == a) && w.order == 2)
+                    hasDouble = true;
+            // Carbon and boron take a ring double bond; nitrogen with an H
+            // (pyrrole), oxygen and charged carbon give two electrons instead.
+            const bool donor = (atom.element == u"N" && (atom.hydrogens > 0 || aromaticBonds[a].size() == 3) && atom.charge == 0)
+                || atom.element == u"O" || atom.element == u"S" || (atom.element == u"C" && atom.charge != 0);
+            needs[a] = !hasDouble && !donor;
+        }
+        std::vector<int> match(n, -1);
+        if (!matchFrom(0, needs, aromaticBonds, match))
+            throw Stop{0, QCoreApplication::translate("naming", "The aromatic ring cannot be given alternating double bonds.")};
+        for (Written& w : m_written)
+            if (w.order == 0)
+                w.order = match[w.from] == w.to ? 2 : 1;
+    }
+
+    bool matchFrom(int a, const std::vector<bool>& needs, const std::vector<std::vector<int>>& bonds, std::vector<int>& match)
+    {
+        const int n = int(needs.size());
+        while (a < n && (!needs[a] || match[a] != -1))
+            ++a;
+        if (a == n)
+            return true;
+        for (int bondIndex : bonds[a]) {
+            const Written& w = m_written[bondIndex];
+            const int other = w.from == a ? w.to : w.from;
+            if (!needs[other] || match[other] != -1)
+                continue;
+            match[a] = other;
+            match[other] = a;
+            if (matchFrom(a + 1, needs, bonds, match))
+                return true;
+            match[a] = -1;
+            match[other] = -1;
+        }
+        return false;
+    }
+
+    void fillHydrogens()
+    {
+        for (const Written& w : m_written)
+            m_molecule.bonds.push_back({w.from, w.to, w.order, w.mark});
+        std::vector<int> used(m_molecule.atoms.size(), 0);
+        for (const Bond& b : m_molecule.bonds) {
+            used[b.from] += b.order;
+            used[b.to] += b.order;
+        }
+        for (int i = 0; i < int(m_molecule.atoms.size()); ++i) {
+            Atom& atom = m_molecule.atoms[i];
+            if (atom.hydrogens >= 0)
+                continue;
+            int valence = graph::defaultValence(atom.element);
+            if (atom.element == u"N" && used[i] > 3)
+                valence = 5;
+            atom.hydrogens = std::max(0, valence - used[i]);
+        }
+    }
+
+    static constexpr int kRingPlaceholder = -1000;
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    std::vector<std::vector<int>> m_order; // each atom's neighbours as written
+    Molecule m_molecule;
+    std::vector<Written> m_written;
+    std::map<int, OpenRing> m_rings;
+};
+
+} // namespace
+
+std::variant<Molecule, Unreadable> parseSmiles(QStringView smiles)
+{
+    try {
+        SmilesReader reader(smiles);
+        Molecule molecule = reader.read();
+        if (int(molecule.atoms.size()) > graph::kMaxAtoms)
+            return Unreadable{0, QCoreApplication::translate("naming", "The structure is too large.")};
+        return molecule;
+    } catch (const Stop& stop) {
+        return Unreadable{stop.position, stop.message};
+    }
+}
+
+} // namespace naming
