@@ -172,6 +172,7 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
     }
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, [this] { window()->hide(); });
     clearAnswer();
+    m_input->setFocus();
 }
 
 NameDrawWindow::~NameDrawWindow() = default;
