@@ -564,6 +564,7 @@ def main():
         check_practice(app, main_window)
         check_print_support_not_loaded(process.pid, "after a round of practice")
         check_colour_by(app, main_window)
+        __import__("naming_walk").check_name_and_draw(sys.modules[__name__], app, main_window, process.pid)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")
