@@ -110,6 +110,42 @@ Answer answerFor(const naming::Molecule& molecule, const QString& query)
     return result;
 }
 
+std::optional<QString> formulaByRule(QStringView name)
+{
+    const auto parsed = naming::parseName(name.trimmed());
+    const auto* read = std::get_if<naming::ParsedName>(&parsed);
+    if (!read)
+        return std::nullopt;
+    const Answer card = answerFor(read->molecule);
+    if (card.outcome != Outcome::Answered)
+        return std::nullopt;
+    const QString molecular = card.card.molecularFormula;
+    QString text = card.card.condensedFormula.isEmpty() ? molecular : QStringLiteral("%1 (%2)").arg(card.card.condensedFormula, molecular);
+    if (!read->preferred)
+        //: after a formula found for a name that is not the preferred one; %1 the name by the rules
+        text += u'\n' + QCoreApplication::translate("namecard", "The name by the rules is %1.").arg(card.card.systematic);
+    return text;
+}
+
+std::optional<QString> nameByRule(QStringView structure)
+{
+    const auto read = naming::readStructure(structure.trimmed());
+    const auto* reading = std::get_if<naming::Reading>(&read);
+    // The formula search reads formulas: a name typed there is the name search's business.
+    if (!reading || reading->kind == naming::InputKind::Name)
+        return std::nullopt;
+    const Answer card = answerFor(reading->molecule);
+    if (card.outcome != Outcome::Answered)
+        return std::nullopt;
+    return card.card.systematic;
+}
+
+QString namedByRuleMark()
+{
+    //: marks a compound search's answer made by the naming rules, not found in the compound files
+    return QCoreApplication::translate("namecard", "(named by rule)");
+}
+
 Answer answer(QStringView text)
 {
     const QString query = text.trimmed().toString();

@@ -56,6 +56,19 @@ Answer answerFor(const naming::Molecule& molecule, const QString& query = {});
 // when the molecule has more open bonds at once than SMILES can number.
 QString orderedSmiles(const naming::Molecule& molecule);
 
+// The compound searches' answers by the rules, for compounds the compound
+// files do not hold. The name search's: the condensed formula a book prints
+// with the molecular formula beside it, "CH3CH(OH)CH3 (C3H8O)" (the molecular
+// formula alone where no book form is built), and for a name that is not the
+// preferred one the name by the rules after it. The formula search's: the
+// systematic name of a condensed formula or SMILES string. Nothing when the
+// text is not read, or is beyond the rules.
+std::optional<QString> formulaByRule(QStringView name);
+std::optional<QString> nameByRule(QStringView structure);
+
+// The mark that sets an answer made by the rules apart from a stored one.
+QString namedByRuleMark();
+
 // Step kinds as the lines a student reads.
 QStringList stepLines(const std::vector<naming::Step>& steps);
 
