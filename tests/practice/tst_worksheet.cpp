@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 #include "practice/printing.h"
 #include "practice/worksheet.h"
+#include "core/text/bookform.h"
 #include "printdialog/printdialog.h"
 #include "support/recorders.h"
 #include "support/testmain.h"
@@ -132,8 +133,9 @@ private slots:
         QStringList prompts{QStringLiteral("Seed 31 · 10 questions")};
         QStringList answers{QStringLiteral("Answer key"), QStringLiteral("Seed 31")};
         for (int i = 0; i < questions.size(); ++i) {
-            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(questions[i].prompt);
-            answers << QStringLiteral("%1. %2").arg(i + 1).arg(questions[i].answer) << questions[i].working;
+            // Printed as a book prints formulas; the text copied from the PDF is plain but for the arrow.
+            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(bookform::plainWithArrow(questions[i].prompt));
+            answers << QStringLiteral("%1. %2").arg(i + 1).arg(questions[i].answer) << bookform::plainWithArrow(questions[i].working);
         }
         QVERIFY(inOrder(pages[0], prompts));
         QVERIFY(!pages[0].contains(QStringLiteral("Answer key")));
@@ -174,7 +176,7 @@ private slots:
         QVERIFY(keyPage > 0);
         QStringList prompts, answers;
         for (int i = 0; i < size; ++i) {
-            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(sheet.questions[i].prompt);
+            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(bookform::plainWithArrow(sheet.questions[i].prompt));
             answers << QStringLiteral("%1. %2").arg(i + 1).arg(sheet.questions[i].answer);
         }
         QVERIFY(inOrder(texts.mid(0, keyPage).join(QLatin1Char(' ')), prompts));
