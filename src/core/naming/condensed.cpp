@@ -30,3 +30,12 @@ std::variant<Molecule, Unreadable> parseCondensed(QStringView formula)
 }
 
 } // namespace naming
+
+namespace naming {
+
+QString condensedFormula(const Molecule&)
+{
+    return {};
+}
+
+} // namespace naming
