@@ -90,8 +90,8 @@ Reply answered(const namecard::Answer& answer, const char* key, bool structureFi
     QList<QStringList> rows;
     if (structureFirst)
         rows << QStringList{tr("name by the rules:"), card.systematic};
-    else
-        rows << QStringList{tr("condensed formula:"), condensed};
+    else if (!card.condensedFormula.isEmpty())
+        rows << QStringList{tr("condensed formula:"), card.condensedFormula};
     if (!card.retained.isEmpty())
         rows << QStringList{tr("retained name:"), card.retained};
     rows << QStringList{tr("molecular formula:"), card.molecularFormula}

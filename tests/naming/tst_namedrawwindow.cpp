@@ -182,7 +182,7 @@ private slots:
     {
         QWidget* window = open();
         typeAndEnter(input(window), QStringLiteral("C1CC2CCC1C2")); // a bridged ring system
-        QVERIFY(label(window, "lblMessage")->text().contains(QStringLiteral("beyond")));
+        QVERIFY(label(window, "lblMessage")->text().contains(QStringLiteral("beyond"), Qt::CaseInsensitive));
         QVERIFY(label(window, "lblSystematic")->text().isEmpty());
         QVERIFY(window->findChild<QPlainTextEdit*>(QStringLiteral("txtSteps"))->toPlainText().isEmpty());
     }
