@@ -59,7 +59,7 @@ const ControlSpec kControls[] = {
     {.name = "lblMassCaption", .kind = Kind::Label, .text = T("Molar mass:"), .rect = {120, 1200, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
     {.name = "lblMass", .kind = Kind::Label, .rect = {1440, 1200, 2880, 255}, .font = kValueFont, .parent = "fraFormulas"},
     {.name = "lblInChIKeyCaption", .kind = Kind::Label, .text = T("InChIKey:"), .rect = {120, 1620, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
-    {.name = "lblInChIKey", .kind = Kind::Label, .rect = {1440, 1620, 2880, 255}, .font = fonts::arial(8).withBold(), .parent = "fraFormulas"},
+    {.name = "lblInChIKey", .kind = Kind::Label, .rect = {1200, 1620, 3150, 255}, .font = fonts::arial(8), .parent = "fraFormulas"},
     {.name = "cmdCopyInChIKey", .kind = Kind::Button, .text = T("Copy"), .rect = {4380, 1560, 900, 345}, .parent = "fraFormulas",
      .accessibleName = T("Copy the InChIKey")},
     {.name = "fraDrawing", .kind = Kind::Frame, .text = T("Drawing"), .rect = {5640, 1080, 4440, 3540}, .font = kFrameFont},
