@@ -30,3 +30,8 @@ std::vector<std::vector<Neighbour>> adjacency(const Molecule& molecule);
 std::vector<std::vector<int>> components(const Molecule& molecule);
 
 } // namespace naming::graph
+
+namespace naming {
+// The systematic name a retained name stands for ("acetone" → "propanone"), empty when none.
+QString systematicForRetained(const QString& retained);
+}

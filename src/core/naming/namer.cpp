@@ -52,6 +52,16 @@ QString locantList(std::vector<int> locants)
     return parts.join(u',');
 }
 
+// Brackets nest as ( ), [ ( ) ], { [ ( ) ] }.
+QString enclosed(const QString& name)
+{
+    if (name.contains(u'['))
+        return u'{' + name + u'}';
+    if (name.contains(u'('))
+        return u'[' + name + u']';
+    return u'(' + name + u')';
+}
+
 bool startsWithVowel(const QString& text)
 {
     return !text.isEmpty() && QStringLiteral("aeiouy").contains(text.front());
@@ -668,19 +678,16 @@ public:
                 // Methoxy, ethoxy, propoxy, butoxy and phenoxy are contracted, substituted or not.
                 bool contracted = false;
                 for (const char* alkyl : {"methyl", "ethyl", "propyl", "butyl", "phenyl"})
-                    if (inner.name.endsWith(QLatin1String(alkyl)) && !inner.name.endsWith(QLatin1String("-yl"))) {
-                        const QString before = inner.name.left(inner.name.size() - qsizetype(qstrlen(alkyl)));
-                        if (before.isEmpty() || !before.back().isLetter() || before.endsWith(QLatin1String("tert-"))) {
-                            pre.name = inner.name.chopped(2) + QStringLiteral("oxy");
-                            pre.compound = inner.compound;
-                            contracted = true;
-                        }
+                    if (inner.name.endsWith(QLatin1String(alkyl))) {
+                        pre.name = inner.name.chopped(2) + QStringLiteral("oxy");
+                        pre.compound = inner.compound;
+                        contracted = true;
                         break;
                     }
                 if (!contracted) {
                     QString innerName = inner.name;
                     if (inner.compound)
-                        innerName = u'(' + innerName + u')';
+                        innerName = enclosed(innerName);
                     pre.name = innerName + QStringLiteral("oxy");
                     pre.compound = true;
                 }
@@ -919,7 +926,7 @@ public:
             QString piece;
             const bool compound = list.front().compound;
             if (compound)
-                piece = (count > 1 ? compoundMultiplier(count) : QString()) + u'(' + name + u')';
+                piece = (count > 1 ? compoundMultiplier(count) : QString()) + enclosed(name);
             else
                 piece = multiplier(count) + name;
             if (!omit) {
@@ -1026,9 +1033,9 @@ PartName namePart(const Molecule& molecule, const std::vector<int>* onlyAtoms)
     const Kind principal = principalKind(p);
     int count = 0;
     for (Kind k : p.carbonKind)
-        count += k == principal;
+        count += k == principal && k != Kind::None;
     for (Kind k : p.heteroKind)
-        count += k == principal;
+        count += k == principal && k != Kind::None;
     if (principal == Kind::Ester)
         beyond("Only one ester group at a time is named here.");
     Namer namer(p, principal);
@@ -1106,6 +1113,21 @@ constexpr Retained kRetainedAnions[] = {
     {"methanoate", "formate"}, {"ethanoate", "acetate"}, {"propanoate", "propionate"}, {"butanoate", "butyrate"},
     {"ethanedioate", "oxalate"},
 };
+
+} // namespace
+
+QString systematicForRetained(const QString& retained)
+{
+    for (const Retained& r : kRetained)
+        if (retained == QLatin1String(r.retained))
+            return QLatin1String(r.systematic);
+    for (const Retained& r : kRetainedAnions)
+        if (retained == QLatin1String(r.retained))
+            return QLatin1String(r.systematic);
+    return {};
+}
+
+namespace {
 
 QString retainedFor(const QString& systematic)
 {
@@ -1327,7 +1349,8 @@ NameOutcome nameOf(const Molecule& input)
             naming.retained = retainedFor(naming.systematic);
         // Acetic acid keeps its name when substituted: 2-hydroxyethanoic acid, 2-hydroxyacetic acid.
         if (naming.retained.isEmpty()) {
-            static const std::pair<const char*, const char*> parents[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"}};
+            static const std::pair<const char*, const char*> parents[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"},
+                {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"}};
             for (const auto& [systematicEnd, retainedEnd] : parents) {
                 const QLatin1String end(systematicEnd);
                 if (naming.systematic.endsWith(end) && !naming.systematic.endsWith(QLatin1String("methanoic acid"))
