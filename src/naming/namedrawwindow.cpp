@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace namedraw {
 namespace {
@@ -173,6 +174,9 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, [this] { window()->hide(); });
     clearAnswer();
     m_input->setFocus();
+    // RDKit takes a noticeable moment to load: it loads while the user
+    // types, so the first drawing comes as fast as the others.
+    QThreadPool::globalInstance()->start([] { drawing::moduleAvailable(); });
 }
 
 NameDrawWindow::~NameDrawWindow() = default;
