@@ -38,7 +38,7 @@ QString normalised(QString name)
         {"oxidanylidene", "oxo"}, {"chloranyl", "chloro"}, {"bromanyl", "bromo"}, {"fluoranyl", "fluoro"},
         {"iodanyl", "iodo"}, {"oxidanyl", "hydroxy"}, {"azanyl", "amino"}, {"pentoxy", "pentyloxy"},
         {"hexoxy", "hexyloxy"}, {"heptoxy", "heptyloxy"}, {"octoxy", "octyloxy"}, {"nonoxy", "nonyloxy"},
-        {"decoxy", "decyloxy"}, {";", " "},
+        {"decoxy", "decyloxy"}, {"enoxy", "enyloxy"}, {";", " "},
     };
     for (const auto& [from, to] : words)
         name.replace(QLatin1String(from), QLatin1String(to));
@@ -50,7 +50,7 @@ QString normalised(QString name)
         const QString simple = word == u"bis" ? QStringLiteral("di") : word == u"tris" ? QStringLiteral("tri") : QStringLiteral("tetra");
         name.replace(match.capturedStart(), match.capturedLength(), simple + match.captured(2));
     }
-    name.remove(u'(').remove(u')').remove(u'[').remove(u']');
+    name.remove(u'(').remove(u')').remove(u'[').remove(u']').remove(u'{').remove(u'}');
     static const QRegularExpression enyl(QStringLiteral("(en|yn)-1-yl"));
     name.replace(enyl, QStringLiteral("\\1yl"));
     static const QRegularExpression letterHyphen(QStringLiteral("([a-z])-(?=[a-z])"));

@@ -22,7 +22,8 @@ std::vector<Row> rows(const QString& sourceDir);
 
 // chloranyl → chloro, oxidanyl → hydroxy, azanyl → amino, oxidanylidene → oxo,
 // bis(x) → dix, parentheses and hyphens between letters dropped,
-// "-en-1-yl" → "-enyl", "pentoxy" → "pentyloxy", "sodium;acetate" → "sodium acetate".
+// "-en-1-yl" → "-enyl", "pentoxy" → "pentyloxy", "prop-2-enoxy" → "prop-2-enyloxy",
+// "sodium;acetate" → "sodium acetate".
 QString normalised(QString name);
 
 } // namespace namingoracle

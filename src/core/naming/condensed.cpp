@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+#include <tuple>
+
 namespace naming {
 
 std::variant<Molecule, Unreadable> parseCondensed(QStringView formula)
@@ -32,10 +35,253 @@ std::variant<Molecule, Unreadable> parseCondensed(QStringView formula)
 } // namespace naming
 
 namespace naming {
+namespace {
 
-QString condensedFormula(const Molecule&)
+// The molecule with each ring drawn together into one node (C6H5, C6H4, C6H11)
+// and the oxygens of C=O and NO2 folded into their atom, as a book writes them.
+struct Contracted {
+    std::vector<QString> label;             // "CH3", "CO", "C6H5", "OH", "NO2", "Na"
+    std::vector<std::vector<std::pair<int, int>>> adj; // node, bond order
+    std::vector<bool> plainCarbon;          // a carbon without C=O: a good place to start
+    std::vector<bool> metal;
+};
+
+QString hydrogens(int count)
 {
-    return {};
+    return count == 0 ? QString() : count == 1 ? QStringLiteral("H") : QStringLiteral("H%1").arg(count);
+}
+
+std::optional<Contracted> contract(const Molecule& m)
+{
+    const auto adj = graph::adjacency(m);
+    const int n = int(m.atoms.size());
+    // Ring atoms: those left after pruning leaves.
+    std::vector<int> degree(n);
+    std::vector<bool> pruned(n, false);
+    for (int a = 0; a < n; ++a)
+        degree[a] = int(adj[a].size());
+    for (bool again = true; again;) {
+        again = false;
+        for (int a = 0; a < n; ++a)
+            if (!pruned[a] && degree[a] <= 1) {
+                pruned[a] = true;
+                for (const auto& nb : adj[a])
+                    if (!pruned[nb.atom])
+                        --degree[nb.atom];
+                again = true;
+            }
+    }
+    std::vector<int> node(n, -1);
+    Contracted c;
+    // Each ring (a cycle of carbons) becomes one node.
+    for (int a = 0; a < n; ++a) {
+        if (pruned[a] || node[a] != -1)
+            continue;
+        std::vector<int> ring{a};
+        node[a] = int(c.label.size());
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            for (const auto& nb : adj[ring[i]])
+                if (!pruned[nb.atom] && node[nb.atom] == -1) {
+                    node[nb.atom] = node[a];
+                    ring.push_back(nb.atom);
+                }
+        int h = 0;
+        for (int r : ring) {
+            if (m.atoms[r].element != u"C" || degree[r] != 2)
+                return std::nullopt; // fused rings or rings with other atoms have no book form here
+            h += m.atoms[r].hydrogens;
+        }
+        c.label.push_back(QStringLiteral("C%1").arg(ring.size()) + hydrogens(h));
+        c.plainCarbon.push_back(true);
+        c.metal.push_back(false);
+    }
+    std::vector<bool> folded(n, false);
+    for (int a = 0; a < n; ++a) {
+        if (node[a] != -1 || folded[a])
+            continue;
+        const Atom& atom = m.atoms[a];
+        QString label = atom.element + hydrogens(atom.hydrogens);
+        bool carbonyl = false;
+        if (atom.element == u"C") {
+            for (const auto& nb : adj[a])
+                if (m.atoms[nb.atom].element == u"O" && nb.order == 2 && adj[nb.atom].size() == 1) {
+                    folded[nb.atom] = true;
+                    carbonyl = true;
+                    label += u'O';
+                }
+        } else if (atom.element == u"N") {
+            int oxygens = 0;
+            for (const auto& nb : adj[a])
+                if (m.atoms[nb.atom].element == u"O" && adj[nb.atom].size() == 1)
+                    ++oxygens;
+            if (oxygens == 2) {
+                for (const auto& nb : adj[a])
+                    if (m.atoms[nb.atom].element == u"O")
+                        folded[nb.atom] = true;
+                label = QStringLiteral("NO2");
+            }
+        }
+        node[a] = int(c.label.size());
+        c.label.push_back(label);
+        c.plainCarbon.push_back(atom.element == u"C" && !carbonyl);
+        c.metal.push_back(graph::isMetal(atom.element));
+    }
+    c.adj.resize(c.label.size());
+    for (const Bond& b : m.bonds) {
+        if (folded[b.from] || folded[b.to] || node[b.from] == node[b.to])
+            continue;
+        c.adj[node[b.from]].push_back({node[b.to], b.order});
+        c.adj[node[b.to]].push_back({node[b.from], b.order});
+    }
+    // What is left must be a tree (per part).
+    int edges = 0;
+    for (const auto& list : c.adj)
+        edges += int(list.size());
+    edges /= 2;
+    Molecule shape;
+    shape.atoms.resize(c.label.size());
+    for (int a = 0; a < int(c.adj.size()); ++a)
+        for (const auto& [b, order] : c.adj[a])
+            if (a < b)
+                shape.bonds.push_back({a, b, order});
+    if (edges != int(c.label.size()) - int(graph::components(shape).size()))
+        return std::nullopt;
+    return c;
+}
+
+class Writer {
+public:
+    explicit Writer(const Contracted& c)
+        : c(c)
+    {
+    }
+
+    // The longest path from `start`, not through `from`.
+    std::vector<int> longestFrom(int start, int from) const
+    {
+        std::vector<int> best{start};
+        for (const auto& [next, order] : c.adj[start]) {
+            if (next == from)
+                continue;
+            std::vector<int> tail = longestFrom(next, start);
+            if (tail.size() + 1 > best.size()) {
+                best = {start};
+                best.insert(best.end(), tail.begin(), tail.end());
+            }
+        }
+        return best;
+    }
+
+    int order(int a, int b) const
+    {
+        for (const auto& [next, o] : c.adj[a])
+            if (next == b)
+                return o;
+        return 0;
+    }
+
+    QString bondSign(int a, int b) const
+    {
+        const int o = order(a, b);
+        if (o == 3 && c.label[b] == u"N")
+            return {}; // CH3CN
+        return o == 2 ? QStringLiteral("=") : o == 3 ? QStringLiteral("\u2261") : QString();
+    }
+
+    QString chain(const std::vector<int>& path, int from) const
+    {
+        QString text;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const int a = path[i];
+            if (i > 0)
+                text += bondSign(path[i - 1], a);
+            text += c.label[a];
+            const int previous = i > 0 ? path[i - 1] : from;
+            const int next = i + 1 < path.size() ? path[i + 1] : -1;
+            // Branches, identical ones counted: C(CH3)2.
+            QStringList branches;
+            for (const auto& [b, o] : c.adj[a])
+                if (b != previous && b != next)
+                    branches << bondSign(a, b) + chain(longestFrom(b, a), a);
+            branches.sort();
+            for (qsizetype k = 0; k < branches.size();) {
+                qsizetype same = k;
+                while (same < branches.size() && branches[same] == branches[k])
+                    ++same;
+                const qsizetype count = same - k;
+                const bool simple = branches[k].size() <= 2 && !branches[k].front().isDigit() && count == 1 && i + 1 == path.size();
+                text += simple ? branches[k] : u'(' + branches[k] + u')' + (count > 1 ? QString::number(count) : QString());
+                k = same;
+            }
+        }
+        return text;
+    }
+
+    // The book's form of one part: the longest chain, started at a plain
+    // carbon, with its first multiple bond or C=O as early as possible.
+    QString part(const std::vector<int>& members) const
+    {
+        std::vector<int> best;
+        std::tuple<int, int, int> bestKey{-1, 0, 0};
+        for (int start : members) {
+            if (c.adj[start].size() > 1)
+                continue;
+            const std::vector<int> path = longestFrom(start, -1);
+            int feature = int(path.size());
+            for (std::size_t i = 0; i < path.size(); ++i) {
+                const bool multiple = i + 1 < path.size() && order(path[i], path[i + 1]) > 1;
+                if (multiple || c.label[path[i]].endsWith(u'O') && c.label[path[i]].startsWith(u'C')) {
+                    feature = int(i);
+                    break;
+                }
+            }
+            int carbons = 0;
+            for (int a : path)
+                carbons += c.label[a].startsWith(u'C') && !c.label[a].startsWith(QLatin1String("Cl"));
+            const std::tuple<int, int, int> key{carbons * 1000 + int(path.size()) * 2 + (c.plainCarbon[start] ? 1 : 0), -feature, -start};
+            if (key > bestKey) {
+                bestKey = key;
+                best = path;
+            }
+        }
+        if (best.empty())
+            best = {members.front()};
+        QString text = chain(best, -1);
+        // A chain that starts at a hydroxyl or amino group is written HO-, H2N-.
+        if (text.startsWith(QLatin1String("OH")))
+            text.replace(0, 2, QStringLiteral("HO"));
+        else if (text.startsWith(QLatin1String("NH2")))
+            text.replace(0, 3, QStringLiteral("H2N"));
+        return text;
+    }
+
+    const Contracted& c;
+};
+
+} // namespace
+
+QString condensedFormula(const Molecule& molecule)
+{
+    if (molecule.atoms.empty())
+        return {};
+    const auto contracted = contract(molecule);
+    if (!contracted)
+        return {};
+    Molecule shape;
+    shape.atoms.resize(contracted->label.size());
+    for (int a = 0; a < int(contracted->adj.size()); ++a)
+        for (const auto& [b, order] : contracted->adj[a])
+            if (a < b)
+                shape.bonds.push_back({a, b, order});
+    const Writer writer(*contracted);
+    QString organic, metals;
+    for (const auto& members : graph::components(shape)) {
+        if (members.size() == 1 && contracted->metal[members[0]])
+            metals += contracted->label[members[0]];
+        else
+            organic += (organic.isEmpty() ? QString() : QStringLiteral(".")) + writer.part(members);
+    }
+    return organic + metals;
 }
 
 } // namespace naming

@@ -696,6 +696,9 @@ QString cleaned(QStringView name)
     };
     for (const auto& [from, to] : words)
         text.replace(QLatin1String(from), QLatin1String(to));
+    // E/Z and R/S descriptors are read past: the structure is built without its arrangement.
+    static const QRegularExpression descriptors(QStringLiteral("\\((?:\\d*[ezrs])(?:,\\d*[ezrs])*\\)-"));
+    text.remove(descriptors);
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     text.replace(spaces, QStringLiteral(" "));
     // Hyphens between two letters ("2-methyl-propanal") are dropped, tert- kept.

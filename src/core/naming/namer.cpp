@@ -1,5 +1,6 @@
 #include "core/naming/graph.h"
 #include "core/naming/naming.h"
+#include "core/naming/stereo.h"
 
 #include <QCoreApplication>
 
@@ -362,7 +363,8 @@ QString kindWord(Kind kind)
 struct Prefix {
     QString name;     // "methyl", "(2-methylpropyl)", "chloro"
     QString sortKey;  // the name as it is alphabetised
-    bool compound = false;
+    bool compound = false;    // written in brackets
+    bool substituted = false; // has prefixes of its own: multiplied with bis, tris, ...
     int locant = 0;
     int atom = -1;    // the parent atom it hangs on
 };
@@ -630,6 +632,9 @@ public:
         std::vector<int> ynes = c.tripleLocants;
         if (enes.empty() && ynes.empty())
             return stem + QStringLiteral("ane");
+        // Ethene and a ring with one double bond need no locant for it: its place is 1.
+        if ((!c.ring && c.atoms.size() == 2) || (c.ring && enes.size() == 1 && ynes.empty() && c.attachment == -1 && c.principalCarriers.empty()))
+            omitLocants = true;
         const bool doubled = enes.size() > 1 || (enes.empty() && ynes.size() > 1);
         QString text = stem + (doubled ? QStringLiteral("a") : QString());
         const auto part = [&](const std::vector<int>& locants, const QString& ending) {
@@ -681,6 +686,7 @@ public:
                     if (inner.name.endsWith(QLatin1String(alkyl))) {
                         pre.name = inner.name.chopped(2) + QStringLiteral("oxy");
                         pre.compound = inner.compound;
+                        pre.substituted = inner.substituted;
                         contracted = true;
                         break;
                     }
@@ -690,6 +696,7 @@ public:
                         innerName = enclosed(innerName);
                     pre.name = innerName + QStringLiteral("oxy");
                     pre.compound = true;
+                    pre.substituted = true;
                 }
             }
         } else if (e == u"N") {
@@ -782,8 +789,10 @@ public:
             }
         }
         pre.name = prefixes + body;
-        if (!prefixes.isEmpty())
+        if (!prefixes.isEmpty()) {
             pre.compound = true;
+            pre.substituted = true;
+        }
         // Retained prefix names kept by the 2013 recommendations.
         if (pre.name == u"2-methylpropan-2-yl") {
             pre.name = QStringLiteral("tert-butyl");
@@ -926,7 +935,7 @@ public:
             QString piece;
             const bool compound = list.front().compound;
             if (compound)
-                piece = (count > 1 ? compoundMultiplier(count) : QString()) + enclosed(name);
+                piece = (count > 1 ? (list.front().substituted ? compoundMultiplier(count) : multiplier(count)) : QString()) + enclosed(name);
             else
                 piece = multiplier(count) + name;
             if (!omit) {
@@ -1360,15 +1369,39 @@ NameOutcome nameOf(const Molecule& input)
                 }
             }
         }
-        bool stereo = false;
+        bool stated = false;
         for (const Atom& atom : input.atoms)
-            stereo = stereo || atom.chirality != Chirality::None;
+            stated = stated || atom.chirality != Chirality::None;
         for (const Bond& bond : input.bonds)
-            stereo = stereo || bond.mark != BondMark::None;
-        if (stereo)
-            naming.steps.push_back({StepKind::Stereo, {tr("The input states a spatial arrangement; Vorelle does not cite E/Z or R/S descriptors yet, so the name leaves it out.")}});
-        else
+            stated = stated || bond.mark != BondMark::None;
+        if (stated) {
+            const stereo::Found found = stereo::describe(input, naming.locants);
+            Step step{StepKind::Stereo, {}};
+            if (!found.descriptors.empty()) {
+                int doubleBonds = 0;
+                for (const Bond& bond : input.bonds)
+                    doubleBonds += bond.order == 2 && input.atoms[bond.from].element == u"C" && input.atoms[bond.to].element == u"C";
+                const QString prefix = stereo::prefixFor(found.descriptors, doubleBonds == 1);
+                for (const stereo::Descriptor& d : found.descriptors)
+                    step.texts << tr("At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).").arg(d.locant).arg(d.label);
+                // Both names carry the descriptors; in an ester or salt they go before the anion's name.
+                const qsizetype space = naming.systematic.lastIndexOf(u' ');
+                const bool twoWords = space > 0 && !naming.systematic.endsWith(QLatin1String(" acid")) && !naming.systematic.endsWith(QLatin1String("ide"));
+                const auto put = [&](QString& name) {
+                    if (name.isEmpty())
+                        return;
+                    const qsizetype at = twoWords ? name.lastIndexOf(u' ') + 1 : 0;
+                    name.insert(at, prefix);
+                };
+                put(naming.systematic);
+                put(naming.retained);
+            }
+            if (found.unplaced > 0 || found.undetermined > 0)
+                step.texts << tr("Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.");
+            naming.steps.push_back(step);
+        } else {
             naming.steps.push_back({StepKind::Stereo, {tr("The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.")}});
+        }
         naming.steps.push_back({StepKind::Assembled, {tr("Name: %1").arg(naming.systematic)}});
         if (!naming.retained.isEmpty())
             naming.steps.push_back({StepKind::Retained, {tr("Retained or traditional name: %1").arg(naming.retained)}});

@@ -165,9 +165,11 @@ private:
             bondOrder = m_molecule.atoms[atom].aromatic && m_molecule.atoms[open->second.atom].aromatic ? 0 : 1;
         const int from = open->second.atom;
         m_rings.erase(open);
-        // The mark at the opening reads from the opening atom; one at the closing reads the other way.
-        BondMark written = open->second.mark != BondMark::None ? open->second.mark : mark;
-        addBond(from, atom, bondOrder, written);
+        // A mark at the opening reads from the opening atom; one at the closing from the closing atom.
+        if (open->second.mark != BondMark::None || mark == BondMark::None)
+            addBond(from, atom, bondOrder, open->second.mark);
+        else
+            addBond(atom, from, bondOrder, mark);
         std::replace(m_order[from].begin(), m_order[from].end(), kRingPlaceholder - number, atom);
         m_order[atom].push_back(from);
     }

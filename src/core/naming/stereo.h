@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/naming/naming.h"
+
+#include <QString>
+
+#include <vector>
+
+// E/Z and R/S descriptors from the arrangement a SMILES string states, by
+// the CIP priorities (atomic numbers sphere by sphere, multiple bonds
+// counted with duplicate atoms).
+namespace naming::stereo {
+
+struct Descriptor {
+    int locant = 0;  // on the parent chain or ring
+    QString label;   // "E", "Z", "R", "S"
+};
+
+struct Found {
+    std::vector<Descriptor> descriptors;
+    int unplaced = 0;     // stated, but off the parent (in a substituent): not cited
+    int undetermined = 0; // stated, but the priorities tie or the centre is not stereogenic
+};
+
+Found describe(const Molecule& molecule, const std::vector<int>& locants);
+
+// "(2E)-", "(E)-", "(2S,3E)-": the locant is left out for the one double bond of a molecule.
+QString prefixFor(const std::vector<Descriptor>& descriptors, bool onlyDoubleBond);
+
+} // namespace naming::stereo
