@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 namespace namedraw {
 namespace {
@@ -174,9 +173,6 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, [this] { window()->hide(); });
     clearAnswer();
     m_input->setFocus();
-    // RDKit takes a noticeable moment to load: it loads while the user
-    // types, so the first drawing comes as fast as the others.
-    QThreadPool::globalInstance()->start([] { drawing::moduleAvailable(); });
 }
 
 NameDrawWindow::~NameDrawWindow() = default;
@@ -189,7 +185,7 @@ void NameDrawWindow::ask(const QString& text)
 
 void NameDrawWindow::answerClicked()
 {
-    show(namecard::answer(m_input->text()));
+    showAnswer(namecard::answer(m_input->text()));
 }
 
 void NameDrawWindow::clearAnswer()
@@ -227,7 +223,7 @@ void NameDrawWindow::setValue(QLabel* label, const QString& caption, const QStri
     label->setAccessibleName(plain.isEmpty() ? caption : caption + QStringLiteral(": ") + plain);
 }
 
-void NameDrawWindow::show(const namecard::Answer& answer)
+void NameDrawWindow::showAnswer(const namecard::Answer& answer)
 {
     clearAnswer();
     m_answer = answer;

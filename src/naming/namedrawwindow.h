@@ -41,7 +41,7 @@ public:
 
 private:
     void answerClicked();
-    void show(const namecard::Answer& answer);
+    void showAnswer(const namecard::Answer& answer);
     void clearAnswer();
     void redraw();
     void saveDrawing(bool png);

@@ -107,8 +107,7 @@ void PracticeWindow::buildChoices()
         box->setObjectName(QString::fromLatin1(kExerciseBoxes[i]));
         box->setFont(kTextFont.toQFont());
         box->setAccessibleName(box->text());
-        // Naming organic compounds is chosen, not given: a seed keeps the round it always had.
-        box->setChecked(kExercises[i] != Exercise::OrganicNames);
+        box->setChecked(true);
         box->setGeometry(geometry::pixels(geometry::Twips{120, top, 3960, 255}));
         top += 258; // five rows in the frame
 

@@ -1,7 +1,7 @@
 """The "Name and Draw" window through AT-SPI alone: opened from the View menu,
 a structure typed and answered, the names and formulas read from the labels,
 the drawing's text alternative read, the locants switched off, and the drawing
-module (RDKit) loaded only once the window opens. walk.py calls
+module (RDKit) loaded only once a structure is drawn. walk.py calls
 check_name_and_draw with itself, for its helpers and its list of failures."""
 
 import pyatspi
@@ -17,7 +17,7 @@ def drawing_module_loaded(pid):
 
 def check_name_and_draw(walk, app, main, pid):
     check = walk.check
-    check(not drawing_module_loaded(pid), "the drawing module (RDKit) is not loaded before \"Name and Draw\" opens")
+    check(not drawing_module_loaded(pid), "the drawing module (RDKit) is not loaded before a structure is drawn")
     view = walk.find(main, "View")
     if not check(view is not None and view.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has "View"'):
         return

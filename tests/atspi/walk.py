@@ -491,7 +491,7 @@ def check_practice(app, main):
     if not check(win is not None, f'"Practice and Worksheets…" opens "{caption}"'):
         return
     check_no_owner(caption)
-    for name in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas"):
+    for name in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas", "Name the compound / Give the formula"):
         box = find(win, name, pyatspi.ROLE_CHECK_BOX)
         if check(box is not None, f'the check box "{name}" is there'):
             if has(box, pyatspi.STATE_CHECKED):

@@ -59,7 +59,8 @@ private slots:
         QTest::newRow("formula not stored: named by rule") << name << "CH3CH(OH)CH3" << "propan-2-ol" + kMark;
         QTest::newRow("branched, not stored") << name << "CH3CH(CH3)CH2CH2OH" << "3-methylbutan-1-ol" + kMark;
         QTest::newRow("ring, not stored") << name << "C6H5CH3" << "methylbenzene" + kMark;
-        QTest::newRow("SMILES, not stored") << name << "CC(=O)OCC" << "ethyl ethanoate" + kMark;
+        QTest::newRow("a SMILES string is no formula here") << name << "CC(=O)OCC" << kNoMatch;
+        QTest::newRow("cobalt is no SMILES string") << name << "Co" << kNoMatch;
         QTest::newRow("not stored, not read") << name << "CH3CH(OH" << kNoMatch;
         QTest::newRow("a name is no formula") << name << "propan-2-ol" << kNoMatch;
         QTest::newRow("stored inorganic stays") << name << "NaCl" << "Sodium chloride";
@@ -70,6 +71,7 @@ private slots:
         QTest::newRow("name that breaks a rule")
             << formula << "2-ethylbutane" << "CH3CH2CH(CH3)CH2CH3 (C6H14)\nThe name by the rules is 3-methylpentane." + kMark;
         QTest::newRow("stored inorganic name stays") << formula << "Chromyl chloride" << "CrO2Cl2";
+        QTest::newRow("molecular and condensed alike: said once") << formula << "methane" << "CH4" + kMark;
         QTest::newRow("neither stored nor read") << formula << "unobtainium" << kNoMatch;
     }
     void answers()

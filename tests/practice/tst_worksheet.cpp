@@ -90,7 +90,7 @@ bool inOrder(const QString& text, const QStringList& parts)
 }
 
 const practice::Settings kAll{{practice::Exercise::ElementSymbols, practice::Exercise::MolarMass, practice::Exercise::Balancing,
-                               practice::Exercise::CompoundNames},
+                               practice::Exercise::CompoundNames, practice::Exercise::OrganicNames},
                               practice::ElementGroup::FirstTwenty};
 
 } // namespace

@@ -120,7 +120,9 @@ std::optional<QString> formulaByRule(QStringView name)
     if (card.outcome != Outcome::Answered)
         return std::nullopt;
     const QString molecular = card.card.molecularFormula;
-    QString text = card.card.condensedFormula.isEmpty() ? molecular : QStringLiteral("%1 (%2)").arg(card.card.condensedFormula, molecular);
+    const QString& condensed = card.card.condensedFormula;
+    // Beside a book form that says more than the molecular formula (CH4 says all).
+    QString text = condensed.isEmpty() || condensed == molecular ? molecular : QStringLiteral("%1 (%2)").arg(condensed, molecular);
     if (!read->preferred)
         //: after a formula found for a name that is not the preferred one; %1 the name by the rules
         text += u'\n' + QCoreApplication::translate("namecard", "The name by the rules is %1.").arg(card.card.systematic);
@@ -131,8 +133,9 @@ std::optional<QString> nameByRule(QStringView structure)
 {
     const auto read = naming::readStructure(structure.trimmed());
     const auto* reading = std::get_if<naming::Reading>(&read);
-    // The formula search reads formulas: a name typed there is the name search's business.
-    if (!reading || reading->kind == naming::InputKind::Name)
+    // The formula search reads condensed formulas only: a name is the name
+    // search's business, and a formula such as "Co" (cobalt) is no SMILES string there.
+    if (!reading || reading->kind != naming::InputKind::CondensedFormula)
         return std::nullopt;
     const Answer card = answerFor(reading->molecule);
     if (card.outcome != Outcome::Answered)

@@ -61,7 +61,7 @@ QString orderedSmiles(const naming::Molecule& molecule);
 // with the molecular formula beside it, "CH3CH(OH)CH3 (C3H8O)" (the molecular
 // formula alone where no book form is built), and for a name that is not the
 // preferred one the name by the rules after it. The formula search's: the
-// systematic name of a condensed formula or SMILES string. Nothing when the
+// systematic name of a condensed formula (a SMILES string is not read there). Nothing when the
 // text is not read, or is beyond the rules.
 std::optional<QString> formulaByRule(QStringView name);
 std::optional<QString> nameByRule(QStringView structure);
