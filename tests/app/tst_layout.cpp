@@ -26,10 +26,10 @@ private slots:
     {
         QStringList names = m_program->forms.kindNames();
         // The design's 19 kinds, the equation balancer, the gas law and solutions
-        // calculators and the practice window.
-        QCOMPARE(names.size(), 23);
+        // calculators, the practice window and Name and Draw.
+        QCOMPARE(names.size(), 24);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 23);
+        QCOMPARE(names.size(), 24);
     }
 
     void windowKindFrame_data()

@@ -180,7 +180,7 @@ private slots:
     void settingsChooseTheQuestions()
     {
         QWidget* window = open();
-        for (const char* name : {"chkMolarMass", "chkBalancing", "chkNames"})
+        for (const char* name : {"chkMolarMass", "chkBalancing", "chkNames", "chkOrganic"})
             window->findChild<QCheckBox*>(QLatin1String(name))->setChecked(false);
         window->findChild<QComboBox*>(QStringLiteral("cboElements"))->setCurrentIndex(2);
         typeAndEnter(box(window, "txtSeed"), QStringLiteral("77"));

@@ -139,7 +139,14 @@ private slots:
         }
         QVERIFY(inOrder(pages[0], prompts));
         QVERIFY(!pages[0].contains(QStringLiteral("Answer key")));
-        QVERIFY(inOrder(pages[1], answers));
+        // A long line of working may wrap at a hyphen ("3-methyl…"), which the
+        // text extraction drops or follows with a blank: the key is compared
+        // without blanks and hyphens.
+        QStringList unblanked;
+        for (const QString& answer : answers)
+            unblanked << QString(answer).remove(u' ').remove(u'-');
+        // Ligatures ("ﬃ" in "suffix") are read back as their letters.
+        QVERIFY(inOrder(pages[1].normalized(QString::NormalizationForm_KC).remove(u' ').remove(u'-'), unblanked));
         QCOMPARE(m_dialogs.messages.size(), 1);
         QVERIFY2(m_dialogs.messages.first().text.contains(QStringLiteral("No printer is set up")), qPrintable(m_dialogs.messages.first().text));
     }
