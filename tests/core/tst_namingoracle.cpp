@@ -93,7 +93,14 @@ private slots:
         for (const QString& line : unparsedPubchem)
             qInfo("UNPARSED %s", qPrintable(line));
         QCOMPARE(graphsMatching, named);
-        QVERIFY(named > 1000);
+        QVERIFY(named > 1800);
+        // Every generated name reads back into its compound.
+        QCOMPARE(roundTrips, named);
+        // The figures reached when the rules were written, as floors: the
+        // disagreements left are listed above with their reasons in the docs.
+        QVERIFY2(percent(agreed, named) >= 98.5, "names agreeing with PubChem fell");
+        QVERIFY2(percent(pubchemParsed, pubchemInScope) >= 98.0, "PubChem names read back fell");
+        QVERIFY2(median(namingTimes) < 1.0 && median(parsingTimes) < 1.0, "naming or parsing one structure takes a millisecond or more");
     }
 };
 

@@ -12,6 +12,28 @@ namespace naming {
 
 std::variant<Molecule, Unreadable> parseCondensed(QStringView formula)
 {
+    // Salts of carboxylic acids as books write them: CH3COONa, (CH3COO)2Ca is not read.
+    static const char* const metals[] = {"Na", "Li", "K"};
+    for (const char* metal : metals) {
+        const QLatin1String symbol(metal);
+        if (formula.endsWith(symbol) && formula.chopped(symbol.size()).endsWith(QLatin1String("COO"))) {
+            auto acid = parseCondensed(formula.chopped(symbol.size()).toString() + u'H');
+            if (auto* molecule = std::get_if<Molecule>(&acid)) {
+                const auto adj = graph::adjacency(*molecule);
+                for (int o = int(molecule->atoms.size()) - 1; o >= 0; --o)
+                    if (molecule->atoms[o].element == u"O" && molecule->atoms[o].hydrogens == 1 && adj[o].size() == 1) {
+                        molecule->atoms[o].hydrogens = 0;
+                        molecule->atoms[o].charge = -1;
+                        break;
+                    }
+                Atom cation;
+                cation.element = symbol;
+                cation.charge = 1;
+                molecule->atoms.push_back(cation);
+            }
+            return acid;
+        }
+    }
     const std::variant<structure::Molecule, structure::Refusal> read = structure::read(formula);
     if (const auto* refusal = std::get_if<structure::Refusal>(&read)) {
         const qsizetype at = refusal->piece.isEmpty() ? 0 : formula.indexOf(refusal->piece);
@@ -29,7 +51,28 @@ std::variant<Molecule, Unreadable> parseCondensed(QStringView formula)
     }
     for (const structure::Bond& bond : plain.bonds)
         molecule.bonds.push_back({bond.from, bond.to, bond.order});
-    return molecule;
+    // Hydrogens written as atoms (the H of HCHO, HCOOH) become counts on their neighbours.
+    std::vector<int> keep;
+    for (int a = 0; a < int(molecule.atoms.size()); ++a)
+        if (molecule.atoms[a].element != u"H" || molecule.atoms.size() == 1)
+            keep.push_back(a);
+    if (keep.size() == molecule.atoms.size())
+        return molecule;
+    std::vector<int> index(molecule.atoms.size(), -1);
+    Molecule folded;
+    for (int a : keep) {
+        index[a] = int(folded.atoms.size());
+        folded.atoms.push_back(molecule.atoms[a]);
+    }
+    for (const Bond& bond : molecule.bonds) {
+        if (index[bond.from] != -1 && index[bond.to] != -1)
+            folded.bonds.push_back({index[bond.from], index[bond.to], bond.order});
+        else if (index[bond.from] != -1)
+            ++folded.atoms[index[bond.from]].hydrogens;
+        else if (index[bond.to] != -1)
+            ++folded.atoms[index[bond.to]].hydrogens;
+    }
+    return folded;
 }
 
 } // namespace naming

@@ -22,8 +22,10 @@ int defaultValence(const QString& element)
         return 4;
     if (element == u"N" || element == u"B")
         return 3;
-    if (element == u"O")
+    if (element == u"O" || element == u"S")
         return 2;
+    if (element == u"P")
+        return 3;
     if (isHalogen(element))
         return 1;
     return 0;

@@ -123,6 +123,9 @@ QString toSmiles(const Molecule& molecule)
         return text + u']';
     };
     std::map<std::pair<int, int>, int> ringNumbers;
+    const auto ringLabel = [](int number) {
+        return number < 10 ? QString::number(number) : QStringLiteral("%%1").arg(number);
+    };
     int nextNumber = 1;
     QString out;
     std::vector<bool> done(n, false);
@@ -136,9 +139,9 @@ QString toSmiles(const Molecule& molecule)
             auto found = ringNumbers.find(key);
             if (found == ringNumbers.end()) {
                 ringNumbers[key] = nextNumber;
-                out += bondSign(nb.order) + QString::number(nextNumber++);
+                out += bondSign(nb.order) + ringLabel(nextNumber++);
             } else {
-                out += QString::number(found->second);
+                out += ringLabel(found->second);
             }
         }
         std::vector<graph::Neighbour> children;

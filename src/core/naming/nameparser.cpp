@@ -112,6 +112,15 @@ public:
         }
     }
 
+    // A name that reads but does not fit (a locant beyond the chain) says so, whatever was read further.
+    std::optional<Stop> misfit;
+    int depth = 0; // nesting of unbracketed substituted prefixes
+    void semantic(int pos, const char* message)
+    {
+        if (!misfit)
+            misfit = Stop{pos, tr(message)};
+    }
+
     bool at(int pos, const char* word) const { return QStringView(t).mid(pos).startsWith(QLatin1String(word)); }
 
     std::optional<std::vector<int>> locants(int& pos) const
@@ -565,21 +574,28 @@ public:
                 int q = p;
                 if (auto simple = simplePrefix(q, end))
                     options.push_back({*simple, q});
-                // Alkyl prefixes without brackets: methyl, propan-2-yl, prop-2-enyl, cyclohexyl, ethoxy.
+                // Alkyl prefixes without brackets: methyl, propan-2-yl, prop-2-enyl, cyclohexyl, ethoxy,
+                // and, as PubChem writes them, substituted ones: trichloromethyl, 2-methylpropyl.
                 for (int stop = p + 2; stop <= end; ++stop) {
                     if (!(at(stop - 2, "yl") || at(stop - 3, "oxy")))
                         continue;
-                    std::vector<PrefixSpec> none;
                     const int saved = furthest;
                     const QString savedMessage = furthestMessage;
+                    const auto savedMisfit = misfit;
                     ParentSpec sp;
                     if (parent(p, stop, true, sp)) {
                         if (auto f = build(sp, p))
                             options.push_back({*f, stop});
-                    } else {
-                        furthest = saved;
-                        furthestMessage = savedMessage;
+                    } else if (depth < 2) {
+                        ++depth;
+                        std::vector<PrefixSpec> inner;
+                        if (auto f = substituted(p, stop, true, inner))
+                            options.push_back({*f, stop});
+                        --depth;
                     }
+                    furthest = saved;
+                    furthestMessage = savedMessage;
+                    misfit = savedMisfit;
                 }
             }
             for (auto& [frag, after] : options) {
@@ -600,6 +616,8 @@ public:
             }
             (void)start;
         }
+        if (afterLocants > pos)
+            reached(afterLocants, "A prefix name was expected here.");
         reached(pos, "No prefix or parent name starts here.");
         return std::nullopt;
     }
@@ -649,7 +667,7 @@ public:
             }
             for (int l : locs) {
                 if (l < 1 || l > n) {
-                    reached(pre.position, "A locant is larger than the parent chain or ring.");
+                    semantic(pre.position, "A locant is larger than the parent chain or ring.");
                     return false;
                 }
                 if (oxo) {
@@ -696,6 +714,15 @@ QString cleaned(QStringView name)
     };
     for (const auto& [from, to] : words)
         text.replace(QLatin1String(from), QLatin1String(to));
+    // Multiplied simple prefixes in PubChem's form: hexakis(chloro) is hexachloro.
+    static const QRegularExpression kis(QStringLiteral("\\b(bis|tris|[a-z]+kis)\\(([a-z]+)\\)"));
+    for (QRegularExpressionMatch match; (match = kis.match(text)).hasMatch();) {
+        QString word = match.captured(1);
+        word = word == u"bis" ? QStringLiteral("di") : word == u"tris" ? QStringLiteral("tri") : word.chopped(3);
+        text.replace(match.capturedStart(), match.capturedLength(), word + match.captured(2));
+    }
+    static const QRegularExpression longAlkoxy(QStringLiteral("(pent|hex|hept|oct|non|dec|undec|dodec|tridec|tetradec|pentadec|hexadec|heptadec|octadec|nonadec|icos)oxy"));
+    text.replace(longAlkoxy, QStringLiteral("\\1yloxy"));
     // E/Z and R/S descriptors are read past: the structure is built without its arrangement.
     static const QRegularExpression descriptors(QStringLiteral("\\((?:\\d*[ezrs])(?:,\\d*[ezrs])*\\)-"));
     text.remove(descriptors);
@@ -804,6 +831,8 @@ std::variant<Molecule, Unreadable> readName(const QString& text)
     NameReader reader(text);
     std::vector<PrefixSpec> prefixes;
     auto result = reader.substituted(0, int(text.size()), false, prefixes);
+    if (!result && reader.misfit)
+        return Unreadable{reader.misfit->position, reader.misfit->message};
     if (!result)
         return Unreadable{reader.furthest, reader.furthestMessage.isEmpty() ? tr("The name was not read.") : reader.furthestMessage};
     return result->molecule;

@@ -1359,7 +1359,9 @@ NameOutcome nameOf(const Molecule& input)
         // Acetic acid keeps its name when substituted: 2-hydroxyethanoic acid, 2-hydroxyacetic acid.
         if (naming.retained.isEmpty()) {
             static const std::pair<const char*, const char*> parents[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"},
-                {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"}};
+                {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"},
+                {"benzene-1,2-dicarboxylic acid", "phthalic acid"}, {"benzene-1,3-dicarboxylic acid", "isophthalic acid"},
+                {"benzene-1,4-dicarboxylic acid", "terephthalic acid"}};
             for (const auto& [systematicEnd, retainedEnd] : parents) {
                 const QLatin1String end(systematicEnd);
                 if (naming.systematic.endsWith(end) && !naming.systematic.endsWith(QLatin1String("methanoic acid"))
@@ -1378,9 +1380,17 @@ NameOutcome nameOf(const Molecule& input)
             const stereo::Found found = stereo::describe(input, naming.locants);
             Step step{StepKind::Stereo, {}};
             if (!found.descriptors.empty()) {
+                // Double bonds that could carry E/Z: C=C outside rings (ring bonds of a benzene ring never do).
                 int doubleBonds = 0;
-                for (const Bond& bond : input.bonds)
-                    doubleBonds += bond.order == 2 && input.atoms[bond.from].element == u"C" && input.atoms[bond.to].element == u"C";
+                {
+                    Perception p;
+                    p.molecule = &input;
+                    p.adj = graph::adjacency(input);
+                    findRings(p);
+                    for (const Bond& bond : input.bonds)
+                        doubleBonds += bond.order == 2 && input.atoms[bond.from].element == u"C" && input.atoms[bond.to].element == u"C"
+                            && !(p.ringOf[bond.from] != -1 && p.ringOf[bond.from] == p.ringOf[bond.to]);
+                }
                 const QString prefix = stereo::prefixFor(found.descriptors, doubleBonds == 1);
                 for (const stereo::Descriptor& d : found.descriptors)
                     step.texts << tr("At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).").arg(d.locant).arg(d.label);

@@ -23,7 +23,13 @@ std::variant<Reading, Unreadable, BeyondScope> readStructure(QStringView text)
     const auto smiles = parseSmiles(typed);
     if (const auto* molecule = std::get_if<Molecule>(&smiles))
         return Reading{*molecule, InputKind::Smiles, std::nullopt};
-    // The reading that got furthest says where the text stopped making sense.
+    // A text with the small letters of a name is answered by the name reader;
+    // otherwise the reading that got furthest says where the text stopped making sense.
+    bool nameLike = false;
+    for (QChar c : typed)
+        nameLike = nameLike || (c.isLower() && !QStringLiteral("cnosbp").contains(c));
+    if (nameLike)
+        return shift(std::get<Unreadable>(name));
     Unreadable best = std::get<Unreadable>(condensed);
     for (const Unreadable& other : {std::get<Unreadable>(name), std::get<Unreadable>(smiles)})
         if (other.position > best.position)

@@ -180,7 +180,7 @@ private:
         const QChar c = m_text[m_pos];
         if (c == u'[')
             return readBracket();
-        static const char* const organic[] = {"Cl", "Br", "B", "C", "N", "O", "F", "I", "b", "c", "n", "o"};
+        static const char* const organic[] = {"Cl", "Br", "B", "C", "N", "O", "S", "P", "F", "I", "b", "c", "n", "o", "s", "p"};
         for (const char* symbol : organic) {
             const QLatin1String s(symbol);
             if (m_text.mid(m_pos).startsWith(s)) {

@@ -156,6 +156,62 @@ bool inSmallRing(const Molecule& m, const std::vector<std::vector<graph::Neighbo
     return distance[b] != -1 && distance[b] + 1 < 8;
 }
 
+// Whether a ring atom sees the same ring both ways round (1,4-dimethylcyclohexane):
+// then it is no stereocentre, whatever the sphere-by-sphere comparison finds. The
+// check is coarse on purpose: a ring it thinks symmetric only loses a descriptor.
+bool symmetricRing(const Molecule& m, const std::vector<std::vector<graph::Neighbour>>& adj, int centre)
+{
+    std::vector<int> ringNeighbours;
+    for (const graph::Neighbour& nb : adj[centre]) {
+        // A neighbour is on a ring through the centre when a path leads back without the bond.
+        std::vector<bool> seen(m.atoms.size(), false);
+        std::vector<int> queue{nb.atom};
+        seen[nb.atom] = true;
+        seen[centre] = true;
+        bool back = false;
+        for (std::size_t i = 0; i < queue.size() && !back; ++i)
+            for (const graph::Neighbour& next : adj[queue[i]]) {
+                if (next.atom == centre && queue[i] != nb.atom)
+                    back = true;
+                if (!seen[next.atom]) {
+                    seen[next.atom] = true;
+                    queue.push_back(next.atom);
+                }
+            }
+        if (back)
+            ringNeighbours.push_back(nb.atom);
+    }
+    if (ringNeighbours.size() != 2)
+        return false;
+    const auto walk = [&](int first) {
+        std::vector<QString> signature;
+        int previous = centre, current = first;
+        for (int step = 0; step < int(m.atoms.size()) && current != centre; ++step) {
+            QStringList outside;
+            int next = -1;
+            for (const graph::Neighbour& nb : adj[current]) {
+                if (nb.atom == previous)
+                    continue;
+                bool onRing = false;
+                for (const graph::Neighbour& further : adj[nb.atom])
+                    onRing = onRing || (further.atom != current && (further.atom == centre || adj[further.atom].size() > 1));
+                if (next == -1 && onRing && adj[nb.atom].size() >= 2)
+                    next = nb.atom;
+                else
+                    outside << m.atoms[nb.atom].element + QString::number(m.atoms[nb.atom].hydrogens) + QString::number(adj[nb.atom].size());
+            }
+            outside.sort();
+            signature.push_back(m.atoms[current].element + QString::number(m.atoms[current].hydrogens) + u'|' + outside.join(u','));
+            if (next == -1)
+                break;
+            previous = current;
+            current = next;
+        }
+        return signature;
+    };
+    return walk(ringNeighbours[0]) == walk(ringNeighbours[1]);
+}
+
 } // namespace
 
 Found describe(const Molecule& m, const std::vector<int>& locants)
@@ -220,7 +276,7 @@ Found describe(const Molecule& m, const std::vector<int>& locants)
         if (atom.chirality == Chirality::None)
             continue;
         std::vector<int> order = atom.stereoOrder;
-        if (order.size() != 4) {
+        if (order.size() != 4 || symmetricRing(m, cip.adj, c)) {
             ++found.undetermined;
             continue;
         }
