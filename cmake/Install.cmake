@@ -14,6 +14,8 @@ set(VORELLE_DATABASE_FILES Elements.mdb compoundnamedb.mdb compoundsymboldb.mdb)
 install(TARGETS vorelle RUNTIME DESTINATION "${VORELLE_PROGRAM_DIR}")
 # The print dialog module, opened from the program folder on first use.
 install(TARGETS vorelle-print LIBRARY DESTINATION "${VORELLE_PROGRAM_DIR}")
+# The drawing module (RDKit), likewise.
+install(TARGETS vorelle-draw LIBRARY DESTINATION "${VORELLE_PROGRAM_DIR}")
 foreach(file IN LISTS VORELLE_DATABASE_FILES)
     install(FILES "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${file}" DESTINATION "${VORELLE_PROGRAM_DIR}")
 endforeach()

@@ -3,7 +3,7 @@
 # run time. Rewritten (only when it changes) each time CMake runs; editing a
 # list makes CMake run again.
 set(practice_inc "// Written by cmake/PracticeData.cmake from data/practice. Do not edit.\n")
-foreach(list_name reactions compounds)
+foreach(list_name reactions compounds organic)
     set(list_file "${PROJECT_SOURCE_DIR}/data/practice/${list_name}.tsv")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list_file}")
     file(READ "${list_file}" list_text)

@@ -94,6 +94,18 @@ void addPracticeMenu(QMenuBar& bar, Forms& forms, QObject* context)
     QObject::connect(open, &QAction::triggered, context, [&forms] { forms.show(QStringLiteral("Practice")); });
 }
 
+// "Name and Draw…" in the View menu, made with the menu's other entries
+// when it first opens; the window is built on first use.
+void addNamingEntry(QMenu* view, Forms& forms)
+{
+    if (view->findChild<QAction*>(QStringLiteral("mnuNameDraw")))
+        return;
+    view->addSeparator();
+    QAction* open = view->addAction(QCoreApplication::translate("app::ChemistryMain", "&Name and Draw…"));
+    open->setObjectName(QStringLiteral("mnuNameDraw"));
+    QObject::connect(open, &QAction::triggered, view, [&forms] { forms.show(QStringLiteral("NameDraw")); });
+}
+
 } // namespace
 
 ChemistryMain::ChemistryMain(Forms& forms, const services::Services& services)
@@ -146,6 +158,7 @@ void ChemistryMain::buildViewMenu()
         m_periodicPage->fillViewMenu(view);
         addNuclideEntries(view, m_forms, *m_periodicPage);
         addViewWindows(view);
+        addNamingEntry(view, m_forms);
     });
 }
 

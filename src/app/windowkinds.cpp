@@ -4,6 +4,7 @@
 #include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "lookup/compoundsearch.h"
+#include "naming/namedrawwindow.h"
 #include "nuclides/nuclidewindows.h"
 #include "plots/plotwindow.h"
 #include "practice/practicewindow.h"
@@ -66,6 +67,8 @@ void registerWindowKinds(Forms& forms, const services::Services& services)
          [&dialogs = services.dialogs] { return practice::createPracticeWindow(dialogs); }},
         {plots::PlotWindow::kKind, "Vorelle - Plot", {plots::PlotWindow::kClientWidthTwips, plots::PlotWindow::kClientHeightTwips}, B::FixedSingle, P::SystemDefault,
          [&forms, &dialogs = services.dialogs] { return plots::createPlotWindow(dialogs, [&forms](int z) { ChemistryMain::showElementIn(forms, z); }); }},
+        {namedraw::NameDrawWindow::kKind, "Name and Draw", {10200, 8520}, B::FixedSingle, P::SystemDefault,
+         [] { return namedraw::createNameDrawWindow(); }},
         {"Matterphases", "Vorelle Tutorials| Matter Phases", {6495, 4215}, B::FixedToolWindow, P::SystemDefault, tutorial("Matterphases")},
         {"Balancechem", "Vorelle Tutorials| Balancing Chemical Equations", {6840, 4665}, B::FixedToolWindow, P::SystemDefault, tutorial("Balancechem")},
         {nucleus::kIsotopesKind, QCoreApplication::translate("app::WindowKinds", "Isotopes"), {9900, 6900}, B::FixedSingle, P::SystemDefault, [] { return nucleus::createIsotopesWindow(); }},

@@ -4,6 +4,7 @@
 #include "cli/decaycommand.h"
 #include "cli/isotopescommand.h"
 #include "cli/plotcommand.h"
+#include "cli/namingcommands.h"
 #include "cli/textlayout.h"
 
 #include <deployment.h>
@@ -46,6 +47,8 @@ const CommandDescription kCommands[] = {
      [](const QString& query, const refdb::ReferenceDb&) { return isotopes(query); }},
     {"decay", "NUCLIDE --time T", "the fraction left after a time (s, min, h, d, y) and the activity of one mole", true,
      [](const QString& query, const refdb::ReferenceDb&) { return decayOf(query); }, "--time"},
+    {"iupac", "STRUCTURE...", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)", false, &iupacOf},
+    {"structure", "NAME", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)", true, &structureOf},
 };
 
 // Options with a value that some command reads itself: they pass to it as operands.
@@ -263,7 +266,7 @@ int runCommand(int argc, char* argv[])
     // The plot command reads options of its own (--from, --svg FILE, ...).
     if (argc >= 2 && argv[1] == QByteArrayView("plot"))
         return runPlot(argv, argumentsOf(argc, argv).mid(1));
-    const Arguments arguments = parse(argumentsOf(argc, argv));
+    const Arguments arguments = parse(takeDrawingOptions(argumentsOf(argc, argv)));
     if (!arguments.unknownOption.isEmpty())
         return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));
     if (arguments.help) {

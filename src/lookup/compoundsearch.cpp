@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/pictures.h"
 #include "core/compounds/lookups.h"
+#include "core/namecard/namecard.h"
 #include "core/text/quoting.h"
 
 #include <deployment.h>
@@ -68,11 +69,18 @@ struct SearchDescription {
     refdb::Answer (*search)(const refdb::ReferenceDb&, const QString&);
     // Completions offered while Text1 is typed into; none when null.
     refdb::ListAnswer (*suggest)(const refdb::ReferenceDb&, const QString&) = nullptr;
+    // The answer the naming rules give for compounds in their scope.
+    std::optional<QString> (*byRule)(QStringView) = nullptr;
+    // Whether the rules answer before the stored answer (the name search: the
+    // book's condensed formula, which the files do not hold for every compound),
+    // or only when the files hold nothing (the formula search).
+    bool rulesFirst = false;
 };
 
-const SearchDescription kNameFromFormula{kCompoundRows, refdb::kCompoundNameFile, &lookups::nameOfFormula};
+const SearchDescription kNameFromFormula{kCompoundRows, refdb::kCompoundNameFile, &lookups::nameOfFormula, nullptr,
+                                         &namecard::nameByRule, false};
 const SearchDescription kFormulaFromName{kCompound2Rows, refdb::kCompoundSymbolFile, &lookups::formulaOfName,
-                                         &lookups::namesStartingWith};
+                                         &lookups::namesStartingWith, &namecard::formulaByRule, true};
 
 // Both search windows: a text typed into Text1, the answer shown in Text2.
 class CompoundSearch : public QWidget {
@@ -151,9 +159,17 @@ private:
     {
         const refdb::ReferenceDb db(m_dataFolder);
         const refdb::Answer answer = m_description.search(db, m_input->text());
-        if (const auto* found = std::get_if<refdb::Found>(&answer)) {
+        const auto* found = std::get_if<refdb::Found>(&answer);
+        const bool noMatch = std::holds_alternative<refdb::NoMatch>(answer);
+        // The rules answer for what the files do not hold, marked so that a
+        // generated answer is never taken for a stored one.
+        const std::optional<QString> byRule = (m_description.rulesFirst && found) || noMatch ? m_description.byRule(m_input->text())
+                                                                                              : std::nullopt;
+        if (byRule) {
+            m_result->showText(found ? *byRule : *byRule + u'\n' + namecard::namedByRuleMark());
+        } else if (found) {
             m_result->showText(found->value.toString()); // an empty field shows as an empty box
-        } else if (std::holds_alternative<refdb::NoMatch>(answer)) {
+        } else if (noMatch) {
             m_result->showText(QString::fromLatin1(lookups::kNoMatchText));
         } else {
             // The previous result stays; the user learns which file failed and why.

@@ -61,7 +61,8 @@ const ControlSpec kControls[] = {
 };
 
 // The exercise check boxes, inside fraExercises, one a row.
-constexpr const char* kExerciseBoxes[] = {"chkElements", "chkMolarMass", "chkBalancing", "chkNames"};
+constexpr const char* kExerciseBoxes[] = {"chkElements", "chkMolarMass", "chkBalancing", "chkNames", "chkOrganic"};
+static_assert(std::size(kExerciseBoxes) == std::size(kExercises));
 
 } // namespace
 
@@ -107,8 +108,9 @@ void PracticeWindow::buildChoices()
         box->setFont(kTextFont.toQFont());
         box->setAccessibleName(box->text());
         box->setChecked(true);
-        box->setGeometry(geometry::pixels(geometry::Twips{120, top, 3960, 285}));
-        top += 315;
+        box->setGeometry(geometry::pixels(geometry::Twips{120, top, 3960, 255}));
+        top += 258; // five rows in the frame
+
         m_exercises << box;
     }
 

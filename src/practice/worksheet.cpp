@@ -1,5 +1,7 @@
 #include "practice/worksheet.h"
 
+#include "core/text/bookform.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -7,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 
 namespace practice {
 namespace {
@@ -70,6 +74,29 @@ public:
         m_y += height;
     }
 
+    // A text that holds formulas, as a book prints them: counts as
+    // subscripts, charges as superscripts, "->" as the arrow. The glyphs are
+    // the text's own characters, so a reader copying from the PDF gets them.
+    void formulaText(const QString& plain, const QFont& font, double indent = 0, QColor colour = Qt::black)
+    {
+        QTextDocument document;
+        layOut(document, plain, font, indent, colour);
+        m_painter.save();
+        m_painter.translate(m_margin + indent, m_y);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, colour);
+        document.documentLayout()->draw(&m_painter, context);
+        m_painter.restore();
+        m_y += document.size().height();
+    }
+
+    double formulaHeightOf(const QString& plain, const QFont& font, double indent = 0)
+    {
+        QTextDocument document;
+        layOut(document, plain, font, indent, Qt::black);
+        return document.size().height();
+    }
+
     // A line to write an answer on, from `indent` to the right margin.
     void answerLine(double indent, double height)
     {
@@ -82,6 +109,16 @@ public:
     int pages() const { return m_pages; }
 
 private:
+    void layOut(QTextDocument& document, const QString& plain, const QFont& font, double indent, QColor colour)
+    {
+        document.documentLayout()->setPaintDevice(&m_device);
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setTextWidth(m_width - indent);
+        document.setHtml(QStringLiteral("<div style=\"color:%1\">%2</div>")
+                             .arg(colour.name(), bookform::richFormula(plain).replace(u'\n', QStringLiteral("<br>"))));
+    }
+
     void newPage()
     {
         m_device.newPage();
@@ -155,8 +192,8 @@ int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)
     pages.space(4);
     for (qsizetype i = 0; i < sheet.questions.size(); ++i) {
         const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(sheet.questions[i].prompt);
-        pages.reserve(pages.heightOf(line, question) + lineGap * 1.3);
-        pages.text(line, question);
+        pages.reserve(pages.formulaHeightOf(line, question) + lineGap * 1.3);
+        pages.formulaText(line, question);
         pages.answerLine(indent, lineGap);
         pages.space(2.5);
     }
@@ -165,9 +202,9 @@ int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)
     for (qsizetype i = 0; i < sheet.questions.size(); ++i) {
         const Question& q = sheet.questions[i];
         const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(q.answer);
-        pages.reserve(pages.heightOf(line, question) + pages.heightOf(q.working, small, indent));
-        pages.text(line, sheetFont(11, true));
-        pages.text(q.working, small, indent, Qt::darkGray);
+        pages.reserve(pages.formulaHeightOf(line, question) + pages.formulaHeightOf(q.working, small, indent));
+        pages.formulaText(line, sheetFont(11, true));
+        pages.formulaText(q.working, small, indent, Qt::darkGray);
         pages.space(1.5);
     }
     painter.end();

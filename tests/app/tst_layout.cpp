@@ -26,11 +26,11 @@ private slots:
     {
         QStringList names = m_program->forms.kindNames();
         // The design's 19 kinds, the equation balancer, the gas law and solutions
-        // calculators, the practice window, the three windows of the nucleus
-        // and the plot window.
-        QCOMPARE(names.size(), 27);
+        // calculators, the practice window, the three windows of the nucleus,
+        // the plot window and Name and Draw.
+        QCOMPARE(names.size(), 28);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 27);
+        QCOMPARE(names.size(), 28);
     }
 
     void windowKindFrame_data()

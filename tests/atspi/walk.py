@@ -497,7 +497,7 @@ def check_practice(app, main):
     if not check(win is not None, f'"Practice and Worksheets…" opens "{caption}"'):
         return
     check_no_owner(caption)
-    for name in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas"):
+    for name in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas", "Name the compound / Give the formula"):
         box = find(win, name, pyatspi.ROLE_CHECK_BOX)
         if check(box is not None, f'the check box "{name}" is there'):
             if has(box, pyatspi.STATE_CHECKED):
@@ -572,6 +572,7 @@ def main():
         check_colour_by(app, main_window)
         nuclides_walk.check(sys.modules[__name__], app, main_window)
         plots_walk.check_plot(sys.modules[__name__], app, main_window)
+        __import__("naming_walk").check_name_and_draw(sys.modules[__name__], app, main_window, process.pid)
     finally:
         status = stop(process)
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")

@@ -130,9 +130,13 @@ private slots:
         practice::Settings reversed = kEverything;
         std::reverse(reversed.exercises.begin(), reversed.exercises.end());
         QCOMPARE(prompts(practice::generate(reversed, 4711, 40)), prompts(first));
-        // The four exercises share the questions evenly.
-        for (Exercise exercise : practice::kExercises)
-            QCOMPARE(std::count_if(first.begin(), first.end(), [&](const auto& q) { return q.exercise == exercise; }), 10);
+        // The four chosen exercises share the questions evenly; one not chosen asks nothing.
+        const auto asked = [&](Exercise exercise) {
+            return std::count_if(first.begin(), first.end(), [&](const auto& q) { return q.exercise == exercise; });
+        };
+        for (Exercise exercise : kEverything.exercises)
+            QCOMPARE(asked(exercise), 10);
+        QCOMPARE(asked(Exercise::OrganicNames), 0);
         QVERIFY(practice::generate({{}, practice::ElementGroup::All}, 1, 10).isEmpty());
         QCOMPARE(practice::generate(kEverything, 1, 100000).size(), practice::kMaxQuestions);
     }

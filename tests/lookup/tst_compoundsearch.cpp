@@ -241,10 +241,10 @@ private slots:
         QTest::newRow("isopropyl alcohol is not 1-propanol") << "Compound" << "(CH3)2CHOH" << "Isopropanol";
         QTest::newRow("molecular formula of isomers lists them")
             << "Compound" << "C2H6O" << "2 compounds have the formula C2H6O:\nEthanol\nDimethyl ether";
-        QTest::newRow("name Ethanol: the formula a book prints") << "Compound2" << "Ethanol" << "CH3CH2OH";
+        QTest::newRow("name Ethanol: the formula a book prints") << "Compound2" << "Ethanol" << "CH3CH2OH (C2H6O)";
         QTest::newRow("name Glucose") << "Compound2" << "Glucose" << "C6H12O6";
-        QTest::newRow("ethanol in lower case") << "Compound2" << "ethanol" << "CH3CH2OH";
-        QTest::newRow("acetic acid") << "Compound2" << "acetic acid" << "CH3COOH";
+        QTest::newRow("ethanol in lower case") << "Compound2" << "ethanol" << "CH3CH2OH (C2H6O)";
+        QTest::newRow("acetic acid") << "Compound2" << "acetic acid" << "CH3COOH (C2H4O2)";
         QTest::newRow("salt in lower case") << "Compound" << "nacl" << "Sodium chloride";
         QTest::newRow("cobalt chloride reversed") << "Compound" << "Cl2Co" << "Cobalt(II) chloride";
         QTest::newRow("hydrate typed with a full stop") << "Compound" << "CuSO4.5H2O" << "Copper(II) sulfate pentahydrate";

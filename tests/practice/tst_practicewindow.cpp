@@ -33,7 +33,7 @@ void typeAndEnter(QLineEdit* edit, const QString& text)
 }
 
 const practice::Settings kAll{{practice::Exercise::ElementSymbols, practice::Exercise::MolarMass, practice::Exercise::Balancing,
-                               practice::Exercise::CompoundNames},
+                               practice::Exercise::CompoundNames, practice::Exercise::OrganicNames},
                               practice::ElementGroup::FirstTwenty};
 
 // An answer of the asked kind that is wrong.
@@ -46,6 +46,8 @@ QString wrongAnswer(const practice::Question& q)
         return QStringList(practice::reactions()[std::size_t(q.item)].species.size(), QStringLiteral("97")).join(QLatin1Char(' '));
     case practice::Form::FormulaOfCompound:
         return QStringLiteral("He");
+    case practice::Form::StructureOfName:
+        return QStringLiteral("CH3CH2CH2CH2CH2CH2CH2CH2CH2CH3"); // decane, not among the exercise's compounds
     default:
         return QStringLiteral("Zz");
     }
@@ -178,7 +180,7 @@ private slots:
     void settingsChooseTheQuestions()
     {
         QWidget* window = open();
-        for (const char* name : {"chkMolarMass", "chkBalancing", "chkNames"})
+        for (const char* name : {"chkMolarMass", "chkBalancing", "chkNames", "chkOrganic"})
             window->findChild<QCheckBox*>(QLatin1String(name))->setChecked(false);
         window->findChild<QComboBox*>(QStringLiteral("cboElements"))->setCurrentIndex(2);
         typeAndEnter(box(window, "txtSeed"), QStringLiteral("77"));

@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 #include "practice/printing.h"
 #include "practice/worksheet.h"
+#include "core/text/bookform.h"
 #include "printdialog/printdialog.h"
 #include "support/recorders.h"
 #include "support/testmain.h"
@@ -89,7 +90,7 @@ bool inOrder(const QString& text, const QStringList& parts)
 }
 
 const practice::Settings kAll{{practice::Exercise::ElementSymbols, practice::Exercise::MolarMass, practice::Exercise::Balancing,
-                               practice::Exercise::CompoundNames},
+                               practice::Exercise::CompoundNames, practice::Exercise::OrganicNames},
                               practice::ElementGroup::FirstTwenty};
 
 } // namespace
@@ -132,12 +133,20 @@ private slots:
         QStringList prompts{QStringLiteral("Seed 31 · 10 questions")};
         QStringList answers{QStringLiteral("Answer key"), QStringLiteral("Seed 31")};
         for (int i = 0; i < questions.size(); ++i) {
-            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(questions[i].prompt);
-            answers << QStringLiteral("%1. %2").arg(i + 1).arg(questions[i].answer) << questions[i].working;
+            // Printed as a book prints formulas; the text copied from the PDF is plain but for the arrow.
+            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(bookform::plainWithArrow(questions[i].prompt));
+            answers << QStringLiteral("%1. %2").arg(i + 1).arg(questions[i].answer) << bookform::plainWithArrow(questions[i].working);
         }
         QVERIFY(inOrder(pages[0], prompts));
         QVERIFY(!pages[0].contains(QStringLiteral("Answer key")));
-        QVERIFY(inOrder(pages[1], answers));
+        // A long line of working may wrap at a hyphen ("3-methyl…"), which the
+        // text extraction drops or follows with a blank: the key is compared
+        // without blanks and hyphens.
+        QStringList unblanked;
+        for (const QString& answer : answers)
+            unblanked << QString(answer).remove(u' ').remove(u'-');
+        // Ligatures ("ﬃ" in "suffix") are read back as their letters.
+        QVERIFY(inOrder(pages[1].normalized(QString::NormalizationForm_KC).remove(u' ').remove(u'-'), unblanked));
         QCOMPARE(m_dialogs.messages.size(), 1);
         QVERIFY2(m_dialogs.messages.first().text.contains(QStringLiteral("No printer is set up")), qPrintable(m_dialogs.messages.first().text));
     }
@@ -174,7 +183,7 @@ private slots:
         QVERIFY(keyPage > 0);
         QStringList prompts, answers;
         for (int i = 0; i < size; ++i) {
-            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(sheet.questions[i].prompt);
+            prompts << QStringLiteral("%1. %2").arg(i + 1).arg(bookform::plainWithArrow(sheet.questions[i].prompt));
             answers << QStringLiteral("%1. %2").arg(i + 1).arg(sheet.questions[i].answer);
         }
         QVERIFY(inOrder(texts.mid(0, keyPage).join(QLatin1Char(' ')), prompts));

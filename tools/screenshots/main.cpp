@@ -9,6 +9,7 @@
 #include "app/windowkinds.h"
 #include "common/pictures.h"
 #include "common/services.h"
+#include "naming/namedrawwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,6 +126,10 @@ int takePictures(int argc, char* argv[], const Arguments& arguments)
         allSaved = save(forms.show(kind), folder.filePath(kind + suffix)) && allSaved;
         forms.unload(kind);
     }
+    // The naming window with an answer, as a student sees it.
+    auto* naming = qobject_cast<namedraw::NameDrawWindow*>(forms.show(QString::fromLatin1(namedraw::NameDrawWindow::kKind)));
+    naming->ask(QStringLiteral("CH3CH2CH(CH3)CH2OH"));
+    allSaved = save(naming, folder.filePath(QStringLiteral("NameDraw-answered") + suffix)) && allSaved;
     forms.unloadAll(main);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return allSaved ? 0 : 1;

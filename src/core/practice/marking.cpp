@@ -1,7 +1,10 @@
 #include "core/practice/practice.h"
 
 #include "core/formula/formula.h"
+#include "core/namecard/namecard.h"
 #include "core/practice/tablemass.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 
@@ -124,6 +127,54 @@ Mark markName(const Question& question, const QString& typed, const QStringList&
     return matches ? right(question) : wrong(question);
 }
 
+// Whether a structure is the exercise's compound: the rules give it the same name.
+bool isCompound(const naming::Molecule& molecule, const OrganicCompound& compound)
+{
+    const namecard::Answer named = namecard::answerFor(molecule);
+    return named.outcome == namecard::Outcome::Answered && named.card.systematic == compound.name;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("practice", text);
+}
+
+// A name is right when it reads back into the compound's structure; a name
+// that does so but is not the preferred one is right, and the preferred one said.
+Mark markOrganicName(const Question& question, const QString& typed)
+{
+    const OrganicCompound& compound = organicCompounds()[std::size_t(question.item)];
+    const auto parsed = naming::parseName(typed.toLower());
+    const auto* read = std::get_if<naming::ParsedName>(&parsed);
+    if (!read || !isCompound(read->molecule, compound)) {
+        if (const auto* unreadable = std::get_if<naming::Unreadable>(&parsed))
+            //: %1 why a typed name cannot be read
+            return wrong(question, tr("Your name cannot be read: %1").arg(unreadable->message));
+        return wrong(question);
+    }
+    Mark result = right(question);
+    if (!read->preferred && comparableName(typed) != comparableName(compound.name))
+        //: %1 the preferred name
+        result.message += u' ' + tr("Your name gives the same structure; the preferred name is %1.").arg(compound.name);
+    return result;
+}
+
+// A formula is right when it is read as the compound's structure; the
+// molecular formula alone says too little (its isomers share it).
+Mark markOrganicFormula(const Question& question, const QString& typed)
+{
+    const OrganicCompound& compound = organicCompounds()[std::size_t(question.item)];
+    const auto read = naming::readStructure(typed);
+    if (const auto* reading = std::get_if<naming::Reading>(&read); reading && reading->kind != naming::InputKind::Name)
+        return isCompound(reading->molecule, compound) ? right(question) : wrong(question);
+    const std::optional<QString> key = formula::formulaKeyOf(typed);
+    if (key && key == formula::formulaKeyOf(compound.molecular))
+        return wrong(question, tr("These are the right atoms, but write the condensed structural formula, which shows how they join."));
+    if (std::holds_alternative<naming::BeyondScope>(read))
+        return wrong(question);
+    return unreadable(tr("Type the condensed structural formula, such as CH3CH(OH)CH3."));
+}
+
 } // namespace
 
 Mark mark(const Question& question, QStringView typedText)
@@ -148,6 +199,10 @@ Mark mark(const Question& question, QStringView typedText)
         const Compound& compound = compounds()[std::size_t(question.item)];
         return markName(question, typed, QStringList{compound.name} + compound.alsoAccepted);
     }
+    case Form::NameOfStructure:
+        return markOrganicName(question, typed);
+    case Form::StructureOfName:
+        return markOrganicFormula(question, typed);
     }
     return unreadable({});
 }
@@ -168,6 +223,10 @@ QString markingRules()
         "with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as "
         "balanced but not in lowest terms, but it does not score.\n"
         "- A formula is right when it has the same atoms as the answer (H2O or OH2).\n"
+        "- Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules "
+        "(a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is "
+        "right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula "
+        "alone is not enough: isomers share it). The key is the preferred name, the working its steps.\n"
         "- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.\n"
         "Enter answers a question; Enter again goes on to the next. A round has 10 questions.");
 }

@@ -4,9 +4,11 @@
 #include "core/formula/formula.h"
 #include "core/formula/formulamass.h"
 #include "core/formula/formulamasstexts.h"
+#include "core/namecard/namecard.h"
 #include "core/practice/tablemass.h"
 #include "core/reactions/equation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -156,6 +158,17 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
         q.working = QStringLiteral("%1 is %2.").arg(c.formula, c.name.toLower());
         break;
     }
+    case Exercise::OrganicNames: {
+        const OrganicCompound& c = organicCompounds()[std::size_t(item)];
+        q.form = reverse ? Form::StructureOfName : Form::NameOfStructure;
+        //: a practice question; %1 is a condensed structural formula
+        q.prompt = reverse ? QCoreApplication::translate("practice", "Give the formula of: %1").arg(c.name)
+                           : QCoreApplication::translate("practice", "Name the compound: %1").arg(c.condensed);
+        q.answer = reverse ? c.condensed : c.name;
+        // The steps are the working: how the name comes about.
+        q.working = c.steps.join(u' ');
+        break;
+    }
     }
     return q;
 }
@@ -170,6 +183,8 @@ int itemCount(Exercise exercise, ElementGroup group)
         return int(compounds().size());
     case Exercise::Balancing:
         return int(reactions().size());
+    case Exercise::OrganicNames:
+        return int(organicCompounds().size());
     }
     return 0;
 }
@@ -216,6 +231,8 @@ QString exerciseTitle(Exercise exercise)
         return QStringLiteral("Balancing equations");
     case Exercise::CompoundNames:
         return QStringLiteral("Compound names and formulas");
+    case Exercise::OrganicNames:
+        return QCoreApplication::translate("practice", "Name the compound / Give the formula");
     }
     return {};
 }
@@ -282,6 +299,26 @@ const std::vector<Compound>& compounds()
     return list;
 }
 
+const std::vector<OrganicCompound>& organicCompounds()
+{
+    static const std::vector<OrganicCompound> list = [] {
+        std::vector<OrganicCompound> rows;
+        for (const QStringList& fields : tsvRows(k_organicTsv)) {
+            const auto read = naming::parseSmiles(fields.value(0).trimmed());
+            const auto* molecule = std::get_if<naming::Molecule>(&read);
+            if (!molecule)
+                continue;
+            const namecard::Answer named = namecard::answerFor(*molecule);
+            if (named.outcome != namecard::Outcome::Answered || named.card.condensedFormula.isEmpty())
+                continue;
+            rows.push_back({fields.value(0).trimmed(), named.card.condensedFormula, named.card.molecularFormula, named.card.systematic,
+                            named.card.steps});
+        }
+        return rows;
+    }();
+    return list;
+}
+
 Question questionFor(Form form, int item)
 {
     switch (form) {
@@ -295,6 +332,9 @@ Question questionFor(Form form, int item)
     case Form::FormulaOfCompound:
     case Form::NameOfCompound:
         return makeQuestion(Exercise::CompoundNames, item, form == Form::NameOfCompound, ElementGroup::All);
+    case Form::NameOfStructure:
+    case Form::StructureOfName:
+        return makeQuestion(Exercise::OrganicNames, item, form == Form::StructureOfName, ElementGroup::All);
     }
     return {};
 }
@@ -304,7 +344,8 @@ QList<Question> generate(const Settings& settings, std::uint64_t seed, int count
     // The chosen exercises in one fixed order, so the order they were ticked in does not matter.
     std::vector<Exercise> chosen;
     for (Exercise exercise : kExercises) {
-        if (settings.exercises.contains(exercise))
+        // An exercise without items (no organic compound named) asks nothing.
+        if (settings.exercises.contains(exercise) && itemCount(exercise, settings.elements) > 0)
             chosen.push_back(exercise);
     }
     count = std::clamp(count, 0, kMaxQuestions);

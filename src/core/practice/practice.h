@@ -19,9 +19,10 @@ enum class Exercise {
     MolarMass,      // the molar mass of a common compound's formula
     Balancing,      // the coefficients of an unbalanced school reaction
     CompoundNames,  // a common compound's formula -> name, or name -> formula
+    OrganicNames,   // an organic compound's condensed formula -> name by the rules, or name -> condensed formula
 };
 inline constexpr Exercise kExercises[] = {Exercise::ElementSymbols, Exercise::MolarMass, Exercise::Balancing,
-                                          Exercise::CompoundNames};
+                                          Exercise::CompoundNames, Exercise::OrganicNames};
 QString exerciseTitle(Exercise exercise); // "Element names and symbols", ...
 
 // Which elements the name and symbol questions are drawn from.
@@ -68,6 +69,19 @@ struct Compound {
 };
 const std::vector<Compound>& compounds();
 
+// An organic compound of the naming exercise: its structure, and what the
+// naming rules say of it.
+struct OrganicCompound {
+    QString smiles;
+    QString condensed;   // the condensed formula a book prints
+    QString molecular;   // Hill order
+    QString name;        // the preferred name by the rules
+    QStringList steps;   // how the name comes about
+};
+// The structures of data/practice/organic.tsv that the rules name and print
+// in book form; a structure they do not is left out.
+const std::vector<OrganicCompound>& organicCompounds();
+
 // What a question asks for.
 enum class Form {
     SymbolOfElement,   // shown a name, type the symbol
@@ -76,12 +90,14 @@ enum class Form {
     Coefficients,      // shown an equation, type its coefficients
     FormulaOfCompound, // shown a name, type the formula
     NameOfCompound,    // shown a formula, type the name
+    NameOfStructure,   // shown a condensed formula, type the name by the rules
+    StructureOfName,   // shown a name, type the condensed formula
 };
 
 struct Question {
     Exercise exercise = Exercise::ElementSymbols;
     Form form = Form::SymbolOfElement;
-    int item = 0;    // index into the element records, compounds() or reactions()
+    int item = 0;    // index into the element records, compounds(), reactions() or organicCompounds()
     QString prompt;  // the question as the student reads it
     QString answer;  // the answer key: one correct answer
     QString working; // one line that shows how the answer comes about

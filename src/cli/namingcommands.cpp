@@ -1,0 +1,165 @@
+#include "cli/namingcommands.h"
+
+#include "cli/textlayout.h"
+#include "core/drawing/drawing.h"
+#include "core/namecard/namecard.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+
+namespace cli {
+namespace {
+
+// Where the drawing goes, from the command line; written once, for the first
+// structure answered.
+struct DrawingFiles {
+    QString svg;
+    QString png;
+    bool written = false;
+};
+
+DrawingFiles& drawingFiles()
+{
+    static DrawingFiles files;
+    return files;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("cli::naming", text);
+}
+
+QString mass(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+Reply failed(const namecard::Answer& answer, const char* key)
+{
+    const bool beyond = answer.outcome == namecard::Outcome::BeyondScope;
+    QString message = answer.message;
+    QJsonObject error{{QStringLiteral("kind"), beyond ? QStringLiteral("beyond-scope") : QStringLiteral("bad-input")}};
+    if (!beyond && answer.position >= 0) {
+        //: %1 the reason, %2 the column (1 = first character) where reading stopped
+        message = tr("%1 (reading stopped at character %2)").arg(answer.message).arg(answer.position + 1);
+        error.insert(QStringLiteral("position"), answer.position + 1);
+    }
+    error.insert(QStringLiteral("message"), message);
+    return {beyond ? Status::NotFound : Status::BadInput, message,
+            QJsonObject{{QString::fromLatin1(key), answer.card.query}, {QStringLiteral("error"), error}}};
+}
+
+// Writes `bytes` to `path`; the reason when it could not.
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (bytes.isEmpty())
+        return tr("the drawing could not be made");
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString();
+    return {};
+}
+
+// The drawing of the first structure answered, to the files asked for;
+// the reason when it could not be written.
+QString writeDrawing(const namecard::NameCard& card)
+{
+    DrawingFiles& files = drawingFiles();
+    if (files.written || (files.svg.isEmpty() && files.png.isEmpty()))
+        return {};
+    files.written = true;
+    const drawing::Drawing drawn = drawing::drawSmiles(card.smiles, card.locants);
+    if (!drawn.ok())
+        return drawn.error;
+    for (const auto& [path, png] : {std::pair{files.svg, false}, std::pair{files.png, true}}) {
+        if (path.isEmpty())
+            continue;
+        const QString error = writeFile(path, png ? drawing::pngFromSvg(drawn.svg, 2.0) : drawn.svg);
+        if (!error.isEmpty())
+            //: %1 the file, %2 the reason
+            return tr("cannot write %1: %2").arg(path, error);
+    }
+    return {};
+}
+
+Reply answered(const namecard::Answer& answer, const char* key, bool structureFirst)
+{
+    const namecard::NameCard& card = answer.card;
+    const QString condensed = card.condensedFormula.isEmpty() ? card.molecularFormula : card.condensedFormula;
+    QList<QStringList> rows;
+    if (structureFirst)
+        rows << QStringList{tr("name by the rules:"), card.systematic};
+    else if (!card.condensedFormula.isEmpty())
+        rows << QStringList{tr("condensed formula:"), card.condensedFormula};
+    if (!card.retained.isEmpty())
+        rows << QStringList{tr("retained name:"), card.retained};
+    rows << QStringList{tr("molecular formula:"), card.molecularFormula}
+         << QStringList{tr("molar mass:"), tr("%1 g/mol").arg(mass(card.molarMass))};
+    if (!card.inchiKey.isEmpty())
+        rows << QStringList{tr("InChIKey:"), card.inchiKey};
+    QString details;
+    for (const QStringList& row : rows)
+        details += row[0] + u' ' + row[1] + u'\n';
+    QString text = (structureFirst ? condensed : card.systematic) + u'\n';
+    if (!card.typedNameNote.isEmpty())
+        text += indented(card.typedNameNote, 2) + u'\n';
+    text += indented(details.chopped(1), 2) + u'\n' + indented(tr("steps:"), 2);
+    for (const QString& step : card.steps)
+        text += u'\n' + indented(step, 4);
+
+    QJsonObject json{{QString::fromLatin1(key), card.query},
+                     {QStringLiteral("systematicName"), card.systematic},
+                     {QStringLiteral("retainedName"), card.retained.isEmpty() ? QJsonValue() : QJsonValue(card.retained)},
+                     {QStringLiteral("molecularFormula"), card.molecularFormula},
+                     {QStringLiteral("condensedFormula"), card.condensedFormula.isEmpty() ? QJsonValue() : QJsonValue(card.condensedFormula)},
+                     {QStringLiteral("molarMass"), std::round(card.molarMass * 100.0) / 100.0},
+                     {QStringLiteral("inchiKey"), card.inchiKey.isEmpty() ? QJsonValue() : QJsonValue(card.inchiKey)},
+                     {QStringLiteral("steps"), QJsonArray::fromStringList(card.steps)}};
+    if (!card.typedNameNote.isEmpty())
+        json.insert(QStringLiteral("note"), card.typedNameNote);
+    const QString drawingError = writeDrawing(card);
+    if (!drawingError.isEmpty()) {
+        json.insert(QStringLiteral("error"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("drawing")},
+                                                          {QStringLiteral("message"), drawingError}});
+        return {Status::BadInput, drawingError, json};
+    }
+    return {Status::Answered, text, json};
+}
+
+} // namespace
+
+Reply iupacOf(const QString& structure, const refdb::ReferenceDb&)
+{
+    const namecard::Answer answer = namecard::answer(structure);
+    return answer.outcome == namecard::Outcome::Answered ? answered(answer, "structure", false) : failed(answer, "structure");
+}
+
+Reply structureOf(const QString& name, const refdb::ReferenceDb&)
+{
+    const namecard::Answer answer = namecard::answer(name);
+    return answer.outcome == namecard::Outcome::Answered ? answered(answer, "name", true) : failed(answer, "name");
+}
+
+QStringList takeDrawingOptions(const QStringList& arguments)
+{
+    // Only for the naming commands: the first argument that is no option.
+    const auto command = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) { return !a.startsWith(u'-'); });
+    if (command == arguments.end() || (*command != QLatin1String("iupac") && *command != QLatin1String("structure")))
+        return arguments;
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return rest + arguments.mid(i);
+        const bool svg = argument == QLatin1String("--svg");
+        if ((svg || argument == QLatin1String("--png")) && i + 1 < arguments.size()) {
+            (svg ? drawingFiles().svg : drawingFiles().png) = arguments[++i];
+            continue;
+        }
+        rest << argument;
+    }
+    return rest;
+}
+
+} // namespace cli

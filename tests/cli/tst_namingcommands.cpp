@@ -1,0 +1,151 @@
+#include "cli/programrun.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using cliprogram::Run;
+
+namespace {
+
+enum Exit { Answered = 0, BeyondScope = 1, BadInput = 2 };
+
+QJsonObject onlyObject(const Run& run)
+{
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    if (lines.size() != 1)
+        return {};
+    return QJsonDocument::fromJson(lines[0]).object();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// "vorelle iupac" and "vorelle structure": names by the rules, structures
+// from names, as text and JSON, with the drawing written on request.
+class TestNamingCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void iupacNamesAStructureWithItsSteps_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("condensed formula") << "CH3CH(OH)CH3" << "propan-2-ol";
+        QTest::newRow("SMILES") << "CC(O)C" << "propan-2-ol";
+        QTest::newRow("ring") << "C6H5CH3" << "methylbenzene";
+        QTest::newRow("ester") << "CH3COOCH2CH3" << "ethyl ethanoate";
+    }
+    void iupacNamesAStructureWithItsSteps()
+    {
+        QFETCH(QString, structure);
+        QFETCH(QString, name);
+        const Run run = cliprogram::run({QStringLiteral("iupac"), structure});
+        QCOMPARE(run.exitCode, int(Answered));
+        const QStringList lines = run.outText().split(u'\n');
+        QCOMPARE(lines.first(), name);
+        QVERIFY(run.outText().contains(QStringLiteral("\n  molecular formula: ")));
+        QVERIFY(run.outText().contains(QStringLiteral("\n  steps:\n    ")));
+        QCOMPARE(run.errText(), QString());
+    }
+
+    void jsonKeysAsDocumented()
+    {
+        const Run run = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), QStringLiteral("CH3CH(OH)CH3")});
+        QCOMPARE(run.exitCode, int(Answered));
+        const QJsonObject json = onlyObject(run);
+        QCOMPARE(json["structure"].toString(), QStringLiteral("CH3CH(OH)CH3"));
+        QCOMPARE(json["systematicName"].toString(), QStringLiteral("propan-2-ol"));
+        QCOMPARE(json["molecularFormula"].toString(), QStringLiteral("C3H8O"));
+        QCOMPARE(json["condensedFormula"].toString(), QStringLiteral("CH3CH(OH)CH3"));
+        QCOMPARE(json["molarMass"].toDouble(), 60.1);
+        QCOMPARE(json["inchiKey"].toString(), QStringLiteral("KFZMGEQAYNKOFK-UHFFFAOYSA-N"));
+        QVERIFY(json["retainedName"].isString() || json["retainedName"].isNull());
+        QVERIFY(!json["steps"].toArray().isEmpty());
+        QVERIFY(!json.contains("error"));
+    }
+
+    void structureReadsANameAndCorrectsIt()
+    {
+        const Run run = cliprogram::run({QStringLiteral("structure"), QStringLiteral("2-ethylbutane")});
+        QCOMPARE(run.exitCode, int(Answered));
+        QCOMPARE(run.outText().section(u'\n', 0, 0), QStringLiteral("CH3CH2CH(CH3)CH2CH3"));
+        QVERIFY(run.outText().contains(QStringLiteral("3-methylpentane")));
+        // The words form one name.
+        const Run json = cliprogram::run({QStringLiteral("structure"), QStringLiteral("--json"), QStringLiteral("ethanoic"), QStringLiteral("acid")});
+        QCOMPARE(json.exitCode, int(Answered));
+        QCOMPARE(onlyObject(json)["name"].toString(), QStringLiteral("ethanoic acid"));
+        QCOMPARE(onlyObject(json)["condensedFormula"].toString(), QStringLiteral("CH3COOH"));
+        QVERIFY(!onlyObject(json).contains("note"));
+    }
+
+    void beyondTheRulesExitsOne()
+    {
+        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("C1CC2CCC1C2")});
+        QCOMPARE(run.exitCode, int(BeyondScope));
+        QCOMPARE(run.outText(), QString());
+        QVERIFY2(run.errText().contains(QStringLiteral("beyond"), Qt::CaseInsensitive), qPrintable(run.errText()));
+        const Run json = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), QStringLiteral("C1CC2CCC1C2")});
+        QCOMPARE(onlyObject(json)["error"].toObject()["kind"].toString(), QStringLiteral("beyond-scope"));
+    }
+
+    void unreadableExitsTwoWithThePlace()
+    {
+        const Run run = cliprogram::run({QStringLiteral("--json"), QStringLiteral("structure"), QStringLiteral("propan-2-olx")});
+        QCOMPARE(run.exitCode, int(BadInput));
+        const QJsonObject error = onlyObject(run)["error"].toObject();
+        QCOMPARE(error["kind"].toString(), QStringLiteral("bad-input"));
+        QVERIFY(error["position"].toInt() >= 1);
+        QVERIFY(error["message"].toString().contains(QStringLiteral("reading stopped at character %1").arg(error["position"].toInt())));
+        QVERIFY(run.errText().contains(QStringLiteral("reading stopped at character")));
+    }
+
+    void severalStructuresAnswerEachAndExitWithTheWorst()
+    {
+        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("CH3OH"), QStringLiteral("C1CC2CCC1C2"), QStringLiteral("CH3CH2OH")});
+        QCOMPARE(run.exitCode, int(BeyondScope));
+        QVERIFY(run.outText().startsWith(QStringLiteral("methanol\n")));
+        QVERIFY(run.outText().contains(QStringLiteral("\n\nethanol\n")));
+    }
+
+    void theDrawingIsWrittenAsSvgAndPng()
+    {
+        QTemporaryDir folder;
+        const QString svg = folder.filePath(QStringLiteral("d.svg"));
+        const QString png = folder.filePath(QStringLiteral("d.png"));
+        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("--svg"), svg, QStringLiteral("CH3CH2CH(CH3)CH2OH"),
+                                         QStringLiteral("--png"), png});
+        QCOMPARE(run.exitCode, int(Answered));
+        const QByteArray drawing = fileBytes(svg);
+        QVERIFY(drawing.startsWith("<?xml"));
+        QCOMPARE(drawing.count("class='bond-4 "), 1); // five bonds, each drawn once (single bonds)
+        QVERIFY(!drawing.contains("class='bond-5 "));
+        QVERIFY(drawing.contains("class='note'")); // the chain's locants
+        QVERIFY(fileBytes(png).startsWith("\x89PNG\r\n\x1a\n"));
+        // A file that cannot be written is an error of its own.
+        const Run failed = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), QStringLiteral("CH3OH"), QStringLiteral("--svg"),
+                                            folder.filePath(QStringLiteral("missing/d.svg"))});
+        QCOMPARE(failed.exitCode, int(BadInput));
+        QCOMPARE(onlyObject(failed)["error"].toObject()["kind"].toString(), QStringLiteral("drawing"));
+        QCOMPARE(onlyObject(failed)["systematicName"].toString(), QStringLiteral("methanol"));
+    }
+
+    void drawingOptionsBelongToTheNamingCommands()
+    {
+        const Run run = cliprogram::run({QStringLiteral("mass"), QStringLiteral("H2O"), QStringLiteral("--svg"), QStringLiteral("x.svg")});
+        QCOMPARE(run.exitCode, int(BadInput));
+        QVERIFY(run.errText().contains(QStringLiteral("unknown option \"--svg\"")));
+        QVERIFY(!QFile::exists(QStringLiteral("x.svg")));
+    }
+};
+
+VORELLE_TEST_CLASS(TestNamingCommands)
+#include "tst_namingcommands.moc"
