@@ -2,6 +2,7 @@
 
 #include "cli/answers.h"
 #include "cli/textlayout.h"
+#include "core/text/language.h"
 
 #include <deployment.h>
 
@@ -234,6 +235,12 @@ namespace {
 
 int runCommand(int argc, char* argv[])
 {
+    // The program folder, the database driver and the translators come from
+    // the application object; a core one, since nothing is shown. The
+    // language is the terminal's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    int applicationArgc = 1;
+    QCoreApplication application(applicationArgc, argv);
+    language::apply(language::choose(language::fromEnvironment()));
     const Arguments arguments = parse(argumentsOf(argc, argv));
     if (!arguments.unknownOption.isEmpty())
         return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));
@@ -259,10 +266,6 @@ int runCommand(int argc, char* argv[])
     if (arguments.operands.isEmpty())
         return usageError(QStringLiteral("%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
 
-    // The program folder and the database driver come from the application
-    // object; a core one, since nothing is shown.
-    int applicationArgc = 1;
-    QCoreApplication application(applicationArgc, argv);
     const QStringList queries = command->joinsWords ? QStringList{arguments.operands.join(u' ')} : arguments.operands;
     return answer(*command, queries, arguments.json);
 }

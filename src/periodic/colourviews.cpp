@@ -5,6 +5,7 @@
 #include "periodic/colourbutton.h"
 #include "periodic/periodiclayout.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -66,7 +67,7 @@ ColourButton* addKey(QWidget* parent, const QString& caption, elements::Rgb fill
     key->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
     key->setGeometry(geometry::pixels(rect));
     key->setFocusPolicy(Qt::NoFocus); // a key, not a control
-    key->setAccessibleName(QStringLiteral("Legend: ") + caption);
+    key->setAccessibleName(QCoreApplication::translate("ColourViews", "Legend: ") + caption);
     return key;
 }
 
@@ -154,9 +155,9 @@ void ColourViews::showProperty(Property property)
     m_scaleTitle->setText(info.unit.empty() ? title : title + QStringLiteral(" (") + text(info.unit) + u')');
     m_scaleMinimum->setText(plain(range.minimum) + unit);
     m_scaleMaximum->setText(plain(range.maximum) + unit);
-    m_scaleBar->setAccessibleName(QStringLiteral("Colour scale: ") + title);
-    m_scaleBar->setAccessibleDescription(QStringLiteral("from %1 (dark purple) through blue and green to %2 (yellow); "
-                                                        "grey: no value known")
+    m_scaleBar->setAccessibleName(QCoreApplication::translate("ColourViews", "Colour scale: ") + title);
+    m_scaleBar->setAccessibleDescription(QCoreApplication::translate("ColourViews", "from %1 (dark purple) through blue and green to %2 (yellow); "
+                                                                                   "grey: no value known")
                                              .arg(m_scaleMinimum->text(), m_scaleMaximum->text()));
     showLegend(m_scaleLegend);
 }
@@ -183,7 +184,7 @@ QWidget* ColourViews::buildScaleLegend(QWidget* frame)
     legend->setGeometry(geometry::pixels(kLegendArea));
     m_scaleTitle = addLabel(legend, kScaleTitle, Qt::AlignLeft);
     // Grey is "unknown", and also "ancient" for a year and helium's missing melting point.
-    addKey(legend, QStringLiteral("No value"), elements::kUnknownColour, kScaleUnknownKey);
+    addKey(legend, QCoreApplication::translate("ColourViews", "No value"), elements::kUnknownColour, kScaleUnknownKey);
     m_scaleBar = new GradientBar(legend);
     m_scaleBar->setGeometry(geometry::pixels(kScaleBar));
     m_scaleMinimum = addLabel(legend, kScaleMinimum, Qt::AlignLeft);
@@ -208,10 +209,10 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     m_slider->setSingleStep(1);
     m_slider->setPageStep(100);
     m_slider->setValue(int(m_kelvin));
-    m_slider->setAccessibleName(QStringLiteral("Temperature in kelvin"));
+    m_slider->setAccessibleName(QCoreApplication::translate("ColourViews", "Temperature in kelvin"));
 
     QLabel* label = addLabel(legend, kTemperatureLabel, Qt::AlignLeft);
-    label->setText(QStringLiteral("Temperature:"));
+    label->setText(QCoreApplication::translate("ColourViews", "Temperature:"));
     m_temperature = new QDoubleSpinBox(legend);
     m_temperature->setObjectName(QStringLiteral("TemperatureBox"));
     m_temperature->setFont(layout::kNoteFont.toQFont());
@@ -219,7 +220,7 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     m_temperature->setDecimals(2);
     m_temperature->setRange(elements::kLowestKelvin, elements::kHighestKelvin);
     m_temperature->setValue(m_kelvin);
-    m_temperature->setAccessibleName(QStringLiteral("Temperature"));
+    m_temperature->setAccessibleName(QCoreApplication::translate("ColourViews", "Temperature"));
     label->setBuddy(m_temperature);
 
     m_unit = new QComboBox(legend);
@@ -227,7 +228,7 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     m_unit->setFont(layout::kNoteFont.toQFont());
     m_unit->setGeometry(geometry::pixels(kUnitBox));
     m_unit->addItems({QStringLiteral("K"), QStringLiteral("°C")});
-    m_unit->setAccessibleName(QStringLiteral("Temperature unit"));
+    m_unit->setAccessibleName(QCoreApplication::translate("ColourViews", "Temperature unit"));
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int kelvin) { setKelvin(kelvin); });
     connect(m_temperature, &QDoubleSpinBox::valueChanged, this,
@@ -277,7 +278,7 @@ void ColourViews::unitChanged()
 
 void ColourViews::colourByState()
 {
-    const QString at = QStringLiteral("Phase at ") + temperatureText() + QStringLiteral(": ");
+    const QString at = QCoreApplication::translate("ColourViews", "Phase at %1: ").arg(temperatureText());
     for (const ElementButton& element : m_buttons) {
         const Phase phase = elements::phaseAt(element.record->atomicNumber, m_kelvin);
         const elements::Rgb fill = elements::phaseColour(phase);

@@ -7,6 +7,7 @@
 #include "periodic/numberpicture.h"
 #include "periodic/periodiclayout.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QFontMetrics>
 #include <QLabel>
@@ -34,7 +35,7 @@ PeriodicPage::PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox
     buildNumbers(frame);
     buildElementButtons(frame);
     buildPlaceholders(frame);
-    controls::buildInto(frame, layout::kNotes, m_controls);
+    controls::buildInto(frame, layout::kNotes, m_controls, "PeriodicPage");
     buildPanel(frame);
     buildLegend();
 }
@@ -95,7 +96,7 @@ void PeriodicPage::buildPlaceholders(QWidget* frame)
 
 void PeriodicPage::buildPanel(QWidget* frame)
 {
-    controls::buildInto(frame, layout::kPanel, m_controls);
+    controls::buildInto(frame, layout::kPanel, m_controls, "PeriodicPage");
     const auto label = [this](const char* name) {
         auto* found = m_controls.get<QLabel>(QString::fromLatin1(name));
         // The rows change with every click: assistive technology reads the
@@ -173,7 +174,7 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
 {
     if (menu->findChild<QMenu*>(QStringLiteral("mnuColourBy")))
         return;
-    QMenu* colourBy = menu->addMenu(QStringLiteral("&Colour by"));
+    QMenu* colourBy = menu->addMenu(QCoreApplication::translate("PeriodicPage", "&Colour by"));
     colourBy->setObjectName(QStringLiteral("mnuColourBy"));
     auto* group = new QActionGroup(colourBy);
     const auto choice = [&](const QString& caption, auto chosen) {
@@ -183,7 +184,7 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
         connect(action, &QAction::triggered, this, chosen);
         return action;
     };
-    choice(QStringLiteral("Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
+    choice(QCoreApplication::translate("PeriodicPage", "Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
     colourBy->addSeparator();
     for (const elements::Property property : elements::kProperties) {
         choice(text(elements::propertyInfo(property).title), [this, property] {
@@ -192,7 +193,7 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
         });
     }
     colourBy->addSeparator();
-    choice(QStringLiteral("States at a temperature"), [this] { views().showStates(); });
+    choice(QCoreApplication::translate("PeriodicPage", "States at a temperature"), [this] { views().showStates(); });
 }
 
 void PeriodicPage::chooseFamily()
@@ -210,7 +211,7 @@ void PeriodicPage::showPhase()
     QLabel* row = m_rows[elements::phaseRow(*m_shown)];
     if (m_views && m_views->kind() == ColourViews::Kind::States) {
         const elements::Phase phase = elements::phaseAt(m_shown->atomicNumber, m_views->kelvin());
-        row->setText(QStringLiteral("Phase: ") + text(elements::phaseName(phase)) + QStringLiteral(" at ")
+        row->setText(QCoreApplication::translate("PeriodicPage", "Phase: ") + text(elements::phaseName(phase)) + QStringLiteral(" at ")
                      + m_views->temperatureText());
     } else {
         row->setText(text(m_shown->phaseText));

@@ -1,5 +1,6 @@
 #include "practice/worksheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -179,7 +180,7 @@ int writeWorksheetPdf(const QString& path, const Worksheet& sheet)
     QPdfWriter writer(path);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(QStringLiteral("%1, seed %2").arg(worksheetTitle()).arg(sheet.seed));
+    writer.setTitle(QCoreApplication::translate("Worksheet", "%1, seed %2").arg(worksheetTitle()).arg(sheet.seed));
     writer.setCreator(QStringLiteral("Vorelle"));
     return paintWorksheet(writer, sheet);
 }

@@ -70,7 +70,7 @@ StudySheet::StudySheet(const StudySheetDescription& description, QWidget* parent
     : QWidget(parent)
 {
     const std::vector<ControlSpec> rows = layoutOf(description);
-    const controls::ControlSet set = controls::build(this, rows);
+    const controls::ControlSet set = controls::build(this, rows, "StudySheet");
     m_rule = set.get<QFrame>(QStringLiteral("Frame1"));
     connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &StudySheet::closeClicked);
 }

@@ -8,6 +8,7 @@
 #include "core/text/numbers.h"
 #include "core/compounds/referencedb.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -56,23 +57,23 @@ constexpr const char* kMolarityOf = "Molarity of %1 in mol/L";
 
 // In reading order.
 const ControlSpec kControls[] = {
-    {.name = "lblAmounts", .kind = Kind::Label, .text = "Amounts: type one or more; every other row follows.", .rect = {120, kTop, 6960, 255},
+    {.name = "lblAmounts", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Amounts: type one or more; every other row follows."), .rect = {120, kTop, 6960, 255},
      .font = kCaptionFont, .foreground = kBlue},
-    {.name = "lblSpeciesHeader", .kind = Kind::Label, .text = "Species", .rect = {120, kTop + 285, 1575, 255}, .font = kSmallFont},
-    {.name = "lblMassHeader", .kind = Kind::Label, .text = "Molar mass", .rect = {1710, kTop + 285, 1110, 255}, .font = kSmallFont},
-    {.name = "lblAmountHeader", .kind = Kind::Label, .text = "Amount", .rect = {2835, kTop + 285, 900, 255}, .font = kSmallFont},
-    {.name = "lblUnitHeader", .kind = Kind::Label, .text = "Unit", .rect = {3750, kTop + 285, 1860, 255}, .font = kSmallFont},
-    {.name = "lblMolarityHeader", .kind = Kind::Label, .text = "Molarity (mol/L)", .rect = {5625, kTop + 285, 1455, 255}, .font = kSmallFont},
-    {.name = "lblLimiting", .kind = Kind::Label, .text = "Limiting reagent:", .rect = {120, kBelowRows + 30, 1905, 255}, .font = kCaptionFont,
+    {.name = "lblSpeciesHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Species"), .rect = {120, kTop + 285, 1575, 255}, .font = kSmallFont},
+    {.name = "lblMassHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Molar mass"), .rect = {1710, kTop + 285, 1110, 255}, .font = kSmallFont},
+    {.name = "lblAmountHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Amount"), .rect = {2835, kTop + 285, 900, 255}, .font = kSmallFont},
+    {.name = "lblUnitHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Unit"), .rect = {3750, kTop + 285, 1860, 255}, .font = kSmallFont},
+    {.name = "lblMolarityHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Molarity (mol/L)"), .rect = {5625, kTop + 285, 1455, 255}, .font = kSmallFont},
+    {.name = "lblLimiting", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Limiting reagent:"), .rect = {120, kBelowRows + 30, 1905, 255}, .font = kCaptionFont,
      .foreground = kBlue},
-    {.name = "txtLimiting", .kind = Kind::TextBox, .rect = {2040, kBelowRows, 5040, 315}, .accessibleName = "Limiting reagent"},
+    {.name = "txtLimiting", .kind = Kind::TextBox, .rect = {2040, kBelowRows, 5040, 315}, .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Limiting reagent")},
     {.name = "lblAmountStatus", .kind = Kind::Label, .rect = {120, kBelowRows + 375, 6960, 435}, .font = kSmallFont, .foreground = kRed,
-     .accessibleName = "Amounts message"},
-    {.name = "lblActualYield", .kind = Kind::Label, .text = "Actual yield of", .rect = {120, kBelowRows + 870, 1215, 255}, .font = kSmallFont},
-    {.name = "txtActualYield", .kind = Kind::TextBox, .rect = {3000, kBelowRows + 840, 900, 315}, .accessibleName = "Actual yield"},
+     .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Amounts message")},
+    {.name = "lblActualYield", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Actual yield of"), .rect = {120, kBelowRows + 870, 1215, 255}, .font = kSmallFont},
+    {.name = "txtActualYield", .kind = Kind::TextBox, .rect = {3000, kBelowRows + 840, 900, 315}, .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Actual yield")},
     {.name = "lblActualUnit", .kind = Kind::Label, .rect = {3945, kBelowRows + 870, 840, 255}, .font = kSmallFont},
-    {.name = "lblPercentYield", .kind = Kind::Label, .text = "Percent yield:", .rect = {4800, kBelowRows + 870, 1095, 255}, .font = kSmallFont},
-    {.name = "txtPercentYield", .kind = Kind::TextBox, .rect = {5910, kBelowRows + 840, 1170, 315}, .accessibleName = "Percent yield"},
+    {.name = "lblPercentYield", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Percent yield:"), .rect = {4800, kBelowRows + 870, 1095, 255}, .font = kSmallFont},
+    {.name = "txtPercentYield", .kind = Kind::TextBox, .rect = {5910, kBelowRows + 840, 1170, 315}, .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Percent yield")},
     {.name = "lblAmountsHelp", .kind = Kind::Label, .rect = {120, kBelowRows + 3240, 6960, 435}, .font = kSmallFont},
 };
 constexpr Twips kYieldProductRect{1335, kBelowRows + 840, 1620, 315};
@@ -118,7 +119,7 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
     : QObject(window)
     , m_dataFolder(dataFolder.isEmpty() ? refdb::ReferenceDb::programFolder() : std::move(dataFolder))
 {
-    const controls::ControlSet set = controls::build(window, kControls);
+    const controls::ControlSet set = controls::build(window, kControls, "AmountsSection");
     m_limiting = set.get<QLineEdit>(QStringLiteral("txtLimiting"));
     m_limiting->setReadOnly(true);
     m_status = set.get<QLabel>(QStringLiteral("lblAmountStatus"));
@@ -130,7 +131,7 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
 
     m_scroll = new QScrollArea(window);
     m_scroll->setObjectName(QStringLiteral("scrAmounts"));
-    m_scroll->setAccessibleName(QStringLiteral("Amounts of the species"));
+    m_scroll->setAccessibleName(QCoreApplication::translate("AmountsSection", "Amounts of the species"));
     m_scroll->setGeometry(geometry::pixels(Twips{120, kRowsTop, 6960, kRowsHeight}));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -141,17 +142,17 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
 
     m_yieldProduct = new QComboBox(window);
     m_yieldProduct->setObjectName(QStringLiteral("cboYieldProduct"));
-    m_yieldProduct->setAccessibleName(QStringLiteral("Product of the actual yield"));
+    m_yieldProduct->setAccessibleName(QCoreApplication::translate("AmountsSection", "Product of the actual yield"));
     m_yieldProduct->setGeometry(geometry::pixels(kYieldProductRect));
 
-    m_showWorking = new QCheckBox(QStringLiteral("Show working"), window);
+    m_showWorking = new QCheckBox(QCoreApplication::translate("AmountsSection", "Show working"), window);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
-    m_showWorking->setAccessibleName(QStringLiteral("Show working"));
+    m_showWorking->setAccessibleName(QCoreApplication::translate("AmountsSection", "Show working"));
     m_showWorking->setGeometry(geometry::pixels(kShowWorkingRect));
 
     m_working = new QPlainTextEdit(window);
     m_working->setObjectName(QStringLiteral("txtWorking"));
-    m_working->setAccessibleName(QStringLiteral("Working"));
+    m_working->setAccessibleName(QCoreApplication::translate("AmountsSection", "Working"));
     m_working->setReadOnly(true);
     m_working->setGeometry(geometry::pixels(kWorkingRect));
     m_working->setVisible(false);

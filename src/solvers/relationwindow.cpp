@@ -9,6 +9,7 @@
 #include "core/compounds/referencedb.h"
 #include "core/reactions/stoichiometry.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,15 +107,15 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
         controls::setForeground(title, kBlue);
         top += row.titleHeight + 75;
         if (row.relation == relations::Relation::Molarity) {
-            label(QStringLiteral("Formula of the solute"), {120, top + 30, kBoxLeft - 135, 255}, this);
+            label(QCoreApplication::translate("RelationWindow", "Formula of the solute"), {120, top + 30, kBoxLeft - 135, 255}, this);
             section.formula = new QLineEdit(this);
             section.formula->setObjectName(QStringLiteral("txtFormula"));
-            section.formula->setAccessibleName(QStringLiteral("Formula of the solute"));
+            section.formula->setAccessibleName(QCoreApplication::translate("RelationWindow", "Formula of the solute"));
             section.formula->setMaxLength(controls::kTextBoxLength);
             section.formula->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             section.molarMass = new QLabel(this);
             section.molarMass->setObjectName(QStringLiteral("lblMolarMass"));
-            section.molarMass->setAccessibleName(QStringLiteral("Molar mass of the solute"));
+            section.molarMass->setAccessibleName(QCoreApplication::translate("RelationWindow", "Molar mass of the solute"));
             section.molarMass->setGeometry(geometry::pixels(Twips{kUnitLeft, top + 30, kWidth - 120 - kUnitLeft, 255}));
             top += kLineHeight;
         }
@@ -130,7 +131,7 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
             box->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             auto* unit = new QComboBox(this);
             unit->setObjectName(QStringLiteral("cbo") + symbol);
-            unit->setAccessibleName(QStringLiteral("Unit of ") + symbol);
+            unit->setAccessibleName(QCoreApplication::translate("RelationWindow", "Unit of ") + symbol);
             for (const relations::Unit& u : quantity.units)
                 unit->addItem(QString::fromUtf8(u.name));
             unit->setGeometry(geometry::pixels(Twips{kUnitLeft, top, 1335, 315}));
@@ -138,10 +139,10 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
             section.units.push_back(unit);
             top += kLineHeight;
         }
-        auto* calculate = new QPushButton(QStringLiteral("Calculate"), this);
+        auto* calculate = new QPushButton(QCoreApplication::translate("RelationWindow", "Calculate"), this);
         calculate->setObjectName(QStringLiteral("cmdCalculate"));
         calculate->setProperty("index", int(s));
-        calculate->setAccessibleName(QStringLiteral("Calculate ") + QString::fromUtf8(row.name));
+        calculate->setAccessibleName(QCoreApplication::translate("RelationWindow", "Calculate ") + QString::fromUtf8(row.name));
         calculate->setGeometry(geometry::pixels(Twips{120, top, 1335, 375}));
         top += 555;
         m_sections.push_back(std::move(section));
@@ -153,7 +154,7 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
     QLabel* help = label(relations::figuresRule(), {120, top, kWidth - 1710, 435}, this);
     help->setObjectName(QStringLiteral("lblHelp"));
     help->setWordWrap(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("RelationWindow", "Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(geometry::pixels(Twips{kWidth - 1455, top, 1335, 375}));
     connect(close, &QPushButton::clicked, this, [this] { window()->hide(); });
