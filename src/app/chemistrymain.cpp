@@ -193,6 +193,8 @@ void ChemistryMain::retranslate()
     }
     m_tabStrip->setAccessibleName(QCoreApplication::translate("ChemistryMain", "Pages"));
     m_tabStrip->setCaptions(tabTexts());
+    if (m_periodicPage)
+        m_periodicPage->retranslate();
 }
 
 void ChemistryMain::buildTabStrip()

@@ -1,7 +1,10 @@
 #include "cli/answers.h"
 
 #include "cli/textlayout.h"
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
+#include "core/elements/elementtexts.h"
+#include "core/text/language.h"
 #include "core/reactions/equation.h"
 #include "core/formula/formulamasstexts.h"
 #include "core/compounds/lookups.h"
@@ -121,7 +124,8 @@ Reply searchReply(const refdb::Answer& answer, const refdb::ReferenceDb& db, con
                    lookups::searchFailureText(db.path(QString::fromLatin1(file)), std::get<refdb::Failure>(answer)));
 }
 
-// An element by its symbol (letter case aside), its atomic number or its English name.
+// An element by its symbol (letter case aside), its atomic number or its name
+// in English, German, French or Spanish.
 const elements::ElementRecord* findElement(const QString& query)
 {
     const QString text = query.trimmed();
@@ -134,7 +138,7 @@ const elements::ElementRecord* findElement(const QString& query)
             || text.compare(fromUtf8(record.name), Qt::CaseInsensitive) == 0)
             return &record;
     }
-    return nullptr;
+    return elements::findByNumber(elements::numberByName(text));
 }
 
 } // namespace
@@ -187,11 +191,15 @@ Reply element(const QString& query)
                        QStringLiteral("No element has the symbol, atomic number or name \"%1\".").arg(query));
     }
     const elements::PanelTexts panel = elements::panelTexts(*record);
+    // In English the records' texts as written; otherwise their labels and
+    // words translated and the element's name in the language.
+    const QString code = language::current();
+    const QString localName = code == QLatin1String("en") ? QString() : elements::nameIn(record->atomicNumber, code);
     QStringList lines;
     for (const std::string& row : panel.rows)
-        lines << fromUtf8(row);
+        lines << elements::shownLine(row, localName);
     if (panel.halfLife)
-        lines << fromUtf8(*panel.halfLife);
+        lines << elements::shownLine(*panel.halfLife);
     return {Status::Answered, lines.join(u'\n'),
             QJsonObject{{QStringLiteral("query"), query},
                         {QStringLiteral("symbol"), fromUtf8(record->symbol)},

@@ -51,9 +51,8 @@ constexpr geometry::Twips kUnitBox = {2820, 645, 900, 330};
 
 constexpr Phase kStates[] = {Phase::Solid, Phase::Liquid, Phase::Gas, Phase::Unknown};
 
-QString capitalised(std::string_view word)
+QString capitalised(QString result)
 {
-    QString result = text(word);
     if (!result.isEmpty())
         result[0] = result[0].toUpper();
     return result;
@@ -135,11 +134,38 @@ void ColourViews::showFamily()
     showLegend(nullptr);
 }
 
+void ColourViews::retranslate()
+{
+    // The legends are made again in the new language, the view and its
+    // temperature (and unit) as they were.
+    const bool inCelsius = celsius();
+    delete m_scaleLegend;
+    delete m_statesLegend;
+    m_scaleLegend = m_statesLegend = nullptr;
+    m_slider = nullptr;
+    m_temperature = nullptr;
+    m_unit = nullptr;
+    switch (m_kind) {
+    case Kind::Family:
+        break;
+    case Kind::Property:
+        showProperty(m_property);
+        break;
+    case Kind::States:
+        m_statesLegend = buildStatesLegend(m_frame);
+        if (inCelsius)
+            m_unit->setCurrentIndex(1);
+        showStates();
+        break;
+    }
+}
+
 void ColourViews::showProperty(Property property)
 {
     m_kind = Kind::Property;
+    m_property = property;
     const elements::PropertyInfo info = elements::propertyInfo(property);
-    const QString title = text(info.title);
+    const QString title = QCoreApplication::translate("ElementProperty", std::string(info.title).c_str());
     for (const ElementButton& element : m_buttons) {
         const elements::Rgb fill = elements::propertyColour(property, element.record->atomicNumber);
         element.button->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
@@ -199,7 +225,7 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     legend->setGeometry(geometry::pixels(kLegendArea));
     for (std::size_t i = 0; i < std::size(kStates); ++i) {
         const geometry::Twips at = {kStateKey.left + int(i) * kStateKeyPitch, kStateKey.top, kStateKey.width, kStateKey.height};
-        addKey(legend, capitalised(elements::phaseName(kStates[i])), elements::phaseColour(kStates[i]), at);
+        addKey(legend, capitalised(QCoreApplication::translate("ElementValue", std::string(elements::phaseName(kStates[i])).c_str())), elements::phaseColour(kStates[i]), at);
     }
 
     m_slider = new QSlider(Qt::Horizontal, legend);
@@ -283,7 +309,7 @@ void ColourViews::colourByState()
         const Phase phase = elements::phaseAt(element.record->atomicNumber, m_kelvin);
         const elements::Rgb fill = elements::phaseColour(phase);
         element.button->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
-        const QString value = at + text(elements::phaseName(phase));
+        const QString value = at + QCoreApplication::translate("ElementValue", std::string(elements::phaseName(phase)).c_str());
         element.button->setToolTip(value);
         element.button->setAccessibleDescription(value);
     }

@@ -1,6 +1,9 @@
 #include "periodic/periodicpage.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
+#include "core/elements/elementtexts.h"
+#include "core/text/language.h"
 #include "core/elements/elementproperties.h"
 #include "periodic/colourbutton.h"
 #include "periodic/colourviews.h"
@@ -23,6 +26,14 @@ namespace {
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The element's name in the language Vorelle speaks; empty in English, where
+// the records' own texts stand as written.
+QString localName(const elements::ElementRecord& record)
+{
+    const QString code = language::current();
+    return code == QLatin1String("en") ? QString() : elements::nameIn(record.atomicNumber, code);
 }
 
 } // namespace
@@ -56,12 +67,12 @@ void PeriodicPage::buildNumbers(QWidget* frame)
 
 ColourButton* PeriodicPage::addColourButton(QWidget* parent, const controls::ControlSpec& row, int fill)
 {
-    auto* button = new ColourButton(QString::fromUtf8(row.text), QRgb(fill), parent);
+    auto* button = new ColourButton(QString(), QRgb(fill), parent);
+    nameKey(button, row);
     button->setObjectName(QString::fromLatin1(row.name));
     button->setArrayIndex(row.index);
     button->setFont(row.font.toQFont());
     button->setGeometry(geometry::pixels(row.rect));
-    button->setAccessibleName(QString::fromUtf8(row.accessibleName ? row.accessibleName : row.text));
     m_controls.add(button->objectName(), row.index, button);
     return button;
 }
@@ -73,7 +84,7 @@ void PeriodicPage::buildElementButtons(QWidget* frame)
         Q_ASSERT(cell);
         const QByteArray name(record.button.data(), qsizetype(record.button.size()));
         const QByteArray caption(record.symbol.data(), qsizetype(record.symbol.size()));
-        const QByteArray accessible(record.name.data(), qsizetype(record.name.size()));
+        const QByteArray accessible = elements::nameIn(record.atomicNumber, language::current()).toUtf8();
         const bool separateRow = cell->row != elements::GridCell::Row::Main;
         const fonts::FontSpec font = separateRow ? layout::kSeparateRowFont
             : record.symbol == layout::kTinSymbol ? layout::kTinFont
@@ -81,11 +92,39 @@ void PeriodicPage::buildElementButtons(QWidget* frame)
         const controls::ControlSpec row{name.constData(), controls::Kind::ColourButton, caption.constData(),
                                         layout::elementRect(*cell), font, controls::kNoColour, controls::kNoColour,
                                         layout::kGridArrayIndex, nullptr, -1, accessible.constData()};
-        ColourButton* button = addColourButton(frame, row, layout::classColour(record.colourClass));
+        auto* button = new ColourButton(text(record.symbol), QRgb(layout::classColour(record.colourClass)), frame);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setArrayIndex(row.index);
+        button->setFont(row.font.toQFont());
+        button->setGeometry(geometry::pixels(row.rect));
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        m_controls.add(button->objectName(), row.index, button);
         // The action belongs to this button object: other members of the same
         // control array (navigation buttons, a legend key) never share it.
         connect(button, &QPushButton::clicked, this, [this, &record] { showElement(record); });
     }
+}
+
+void PeriodicPage::nameKey(ColourButton* button, const controls::ControlSpec& row)
+{
+    const QString caption = controls::translated("PeriodicPage", row.text);
+    button->setText(caption);
+    button->setAccessibleName(row.accessibleName ? controls::translated("PeriodicPage", row.accessibleName) : caption);
+}
+
+void PeriodicPage::retranslate()
+{
+    for (const layout::ColourKey& key : layout::kPlaceholders)
+        nameKey(m_controls.get<ColourButton>(QString::fromLatin1(key.control.name), key.control.index), key.control);
+    for (const layout::ColourKey& key : layout::kLegend)
+        nameKey(m_controls.get<ColourButton>(QString::fromLatin1(key.control.name), key.control.index), key.control);
+    for (const elements::ElementRecord& record : elements::records())
+        m_controls.get<ColourButton>(text(record.button), layout::kGridArrayIndex)
+            ->setAccessibleName(elements::nameIn(record.atomicNumber, language::current()));
+    if (m_shown)
+        showPanel();
+    if (m_views)
+        m_views->retranslate();
 }
 
 void PeriodicPage::buildPlaceholders(QWidget* frame)
@@ -143,16 +182,22 @@ void PeriodicPage::showElement(const elements::ElementRecord& record)
 {
     clipRowsToOneLine();
     m_shown = &record;
+    showPanel();
+    if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
+        box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+}
+
+void PeriodicPage::showPanel()
+{
+    const elements::ElementRecord& record = *m_shown;
     const elements::PanelTexts texts = elements::panelTexts(record);
+    const QString name = localName(record);
     for (std::size_t row = 0; row < m_rows.size(); ++row)
-        m_rows[row]->setText(text(texts.rows[row]));
+        m_rows[row]->setText(elements::shownLine(texts.rows[row], name));
     showPhase();
     // Without a half-life text the row keeps whatever it showed before.
     if (texts.halfLife)
-        m_halfLife->setText(text(*texts.halfLife));
-
-    if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
-        box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+        m_halfLife->setText(elements::shownLine(*texts.halfLife));
 }
 
 ColourViews& PeriodicPage::views()
@@ -187,7 +232,8 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
     choice(QCoreApplication::translate("PeriodicPage", "Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
     colourBy->addSeparator();
     for (const elements::Property property : elements::kProperties) {
-        choice(text(elements::propertyInfo(property).title), [this, property] {
+        choice(QCoreApplication::translate("ElementProperty", std::string(elements::propertyInfo(property).title).c_str()),
+               [this, property] {
             views().showProperty(property);
             showPhase();
         });
@@ -211,10 +257,12 @@ void PeriodicPage::showPhase()
     QLabel* row = m_rows[elements::phaseRow(*m_shown)];
     if (m_views && m_views->kind() == ColourViews::Kind::States) {
         const elements::Phase phase = elements::phaseAt(m_shown->atomicNumber, m_views->kelvin());
-        row->setText(QCoreApplication::translate("PeriodicPage", "Phase: ") + text(elements::phaseName(phase)) + QStringLiteral(" at ")
-                     + m_views->temperatureText());
+        //: the phase of the element shown, at the temperature the slider sets: "Phase: solid at 300 K"
+        row->setText(QCoreApplication::translate("PeriodicPage", "Phase: %1 at %2")
+                         .arg(QCoreApplication::translate("ElementValue", std::string(elements::phaseName(phase)).c_str()),
+                              m_views->temperatureText()));
     } else {
-        row->setText(text(m_shown->phaseText));
+        row->setText(elements::shownLine(m_shown->phaseText));
     }
 }
 
