@@ -114,6 +114,34 @@ information contained or generated with this program.<byte value="xd"/>
         <source>Working</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no molar mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: amounts of products only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactant %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molarity of %1 in mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AromaticPicture</name>
@@ -296,6 +324,88 @@ information contained or generated with this program.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molar mass and composition by mass of each formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the equation balanced with the smallest whole coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of the compound with each formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the formula of the compound with this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element&apos;s details as the periodic table shows them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorelle: cannot write to standard output: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
+Vorelle, a study aid for school chemistry. Without a command it opens its windows;
+with one it prints the answer the windows give.
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer could not be written (standard output full or closed).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorelle: %1
+Try &quot;vorelle --help&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompoundSearch</name>
     <message>
         <source>How to search:</source>
@@ -329,11 +439,923 @@ information contained or generated with this program.<byte value="xd"/>
         <source>Name suggestions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compound search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementPanel</name>
+    <message>
+        <source>Element Name:</source>
+        <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol):</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase:</source>
+        <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons per shell:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Life:</source>
+        <extracomment>of the element&apos;s most stable isotopes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementProperty</name>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementValue</name>
+    <message>
+        <source>unknown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noble gases</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alkaline earth metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metalloids</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nonmetals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nonmetals, chalcogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transition metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transition metals </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presumably poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presumably halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lanthanides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lanthanides </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actinides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soild</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>probably liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presumably a solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presumably a gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery white/grey</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black-brown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black (graphite),colorless (diamond)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shiny gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark gray with a bluish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waxy white/ red/black/ colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lemon yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellowish green</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery gray-white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silver-gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lustrous metallic with a grayish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lustrous, metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metallic pinkish red</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bluish pale gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grayish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gas/liquid: red-brown solid: metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gray white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shiny gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lustrous white metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery bluish-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery lustrous gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>violet-dark gray, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery gold</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gray steel</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grayish white, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery, blue cast</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metallic yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bluish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lustrous silver</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metallic (presumed)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, probably silvery white or  gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>probably silvery white or metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown, probably colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery white, yellowish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery, often with black tarnish</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bright, silvery metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silvery gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4×10 to the 14th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s half life is so long it is considered stable.</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>209Bi = 2.01×10 to the 19th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>209Po = 124 years, 210Po = 138.4 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>222Rn = 3.82 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>223Fr = 22 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>226Ra = 1600 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>268Db = about 1 day</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>271Sg = about 2 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>270Bh = about 1 minute</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>269Hs = about 10 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>280Rg = 3.6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>285Cn = about 30 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>284Nh = about 0.5 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>289Fl = about 2 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>288Mc = about 90 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>293Lv = about 60 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>294Ts = about 80 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>227Ac = 21.77 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>232Th = 14.05 billion years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>238U = 4.468 billion years, 235U = 704 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>237Np = 2.14 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>243Am = 7370 years, 241Am = 432.2 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>247Cm = 15.6 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>257Fm = 100.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>258Md = 51.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets at %1 are nested too deeply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets at %1 hold nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dot at %1 stands inside brackets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot stand in a formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds no element symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds more atoms than can be counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 is a number, not a species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge at %1 has no formula before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing stands before the arrow: write the reactants there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing stands after the arrow: write the products there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficients of this equation are too long to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>no formula was entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank cannot stand in a formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count %1 is 0 or starts with 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1 the formula counts more than %2 atoms of one element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis or bracket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not match the bracket it closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the brackets closed by %1 hold nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brackets are nested more than %1 deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1 is not followed by a formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No formula was entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMass</name>
+    <message>
+        <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formula cannot be read.<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
+Description: %3<byte value="xd"/>
+Number: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% by Mass</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -363,6 +1385,10 @@ information contained or generated with this program.<byte value="xd"/>
         <source>Composition by mass</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -372,6 +1398,31 @@ information contained or generated with this program.<byte value="xd"/>
     </message>
     <message>
         <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lookups</name>
+    <message>
+        <source>The atomic mass stored for %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The atomic mass stored for %1 is not a number: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 compounds have the formula %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search could not read the file %1.<byte value="xd"/>
+Description: %2<byte value="xd"/>
+Number: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -507,6 +1558,76 @@ information contained or generated with this program.<byte value="xd"/>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Marking</name>
+    <message>
+        <source>Right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every substance takes part, so no coefficient is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols start with a capital letter, then small letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a formula. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That answer is too long: no answer here needs more than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an answer first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How answers are marked:
+- Element symbols must be written with a capital letter and then small letters (Na, not na or NA): the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).
+- Names are compared without regard to letter case and extra blanks; sulfur and sulphur, aluminium and aluminum, caesium and cesium are both right.
+- A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the program&apos;s atomic masses, so sums of atomic masses rounded to two decimals are right; &quot;g/mol&quot; may follow the number, and a comma may stand for the decimal point.
+- Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no number would be written). The smallest whole numbers are right, since a balanced equation is written with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as balanced but not in lowest terms, but it does not score.
+- A formula is right when it has the same atoms as the answer (H2O or OH2).
+- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
+Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter to go on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -769,6 +1890,74 @@ Number: %2</source>
         <source>States at a temperature</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Phase: %1 at %2</source>
+        <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Name of the element: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol of the element: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the symbol of %2, atomic number %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass of %1 (g/mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance: %1 (%2 coefficients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the compound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula of: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element names and symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass of a formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balancing equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compound names and formulas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First 20 elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main-group elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
@@ -852,11 +2041,70 @@ Number: %2</source>
         <source>Question %1 of %2 (seed %3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your answer and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No printer is set up on this computer, so it was not printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Printing failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> It was sent to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDb</name>
+    <message>
+        <source>%1 is %2, not a database file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a %3, not a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 took longer than %2 ms and was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program; close it there and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt SQL is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid table or column name in a lookup of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -871,19 +2119,126 @@ Number: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unit of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate </source>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>Ideal gas law</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Relations</name>
+    <message>
+        <source>pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass of solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume of solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>concentration before dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume before dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>concentration after dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume after dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in every box but one; the empty box is worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is below zero. It must be zero or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the formula of the solute, so that its molar mass is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 goes beyond the largest number the calculator holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1031,6 +2386,228 @@ Number: %2</source>
     </message>
 </context>
 <context>
+    <name>Stoichiometry</name>
+    <message>
+        <source>grams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>particles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L at STP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L at 1 atm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mL of solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millilitres of a solution of the molarity given beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N = n × NA = %1 × %2 /mol = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V = n × Vm = %1 × %2 L/mol = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>theoretical yield %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limiting: %1 used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 used, %2 left over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Each amount given, in moles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol ÷ %3 = %4 mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   The limiting reagent is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Mole ratios from the coefficients:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Back to the units shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   %1 left over: %2 mol − %3 mol = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results are rounded to %1 significant figures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount for at least one species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StructuralFormula</name>
+    <message>
+        <source>No formula was entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a structural formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 counts atoms that bond more than once: how they join is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives an atom more bonds than its valence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leaves an atom with a bond to nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 describes several molecules that no bond joins, not one compound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bond %1 needs an atom on either side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 describes more atoms than a structural formula is read for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no carbon: it is matched by its element counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not say how sulfur and oxygen are bonded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StudySheet</name>
     <message>
         <source>Close Me</source>
@@ -1158,11 +2735,75 @@ Number: %2</source>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkedExample</name>
+    <message>
+        <source>wt of C</source>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mol. wt of C_10H_16O_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> x 100% = 65.20% of the compound is carbon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wt of H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> x 100% = 8.76 of the compound is hydrogen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wt of O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> x 100% = 26.06% of the compound is oxygen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>%1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save worksheet as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorelle practice worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 questions · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

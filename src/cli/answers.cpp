@@ -10,6 +10,7 @@
 #include "core/compounds/lookups.h"
 #include "core/text/numbers.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace cli {
@@ -53,7 +54,7 @@ Reply massReply(const QString& formula, const formulamass::Result& result)
     QList<QStringList> rows;
     QStringList titles;
     for (const char* title : formulamass::kColumnTitles)
-        titles << QString::fromLatin1(title);
+        titles << QCoreApplication::translate("FormulaMass", title);
     rows << titles;
     QJsonArray composition;
     for (const formulamass::Share& share : result.shares) {
@@ -188,7 +189,7 @@ Reply element(const QString& query)
     const elements::ElementRecord* record = findElement(query);
     if (!record) {
         return failure(Status::BadInput, "query", query,
-                       QStringLiteral("No element has the symbol, atomic number or name \"%1\".").arg(query));
+                       QCoreApplication::translate("CommandLine", "No element has the symbol, atomic number or name \"%1\".").arg(query));
     }
     const elements::PanelTexts panel = elements::panelTexts(*record);
     // In English the records' texts as written; otherwise their labels and

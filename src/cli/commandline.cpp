@@ -32,12 +32,12 @@ struct CommandDescription {
 };
 
 const CommandDescription kCommands[] = {
-    {"mass", "FORMULA...", "molar mass and composition by mass of each formula", false, &massOf},
-    {"balance", "EQUATION", "the equation balanced with the smallest whole coefficients", true,
+    {"mass", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "molar mass and composition by mass of each formula"), false, &massOf},
+    {"balance", "EQUATION", QT_TRANSLATE_NOOP("CommandLine", "the equation balanced with the smallest whole coefficients"), true,
      [](const QString& query, const refdb::ReferenceDb&) { return balanced(query); }},
-    {"name", "FORMULA...", "the name of the compound with each formula", false, &nameOf},
-    {"formula", "NAME", "the formula of the compound with this name", true, &formulaOf},
-    {"element", "SYMBOL|NUMBER|NAME...", "an element's details as the periodic table shows them", false,
+    {"name", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "the name of the compound with each formula"), false, &nameOf},
+    {"formula", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the formula of the compound with this name"), true, &formulaOf},
+    {"element", "SYMBOL|NUMBER|NAME...", QT_TRANSLATE_NOOP("CommandLine", "an element's details as the periodic table shows them"), false,
      [](const QString& query, const refdb::ReferenceDb&) { return element(query); }},
 };
 
@@ -146,7 +146,7 @@ int delivered(int status)
     if (!stdoutFailed())
         return status;
     const int error = g_stdoutError != 0 ? g_stdoutError : EIO;
-    write(stderr, QStringLiteral("vorelle: cannot write to standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
+    write(stderr, QCoreApplication::translate("CommandLine", "vorelle: cannot write to standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
     return std::max(status, kWriteFailed);
 }
 
@@ -155,7 +155,7 @@ QString helpText()
     QList<QStringList> commands;
     for (const CommandDescription& command : kCommands)
         commands << QStringList{QStringLiteral("vorelle %1 %2").arg(QLatin1String(command.word), QLatin1String(command.operands)),
-                                QString::fromLatin1(command.summary)};
+                                QCoreApplication::translate("CommandLine", command.summary)};
     // Both columns read from the left.
     QString table;
     qsizetype width = 0;
@@ -163,12 +163,12 @@ QString helpText()
         width = std::max(width, row[0].size());
     for (const QStringList& row : commands)
         table += QStringLiteral("  ") + row[0].leftJustified(width) + QStringLiteral("  ") + row[1] + u'\n';
-    return QStringLiteral("Usage: vorelle [COMMAND [--json] ARGUMENT...]\n"
+    return QCoreApplication::translate("CommandLine", "Usage: vorelle [COMMAND [--json] ARGUMENT...]\n"
                           "Vorelle, a study aid for school chemistry. Without a command it opens its windows;\n"
                           "with one it prints the answer the windows give.\n\n"
                           "Commands:\n")
         + table
-        + QStringLiteral("\nOptions:\n"
+        + QCoreApplication::translate("CommandLine", "\nOptions:\n"
                          "  --json      one JSON object per answer, one per line (keys: see the manual page)\n"
                          "  -h, --help  this help\n"
                          "  --version   the program's version\n"
@@ -184,7 +184,7 @@ QString helpText()
 
 int usageError(const QString& message)
 {
-    write(stderr, QStringLiteral("vorelle: %1\nTry \"vorelle --help\".\n").arg(message));
+    write(stderr, QCoreApplication::translate("CommandLine", "vorelle: %1\nTry \"vorelle --help\".\n").arg(message));
     return int(Status::BadInput);
 }
 
@@ -243,7 +243,7 @@ int runCommand(int argc, char* argv[])
     language::apply(language::choose(language::fromEnvironment()));
     const Arguments arguments = parse(argumentsOf(argc, argv));
     if (!arguments.unknownOption.isEmpty())
-        return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));
+        return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(arguments.unknownOption));
     if (arguments.help) {
         write(stdout, helpText());
         return 0;
@@ -259,12 +259,12 @@ int runCommand(int argc, char* argv[])
         return 0;
     }
     if (arguments.command.isNull())
-        return usageError(QStringLiteral("no command given"));
+        return usageError(QCoreApplication::translate("CommandLine", "no command given"));
     const CommandDescription* command = findCommand(arguments.command);
     if (!command)
-        return usageError(QStringLiteral("unknown command \"%1\"").arg(arguments.command));
+        return usageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(arguments.command));
     if (arguments.operands.isEmpty())
-        return usageError(QStringLiteral("%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
+        return usageError(QCoreApplication::translate("CommandLine", "%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
 
     const QStringList queries = command->joinsWords ? QStringList{arguments.operands.join(u' ')} : arguments.operands;
     return answer(*command, queries, arguments.json);

@@ -159,7 +159,7 @@ private:
         } else {
             // The previous result stays; the user learns which file failed and why.
             const auto& failure = std::get<refdb::Failure>(answer);
-            m_dialogs.information(this, QStringLiteral("Compound search"),
+            m_dialogs.information(this, QCoreApplication::translate("CompoundSearch", "Compound search"),
                                   lookups::searchFailureText(db.path(QString::fromLatin1(m_description.file)), failure));
         }
     }

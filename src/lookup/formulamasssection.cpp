@@ -47,7 +47,7 @@ QTableWidget* createCompositionTable(QWidget* frame)
     table->setAccessibleName(QCoreApplication::translate("FormulaMassSection", "Composition by mass"));
     QStringList headers;
     for (const char* column : formulamass::kColumnTitles)
-        headers << QString::fromLatin1(column);
+        headers << QCoreApplication::translate("FormulaMass", column);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -101,7 +101,9 @@ FormulaMassSection::~FormulaMassSection() = default;
 
 const QString& FormulaMassSection::title()
 {
-    static const QString text = QStringLiteral("Molar Mass Calculator");
+    // Kept for the caller's reference, made again in the language of the moment.
+    static QString text;
+    text = QCoreApplication::translate("FormulaMassSection", "Molar Mass Calculator");
     return text;
 }
 

@@ -31,10 +31,10 @@ constexpr int kSeedDigits = 9;
 constexpr int kDefaultSheetSize = 20;
 
 // Plain texts, so nothing is constructed before the window is first used.
-constexpr const char* kAnswerCaption = "Answer";
-constexpr const char* kNextCaption = "Next";
-constexpr const char* kNewRoundCaption = "New round";
-constexpr const char* kPrompt = "Type your answer and press Enter.";
+constexpr const char* kAnswerCaption = QT_TRANSLATE_NOOP("PracticeWindow", "Answer");
+constexpr const char* kNextCaption = QT_TRANSLATE_NOOP("PracticeWindow", "Next");
+constexpr const char* kNewRoundCaption = QT_TRANSLATE_NOOP("PracticeWindow", "New round");
+constexpr const char* kPrompt = QT_TRANSLATE_NOOP("PracticeWindow", "Type your answer and press Enter.");
 
 // In reading order, which is also the order the Tab key follows. Labels whose
 // text changes have no fixed accessible name: a screen reader reads their text.
@@ -145,7 +145,7 @@ Settings PracticeWindow::settings() const
 std::optional<std::uint64_t> PracticeWindow::seed()
 {
     if (settings().exercises.isEmpty()) {
-        m_dialogs.information(this, windowTitle(), QStringLiteral("Choose at least one exercise."));
+        m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "Choose at least one exercise."));
         return std::nullopt;
     }
     // An empty box gets a fresh seed, written in so the set can be repeated.
@@ -174,15 +174,15 @@ void PracticeWindow::showQuestion()
         m_question->setText(QCoreApplication::translate("PracticeWindow", "You scored %1 of %2.").arg(m_round.score()).arg(m_round.questions().size()));
         m_mark->setText(QCoreApplication::translate("PracticeWindow", "Press Enter for a new round with the next seed."));
         controls::setForeground(m_mark, controls::kNoColour);
-        m_answerButton->setText(QString::fromUtf8(kNewRoundCaption));
+        m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kNewRoundCaption));
         return;
     }
     m_progress->setText(QCoreApplication::translate("PracticeWindow", "Question %1 of %2 (seed %3)").arg(m_round.position() + 1).arg(m_round.questions().size()).arg(m_roundSeed));
     m_question->setText(m_round.current()->prompt);
-    m_mark->setText(QString::fromUtf8(kPrompt));
+    m_mark->setText(QCoreApplication::translate("PracticeWindow", kPrompt));
     controls::setForeground(m_mark, controls::kNoColour);
     m_answer->setReadOnly(false);
-    m_answerButton->setText(QString::fromUtf8(kAnswerCaption));
+    m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kAnswerCaption));
 }
 
 void PracticeWindow::answerClicked()
@@ -212,7 +212,7 @@ void PracticeWindow::answerClicked()
     }
     // Marked: the answer stays in view, and Enter now goes on.
     m_answer->setReadOnly(true);
-    m_answerButton->setText(QString::fromUtf8(kNextCaption));
+    m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kNextCaption));
     m_score->setText(QCoreApplication::translate("PracticeWindow", "Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
 }
 
@@ -226,28 +226,28 @@ void PracticeWindow::worksheetClicked()
     if (!path)
         return;
     if (writeWorksheetPdf(*path, sheet) == 0) {
-        m_dialogs.information(this, windowTitle(), QStringLiteral("The worksheet could not be written to %1.").arg(QDir::toNativeSeparators(*path)));
+        m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "The worksheet could not be written to %1.").arg(QDir::toNativeSeparators(*path)));
         return;
     }
-    QString report = QStringLiteral("The worksheet (seed %1, %2 questions and the answer key) was saved to %3.")
+    QString report = QCoreApplication::translate("PracticeWindow", "The worksheet (seed %1, %2 questions and the answer key) was saved to %3.")
                          .arg(*chosen)
                          .arg(sheet.questions.size())
                          .arg(QDir::toNativeSeparators(*path));
     if (!m_output->printerAvailable()) {
-        report += QStringLiteral(" No printer is set up on this computer, so it was not printed.");
+        report += QCoreApplication::translate("PracticeWindow", " No printer is set up on this computer, so it was not printed.");
     } else {
         const int printed = m_output->print(this, sheet);
         if (printed < 0)
-            report += QStringLiteral(" Printing failed.");
+            report += QCoreApplication::translate("PracticeWindow", " Printing failed.");
         else if (printed > 0)
-            report += QStringLiteral(" It was sent to the printer.");
+            report += QCoreApplication::translate("PracticeWindow", " It was sent to the printer.");
     }
     m_dialogs.information(this, windowTitle(), report);
 }
 
 void PracticeWindow::rulesClicked()
 {
-    m_dialogs.information(this, QStringLiteral("How answers are marked"), markingRules());
+    m_dialogs.information(this, QCoreApplication::translate("PracticeWindow", "How answers are marked"), markingRules());
 }
 
 QWidget* createPracticeWindow(services::Dialogs& dialogs)

@@ -47,13 +47,13 @@ constexpr Twips kAnswerCell{0, 330, 6585, 315};
 const QString kLimitingStyle = QStringLiteral("QLineEdit { background: #FFF2A8; font-weight: bold; }");
 
 // The section's own words, beside its table of controls.
-constexpr const char* kNoMolarMass = "no molar mass";                     // the electron, or an element without a mass
-constexpr const char* kNoLimiting = "none: amounts of products only";     // no reactant amount was given
-constexpr const char* kReactantAnswer = "Reactant %1";                    // accessible names of the answer boxes
-constexpr const char* kProductAnswer = "Product %1";
-constexpr const char* kAmountOf = "Amount of %1";
-constexpr const char* kUnitOf = "Unit of %1";
-constexpr const char* kMolarityOf = "Molarity of %1 in mol/L";
+constexpr const char* kNoMolarMass = QT_TRANSLATE_NOOP("AmountsSection", "no molar mass");                     // the electron, or an element without a mass
+constexpr const char* kNoLimiting = QT_TRANSLATE_NOOP("AmountsSection", "none: amounts of products only");     // no reactant amount was given
+constexpr const char* kReactantAnswer = QT_TRANSLATE_NOOP("AmountsSection", "Reactant %1");                    // accessible names of the answer boxes
+constexpr const char* kProductAnswer = QT_TRANSLATE_NOOP("AmountsSection", "Product %1");
+constexpr const char* kAmountOf = QT_TRANSLATE_NOOP("AmountsSection", "Amount of %1");
+constexpr const char* kUnitOf = QT_TRANSLATE_NOOP("AmountsSection", "Unit of %1");
+constexpr const char* kMolarityOf = QT_TRANSLATE_NOOP("AmountsSection", "Molarity of %1 in mol/L");
 
 // In reading order.
 const ControlSpec kControls[] = {
@@ -220,24 +220,24 @@ void AmountsSection::setEquation(const equation::Equation& equation, const QStri
         row.species = new QLabel(coefficient + species.formula, m_rowsHost);
         row.species->setTextFormat(Qt::PlainText);
         place(row.species, kSpeciesCell, "lblSpecies", i);
-        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QString::fromUtf8(kNoMolarMass),
+        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QCoreApplication::translate("AmountsSection", kNoMolarMass),
                               m_rowsHost);
         place(row.mass, kMassCell, "lblMolarMass", i);
         row.amount = new QLineEdit(m_rowsHost);
         row.amount->setMaxLength(controls::kTextBoxLength);
-        row.amount->setAccessibleName(QString::fromUtf8(kAmountOf).arg(species.formula));
+        row.amount->setAccessibleName(QCoreApplication::translate("AmountsSection", kAmountOf).arg(species.formula));
         place(row.amount, kAmountCell, "txtAmount", i);
         row.unit = unitChoice(m_rowsHost);
-        row.unit->setAccessibleName(QString::fromUtf8(kUnitOf).arg(species.formula));
+        row.unit->setAccessibleName(QCoreApplication::translate("AmountsSection", kUnitOf).arg(species.formula));
         place(row.unit, kUnitCell, "cboUnit", i);
         row.molarity = new QLineEdit(m_rowsHost);
         row.molarity->setMaxLength(controls::kTextBoxLength);
-        row.molarity->setAccessibleName(QString::fromUtf8(kMolarityOf).arg(species.formula));
+        row.molarity->setAccessibleName(QCoreApplication::translate("AmountsSection", kMolarityOf).arg(species.formula));
         row.molarity->setEnabled(false); // read only for millilitres of solution
         place(row.molarity, kMolarityCell, "txtMolarity", i);
         row.answer = new QLineEdit(m_rowsHost);
         row.answer->setReadOnly(true);
-        row.answer->setAccessibleName(QString::fromUtf8(species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
+        row.answer->setAccessibleName(QCoreApplication::translate("AmountsSection", species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
         // A screen reader reads the row's coefficient and molar mass with its answer.
         row.answer->setAccessibleDescription(row.species->text() + QStringLiteral(", ") + row.mass->text());
         place(row.answer, kAnswerCell, "txtAnswer", i);
@@ -343,7 +343,7 @@ void AmountsSection::show(const stoichiometry::Result& result, const std::vector
         answer->setCursorPosition(0);
         answer->setStyleSheet(result.limiting == i ? kLimitingStyle : QString());
     }
-    m_limiting->setText(result.limiting ? m_species[*result.limiting].formula : QString::fromUtf8(kNoLimiting));
+    m_limiting->setText(result.limiting ? m_species[*result.limiting].formula : QCoreApplication::translate("AmountsSection", kNoLimiting));
     showPercentYield(result, displays);
     m_workingText = stoichiometry::working(result, m_species, amounts, displays);
     if (m_showWorking->isChecked())

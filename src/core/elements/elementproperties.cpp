@@ -104,14 +104,14 @@ std::string propertyValueText(Property property, int atomicNumber)
 {
     const Row* row = rowOf(atomicNumber);
     if (!row)
-        return "unknown";
+        return QT_TRANSLATE_NOOP("ElementValue", "unknown");
     const std::string_view written = field(*row, property);
     if (written == "unknown")
-        return "unknown";
+        return QT_TRANSLATE_NOOP("ElementValue", "unknown");
     if (written == "ancient")
-        return "known since antiquity";
+        return QT_TRANSLATE_NOOP("ElementValue", "known since antiquity");
     if (written == "none")
-        return "none (no solid at 101.325 kPa, liquid down to 0 K)";
+        return QT_TRANSLATE_NOOP("ElementValue", "none (no solid at 101.325 kPa, liquid down to 0 K)");
     std::string text(written);
     if (property == Property::Density && row->densityUnit == kGasPerLitre)
         return text + " g/L (gas at 0 °C and 101.325 kPa)";

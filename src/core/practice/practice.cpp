@@ -7,6 +7,7 @@
 #include "core/practice/tablemass.h"
 #include "core/reactions/equation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -126,16 +127,16 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
         q.item = e.atomicNumber - 1;
         const QString name = text(e.name), symbol = text(e.symbol);
         q.form = reverse ? Form::NameOfElement : Form::SymbolOfElement;
-        q.prompt = reverse ? QStringLiteral("Name of the element: %1").arg(symbol) : QStringLiteral("Symbol of the element: %1").arg(name);
+        q.prompt = reverse ? QCoreApplication::translate("Practice", "Name of the element: %1").arg(symbol) : QCoreApplication::translate("Practice", "Symbol of the element: %1").arg(name);
         q.answer = reverse ? name : symbol;
-        q.working = QStringLiteral("%1 is the symbol of %2, atomic number %3.").arg(symbol, name.toLower()).arg(e.atomicNumber);
+        q.working = QCoreApplication::translate("Practice", "%1 is the symbol of %2, atomic number %3.").arg(symbol, name.toLower()).arg(e.atomicNumber);
         break;
     }
     case Exercise::MolarMass: {
         const Compound& c = compounds()[std::size_t(item)];
         const formulamass::Result result = massOf(c.formula);
         q.form = Form::MolarMass;
-        q.prompt = QStringLiteral("Molar mass of %1 (g/mol)").arg(c.formula);
+        q.prompt = QCoreApplication::translate("Practice", "Molar mass of %1 (g/mol)").arg(c.formula);
         q.answer = formulamass::molarMassText(result.molarMass);
         q.working = molarMassWorking(c.formula, result);
         break;
@@ -143,7 +144,7 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::Balancing: {
         const Reaction& r = reactions()[std::size_t(item)];
         q.form = Form::Coefficients;
-        q.prompt = QStringLiteral("Balance: %1 (%2 coefficients)").arg(r.equation).arg(r.species.size());
+        q.prompt = QCoreApplication::translate("Practice", "Balance: %1 (%2 coefficients)").arg(r.equation).arg(r.species.size());
         q.answer = numberTexts(r.coefficients).join(QLatin1Char(' '));
         q.working = balancingWorking(r);
         break;
@@ -151,9 +152,9 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::CompoundNames: {
         const Compound& c = compounds()[std::size_t(item)];
         q.form = reverse ? Form::NameOfCompound : Form::FormulaOfCompound;
-        q.prompt = reverse ? QStringLiteral("Name of the compound: %1").arg(c.formula) : QStringLiteral("Formula of: %1").arg(c.name);
+        q.prompt = reverse ? QCoreApplication::translate("Practice", "Name of the compound: %1").arg(c.formula) : QCoreApplication::translate("Practice", "Formula of: %1").arg(c.name);
         q.answer = reverse ? c.name : c.formula;
-        q.working = QStringLiteral("%1 is %2.").arg(c.formula, c.name.toLower());
+        q.working = QCoreApplication::translate("Practice", "%1 is %2.").arg(c.formula, c.name.toLower());
         break;
     }
     }
@@ -209,13 +210,13 @@ QString exerciseTitle(Exercise exercise)
 {
     switch (exercise) {
     case Exercise::ElementSymbols:
-        return QStringLiteral("Element names and symbols");
+        return QCoreApplication::translate("Practice", "Element names and symbols");
     case Exercise::MolarMass:
-        return QStringLiteral("Molar mass of a formula");
+        return QCoreApplication::translate("Practice", "Molar mass of a formula");
     case Exercise::Balancing:
-        return QStringLiteral("Balancing equations");
+        return QCoreApplication::translate("Practice", "Balancing equations");
     case Exercise::CompoundNames:
-        return QStringLiteral("Compound names and formulas");
+        return QCoreApplication::translate("Practice", "Compound names and formulas");
     }
     return {};
 }
@@ -224,11 +225,11 @@ QString elementGroupTitle(ElementGroup group)
 {
     switch (group) {
     case ElementGroup::FirstTwenty:
-        return QStringLiteral("First 20 elements");
+        return QCoreApplication::translate("Practice", "First 20 elements");
     case ElementGroup::MainGroups:
-        return QStringLiteral("Main-group elements");
+        return QCoreApplication::translate("Practice", "Main-group elements");
     case ElementGroup::All:
-        return QStringLiteral("All elements");
+        return QCoreApplication::translate("Practice", "All elements");
     }
     return {};
 }
