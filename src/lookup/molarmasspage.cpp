@@ -4,6 +4,7 @@
 
 #include "common/controls.h"
 #include "core/compounds/lookups.h"
+#include "core/elements/elementnames.h"
 #include "core/text/numbers.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,12 @@ MolarMassPage::~MolarMassPage() = default;
 double MolarMassPage::extractMass()
 {
     const refdb::ReferenceDb db(m_dataFolder);
-    const lookups::MassAnswer answer = lookups::atomicMass(db, m_symbol->text());
+    // An element's name, in English or the user's language, stands for its symbol.
+    QString symbol = m_symbol->text();
+    if (const int named = elements::numberByName(symbol))
+        symbol = QString::fromUtf8(elements::elementNames()[std::size_t(named - 1)].symbol.data(),
+                                   qsizetype(elements::elementNames()[std::size_t(named - 1)].symbol.size()));
+    const lookups::MassAnswer answer = lookups::atomicMass(db, symbol);
     if (const auto* mass = std::get_if<double>(&answer))
         return *mass;
     if (const auto* failure = std::get_if<refdb::Failure>(&answer)) {

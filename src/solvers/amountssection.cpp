@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
@@ -102,6 +103,12 @@ std::optional<std::optional<numbers::Measured>> readBox(const QLineEdit* box)
     if (!read)
         return std::nullopt;
     return read;
+}
+
+// Why a box's text is no number: its comma, when that is the reason, or else `message`.
+QString notANumber(const QLineEdit* box, const QString& message)
+{
+    return numbers::ambiguityMessage(box->text(), QLocale().decimalPoint().front()).value_or(message);
 }
 
 } // namespace
@@ -284,7 +291,7 @@ bool AmountsSection::readAmounts(std::vector<std::optional<stoichiometry::Amount
         if (unit == stoichiometry::Unit::SolutionMillilitres) {
             const auto read = readBox(row.molarity);
             if (!read) {
-                setStatus(stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species));
+                setStatus(notANumber(row.molarity, stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species)));
                 return false;
             }
             if (*read) {
@@ -295,7 +302,7 @@ bool AmountsSection::readAmounts(std::vector<std::optional<stoichiometry::Amount
         displays.push_back({unit, molarity});
         const auto read = readBox(row.amount);
         if (!read) {
-            setStatus(stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species));
+            setStatus(notANumber(row.amount, stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species)));
             return false;
         }
         if (*read) {
@@ -360,7 +367,7 @@ void AmountsSection::showPercentYield(const stoichiometry::Result& result, const
     m_actualUnit->setText(stoichiometry::unitSymbol(display.unit));
     const auto read = readBox(m_actualYield);
     if (!read) {
-        setStatus(stoichiometry::actualYieldNotANumber());
+        setStatus(notANumber(m_actualYield, stoichiometry::actualYieldNotANumber()));
         return;
     }
     if (!*read)

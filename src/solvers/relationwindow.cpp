@@ -9,6 +9,7 @@
 #include "core/compounds/referencedb.h"
 #include "core/reactions/stoichiometry.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -193,7 +194,9 @@ void RelationWindow::calculateClicked(Section& section)
         if (!box->text().trimmed().isEmpty() && !lastAnswer) {
             const std::optional<numbers::Measured> read = numbers::readMeasured(box->text());
             if (!read) {
-                m_dialogs.information(this, windowTitle(), relations::notANumber(section.relation, int(i)));
+                m_dialogs.information(this, windowTitle(),
+                                      numbers::ambiguityMessage(box->text(), QLocale().decimalPoint().front())
+                                          .value_or(relations::notANumber(section.relation, int(i))));
                 return;
             }
             entry.value = read->value;

@@ -3,6 +3,9 @@
 #include "core/formula/formula.h"
 #include "core/practice/tablemass.h"
 
+#include "core/elements/elementnames.h"
+#include "core/text/language.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -137,8 +140,12 @@ Mark mark(const Question& question, QStringView typedText)
     switch (question.form) {
     case Form::SymbolOfElement:
         return markSymbol(question, typed);
-    case Form::NameOfElement:
-        return markName(question, typed, {question.answer});
+    case Form::NameOfElement: {
+        // The English name is right in every language, the user's own too.
+        const int number = question.item + 1;
+        return markName(question, typed,
+                        {question.answer, elements::nameIn(number, QStringLiteral("en")), elements::nameIn(number, language::current())});
+    }
     case Form::MolarMass:
         return markMolarMass(question, typed);
     case Form::Coefficients:

@@ -7,6 +7,9 @@
 #include "core/practice/tablemass.h"
 #include "core/reactions/equation.h"
 
+#include "core/elements/elementnames.h"
+#include "core/text/language.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -125,11 +128,14 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::ElementSymbols: {
         const elements::ElementRecord& e = *elementsOf(group)[std::size_t(item)];
         q.item = e.atomicNumber - 1;
-        const QString name = text(e.name), symbol = text(e.symbol);
+        // The name in the user's language; in English the record's own.
+        const QString code = language::current();
+        const bool english = code == QLatin1String("en");
+        const QString name = english ? text(e.name) : elements::nameIn(e.atomicNumber, code), symbol = text(e.symbol);
         q.form = reverse ? Form::NameOfElement : Form::SymbolOfElement;
         q.prompt = reverse ? QCoreApplication::translate("Practice", "Name of the element: %1").arg(symbol) : QCoreApplication::translate("Practice", "Symbol of the element: %1").arg(name);
         q.answer = reverse ? name : symbol;
-        q.working = QCoreApplication::translate("Practice", "%1 is the symbol of %2, atomic number %3.").arg(symbol, name.toLower()).arg(e.atomicNumber);
+        q.working = QCoreApplication::translate("Practice", "%1 is the symbol of %2, atomic number %3.").arg(symbol, english ? name.toLower() : name).arg(e.atomicNumber);
         break;
     }
     case Exercise::MolarMass: {
