@@ -18,10 +18,13 @@ endforeach()
 file(GLOB_RECURSE VORELLE_TRANSLATED_SOURCES CONFIGURE_DEPENDS
      "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
 
-qt_add_translations(vorelle
+# Compiled into the windows' library, which the program and the window tests
+# link, so a test can switch languages as the program does.
+qt_add_translations(vorelle-ui
     TS_FILES ${VORELLE_TS_FILES}
     SOURCES ${VORELLE_TRANSLATED_SOURCES}
     INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/src"
     RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS -no-obsolete -locations none
-    LRELEASE_OPTIONS -silent)
+    LRELEASE_OPTIONS -silent
+    OUTPUT_TARGETS translation_resource_targets)

@@ -1689,6 +1689,17 @@ Number: %2</source>
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodicPage</name>
     <message>
         <source>Halogens</source>
@@ -2812,6 +2823,11 @@ Number: %2</source>
     <message>
         <source>Press OK</source>
         <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compound names are given in English.</source>
+        <extracomment>shown beside compound names, which are only available in English</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,7 +33,7 @@ constexpr LanguageEntry kEntries[] = {
 QSettings settings()
 {
     // INI text in $XDG_CONFIG_HOME (~/.config)/vorelle/vorelle.conf.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vorelle"), QStringLiteral("vorelle"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vorelle"), QStringLiteral("vorelle"));
 }
 
 QString remembered()

@@ -3,6 +3,7 @@
 #include "common/boundedtextedit.h"
 #include "common/pictures.h"
 #include "common/wrappingbutton.h"
+#include "core/text/language.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -167,6 +168,9 @@ void setText(QWidget* widget, Kind kind, const QString& text)
     case Kind::Frame:
         static_cast<QGroupBox*>(widget)->setTitle(text);
         break;
+    case Kind::PressOk: // the picture's own words, for assistive technology
+        static_cast<QAbstractButton*>(widget)->setText(QCoreApplication::translate("controls", "Press OK"));
+        break;
     default: // boxes start with their text; the user's typing is not retranslated
         break;
     }
@@ -244,6 +248,21 @@ ControlSet build(QWidget* host, std::span<const ControlSpec> rows, const char* c
     return set;
 }
 
+void appendToText(QLabel* label, const QString& suffix)
+{
+    label->setProperty("controlSuffix", suffix);
+    label->setText(label->text() + suffix);
+}
+
+void noteEnglishCompoundNames(QWidget* widget)
+{
+    const bool english = language::current() == QLatin1String("en");
+    //: shown beside compound names, which are only available in English
+    const QString note = english ? QString() : QCoreApplication::translate("controls", "Compound names are given in English.");
+    widget->setToolTip(note);
+    widget->setAccessibleDescription(note);
+}
+
 void retranslate()
 {
     const QWidgetList widgets = QApplication::allWidgets();
@@ -253,7 +272,8 @@ void retranslate()
             continue;
         const auto source = stored.value<Source>();
         const Kind kind = Kind(source.kind);
-        const QString text = translated(source.context.constData(), source.text.constData());
+        const QString text = translated(source.context.constData(), source.text.constData())
+            + widget->property("controlSuffix").toString();
         if (kind != Kind::TextBox && kind != Kind::MultiLineBox)
             setText(widget, kind, text);
         // A control its window has left without a name (one whose text changes) stays so.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 #include <initializer_list>
 #include <span>
 
@@ -85,6 +87,15 @@ void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set
 // it for table texts when the user picks another language. Controls whose
 // text a window sets while it works are the window's own to redo.
 void retranslate();
+
+// Ends a table-built label's text with `suffix` (a value of the deployment,
+// such as an address), now and after every retranslate().
+void appendToText(QLabel* label, const QString& suffix);
+
+// Says, in the user's language, that the compound names `widget` shows are
+// English (the compound data are English): as its tool tip and accessible
+// description, and only while Vorelle speaks another language than English.
+void noteEnglishCompoundNames(QWidget* widget);
 
 // The translation of a table text in a context: the English itself when no
 // translator is installed.

@@ -90,9 +90,10 @@ public:
         controls::buildInto(this, kCommonRows, set, "CompoundSearch");
         controls::buildInto(this, description.ownRows, set, "CompoundSearch");
         auto* instructions = set.get<QLabel>(QStringLiteral("Label1"), 0);
-        instructions->setText(instructions->text() + QString::fromUtf8(deployment::kContactMail));
+        controls::appendToText(instructions, QString::fromUtf8(deployment::kContactMail));
         m_input = set.get<QLineEdit>(QStringLiteral("Text1"));
         m_result = set.get<controls::BoundedTextEdit>(QStringLiteral("Text2"));
+        controls::noteEnglishCompoundNames(m_result);
         connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
                 &CompoundSearch::searchClicked);
         connect(set.get<pictures::PressOkButton>(QStringLiteral("Image3")), &QAbstractButton::clicked, this,

@@ -78,6 +78,7 @@ PracticeWindow::PracticeWindow(services::Dialogs& dialogs, std::unique_ptr<Works
     m_progress = set.get<QLabel>(QStringLiteral("lblProgress"));
     m_score = set.get<QLabel>(QStringLiteral("lblScore"));
     m_question = set.get<QLabel>(QStringLiteral("lblQuestion"));
+    controls::noteEnglishCompoundNames(m_question);
     m_mark = set.get<QLabel>(QStringLiteral("lblMark"));
     m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kSeedDigits)), m_seed));
