@@ -48,7 +48,8 @@ public:
         }
         return u'[' + result + QString(int(text.size() * 0.4), u'~') + u']';
     }
-    static bool isPseudo(const QString& text) { return text.startsWith(u'[') && text.endsWith(u']'); }
+    // A table text may end with a value of the deployment (a mail address).
+    static bool isPseudo(const QString& text) { return text.startsWith(u'[') && text.contains(u']'); }
 };
 
 struct ShownText {
@@ -199,9 +200,7 @@ private slots:
         for (qsizetype i = 0; i < english.size(); ++i)
             if (back[i].text != english[i].text)
                 changed << english[i].text + QStringLiteral(" -> ") + back[i].text;
-        QEXPECT_FAIL("", "The symbol searcher's instructions lose the contact address on a switch; being looked into", Continue);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
-        QVERIFY(changed.size() <= 1); // nothing else is known to change
     }
 
     // View → Language: the five entries, a choice applied and remembered in
