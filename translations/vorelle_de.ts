@@ -9,350 +9,355 @@ problems, but it is not intended to be used as replacement for actual studying. 
 The author accepts no liability for decisions based on the <byte value="xd"/>
 information contained or generated with this program.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm soll als Nachschlagewerk und Anleitung zum Lösen chemischer <byte value="xd"/>
+Aufgaben dienen, es ist aber nicht als Ersatz für echtes Lernen gedacht. <byte value="xd"/>
+Der Autor übernimmt keine Haftung für Entscheidungen, die auf den <byte value="xd"/>
+Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Autor dieses Programms übernimmt keine Verantwortung für jegliche Nutzung dieses Programms.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Vorelle program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle-Programmsymbol</translation>
     </message>
     <message>
         <source>Writes a mail to the author</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt eine E-Mail an den Autor</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Homepage des Herstellers</translation>
     </message>
 </context>
 <context>
     <name>AmountsSection</name>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengen: eine oder mehrere eingeben; alle anderen Zeilen folgen.</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitierendes Edukt:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitierendes Edukt</translation>
     </message>
     <message>
         <source>Amounts message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung zu den Mengen</translation>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche Ausbeute an</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche Ausbeute</translation>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbeute in %:</translation>
     </message>
     <message>
         <source>Percent yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbeute in Prozent</translation>
     </message>
     <message>
         <source>Amounts of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengen der Stoffe</translation>
     </message>
     <message>
         <source>Product of the actual yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt der tatsächlichen Ausbeute</translation>
     </message>
     <message>
         <source>Show working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg zeigen</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
     <message>
         <source>no molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>keine molare Masse</translation>
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation type="unfinished"></translation>
+        <translation>keins: nur Mengen von Produkten</translation>
     </message>
     <message>
         <source>Reactant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukt %1</translation>
     </message>
     <message>
         <source>Product %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt %1</translation>
     </message>
     <message>
         <source>Amount of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge von %1</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit von %1</translation>
     </message>
     <message>
         <source>Molarity of %1 in mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration von %1 in mol/L</translation>
     </message>
 </context>
 <context>
     <name>AromaticPicture</name>
     <message>
         <source>Hydrocarbon Reference Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Kohlenwasserstoffe</translation>
     </message>
 </context>
 <context>
     <name>BalancerWindow</name>
     <message>
         <source>Unbalanced equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unausgeglichene Gleichung:</translation>
     </message>
     <message>
         <source>Unbalanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unausgeglichene Gleichung</translation>
     </message>
     <message>
         <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: Cu + O2 -&gt; Cu2O. Ladungen: Fe^3+, SO4^2-, e^-. Zustände wie (aq) dürfen folgen. Eingegebene Koeffizienten werden neu berechnet.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleichen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Balanced equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeglichene Gleichung:</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeglichene Gleichung</translation>
     </message>
 </context>
 <context>
     <name>ChemistryMain</name>
     <message>
         <source>Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodensystem</translation>
     </message>
     <message>
         <source>Activates the Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert das Periodensystem</translation>
     </message>
     <message>
         <source>Aromatic Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromatische Kohlenwasserstoffe</translation>
     </message>
     <message>
         <source>Shows drawings of aromatic hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Zeichnungen aromatischer Kohlenwasserstoffe</translation>
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische Rechner</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemie-Tutorials</translation>
     </message>
     <message>
         <source>Compound Name Searcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Verbindungsnamen</translation>
     </message>
     <message>
         <source>Search for names of coupounds at the click of a button</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen von Verbindungen per Knopfdruck suchen</translation>
     </message>
     <message>
         <source>Compound Symbol Searcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Formeln</translation>
     </message>
     <message>
         <source>Chemical Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemie-Lernblätter</translation>
     </message>
     <message>
         <source>Opens the Chemical Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Chemie-Lernblätter</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner für molare Masse</translation>
     </message>
     <message>
         <source>Activates Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert den Rechner für molare Masse</translation>
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse berechnen</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten umrechnen</translation>
     </message>
     <message>
         <source>Convert various units of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Maßeinheiten umrechnen</translation>
     </message>
     <message>
         <source>Chemical Equation Solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner für chemische Gleichungen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Support Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Forum</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Üben</translation>
     </message>
     <message>
         <source>Practice and Worksheets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen und Arbeitsblätter…</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
     <name>ColourViews</name>
     <message>
         <source>Legend: </source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: </translation>
     </message>
     <message>
         <source>Colour scale: </source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala: </translation>
     </message>
     <message>
         <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 (dunkelviolett) über Blau und Grün bis %2 (gelb); grau: kein Wert bekannt</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in Kelvin</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand bei %1: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Element hat das Symbol, die Ordnungszahl oder den Namen „%1“.</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
-        <translation type="unfinished"></translation>
+        <translation>molare Masse und Massenanteile jeder Formel</translation>
     </message>
     <message>
         <source>the equation balanced with the smallest whole coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gleichung, ausgeglichen mit den kleinsten ganzzahligen Koeffizienten</translation>
     </message>
     <message>
         <source>the name of the compound with each formula</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Verbindung zu jeder Formel</translation>
     </message>
     <message>
         <source>the formula of the compound with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>die Formel der Verbindung mit diesem Namen</translation>
     </message>
     <message>
         <source>an element&apos;s details as the periodic table shows them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Angaben zu einem Element, wie sie das Periodensystem zeigt</translation>
     </message>
     <message>
         <source>vorelle: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle: kann nicht in die Standardausgabe schreiben: %1
+</translation>
     </message>
     <message>
         <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
@@ -361,7 +366,12 @@ with one it prints the answer the windows give.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: vorelle [BEFEHL [--json] ARGUMENT...]
+Vorelle, eine Lernhilfe für Chemie in der Schule. Ohne Befehl öffnet es seine Fenster;
+mit einem Befehl gibt es die Antwort aus, die die Fenster geben.
+
+Befehle:
+</translation>
     </message>
     <message>
         <source>
@@ -380,75 +390,92 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 3 a reference file is missing or cannot be read;
 4 the answer could not be written (standard output full or closed).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+  --json      ein JSON-Objekt pro Antwort, eines pro Zeile (Schlüssel: siehe Handbuchseite)
+  -h, --help  diese Hilfe
+  --version   die Version des Programms
+  --          was folgt, ist ein Argument, auch wenn es mit „--“ beginnt
+
+Setzen Sie einen Namen oder eine Gleichung mit Leerzeichen oder „&gt;“ in Anführungszeichen: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Die Referenzdateien Elements.mdb, compoundnamedb.mdb und compoundsymboldb.mdb werden
+aus dem Ordner des Programms gelesen.
+
+Rückgabewert: 0 jede Frage beantwortet; 1 die Referenzdaten enthalten keine Antwort;
+2 Eingabe, die nicht gelesen werden kann, oder eine unverständliche Befehlszeile;
+3 eine Referenzdatei fehlt oder kann nicht gelesen werden;
+4 die Antwort konnte nicht geschrieben werden (Standardausgabe voll oder geschlossen).
+</translation>
     </message>
     <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle: %1
+Versuchen Sie „vorelle --help“.
+</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2</translation>
     </message>
 </context>
 <context>
     <name>CompoundSearch</name>
     <message>
         <source>How to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>So suchen Sie:</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse hier ---&gt;</translation>
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Verbindung in das Suchfeld unten ein, zum Beispiel: CoCl2. Drücken Sie dann die Suchtaste. Gibt es keinen Treffer in der Datenbank, schreiben Sie uns gern eine E-Mail an </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche hier eingeben ---&gt;</translation>
     </message>
     <message>
         <source>Enter Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche hier eingeben</translation>
     </message>
     <message>
         <source>Click here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um zu suchen</translation>
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Verbindung in das Suchfeld unten ein, zum Beispiel: Chromyl chloride. Drücken Sie dann die Suchtaste. Gibt es keinen Treffer in der Datenbank, schreiben Sie uns gern eine E-Mail an </translation>
     </message>
     <message>
         <source>Name suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensvorschläge</translation>
     </message>
     <message>
         <source>Compound search</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungssuche</translation>
     </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungstabelle für Längen</translation>
     </message>
 </context>
 <context>
@@ -456,82 +483,82 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>Element Name:</source>
         <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elementname:</translation>
     </message>
     <message>
         <source>Atomic Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl:</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse (g/mol):</translation>
     </message>
     <message>
         <source>Classification:</source>
         <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung:</translation>
     </message>
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Electrons per shell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronen pro Schale:</translation>
     </message>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenkonfiguration:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt:</translation>
     </message>
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit:</translation>
     </message>
 </context>
 <context>
     <name>ElementProperty</name>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität (Pauling)</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr der Entdeckung</translation>
     </message>
 </context>
 <context>
@@ -539,575 +566,575 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>unknown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>known since antiquity</source>
-        <translation type="unfinished"></translation>
+        <translation>seit dem Altertum bekannt</translation>
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner (bei 101.325 kPa kein Feststoff, flüssig bis 0 K)</translation>
     </message>
     <message>
         <source>non-metal</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichtmetall</translation>
     </message>
     <message>
         <source>noble gases</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edelgase</translation>
     </message>
     <message>
         <source>Alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alkalimetalle</translation>
     </message>
     <message>
         <source>alkaline earth metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erdalkalimetalle</translation>
     </message>
     <message>
         <source>metalloids</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halbmetalle</translation>
     </message>
     <message>
         <source>nonmetals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichtmetalle</translation>
     </message>
     <message>
         <source>Nonmetals, chalcogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichtmetalle, Chalkogene</translation>
     </message>
     <message>
         <source>halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halogene</translation>
     </message>
     <message>
         <source>alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alkalimetalle</translation>
     </message>
     <message>
         <source>poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>andere Metalle</translation>
     </message>
     <message>
         <source>transition metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsmetalle</translation>
     </message>
     <message>
         <source>transition metals </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsmetalle </translation>
     </message>
     <message>
         <source>presumably poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vermutlich andere Metalle</translation>
     </message>
     <message>
         <source>presumably halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vermutlich Halogene</translation>
     </message>
     <message>
         <source>lanthanides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanoide</translation>
     </message>
     <message>
         <source>lanthanides </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanoide </translation>
     </message>
     <message>
         <source>actinides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Actinoide</translation>
     </message>
     <message>
         <source>gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gasförmig</translation>
     </message>
     <message>
         <source>soild</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fest</translation>
     </message>
     <message>
         <source>solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fest</translation>
     </message>
     <message>
         <source>liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>flüssig</translation>
     </message>
     <message>
         <source>probably liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wahrscheinlich flüssig</translation>
     </message>
     <message>
         <source>presumably a solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vermutlich fest</translation>
     </message>
     <message>
         <source>presumably a gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vermutlich gasförmig</translation>
     </message>
     <message>
         <source>colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>farblos</translation>
     </message>
     <message>
         <source>silvery white/grey</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig weiß/grau</translation>
     </message>
     <message>
         <source>white-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weißgrau metallisch</translation>
     </message>
     <message>
         <source>black-brown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schwarzbraun</translation>
     </message>
     <message>
         <source>black (graphite),colorless (diamond)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schwarz (Graphit), farblos (Diamant)</translation>
     </message>
     <message>
         <source>pale yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blassgelb</translation>
     </message>
     <message>
         <source>silvery white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig weiß metallisch</translation>
     </message>
     <message>
         <source>shiny gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glänzend grau</translation>
     </message>
     <message>
         <source>silvery</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig</translation>
     </message>
     <message>
         <source>dark gray with a bluish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dunkelgrau mit bläulichem Schimmer</translation>
     </message>
     <message>
         <source>waxy white/ red/black/ colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wachsweiß/ rot/schwarz/ farblos</translation>
     </message>
     <message>
         <source>lemon yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zitronengelb</translation>
     </message>
     <message>
         <source>yellowish green</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelbgrün</translation>
     </message>
     <message>
         <source>silvery white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig weiß</translation>
     </message>
     <message>
         <source>silvery gray-white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig grauweiß metallisch</translation>
     </message>
     <message>
         <source>silver-gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbergraues Metall</translation>
     </message>
     <message>
         <source>silvery metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig metallisch</translation>
     </message>
     <message>
         <source>lustrous metallic with a grayish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metallisch glänzend mit gräulichem Schimmer</translation>
     </message>
     <message>
         <source>metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metallisch grau</translation>
     </message>
     <message>
         <source>lustrous, metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glänzend, metallisch</translation>
     </message>
     <message>
         <source>metallic pinkish red</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metallisch rosarot</translation>
     </message>
     <message>
         <source>bluish pale gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bläulich blassgrau</translation>
     </message>
     <message>
         <source>grayish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grauweiß</translation>
     </message>
     <message>
         <source>gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grau metallisch</translation>
     </message>
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gasförmig/flüssig: rotbraun, fest: metallisch glänzend</translation>
     </message>
     <message>
         <source>gray white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grauweiß</translation>
     </message>
     <message>
         <source>shiny gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glänzend graues Metall</translation>
     </message>
     <message>
         <source>lustrous white metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glänzend weißes Metall</translation>
     </message>
     <message>
         <source>silvery bluish-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig blaugrau metallisch</translation>
     </message>
     <message>
         <source>silvery lustrous gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig glänzend grau</translation>
     </message>
     <message>
         <source>violet-dark gray, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>violett-dunkelgrau, glänzend</translation>
     </message>
     <message>
         <source>silvery gold</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig golden</translation>
     </message>
     <message>
         <source>silvery gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbergrau</translation>
     </message>
     <message>
         <source>gray steel</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stahlgrau</translation>
     </message>
     <message>
         <source>gray blue</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>graublau</translation>
     </message>
     <message>
         <source>grayish white, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grauweiß, glänzend</translation>
     </message>
     <message>
         <source>silvery, blue cast</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig, bläulicher Schimmer</translation>
     </message>
     <message>
         <source>metallic yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metallisch gelb</translation>
     </message>
     <message>
         <source>bluish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bläulich weiß</translation>
     </message>
     <message>
         <source>lustrous silver</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glänzend silbern</translation>
     </message>
     <message>
         <source>metallic (presumed)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metallisch (vermutet)</translation>
     </message>
     <message>
         <source>, probably silvery white or  gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, wahrscheinlich silbrig weiß oder grau</translation>
     </message>
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wahrscheinlich silbrig weiß oder metallisch grau</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt, wahrscheinlich farblos</translation>
     </message>
     <message>
         <source>silvery white, yellowish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig weiß, gelblicher Schimmer</translation>
     </message>
     <message>
         <source>metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metallisch</translation>
     </message>
     <message>
         <source>silvery, often with black tarnish</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbrig, oft schwarz angelaufen</translation>
     </message>
     <message>
         <source>bright, silvery metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hell, silbrig metallisch glänzend</translation>
     </message>
     <message>
         <source>silvery gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silbergrau metallisch</translation>
     </message>
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P ist stabil mit 16 Neutronen, 32P = 14.28 d, 33P = 25.3 d </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Radioisotope von Kupfer haben Halbwertszeiten von Minuten oder weniger; das langlebigste, 67Cu, hat eine Halbwertszeit von 61.8 Stunden</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = 4.21 Millionen Jahre, 98Tc = 4.2 Millionen Jahre, 99Tc = 211,100 Jahre</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4×10 hoch 14 Jahre</translation>
     </message>
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seine Halbwertszeit ist so lang, dass es als stabil gilt.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = 2.01×10 hoch 19 Jahre</translation>
     </message>
     <message>
         <source>209Po = 124 years, 210Po = 138.4 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = 124 Jahre, 210Po = 138.4 Tage</translation>
     </message>
     <message>
         <source>222Rn = 3.82 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = 3.82 Tage</translation>
     </message>
     <message>
         <source>223Fr = 22 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = 22 Minuten</translation>
     </message>
     <message>
         <source>226Ra = 1600 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = 1600 Jahre</translation>
     </message>
     <message>
         <source>48 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>48 Minuten</translation>
     </message>
     <message>
         <source>268Db = about 1 day</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = etwa 1 Tag</translation>
     </message>
     <message>
         <source>271Sg = about 2 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = etwa 2 Minuten</translation>
     </message>
     <message>
         <source>270Bh = about 1 minute</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = etwa 1 Minute</translation>
     </message>
     <message>
         <source>269Hs = about 10 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = etwa 10 Sekunden</translation>
     </message>
     <message>
         <source>6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6 Sekunden</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isotope der Masse 279 und 281: 180 Millisekunden und 11.1 Sekunden</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = 3.6 Sekunden</translation>
     </message>
     <message>
         <source>285Cn = about 30 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = etwa 30 Sekunden</translation>
     </message>
     <message>
         <source>284Nh = about 0.5 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = etwa 0.5 Sekunden</translation>
     </message>
     <message>
         <source>289Fl = about 2 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = etwa 2 Sekunden</translation>
     </message>
     <message>
         <source>288Mc = about 90 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = etwa 90 Millisekunden</translation>
     </message>
     <message>
         <source>293Lv = about 60 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = etwa 60 Millisekunden</translation>
     </message>
     <message>
         <source>294Ts = about 80 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = etwa 80 Millisekunden</translation>
     </message>
     <message>
         <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = 17.7 Jahre, 146Pm = 5.53 Jahre, 147Pm = 2.62 Jahre</translation>
     </message>
     <message>
         <source>227Ac = 21.77 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = 21.77 Jahre</translation>
     </message>
     <message>
         <source>232Th = 14.05 billion years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>232Th = 14.05 Milliarden Jahre</translation>
     </message>
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>238U = 4.468 Milliarden Jahre, 235U = 704 Millionen Jahre</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>237Np = 2.14 Millionen Jahre</translation>
     </message>
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu: 24,110 Jahre. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa 80 Millionen Jahren</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>243Am = 7370 Jahre, 241Am = 432.2 Jahre</translation>
     </message>
     <message>
         <source>247Cm = 15.6 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = 15.6 Millionen Jahre</translation>
     </message>
     <message>
         <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
     </message>
     <message>
         <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
     </message>
     <message>
         <source>257Fm = 100.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = 100.5 Tage</translation>
     </message>
     <message>
         <source>258Md = 51.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>258Md = 51.5 Tage</translation>
     </message>
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = etwa 11 Stunden, 262Lr = 3.6 Stunden</translation>
     </message>
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit: am stabilsten sind 247Bk = 1380 Jahre, 248Bk = &gt;9 Jahre, 249Bk = 330 Tage </translation>
     </message>
 </context>
 <context>
