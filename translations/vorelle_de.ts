@@ -1141,506 +1141,511 @@ Versuchen Sie „vorelle --help“.
     <name>Equation</name>
     <message>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 ist kein Elementsymbol: Symbole beginnen mit einem Großbuchstaben.</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 ist kein Elementsymbol.</translation>
     </message>
     <message>
         <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl %1 bei %2 muss auf ein Elementsymbol oder eine schließende Klammer folgen.</translation>
     </message>
     <message>
         <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl %1 bei %2 ist nicht erlaubt: Eine Anzahl ist eine ganze Zahl von 1 bis %3.</translation>
     </message>
     <message>
         <source>The brackets at %1 are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klammern bei %1 sind zu tief verschachtelt.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &apos;%1&apos; bei %2 gibt es kein passendes &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>The brackets at %1 hold nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klammern bei %1 enthalten nichts.</translation>
     </message>
     <message>
         <source>The dot at %1 stands inside brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Punkt bei %1 steht innerhalb von Klammern.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Punkt bei %1 steht nichts.</translation>
     </message>
     <message>
         <source>%1 at %2 cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 darf nicht in einer Formel stehen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; bei %2 wird nie geschlossen.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Punkt bei %1 folgt nichts.</translation>
     </message>
     <message>
         <source>%1 at %2 holds no element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 enthält kein Elementsymbol.</translation>
     </message>
     <message>
         <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 enthält mehr Atome, als gezählt werden können.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ladung %1 bei %2 ist keine Ladung: Schreiben Sie ein Caret (^), eine Zahl, falls sie nicht 1 ist, und ein Vorzeichen, wie in ^2+ oder ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ladung %1 bei %2 ist keine Ladung.</translation>
     </message>
     <message>
         <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 ist mehrdeutig: Schreiben Sie die Ladung nach einem Caret (^), wie in Fe^3+ oder SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at %2 is a number, not a species.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 ist eine Zahl, kein Teilchen.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Teilchen bei %1 stehen zwei Zahlen.</translation>
     </message>
     <message>
         <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2 enthält ein Leerzeichen: Schreiben Sie jedes Teilchen ohne Leerzeichen.</translation>
     </message>
     <message>
         <source>The charge at %1 has no formula before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Ladung bei %1 steht keine Formel.</translation>
     </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Pfeil steht nichts: Schreiben Sie dort die Edukte hin.</translation>
     </message>
     <message>
         <source>Nothing stands after the arrow: write the products there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Pfeil steht nichts: Schreiben Sie dort die Produkte hin.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
     </message>
     <message>
         <source>The equation is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung ist länger als %1 Zeichen.</translation>
     </message>
     <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst eine Gleichung ein, etwa Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung hat keinen Pfeil: Schreiben Sie die Edukte, dann -&gt;, dann die Produkte.</translation>
     </message>
     <message>
         <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung hat bei %1 einen zweiten Pfeil: Schreiben Sie eine Reaktion mit einem Pfeil.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleichung lässt sich nicht ausgleichen: Keine ganzzahligen Koeffizienten erhalten jedes Element und die Ladung, wenn jedes Teilchen an der Reaktion teilnimmt. Prüfen Sie die Formeln und die Ladungen.</translation>
     </message>
     <message>
         <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleichung vermischt mehrere Reaktionen: Sie lässt sich auf mehr als eine unabhängige Weise ausgleichen. Schreiben Sie jede Reaktion als eigene Gleichung.</translation>
     </message>
     <message>
         <source>The coefficients of this equation are too long to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koeffizienten dieser Gleichung sind zu lang für die Anzeige.</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>no formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Formel eingegeben.</translation>
     </message>
     <message>
         <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Elementsymbol (ein Symbol ist ein Großbuchstabe, eventuell gefolgt von Kleinbuchstaben).</translation>
     </message>
     <message>
         <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf hier nicht stehen: Ein Elementsymbol beginnt mit einem Großbuchstaben.</translation>
     </message>
     <message>
         <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf hier nicht stehen: Eine Anzahl folgt auf ein Symbol oder eine schließende Klammer.</translation>
     </message>
     <message>
         <source>a blank cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen darf nicht in einer Formel stehen.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht in einer Formel stehen.</translation>
     </message>
     <message>
         <source>the count %1 is 0 or starts with 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl %1 ist 0 oder beginnt mit 0.</translation>
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 zählt die Formel mehr als %2 Atome eines Elements.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nie geschlossen.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis or bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schließt keine runde oder eckige Klammer.</translation>
     </message>
     <message>
         <source>%1 does not match the bracket it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt nicht zu der Klammer, die es schließt.</translation>
     </message>
     <message>
         <source>the brackets closed by %1 hold nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>die von %1 geschlossenen Klammern enthalten nichts.</translation>
     </message>
     <message>
         <source>brackets are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammern sind mehr als %1-fach verschachtelt.</translation>
     </message>
     <message>
         <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Punkt %1 muss zwischen zwei Teilen einer Formel stehen, wie in CuSO4.5H2O.</translation>
     </message>
     <message>
         <source>the number %1 is not followed by a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>auf die Zahl %1 folgt keine Formel.</translation>
     </message>
     <message>
         <source>No formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Formel eingegeben.</translation>
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1 von %2: %3</translation>
     </message>
 </context>
 <context>
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für „%1“ gespeicherte Atommasse ist keine positive Zahl: %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formel kann nicht gelesen werden.<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element „%1“ hat in %2 keine Atommasse, daher kann die Masse von %3 nicht berechnet werden.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Masse von %1 ist zu groß für die Berechnung: Die Atommasse von „%2“ in %3, mal ihrer Anzahl, übersteigt die größte Zahl, die der Rechner fassen kann.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Atommasse von „%1“ konnte nicht aus %2 gelesen werden.<byte value="xd"/>
+Beschreibung: %3<byte value="xd"/>
+Nummer: %4</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g/mol)</translation>
     </message>
     <message>
         <source>% by Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massen-%</translation>
     </message>
 </context>
 <context>
     <name>FormulaMassSection</name>
     <message>
         <source>Enter a Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel eingeben</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Bsp.: C10H16O3, Ca(OH)2, CuSO4୵H2O</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelmasse berechnen</translation>
     </message>
     <message>
         <source>Formula Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelmasse</translation>
     </message>
     <message>
         <source>Formula Mass in g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelmasse in g/mol</translation>
     </message>
     <message>
         <source>Composition by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenanteile</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner für molare Masse</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
 </context>
 <context>
     <name>Lookups</name>
     <message>
         <source>The atomic mass stored for %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für %1 gespeicherte Atommasse ist leer</translation>
     </message>
     <message>
         <source>The atomic mass stored for %1 is not a number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für %1 gespeicherte Atommasse ist keine Zahl: %2</translation>
     </message>
     <message>
         <source>%1 compounds have the formula %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verbindungen haben die Formel %2:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere</translation>
     </message>
     <message>
         <source>The search could not read the file %1.<byte value="xd"/>
 Description: %2<byte value="xd"/>
 Number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche konnte die Datei %1 nicht lesen.<byte value="xd"/>
+Beschreibung: %2<byte value="xd"/>
+Nummer: %3</translation>
     </message>
 </context>
 <context>
     <name>MainPages</name>
     <message>
         <source>To begin a tutorial, click on its button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Tutorial zu beginnen, klicken Sie unten auf seine Schaltfläche.</translation>
     </message>
     <message>
         <source>Some IONS you SHOULD remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige IONEN, die Sie sich MERKEN SOLLTEN</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO42- ist Sulfat. (hier ohne Hoch-/Tiefstellung) SO42- bedeutet, dass es 4 Sauerstoffatome und eine negative Ladung von 2 gibt</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>NO3- ist Nitrat.</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon gewusst?</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv geladene Ionen heißen Kationen</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ geladene Ionen heißen Anionen</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertigkeit: die Zahl der Bindungen, die ein Atom eingehen kann</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>To start a study sheet click on one below to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Lernblatt zu öffnen, klicken Sie unten auf eines.</translation>
     </message>
     <message>
         <source>Avaliable Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Lernblätter</translation>
     </message>
     <message>
         <source>List of Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste chemischer Gleichungen</translation>
     </message>
     <message>
         <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen, Sie haben eine Verbindung und möchten den Prozentanteil eines bestimmten Elements wissen. Das geht hier.</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bsp.: Wir haben C10 H16 O3 und möchten wissen, wie viel Prozent C (Kohlenstoff) darin enthalten ist.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst müssen wir die molare Masse der gesamten Verbindung C10 H 16 O3 bestimmen. Mit dem Rechner für molare Masse in diesem Programm erhalten Sie die molare Masse jedes Elements; multiplizieren Sie sie mit der Anzahl seiner Atome.  </translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie die Masse aller Atome eines Elements in der Verbindung, teilen Sie diese durch die gesamte molare Masse und multiplizieren Sie mit 100, um den Prozentanteil zu erhalten. Unten steht ein Beispiel.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasen / Aggregatzustände</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische Gleichungen ausgleichen</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernblatt Carbonsäuren</translation>
     </message>
     <message>
         <source>Study Sheet of Aldehydes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernblatt Aldehyde</translation>
     </message>
     <message>
         <source>Study Sheet of Alcohols</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernblatt Alkohole</translation>
     </message>
     <message>
         <source>Study Sheet of Ethers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernblatt Ether</translation>
     </message>
     <message>
         <source>Study Sheet of Ketones</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernblatt Ketone</translation>
     </message>
     <message>
         <source>Study Sheet of Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernblatt Kohlenwasserstoffe</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtgeschwindigkeit, Wellenlänge und Frequenz </translation>
     </message>
     <message>
         <source>Linear Momentum </source>
-        <translation type="unfinished"></translation>
+        <translation>Impuls </translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>Electric Current </source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Stromstärke </translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnung von Grad Celsius in Kelvin </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische Gleichung ausgleichen</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideales Gasgesetz</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen: Konzentration und Verdünnung</translation>
     </message>
 </context>
 <context>
     <name>Marking</name>
     <message>
         <source>Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig.</translation>
     </message>
     <message>
         <source>Wrong. The answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch. Die Antwort ist %1.</translation>
     </message>
     <message>
         <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Symbol besteht aus einem Großbuchstaben und dann Kleinbuchstaben (Co ist Cobalt, CO ist Kohlenstoffmonoxid).</translation>
     </message>
     <message>
         <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die molare Masse als Zahl ein, etwa 58.44 (g/mol darf folgen).</translation>
     </message>
     <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie %1 ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine ganze Zahl unter einer Milliarde. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleichung hat %1 Stoffe, Sie haben %2 Zahlen eingegeben. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Stoff nimmt teil, also ist kein Koeffizient 0.</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeglichen, aber nicht gekürzt: Teilen Sie durch %1, um %2 zu erhalten. Nicht gewertet.</translation>
     </message>
     <message>
         <source>Symbols start with a capital letter, then small letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole beginnen mit einem Großbuchstaben, dann folgen Kleinbuchstaben.</translation>
     </message>
     <message>
         <source>That is not a formula. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Formel. %1</translation>
     </message>
     <message>
         <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %1 Zeichen.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst eine Antwort ein.</translation>
     </message>
     <message>
         <source>How answers are marked:
@@ -1651,291 +1656,300 @@ Number: %3</source>
 - A formula is right when it has the same atoms as the answer (H2O or OH2).
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>So werden Antworten bewertet:
+- Elementsymbole werden mit einem Großbuchstaben und dann Kleinbuchstaben geschrieben (Na, nicht na oder NA): Groß- und Kleinschreibung gehört zum Symbol (Co ist Cobalt, CO ist Kohlenstoffmonoxid).
+- Namen werden ohne Rücksicht auf Groß- und Kleinschreibung und zusätzliche Leerzeichen verglichen; sulfur und sulphur, aluminium und aluminum, caesium und cesium sind beide richtig.
+- Eine molare Masse ist richtig, wenn sie um höchstens 0.01 g/mol oder 0.1 % (je nachdem, was größer ist) von der Masse aus den Atommassen des Programms abweicht; Summen von Atommassen, auf zwei Dezimalstellen gerundet, sind also richtig. „g/mol“ darf auf die Zahl folgen, und ein Komma darf für den Dezimalpunkt stehen.
+- Koeffizienten: eine ganze Zahl für jeden Stoff, der Reihe nach, getrennt durch Leerzeichen (geben Sie 1 ein, wo keine Zahl geschrieben würde). Die kleinsten ganzen Zahlen sind richtig, da eine ausgeglichene Gleichung mit ihnen geschrieben wird. Ein ganzzahliges Vielfaches davon erhält jedes Atom und wird daher von einer falschen Antwort als „ausgeglichen, aber nicht gekürzt“ unterschieden, bringt aber keinen Punkt.
+- Eine Formel ist richtig, wenn sie dieselben Atome wie die Antwort hat (H2O oder OH2).
+- Eine leere Antwort oder Text, wo eine Zahl verlangt ist, wird nicht bewertet: Die Frage wartet auf eine richtige Eingabe.
+Enter beantwortet eine Frage; nochmals Enter geht zur nächsten. Eine Runde hat 10 Fragen.</translation>
     </message>
     <message>
         <source>Press Enter to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Enter, um weiterzumachen.</translation>
     </message>
 </context>
 <context>
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Element ein, dessen Masse Sie suchen, und im zweiten Textfeld die benötigte Anzahl. Das Ergebnis erscheint unten im Feld „Ergebnis“.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Wenn Sie im Periodensystem auf ein Element klicken, wird sein Symbol hier automatisch eingetragen.</translation>
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementsymbol eingeben</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementname: Bsp.: He</translation>
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl eingeben</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl: 2</translation>
     </message>
     <message>
         <source>Result in g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis in g/mol</translation>
     </message>
     <message>
         <source>Calculate Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse berechnen</translation>
     </message>
     <message>
         <source>Clear all text box fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Textfelder leeren</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner für molare Masse</translation>
     </message>
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Anzahl als ganze Zahl von -32768 bis 32767 ein.<byte value="xd"/>
+Ein Bruch wird auf die nächste ganze Zahl gerundet.</translation>
     </message>
     <message>
         <source>Error - Called from %1 Function - Extract_Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - aufgerufen aus Funktion %1 - Extract_Mass</translation>
     </message>
     <message>
         <source>Description: %1<byte value="xd"/>
 Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung: %1<byte value="xd"/>
+Nummer: %2</translation>
     </message>
 </context>
 <context>
     <name>PeriodicPage</name>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished"></translation>
+        <translation>Halogene</translation>
     </message>
     <message>
         <source>Legend: Halogens</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Halogene</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht klassifiziert</translation>
     </message>
     <message>
         <source>Legend: Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Nicht klassifiziert</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbmetalle</translation>
     </message>
     <message>
         <source>Legend: Metalloids</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Halbmetalle</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanoide</translation>
     </message>
     <message>
         <source>Legend: Lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Lanthanoide</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Edelgase</translation>
     </message>
     <message>
         <source>Legend: Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Edelgase</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Nichtmetalle</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Andere Nichtmetalle</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinoide</translation>
     </message>
     <message>
         <source>Legend: Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Actinoide</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtmetalle</translation>
     </message>
     <message>
         <source>Legend: Non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Nichtmetalle</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalimetalle</translation>
     </message>
     <message>
         <source>Legend: Alkali Metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Alkalimetalle</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsmetall</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Übergangsmetall</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Metalle</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Andere Metalle</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdalkalimetalle</translation>
     </message>
     <message>
         <source>Legend: Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Erdalkalimetalle</translation>
     </message>
     <message>
         <source>57- 71</source>
-        <translation type="unfinished"></translation>
+        <translation>57- 71</translation>
     </message>
     <message>
         <source>Lanthanides 57 to 71, listed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanoide 57 bis 71, unten aufgeführt</translation>
     </message>
     <message>
         <source>89- 103</source>
-        <translation type="unfinished"></translation>
+        <translation>89- 103</translation>
     </message>
     <message>
         <source>Actinides 89 to 103, listed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinoide 89 bis 103, unten aufgeführt</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
-        <translation type="unfinished"></translation>
+        <translation>* Die Elemente 57-71 sind Lanthanoide. </translation>
     </message>
     <message>
         <source>* Elements 89-103 are Actinides.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Die Elemente 89-103 sind Actinoide.</translation>
     </message>
     <message>
         <source>57-71</source>
-        <translation type="unfinished"></translation>
+        <translation>57-71</translation>
     </message>
     <message>
         <source>89-103</source>
-        <translation type="unfinished"></translation>
+        <translation>89-103</translation>
     </message>
     <message>
         <source>Details About The Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Details zum Element</translation>
     </message>
     <message>
         <source>Element Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementname:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt:</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand: </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl: </translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse (g/mol): </translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung:</translation>
     </message>
     <message>
         <source>Elections per shell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronen pro Schale:</translation>
     </message>
     <message>
         <source>Election Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenkonfiguration:</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farblegende des Periodensystems: farblich gekennzeichnet.</translation>
     </message>
     <message>
         <source>&amp;Colour by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Färben nach</translation>
     </message>
     <message>
         <source>Family (as designed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementfamilie (Standard)</translation>
     </message>
     <message>
         <source>States at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand bei einer Temperatur</translation>
     </message>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand: %1 bei %2</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>Name of the element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Elements: %1</translation>
     </message>
     <message>
         <source>Symbol of the element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol des Elements: %1</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Symbol von %2, Ordnungszahl %3.</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
