@@ -1953,836 +1953,836 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse von %1 (g/mol)</translation>
     </message>
     <message>
         <source>Balance: %1 (%2 coefficients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleichen: %1 (%2 Koeffizienten)</translation>
     </message>
     <message>
         <source>Name of the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Verbindung: %1</translation>
     </message>
     <message>
         <source>Formula of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel von: %1</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2.</translation>
     </message>
     <message>
         <source>Element names and symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementnamen und -symbole</translation>
     </message>
     <message>
         <source>Molar mass of a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse einer Formel</translation>
     </message>
     <message>
         <source>Balancing equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungen ausgleichen</translation>
     </message>
     <message>
         <source>Compound names and formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen und Formeln von Verbindungen</translation>
     </message>
     <message>
         <source>First 20 elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten 20 Elemente</translation>
     </message>
     <message>
         <source>Main-group elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptgruppenelemente</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Elemente</translation>
     </message>
 </context>
 <context>
     <name>PracticeWindow</name>
     <message>
         <source>Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert:</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert</translation>
     </message>
     <message>
         <source>New round</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Runde</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort:</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Questions on a worksheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen pro Arbeitsblatt:</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt drucken…</translation>
     </message>
     <message>
         <source>How answers are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird bewertet</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Elements to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente zum Üben</translation>
     </message>
     <message>
         <source>Questions on a worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen pro Arbeitsblatt</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1 von %2</translation>
     </message>
     <message>
         <source>Round over (seed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde beendet (Startwert %1)</translation>
     </message>
     <message>
         <source>You scored %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 von %2 Punkten erreicht.</translation>
     </message>
     <message>
         <source>Press Enter for a new round with the next seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Enter für eine neue Runde mit dem nächsten Startwert.</translation>
     </message>
     <message>
         <source>Question %1 of %2 (seed %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von %2 (Startwert %3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Type your answer and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihre Antwort ein und drücken Sie Enter.</translation>
     </message>
     <message>
         <source>Choose at least one exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens eine Übung.</translation>
     </message>
     <message>
         <source>The worksheet could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt (Startwert %1, %2 Fragen und die Lösungen) wurde in %3 gespeichert.</translation>
     </message>
     <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Auf diesem Computer ist kein Drucker eingerichtet, daher wurde es nicht gedruckt.</translation>
     </message>
     <message>
         <source> Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Drucken ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source> It was sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation> Es wurde an den Drucker gesendet.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt drucken</translation>
     </message>
 </context>
 <context>
     <name>ReferenceDb</name>
     <message>
         <source>%1 is %2, not a database file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, keine Datenbankdatei</translation>
     </message>
     <message>
         <source>%1 in %2 is a %3, not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 ist vom Typ %3, keine Tabelle</translation>
     </message>
     <message>
         <source>Reading %1 took longer than %2 ms and was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von %1 dauerte länger als %2 ms und wurde abgebrochen</translation>
     </message>
     <message>
         <source>%1 is in use by another program; close it there and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet; schließen Sie es dort und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SQLite-Treiber von Qt SQL ist nicht installiert</translation>
     </message>
     <message>
         <source>Invalid table or column name in a lookup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Tabellen- oder Spaltenname bei einer Abfrage von %1</translation>
     </message>
 </context>
 <context>
     <name>RelationWindow</name>
     <message>
         <source>Formula of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Molar mass of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideales Gasgesetz</translation>
     </message>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideales Gasgesetz: P·V = n·R·T mit R = 8.314462618 L·kPa/(mol·K). Lassen Sie ein Feld leer.</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengenkonzentration</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengenkonzentration: c = m ÷ (M·V). Lassen Sie eines von m, V, c leer.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung</translation>
     </message>
     <message>
         <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung: C1·V1 = C2·V2. Lassen Sie ein Feld leer.</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit von %1</translation>
     </message>
     <message>
         <source>Calculate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 berechnen</translation>
     </message>
 </context>
 <context>
     <name>Relations</name>
     <message>
         <source>pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>amount of gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge des Gases</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>mass of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse des gelösten Stoffs</translation>
     </message>
     <message>
         <source>volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen der Lösung</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengenkonzentration</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration vor der Verdünnung</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen vor der Verdünnung</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration nach der Verdünnung</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen nach der Verdünnung</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen Sie alle Felder bis auf eines aus; das leere Feld wird berechnet.</translation>
     </message>
     <message>
         <source>The %1 is below zero. It must be zero or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert für „%1“ ist kleiner als null. Er muss null oder größer sein.</translation>
     </message>
     <message>
         <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert für „%1“ liegt unter dem absoluten Nullpunkt (0 K, -273.15 °C).</translation>
     </message>
     <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null: Der Wert für „%1“ ist 0, daher hat das leere Feld keinen Wert.</translation>
     </message>
     <message>
         <source>Type the formula of the solute, so that its molar mass is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Formel des gelösten Stoffs ein, damit seine molare Masse bekannt ist.</translation>
     </message>
     <message>
         <source>The %1 goes beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert für „%1“ übersteigt die größte Zahl, die der Rechner fassen kann.</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert für „%1“ (%2) ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 101.3 oder 2.5E-3.</translation>
     </message>
     <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis hat so viele gültige Ziffern wie der ungenaueste eingegebene Wert, mindestens 3.</translation>
     </message>
 </context>
 <context>
     <name>SolverWindow</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>c =</source>
-        <translation type="unfinished"></translation>
+        <translation>c =</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>c (speed of light)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (Lichtgeschwindigkeit)</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>λ (wavelength)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ (Wellenlänge)</translation>
     </message>
     <message>
         <source>v (frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (Frequenz)</translation>
     </message>
     <message>
         <source>Calculate </source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>p = mv</source>
-        <translation type="unfinished"></translation>
+        <translation>p = mv</translation>
     </message>
     <message>
         <source>p (linear momentum)</source>
-        <translation type="unfinished"></translation>
+        <translation>p (Impuls)</translation>
     </message>
     <message>
         <source>m (mass)</source>
-        <translation type="unfinished"></translation>
+        <translation>m (Masse)</translation>
     </message>
     <message>
         <source>v (velocity)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (Geschwindigkeit)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>I = </source>
-        <translation type="unfinished"></translation>
+        <translation>I = </translation>
     </message>
     <message>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>I (electric current)</source>
-        <translation type="unfinished"></translation>
+        <translation>I (Stromstärke)</translation>
     </message>
     <message>
         <source>q (charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (Ladung)</translation>
     </message>
     <message>
         <source>t (time)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (Zeit)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>= K</source>
-        <translation type="unfinished"></translation>
+        <translation>= K</translation>
     </message>
     <message>
         <source>V (volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (Volumen)</translation>
     </message>
     <message>
         <source>t (temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (Temperatur)</translation>
     </message>
     <message>
         <source>K (constant)</source>
-        <translation type="unfinished"></translation>
+        <translation>K (Konstante)</translation>
     </message>
     <message>
         <source>n =</source>
-        <translation type="unfinished"></translation>
+        <translation>n =</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>n (number of moles)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (Stoffmenge)</translation>
     </message>
     <message>
         <source>M (molar mass)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (molare Masse)</translation>
     </message>
     <message>
         <source>K = (degrees celcius) + 273</source>
-        <translation type="unfinished"></translation>
+        <translation>K = (Grad Celsius) + 273</translation>
     </message>
     <message>
         <source>K (temperature in Kelvin)</source>
-        <translation type="unfinished"></translation>
+        <translation>K (Temperatur in Kelvin)</translation>
     </message>
     <message>
         <source>degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad Celsius</translation>
     </message>
     <message>
         <source> + 273</source>
-        <translation type="unfinished"></translation>
+        <translation> + 273</translation>
     </message>
 </context>
 <context>
     <name>Stoichiometry</name>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mol</translation>
     </message>
     <message>
         <source>particles</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen (Atome, Moleküle oder Ionen), 6.02214076E+23 pro Mol</translation>
     </message>
     <message>
         <source>L at STP</source>
-        <translation type="unfinished"></translation>
+        <translation>L bei STP</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter Gas bei STP, 0 °C und 100 kPa: 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>L bei 1 atm</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter Gas bei 0 °C und 1 atm: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>mL Lösung</translation>
     </message>
     <message>
         <source>millilitres of a solution of the molarity given beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliliter einer Lösung mit der daneben angegebenen Konzentration</translation>
     </message>
     <message>
         <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
     </message>
     <message>
         <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
     </message>
     <message>
         <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>N = n × NA = %1 × %2 /mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
     </message>
     <message>
         <source>V = n × Vm = %1 × %2 L/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
     </message>
     <message>
         <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation type="unfinished"></translation>
+        <translation>theoretische Ausbeute %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation type="unfinished"></translation>
+        <translation>limitierend: %1 verbraucht</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbraucht, %2 übrig</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Jede gegebene Menge in Mol:</translation>
     </message>
     <message>
         <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Mol ÷ Koeffizient für jedes gegebene Edukt; der kleinste Wert begrenzt die Reaktion:</translation>
     </message>
     <message>
         <source>   %1: %2 mol ÷ %3 = %4 mol</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1: %2 mol ÷ %3 = %4 mol</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Das limitierende Edukt ist %1.</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Kein Edukt gegeben: Die Reaktion läuft so weit, wie %1 verlangt.</translation>
     </message>
     <message>
         <source>3. Mole ratios from the coefficients:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Stoffmengenverhältnisse aus den Koeffizienten:</translation>
     </message>
     <message>
         <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
     </message>
     <message>
         <source>4. Back to the units shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Zurück in die angezeigten Einheiten:</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1 übrig: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse sind auf %1 gültige Ziffern gerundet.</translation>
     </message>
     <message>
         <source>Enter an amount for at least one species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie für mindestens einen Stoff eine Menge ein.</translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge von %1 ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 10.0 oder 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge von %1 ist kleiner als null. Eine Menge oder eine Konzentration ist null oder größer.</translation>
     </message>
     <message>
         <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine molare Masse, daher kann seine Menge nicht in Gramm angegeben werden. Wählen Sie Mol oder Teilchen.</translation>
     </message>
     <message>
         <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliliter einer Lösung von %1 brauchen ihre Konzentration (mol/L), größer als null.</translation>
     </message>
     <message>
         <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mengen für %1 übersteigen die größte Zahl, die der Rechner fassen kann.</translation>
     </message>
     <message>
         <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die tatsächliche Ausbeute ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 25.0.</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die theoretische Ausbeute von %1 ist null, daher folgt keine prozentuale Ausbeute.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Produkte eingegebene Mengen werden nicht verwendet, solange Edukte Mengen haben: Die Edukte entscheiden.</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (22.711 L/mol); 0 °C und 1 atm ergibt 22.414 L/mol.</translation>
     </message>
 </context>
 <context>
     <name>StructuralFormula</name>
     <message>
         <source>No formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Formel eingegeben.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a structural formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht in einer Strukturformel stehen.</translation>
     </message>
     <message>
         <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht als Teil einer Struktur gelesen (nur C, H, N, O, S und die Halogene).</translation>
     </message>
     <message>
         <source>%1 counts atoms that bond more than once: how they join is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zählt Atome, die mehr als eine Bindung eingehen: Wie sie verknüpft sind, steht nicht da.</translation>
     </message>
     <message>
         <source>%1 gives an atom more bonds than its valence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt einem Atom mehr Bindungen, als seine Wertigkeit zulässt.</translation>
     </message>
     <message>
         <source>%1 leaves an atom with a bond to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt ein Atom mit einer Bindung ins Leere zurück.</translation>
     </message>
     <message>
         <source>%1 describes several molecules that no bond joins, not one compound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beschreibt mehrere Moleküle, die keine Bindung verknüpft, nicht eine Verbindung.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nie geschlossen.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schließt keine Klammer.</translation>
     </message>
     <message>
         <source>%1 holds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nichts.</translation>
     </message>
     <message>
         <source>the bond %1 needs an atom on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bindung %1 braucht auf beiden Seiten ein Atom.</translation>
     </message>
     <message>
         <source>%1 describes more atoms than a structural formula is read for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beschreibt mehr Atome, als für eine Strukturformel gelesen werden.</translation>
     </message>
     <message>
         <source>%1 has no carbon: it is matched by its element counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Kohlenstoff: Es wird über die Anzahl seiner Elemente zugeordnet.</translation>
     </message>
     <message>
         <source>%1 does not say how sulfur and oxygen are bonded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt nicht an, wie Schwefel und Sauerstoff gebunden sind.</translation>
     </message>
 </context>
 <context>
     <name>StudySheet</name>
     <message>
         <source>Close Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close  Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sind Aggregatzustände und Phasen?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Phase, auch Aggregatzustand genannt, ist Materie in einer einzigen einheitlichen (homogenen) Form, die keine unterschiedlichen Bereiche in sich hat. Festes Eis enthält zum Beispiel kein Gas, es kann aber Stellen geben, an denen ein Zustand in einen anderen übergeht, etwa wenn Eis flüssig wird oder umgekehrt. Das nennt man einen Phasenübergang.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt 3 allgemein anerkannte Aggregatzustände der Materie. Sie lauten „fest, flüssig und gasförmig“.</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was heißt es, eine chemische Gleichung auszugleichen, und wie mache ich das?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine chemische Gleichung auszugleichen heißt, beide Seiten der Gleichung zahlenmäßig gleich zu machen. Anders gesagt: dafür zu sorgen, dass auf beiden Seiten gleich viele Atome jedes Elements stehen. Zum Beispiel...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
-        <translation type="unfinished"></translation>
+        <translation> Um Cu + O2 ----&gt; Cu2O auszugleichen, gehen Sie so vor.</translation>
     </message>
     <message>
         <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
-        <translation type="unfinished"></translation>
+        <translation>1) Stellen Sie fest, wie viele Atome jedes Elements auf jeder Seite stehen. Hier stehen links 1 Cu und 2 O, rechts 2 Cu und 1 O. Schreibt man also eine 2 vor das Cu2O, sodass 2Cu2O entsteht, ergibt das 2 O; da dort aber Cu2 stand und die Zahlen dahinter mit der Zahl davor multipliziert werden (hier 2x2 = 4), erhält man 4 Cu. Damit auch das Cu auf der linken Seite stimmt, schreibt man deshalb eine 4 vor dieses Cu. Die fertig ausgeglichene Gleichung lautet also 4Cu   +    O2 ----&gt;    2Cu2O. Wenn Sie Hilfe bei schwierigen Gleichungen möchten, melden Sie sich bei der Live-Hilfe an! </translation>
     </message>
 </context>
 <context>
     <name>WindowTitle</name>
     <message>
         <source>Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>About Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vorelle</translation>
     </message>
     <message>
         <source>Compound Name Database Search </source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanksuche nach Verbindungsnamen </translation>
     </message>
     <message>
         <source>Compound Symbol Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Formeln</translation>
     </message>
     <message>
         <source>Vorelle| Measurement Conversions = Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle| Einheiten umrechnen = Längen</translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische Gleichung ausgleichen</translation>
     </message>
     <message>
         <source>Vorelle - Carboxylic Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Carbonsäuren</translation>
     </message>
     <message>
         <source>Vorelle - Aldehydes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Aldehyde</translation>
     </message>
     <message>
         <source>Vorelle - Alcohols</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Alkohole</translation>
     </message>
     <message>
         <source>Vorelle - Ethers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Ether</translation>
     </message>
     <message>
         <source>Vorelle - Ketones</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Ketone</translation>
     </message>
     <message>
         <source>Vorelle - Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Kohlenwasserstoffe</translation>
     </message>
     <message>
         <source>Vorelle - Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Üben</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Matter Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle-Tutorials| Aggregatzustände</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Balancing Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle-Tutorials| Chemische Gleichungen ausgleichen</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtgeschwindigkeit, Wellenlänge und Frequenz </translation>
     </message>
     <message>
         <source>Linear Momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuls</translation>
     </message>
     <message>
         <source>Electric Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Stromstärke</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnung von Grad Celsius in Kelvin </translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideales Gasgesetz</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen: Konzentration und Verdünnung</translation>
     </message>
 </context>
 <context>
@@ -2790,62 +2790,62 @@ Nummer: %2</translation>
     <message>
         <source>wt of C</source>
         <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse von C</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation type="unfinished"></translation>
+        <translation>Molmasse von C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = 65.20% der Verbindung sind Kohlenstoff.</translation>
     </message>
     <message>
         <source>wt of H</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse von H</translation>
     </message>
     <message>
         <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = 8.76 der Verbindung sind Wasserstoff.</translation>
     </message>
     <message>
         <source>wt of O</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse von O</translation>
     </message>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = 26.06% der Verbindung sind Sauerstoff.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>%1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Startwert %2</translation>
     </message>
     <message>
         <source>Save worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Vorelle practice worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle-Übungsblatt</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert %1 · %2 Fragen · %3</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: ______________________________    Datum: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
 </context>
 <context>
@@ -2853,7 +2853,7 @@ Nummer: %2</translation>
     <message>
         <source>Press OK</source>
         <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK drücken</translation>
     </message>
 </context>
 </TS>
