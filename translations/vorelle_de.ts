@@ -72,15 +72,15 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation>Konzentration (mol/L)</translation>
+        <translation>Konz. (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation>Limitierendes Edukt:</translation>
+        <translation>Im Unterschuss:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
-        <translation>Limitierendes Edukt</translation>
+        <translation>Edukt im Unterschuss</translation>
     </message>
     <message>
         <source>Amounts message</source>
@@ -88,7 +88,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation>Tatsächliche Ausbeute an</translation>
+        <translation>Ist-Ausbeute an</translation>
     </message>
     <message>
         <source>Actual yield</source>
@@ -444,7 +444,7 @@ Versuchen Sie „vorelle --help“.
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Geben Sie die Verbindung in das Suchfeld unten ein, zum Beispiel: CoCl2. Drücken Sie dann die Suchtaste. Gibt es keinen Treffer in der Datenbank, schreiben Sie uns gern eine E-Mail an </translation>
+        <translation>Geben Sie die Verbindung unten ins Suchfeld ein, z. B. CoCl2. Drücken Sie dann die Suchtaste. Ohne Treffer in der Datenbank schreiben Sie uns gern an </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
@@ -456,7 +456,7 @@ Versuchen Sie „vorelle --help“.
     </message>
     <message>
         <source>Click here to search</source>
-        <translation>Hier klicken, um zu suchen</translation>
+        <translation>Hier klicken zum Suchen</translation>
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
@@ -1397,7 +1397,7 @@ Nummer: %4</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
-        <translation>Bsp.: C10H16O3, Ca(OH)2, CuSO4୵H2O</translation>
+        <translation>Bsp.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
@@ -1470,7 +1470,7 @@ Nummer: %3</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation>SO42- ist Sulfat. (hier ohne Hoch-/Tiefstellung) SO42- bedeutet, dass es 4 Sauerstoffatome und eine negative Ladung von 2 gibt</translation>
+        <translation>SO42- ist Sulfat. (hier ohne Hoch-/Tiefstellung) SO42- bedeutet 4 Sauerstoffatome und 2 negative Ladungen</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
@@ -1490,7 +1490,7 @@ Nummer: %3</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation>Wertigkeit: die Zahl der Bindungen, die ein Atom eingehen kann</translation>
+        <translation>Wertigkeit: Zahl der Bindungen, die ein Atom eingeht</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -1514,7 +1514,7 @@ Nummer: %3</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation>Bsp.: Wir haben C10 H16 O3 und möchten wissen, wie viel Prozent C (Kohlenstoff) darin enthalten ist.</translation>
+        <translation>Bsp.: Wir haben C10 H16 O3 und möchten den Prozentanteil von C (Kohlenstoff) wissen.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
@@ -1522,7 +1522,7 @@ Nummer: %3</translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation>Haben Sie die Masse aller Atome eines Elements in der Verbindung, teilen Sie diese durch die gesamte molare Masse und multiplizieren Sie mit 100, um den Prozentanteil zu erhalten. Unten steht ein Beispiel.</translation>
+        <translation>Haben Sie die Masse aller Atome eines Elements in der Verbindung, teilen Sie sie durch die gesamte molare Masse und multiplizieren Sie mit 100. Unten ein Beispiel.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
@@ -1530,7 +1530,7 @@ Nummer: %3</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
-        <translation>Chemische Gleichungen ausgleichen</translation>
+        <translation>Gleichungen ausgleichen</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
@@ -1773,11 +1773,11 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation>Andere Nichtmetalle</translation>
+        <translation>Übr. Nichtmetalle</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation>Legende: Andere Nichtmetalle</translation>
+        <translation>Legende: Übrige Nichtmetalle</translation>
     </message>
     <message>
         <source>Actinides</source>
@@ -1917,7 +1917,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
-        <translation>Farblegende des Periodensystems: farblich gekennzeichnet.</translation>
+        <translation>Farblegende des Periodensystems: nach Farben.</translation>
     </message>
     <message>
         <source>&amp;Colour by</source>
@@ -2232,19 +2232,19 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation>Konzentration vor der Verdünnung</translation>
+        <translation>Konzentration vorher</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation>Volumen vor der Verdünnung</translation>
+        <translation>Volumen vorher</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation>Konzentration nach der Verdünnung</translation>
+        <translation>Konzentration nachher</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation>Volumen nach der Verdünnung</translation>
+        <translation>Volumen nachher</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
@@ -2498,7 +2498,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation>limitierend: %1 verbraucht</translation>
+        <translation>im Unterschuss: %1 verbraucht</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
@@ -2522,7 +2522,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
-        <translation>   Das limitierende Edukt ist %1.</translation>
+        <translation>   Das Edukt im Unterschuss ist %1.</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
@@ -2663,11 +2663,11 @@ Nummer: %2</translation>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation>Was sind Aggregatzustände und Phasen?</translation>
+        <translation>Was sind Aggregatzustände (Phasen)?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation>Eine Phase, auch Aggregatzustand genannt, ist Materie in einer einzigen einheitlichen (homogenen) Form, die keine unterschiedlichen Bereiche in sich hat. Festes Eis enthält zum Beispiel kein Gas, es kann aber Stellen geben, an denen ein Zustand in einen anderen übergeht, etwa wenn Eis flüssig wird oder umgekehrt. Das nennt man einen Phasenübergang.</translation>
+        <translation>Eine Phase, auch Zustand genannt, ist Materie in einer einzigen, einheitlichen Form ohne unterschiedliche Bereiche. Festes Eis enthält zum Beispiel kein Gas, doch an manchen Stellen kann ein Zustand in einen anderen übergehen, etwa wenn Eis flüssig wird oder umgekehrt. Das nennt man einen Phasenübergang.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
@@ -2675,11 +2675,11 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation>Was heißt es, eine chemische Gleichung auszugleichen, und wie mache ich das?</translation>
+        <translation>Was heißt Gleichungen ausgleichen, und wie geht das?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation>Eine chemische Gleichung auszugleichen heißt, beide Seiten der Gleichung zahlenmäßig gleich zu machen. Anders gesagt: dafür zu sorgen, dass auf beiden Seiten gleich viele Atome jedes Elements stehen. Zum Beispiel...</translation>
+        <translation>Ausgleichen heißt, beide Seiten einer Gleichung zahlenmäßig gleich zu machen: Auf beiden Seiten stehen gleich viele Atome jedes Elements. Zum Beispiel...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
