@@ -52,7 +52,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     <name>AmountsSection</name>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation>Stoffmengen: eine oder mehrere eingeben; alle anderen Zeilen folgen.</translation>
+        <translation>Mengen: eine oder mehrere eingeben; die anderen Zeilen folgen daraus.</translation>
     </message>
     <message>
         <source>Species</source>
@@ -124,7 +124,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation>keins: nur Mengen von Produkten</translation>
+        <translation>keines: nur Mengen von Produkten</translation>
     </message>
     <message>
         <source>Reactant %1</source>
@@ -205,7 +205,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation>Chemische Rechner</translation>
+        <translation>Chemie-Rechner</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
@@ -253,7 +253,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Chemical Equation Solvers</source>
-        <translation>Rechner für chemische Gleichungen</translation>
+        <translation>Chemische Rechner</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1566,7 +1566,7 @@ Nummer: %3</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation>Gesetz von Charles</translation>
+        <translation>Gesetz von Gay-Lussac</translation>
     </message>
     <message>
         <source>Number of Moles</source>
@@ -2766,7 +2766,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation>Gesetz von Charles</translation>
+        <translation>Gesetz von Gay-Lussac</translation>
     </message>
     <message>
         <source>Number of Moles</source>
