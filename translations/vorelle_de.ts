@@ -324,7 +324,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation>Aggregatzustand bei %1: </translation>
+        <translation>Zustand bei %1: </translation>
     </message>
 </context>
 <context>
@@ -502,7 +502,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation>Aggregatzustand:</translation>
+        <translation>Zustand:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -574,7 +574,7 @@ Versuchen Sie „vorelle --help“.
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation>keiner (bei 101.325 kPa kein Feststoff, flüssig bis 0 K)</translation>
+        <translation>keiner (bei 101.325 kPa bis 0 K flüssig)</translation>
     </message>
     <message>
         <source>non-metal</source>
@@ -784,7 +784,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>lustrous metallic with a grayish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation>metallisch glänzend mit gräulichem Schimmer</translation>
+        <translation>metallisch glänzend, gräulicher Schimmer</translation>
     </message>
     <message>
         <source>metallic gray</source>
@@ -819,7 +819,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation>gasförmig/flüssig: rotbraun, fest: metallisch glänzend</translation>
+        <translation>Gas/flüssig: rotbraun, fest: metallglänzend</translation>
     </message>
     <message>
         <source>gray white</source>
@@ -909,7 +909,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation>wahrscheinlich silbrig weiß oder metallisch grau</translation>
+        <translation>wohl silbrig weiß oder metallisch grau</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
@@ -964,7 +964,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Seine Halbwertszeit ist so lang, dass es als stabil gilt.</translation>
+        <translation>So lang, dass es als stabil gilt.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
@@ -1079,7 +1079,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 Milliarden Jahre, 235U = 704 Millionen Jahre</translation>
+        <translation>238U = 4.468 Mrd. a, 235U = 704 Mio. a</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
@@ -1889,7 +1889,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation>Aggregatzustand: </translation>
+        <translation>Zustand: </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
@@ -1934,7 +1934,7 @@ Nummer: %2</translation>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation>Aggregatzustand: %1 bei %2</translation>
+        <translation>Zustand: %1 bei %2</translation>
     </message>
 </context>
 <context>
