@@ -944,7 +944,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P ist stabil mit 16 Neutronen, 32P = 14.28 d, 33P = 25.3 d </translation>
+        <translation>31P ist stabil (16 Neutronen), 32P = 14.28 d, 33P = 25.3 d </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
@@ -954,7 +954,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 Millionen Jahre, 98Tc = 4.2 Millionen Jahre, 99Tc = 211,100 Jahre</translation>
+        <translation>97Tc = 4.21 Mio. Jahre, 98Tc = 4.2 Mio. Jahre, 99Tc = 211,100 Jahre</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
@@ -1089,7 +1089,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 Jahre. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa 80 Millionen Jahren</translation>
+        <translation>239Pu: 24,110 Jahre. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa 80 Mio. Jahren</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
