@@ -9,350 +9,355 @@ problems, but it is not intended to be used as replacement for actual studying. 
 The author accepts no liability for decisions based on the <byte value="xd"/>
 information contained or generated with this program.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme se veut un ouvrage de référence et un guide pour résoudre des problèmes <byte value="xd"/>
+de chimie, mais il ne doit pas remplacer un vrai travail d&apos;étude. <byte value="xd"/>
+L&apos;auteur décline toute responsabilité pour les décisions prises sur la base des <byte value="xd"/>
+informations contenues dans ce programme ou produites avec lui.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;auteur de ce programme décline toute responsabilité quant à son utilisation.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Vorelle program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du programme Vorelle</translation>
     </message>
     <message>
         <source>Writes a mail to the author</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un courriel à l&apos;auteur</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page d&apos;accueil de l&apos;auteur</translation>
     </message>
 </context>
 <context>
     <name>AmountsSection</name>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantités : saisissez-en une ou plusieurs ; toutes les autres lignes suivent.</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif limitant :</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif limitant</translation>
     </message>
     <message>
         <source>Amounts message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message sur les quantités</translation>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement réel de</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement réel</translation>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement (%) :</translation>
     </message>
     <message>
         <source>Percent yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement en pourcentage</translation>
     </message>
     <message>
         <source>Amounts of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantités des espèces</translation>
     </message>
     <message>
         <source>Product of the actual yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit du rendement réel</translation>
     </message>
     <message>
         <source>Show working</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le calcul</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>no molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de masse molaire</translation>
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun : quantités des produits seulement</translation>
     </message>
     <message>
         <source>Reactant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif %1</translation>
     </message>
     <message>
         <source>Product %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit %1</translation>
     </message>
     <message>
         <source>Amount of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de %1</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de %1</translation>
     </message>
     <message>
         <source>Molarity of %1 in mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de %1 en mol/L</translation>
     </message>
 </context>
 <context>
     <name>AromaticPicture</name>
     <message>
         <source>Hydrocarbon Reference Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de référence des hydrocarbures</translation>
     </message>
 </context>
 <context>
     <name>BalancerWindow</name>
     <message>
         <source>Unbalanced equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation non équilibrée :</translation>
     </message>
     <message>
         <source>Unbalanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation non équilibrée</translation>
     </message>
     <message>
         <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple : Cu + O2 -&gt; Cu2O. Charges : Fe^3+, SO4^2-, e^-. Des états comme (aq) peuvent suivre. Les coefficients saisis sont recalculés.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Balanced equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation équilibrée :</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation équilibrée</translation>
     </message>
 </context>
 <context>
     <name>ChemistryMain</name>
     <message>
         <source>Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau périodique</translation>
     </message>
     <message>
         <source>Activates the Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le tableau périodique</translation>
     </message>
     <message>
         <source>Aromatic Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrocarbures aromatiques</translation>
     </message>
     <message>
         <source>Shows drawings of aromatic hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre des dessins d&apos;hydrocarbures aromatiques</translation>
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d&apos;équations</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriels de chimie</translation>
     </message>
     <message>
         <source>Compound Name Searcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par nom de composé</translation>
     </message>
     <message>
         <source>Search for names of coupounds at the click of a button</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez les noms de composés d&apos;un simple clic</translation>
     </message>
     <message>
         <source>Compound Symbol Searcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par formule de composé</translation>
     </message>
     <message>
         <source>Chemical Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de révision de chimie</translation>
     </message>
     <message>
         <source>Opens the Chemical Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre les fiches de révision de chimie</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de masse molaire</translation>
     </message>
     <message>
         <source>Activates Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le calcul de masse molaire</translation>
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la masse molaire</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion d&apos;unités</translation>
     </message>
     <message>
         <source>Convert various units of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir diverses unités de mesure</translation>
     </message>
     <message>
         <source>Chemical Equation Solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d&apos;équations chimiques</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Support Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Forum d&apos;entraide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entraînement</translation>
     </message>
     <message>
         <source>Practice and Worksheets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices et fiches d&apos;exercices…</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
     <name>ColourViews</name>
     <message>
         <source>Legend: </source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : </translation>
     </message>
     <message>
         <source>Colour scale: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de couleurs : </translation>
     </message>
     <message>
         <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 (violet foncé) à %2 (jaune) en passant par le bleu et le vert ; gris : valeur inconnue</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Température en kelvins</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température :</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>État à %1 : </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n&apos;a le symbole, le numéro atomique ou le nom « %1 ».</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
-        <translation type="unfinished"></translation>
+        <translation>masse molaire et composition massique de chaque formule</translation>
     </message>
     <message>
         <source>the equation balanced with the smallest whole coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;équation équilibrée avec les plus petits coefficients entiers</translation>
     </message>
     <message>
         <source>the name of the compound with each formula</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du composé de chaque formule</translation>
     </message>
     <message>
         <source>the formula of the compound with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>la formule du composé portant ce nom</translation>
     </message>
     <message>
         <source>an element&apos;s details as the periodic table shows them</source>
-        <translation type="unfinished"></translation>
+        <translation>les détails d&apos;un élément tels que le tableau périodique les affiche</translation>
     </message>
     <message>
         <source>vorelle: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle : impossible d&apos;écrire sur la sortie standard : %1
+</translation>
     </message>
     <message>
         <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
@@ -361,7 +366,12 @@ with one it prints the answer the windows give.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : vorelle [COMMANDE [--json] ARGUMENT...]
+Vorelle, une aide à l&apos;étude de la chimie au collège et au lycée. Sans commande, il ouvre ses fenêtres ;
+avec une commande, il affiche la réponse que donnent les fenêtres.
+
+Commandes :
+</translation>
     </message>
     <message>
         <source>
@@ -380,75 +390,92 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 3 a reference file is missing or cannot be read;
 4 the answer could not be written (standard output full or closed).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Options :
+  --json      un objet JSON par réponse, un par ligne (clés : voir la page de manuel)
+  -h, --help  cette aide
+  --version   la version du programme
+  --          ce qui suit est un argument, même s&apos;il commence par « -- »
+
+Mettez entre guillemets un nom ou une équation qui contient des espaces ou « &gt; » : vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Les fichiers de référence Elements.mdb, compoundnamedb.mdb et compoundsymboldb.mdb sont lus
+dans le dossier du programme.
+
+Code de sortie : 0 toutes les questions ont une réponse ; 1 les données de référence n&apos;ont pas de réponse ;
+2 entrée illisible ou ligne de commande incompréhensible ;
+3 un fichier de référence est absent ou illisible ;
+4 la réponse n&apos;a pas pu être écrite (sortie standard pleine ou fermée).
+</translation>
     </message>
     <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle : %1
+Essayez « vorelle --help ».
+</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite %2</translation>
     </message>
 </context>
 <context>
     <name>CompoundSearch</name>
     <message>
         <source>How to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment chercher :</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats ici ---&gt;</translation>
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le composé dans la zone de recherche ci-dessous, par exemple : CoCl2. Puis appuyez sur le bouton de recherche. S&apos;il n&apos;y a aucun résultat dans la base de données, n&apos;hésitez pas à nous écrire à </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la recherche ---&gt;</translation>
     </message>
     <message>
         <source>Enter Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la recherche ici</translation>
     </message>
     <message>
         <source>Click here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour chercher</translation>
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du composé dans la zone de recherche ci-dessous, par exemple : Chromyl chloride. Puis appuyez sur le bouton de recherche. S&apos;il n&apos;y a aucun résultat dans la base de données, n&apos;hésitez pas à nous écrire à </translation>
     </message>
     <message>
         <source>Name suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de noms</translation>
     </message>
     <message>
         <source>Compound search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de composés</translation>
     </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de conversion des distances</translation>
     </message>
 </context>
 <context>
@@ -456,82 +483,82 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>Element Name:</source>
         <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élément :</translation>
     </message>
     <message>
         <source>Atomic Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro atomique :</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique (g/mol) :</translation>
     </message>
     <message>
         <source>Classification:</source>
         <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Famille :</translation>
     </message>
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur :</translation>
     </message>
     <message>
         <source>Electrons per shell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrons par couche :</translation>
     </message>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration électronique :</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion :</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;ébullition :</translation>
     </message>
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie :</translation>
     </message>
 </context>
 <context>
     <name>ElementProperty</name>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité (Pauling)</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;ébullition</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de découverte</translation>
     </message>
 </context>
 <context>
@@ -539,575 +566,575 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>unknown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>known since antiquity</source>
-        <translation type="unfinished"></translation>
+        <translation>connu depuis l&apos;Antiquité</translation>
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun (pas de solide à 101.325 kPa, liquide jusqu&apos;à 0 K)</translation>
     </message>
     <message>
         <source>non-metal</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non-métal</translation>
     </message>
     <message>
         <source>noble gases</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gaz nobles</translation>
     </message>
     <message>
         <source>Alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Métaux alcalins</translation>
     </message>
     <message>
         <source>alkaline earth metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métaux alcalino-terreux</translation>
     </message>
     <message>
         <source>metalloids</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métalloïdes</translation>
     </message>
     <message>
         <source>nonmetals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non-métaux</translation>
     </message>
     <message>
         <source>Nonmetals, chalcogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non-métaux, chalcogènes</translation>
     </message>
     <message>
         <source>halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>halogènes</translation>
     </message>
     <message>
         <source>alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métaux alcalins</translation>
     </message>
     <message>
         <source>poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métaux pauvres</translation>
     </message>
     <message>
         <source>transition metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métaux de transition</translation>
     </message>
     <message>
         <source>transition metals </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métaux de transition </translation>
     </message>
     <message>
         <source>presumably poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablement des métaux pauvres</translation>
     </message>
     <message>
         <source>presumably halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablement des halogènes</translation>
     </message>
     <message>
         <source>lanthanides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lanthanides</translation>
     </message>
     <message>
         <source>lanthanides </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lanthanides </translation>
     </message>
     <message>
         <source>actinides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actinides</translation>
     </message>
     <message>
         <source>gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gaz</translation>
     </message>
     <message>
         <source>soild</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solide</translation>
     </message>
     <message>
         <source>solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solide</translation>
     </message>
     <message>
         <source>liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liquide</translation>
     </message>
     <message>
         <source>probably liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablement liquide</translation>
     </message>
     <message>
         <source>presumably a solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablement solide</translation>
     </message>
     <message>
         <source>presumably a gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablement gazeux</translation>
     </message>
     <message>
         <source>colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>silvery white/grey</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc argenté/gris</translation>
     </message>
     <message>
         <source>white-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris-blanc métallique</translation>
     </message>
     <message>
         <source>black-brown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brun-noir</translation>
     </message>
     <message>
         <source>black (graphite),colorless (diamond)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noir (graphite),incolore (diamant)</translation>
     </message>
     <message>
         <source>pale yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jaune pâle</translation>
     </message>
     <message>
         <source>silvery white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc argenté métallique</translation>
     </message>
     <message>
         <source>shiny gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris brillant</translation>
     </message>
     <message>
         <source>silvery</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argenté</translation>
     </message>
     <message>
         <source>dark gray with a bluish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris foncé à reflets bleutés</translation>
     </message>
     <message>
         <source>waxy white/ red/black/ colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc cireux/ rouge/noir/ incolore</translation>
     </message>
     <message>
         <source>lemon yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jaune citron</translation>
     </message>
     <message>
         <source>yellowish green</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vert jaunâtre</translation>
     </message>
     <message>
         <source>silvery white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc argenté</translation>
     </message>
     <message>
         <source>silvery gray-white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris-blanc argenté métallique</translation>
     </message>
     <message>
         <source>silver-gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métal gris argenté</translation>
     </message>
     <message>
         <source>silvery metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argenté métallique</translation>
     </message>
     <message>
         <source>lustrous metallic with a grayish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métallique brillant à reflets grisâtres</translation>
     </message>
     <message>
         <source>metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris métallique</translation>
     </message>
     <message>
         <source>lustrous, metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brillant, métallique</translation>
     </message>
     <message>
         <source>metallic pinkish red</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rouge rosé métallique</translation>
     </message>
     <message>
         <source>bluish pale gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris pâle bleuté</translation>
     </message>
     <message>
         <source>grayish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc grisâtre</translation>
     </message>
     <message>
         <source>gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris métallique</translation>
     </message>
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gaz/liquide : brun-rouge solide : éclat métallique</translation>
     </message>
     <message>
         <source>gray white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc gris</translation>
     </message>
     <message>
         <source>shiny gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métal gris brillant</translation>
     </message>
     <message>
         <source>lustrous white metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métal blanc brillant</translation>
     </message>
     <message>
         <source>silvery bluish-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris bleuté argenté métallique</translation>
     </message>
     <message>
         <source>silvery lustrous gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris argenté brillant</translation>
     </message>
     <message>
         <source>violet-dark gray, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris foncé violacé, brillant</translation>
     </message>
     <message>
         <source>silvery gold</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>or argenté</translation>
     </message>
     <message>
         <source>silvery gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris argenté</translation>
     </message>
     <message>
         <source>gray steel</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris acier</translation>
     </message>
     <message>
         <source>gray blue</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris bleu</translation>
     </message>
     <message>
         <source>grayish white, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc grisâtre, brillant</translation>
     </message>
     <message>
         <source>silvery, blue cast</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argenté, reflets bleus</translation>
     </message>
     <message>
         <source>metallic yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jaune métallique</translation>
     </message>
     <message>
         <source>bluish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc bleuté</translation>
     </message>
     <message>
         <source>lustrous silver</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argent brillant</translation>
     </message>
     <message>
         <source>metallic (presumed)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métallique (présumé)</translation>
     </message>
     <message>
         <source>, probably silvery white or  gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, probablement blanc argenté ou gris</translation>
     </message>
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablement blanc argenté ou gris métallique</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inconnue, probablement incolore</translation>
     </message>
     <message>
         <source>silvery white, yellowish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanc argenté, reflets jaunâtres</translation>
     </message>
     <message>
         <source>metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>métallique</translation>
     </message>
     <message>
         <source>silvery, often with black tarnish</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argenté, souvent terni de noir</translation>
     </message>
     <message>
         <source>bright, silvery metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>éclat métallique argenté et vif</translation>
     </message>
     <message>
         <source>silvery gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris argenté métallique</translation>
     </message>
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P est stable avec 16 neutrons, 32P = 14.28 j, 33P = 25.3 j </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des radio-isotopes du cuivre ont des demi-vies de quelques minutes ou moins ; le plus durable, 67Cu, a une demi-vie de 61.8 heures</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = 4.21 millions d&apos;années, 98Tc = 4.2 millions d&apos;années, 99Tc = 211,100 ans</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4×10 puissance 14 ans</translation>
     </message>
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sa demi-vie est si longue qu&apos;il est considéré comme stable.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = 2.01×10 puissance 19 ans</translation>
     </message>
     <message>
         <source>209Po = 124 years, 210Po = 138.4 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = 124 ans, 210Po = 138.4 jours</translation>
     </message>
     <message>
         <source>222Rn = 3.82 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = 3.82 jours</translation>
     </message>
     <message>
         <source>223Fr = 22 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = 22 minutes</translation>
     </message>
     <message>
         <source>226Ra = 1600 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = 1600 ans</translation>
     </message>
     <message>
         <source>48 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>48 minutes</translation>
     </message>
     <message>
         <source>268Db = about 1 day</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = environ 1 jour</translation>
     </message>
     <message>
         <source>271Sg = about 2 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = environ 2 minutes</translation>
     </message>
     <message>
         <source>270Bh = about 1 minute</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = environ 1 minute</translation>
     </message>
     <message>
         <source>269Hs = about 10 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = environ 10 secondes</translation>
     </message>
     <message>
         <source>6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6 secondes</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>isotopes de masse 279 et 281 : 180 millisecondes et 11.1 secondes</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = 3.6 secondes</translation>
     </message>
     <message>
         <source>285Cn = about 30 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = environ 30 secondes</translation>
     </message>
     <message>
         <source>284Nh = about 0.5 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = environ 0.5 seconde</translation>
     </message>
     <message>
         <source>289Fl = about 2 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = environ 2 secondes</translation>
     </message>
     <message>
         <source>288Mc = about 90 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = environ 90 millisecondes</translation>
     </message>
     <message>
         <source>293Lv = about 60 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = environ 60 millisecondes</translation>
     </message>
     <message>
         <source>294Ts = about 80 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = environ 80 millisecondes</translation>
     </message>
     <message>
         <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = 17.7 ans, 146Pm = 5.53 ans, 147Pm = 2.62 ans</translation>
     </message>
     <message>
         <source>227Ac = 21.77 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = 21.77 ans</translation>
     </message>
     <message>
         <source>232Th = 14.05 billion years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>232Th = 14.05 milliards d&apos;années</translation>
     </message>
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>238U = 4.468 milliards d&apos;années, 235U = 704 millions d&apos;années</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>237Np = 2.14 millions d&apos;années</translation>
     </message>
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu : 24,110 ans. L&apos;isotope le plus stable est 244Pu, avec une demi-vie d&apos;environ 80 millions d&apos;années</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>243Am = 7370 ans, 241Am = 432.2 ans</translation>
     </message>
     <message>
         <source>247Cm = 15.6 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = 15.6 millions d&apos;années</translation>
     </message>
     <message>
         <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = 333.5 j, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 j, 254Cf = 60.5 j</translation>
     </message>
     <message>
         <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>252Es = 471.7 j, 253Es = 20.47 j, 254Es = 275.7 j, 255Es = 39.8 j</translation>
     </message>
     <message>
         <source>257Fm = 100.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = 100.5 jours</translation>
     </message>
     <message>
         <source>258Md = 51.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>258Md = 51.5 jours</translation>
     </message>
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>253No = 1.7 min, 255No = 3.1 min, 259No = 58 min </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = environ 11 heures, 262Lr = 3.6 heures</translation>
     </message>
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie : le plus stable est 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 jours </translation>
     </message>
 </context>
 <context>
