@@ -1141,506 +1141,511 @@ Essayez « vorelle --help ».
     <name>Equation</name>
     <message>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément : un symbole commence par une majuscule.</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément.</translation>
     </message>
     <message>
         <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre %1 à la position %2 doit suivre un symbole d&apos;élément ou une parenthèse fermante.</translation>
     </message>
     <message>
         <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis : un indice est un nombre entier de 1 à %3.</translation>
     </message>
     <message>
         <source>The brackets at %1 are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parenthèses à la position %1 sont trop imbriquées.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; à la position %2 n&apos;a pas de &apos;%3&apos; correspondant.</translation>
     </message>
     <message>
         <source>The brackets at %1 hold nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parenthèses à la position %1 ne contiennent rien.</translation>
     </message>
     <message>
         <source>The dot at %1 stands inside brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point à la position %1 se trouve entre parenthèses.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne précède le point à la position %1.</translation>
     </message>
     <message>
         <source>%1 at %2 cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 ne peut pas figurer dans une formule.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; à la position %2 n&apos;est jamais fermé.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne suit le point à la position %1.</translation>
     </message>
     <message>
         <source>%1 at %2 holds no element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 ne contient aucun symbole d&apos;élément.</translation>
     </message>
     <message>
         <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 contient plus d&apos;atomes qu&apos;on ne peut en compter.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge : écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge.</translation>
     </message>
     <message>
         <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 est ambigu : écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at %2 is a number, not a species.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 est un nombre, pas une espèce chimique.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux nombres précèdent l&apos;espèce à la position %1.</translation>
     </message>
     <message>
         <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2 contient une espace : écrivez chaque espèce sans espace.</translation>
     </message>
     <message>
         <source>The charge at %1 has no formula before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge à la position %1 n&apos;est précédée d&apos;aucune formule.</translation>
     </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne précède la flèche : écrivez-y les réactifs.</translation>
     </message>
     <message>
         <source>Nothing stands after the arrow: write the products there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne suit la flèche : écrivez-y les produits.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est précédé d&apos;aucune espèce.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est suivi d&apos;aucune espèce.</translation>
     </message>
     <message>
         <source>The equation is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équation dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d&apos;abord une équation, comme Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équation n&apos;a pas de flèche : écrivez les réactifs, puis -&gt;, puis les produits.</translation>
     </message>
     <message>
         <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équation a une deuxième flèche à la position %1 : écrivez une seule réaction avec une seule flèche.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette équation ne peut pas être équilibrée : aucun jeu de coefficients entiers ne conserve chaque élément et la charge avec toutes les espèces présentes. Vérifiez les formules et les charges.</translation>
     </message>
     <message>
         <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette équation mélange plusieurs réactions : elle peut être équilibrée de plusieurs façons indépendantes. Écrivez chaque réaction dans une équation distincte.</translation>
     </message>
     <message>
         <source>The coefficients of this equation are too long to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coefficients de cette équation sont trop longs pour être affichés.</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>no formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune formule n&apos;a été saisie.</translation>
     </message>
     <message>
         <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un symbole d&apos;élément (un symbole est une majuscule, éventuellement suivie de minuscules).</translation>
     </message>
     <message>
         <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas figurer ici : un symbole d&apos;élément commence par une majuscule.</translation>
     </message>
     <message>
         <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas figurer ici : un indice suit un symbole ou une parenthèse fermante.</translation>
     </message>
     <message>
         <source>a blank cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>une espace ne peut pas figurer dans une formule.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas figurer dans une formule.</translation>
     </message>
     <message>
         <source>the count %1 is 0 or starts with 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;indice %1 vaut 0 ou commence par 0.</translation>
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation type="unfinished"></translation>
+        <translation>à la position %1, la formule compte plus de %2 atomes d&apos;un même élément.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est jamais fermé.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis or bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne ferme aucune parenthèse ni aucun crochet.</translation>
     </message>
     <message>
         <source>%1 does not match the bracket it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne correspond pas à la parenthèse qu&apos;il ferme.</translation>
     </message>
     <message>
         <source>the brackets closed by %1 hold nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>les parenthèses fermées par %1 ne contiennent rien.</translation>
     </message>
     <message>
         <source>brackets are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>les parenthèses sont imbriquées sur plus de %1 niveaux.</translation>
     </message>
     <message>
         <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
-        <translation type="unfinished"></translation>
+        <translation>le point %1 doit se trouver entre deux parties d&apos;une formule, comme dans CuSO4.5H2O.</translation>
     </message>
     <message>
         <source>the number %1 is not followed by a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1 n&apos;est pas suivi d&apos;une formule.</translation>
     </message>
     <message>
         <source>No formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune formule n&apos;a été saisie.</translation>
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère %1 sur %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse atomique enregistrée pour « %1 » n&apos;est pas un nombre positif : %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La formule ne peut pas être lue.<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément « %1 » n&apos;a pas de masse atomique dans %2, la masse de %3 ne peut donc pas être calculée.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse de %1 est trop grande pour être calculée : la masse atomique de « %2 » dans %3, multipliée par son nombre d&apos;atomes, dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse atomique de « %1 » n&apos;a pas pu être lue dans %2.<byte value="xd"/>
+Description : %3<byte value="xd"/>
+Numéro : %4</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g/mol)</translation>
     </message>
     <message>
         <source>% by Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>% en masse</translation>
     </message>
 </context>
 <context>
     <name>FormulaMassSection</name>
     <message>
         <source>Enter a Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une formule</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : C10H16O3, Ca(OH)2, CuSO4୵H2O</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la masse molaire</translation>
     </message>
     <message>
         <source>Formula Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>Formula Mass in g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire en g/mol</translation>
     </message>
     <message>
         <source>Composition by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition massique</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de masse molaire</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
     <name>Lookups</name>
     <message>
         <source>The atomic mass stored for %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse atomique enregistrée pour %1 est vide</translation>
     </message>
     <message>
         <source>The atomic mass stored for %1 is not a number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse atomique enregistrée pour %1 n&apos;est pas un nombre : %2</translation>
     </message>
     <message>
         <source>%1 compounds have the formula %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 composés ont la formule %2 :</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 de plus</translation>
     </message>
     <message>
         <source>The search could not read the file %1.<byte value="xd"/>
 Description: %2<byte value="xd"/>
 Number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche n&apos;a pas pu lire le fichier %1.<byte value="xd"/>
+Description : %2<byte value="xd"/>
+Numéro : %3</translation>
     </message>
 </context>
 <context>
     <name>MainPages</name>
     <message>
         <source>To begin a tutorial, click on its button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer un tutoriel, cliquez sur son bouton ci-dessous.</translation>
     </message>
     <message>
         <source>Some IONS you SHOULD remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques IONS à CONNAÎTRE</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO42- est l&apos;ion sulfate. (pas d&apos;indices/exposants ici) SO42- signifie qu&apos;il y a 4 atomes d&apos;oxygène et une charge négative de 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>NO3- est l&apos;ion nitrate.</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le saviez-vous ?</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ions chargés positivement sont appelés cations</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ions chargés négativement sont appelés anions</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation type="unfinished"></translation>
+        <translation>Valence : le nombre de liaisons qu&apos;un atome peut former</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>To start a study sheet click on one below to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ouvrir une fiche de révision, cliquez sur l&apos;une d&apos;elles ci-dessous.</translation>
     </message>
     <message>
         <source>Avaliable Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de révision disponibles</translation>
     </message>
     <message>
         <source>List of Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des équations chimiques</translation>
     </message>
     <message>
         <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supposons par exemple que vous ayez un composé et vouliez connaître le pourcentage d&apos;un élément donné. Vous pouvez le faire ici.</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par ex. : nous avons C10 H16 O3 et voulons connaître le pourcentage de C (carbone) qu&apos;il contient.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut d&apos;abord trouver la masse molaire du composé entier C10 H 16 O3. Vous pouvez utiliser le calcul de masse molaire de ce programme pour obtenir la masse molaire de chaque élément et la multiplier par son nombre d&apos;atomes.  </translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois la masse de tous les atomes d&apos;un même élément du composé connue, divisez-la par la masse molaire totale et multipliez par 100 pour obtenir le pourcentage. Voici un exemple.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases / états de la matière</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment équilibrer une équation chimique</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche : acides carboxyliques</translation>
     </message>
     <message>
         <source>Study Sheet of Aldehydes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche : aldéhydes</translation>
     </message>
     <message>
         <source>Study Sheet of Alcohols</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche : alcools</translation>
     </message>
     <message>
         <source>Study Sheet of Ethers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche : éthers-oxydes</translation>
     </message>
     <message>
         <source>Study Sheet of Ketones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche : cétones</translation>
     </message>
     <message>
         <source>Study Sheet of Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche : hydrocarbures</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la lumière, longueur d&apos;onde et fréquence </translation>
     </message>
     <message>
         <source>Linear Momentum </source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de mouvement </translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière</translation>
     </message>
     <message>
         <source>Electric Current </source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du courant </translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion des degrés Celsius en kelvins </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer une équation chimique</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi des gaz parfaits</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions : concentration et dilution</translation>
     </message>
 </context>
 <context>
     <name>Marking</name>
     <message>
         <source>Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste.</translation>
     </message>
     <message>
         <source>Wrong. The answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux. La réponse est %1.</translation>
     </message>
     <message>
         <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un symbole est une majuscule suivie de minuscules (Co est le cobalt, CO le monoxyde de carbone).</translation>
     </message>
     <message>
         <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la masse molaire sous forme de nombre, par exemple 58.44 (g/mol peut suivre).</translation>
     </message>
     <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez %1 nombres entiers, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier inférieur à un milliard. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette équation a %1 substances, vous avez tapé %2 nombres. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque substance participe à la réaction, aucun coefficient ne vaut donc 0.</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrée, mais pas avec les plus petits entiers : divisez par %1 pour obtenir %2. Pas de point.</translation>
     </message>
     <message>
         <source>Symbols start with a capital letter, then small letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles commencent par une majuscule, suivie de minuscules.</translation>
     </message>
     <message>
         <source>That is not a formula. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une formule. %1</translation>
     </message>
     <message>
         <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette réponse est trop longue : aucune réponse ici ne dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez d&apos;abord une réponse.</translation>
     </message>
     <message>
         <source>How answers are marked:
@@ -1651,339 +1656,348 @@ Number: %3</source>
 - A formula is right when it has the same atoms as the answer (H2O or OH2).
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les réponses sont corrigées :
+- Les symboles des éléments s&apos;écrivent avec une majuscule puis des minuscules (Na, pas na ni NA) : la casse fait partie du symbole (Co est le cobalt, CO le monoxyde de carbone).
+- Les noms sont comparés sans tenir compte de la casse ni des espaces en trop ; sulfur et sulphur, aluminium et aluminum, caesium et cesium sont acceptés tous les deux.
+- Une masse molaire est juste à 0.01 g/mol ou 0.1 % près (la plus grande des deux) de la masse calculée avec les masses atomiques du programme, donc une somme de masses atomiques arrondies à deux décimales est juste ; « g/mol » peut suivre le nombre, et une virgule peut remplacer le point décimal.
+- Coefficients : un nombre entier par substance, dans l&apos;ordre, séparés par des espaces (tapez 1 là où aucun nombre ne s&apos;écrirait). Les plus petits entiers sont justes, car une équation équilibrée s&apos;écrit avec eux. Un multiple entier de ceux-ci conserve chaque atome : il est donc distingué d&apos;une réponse fausse comme « équilibrée, mais pas avec les plus petits entiers », mais il ne rapporte pas de point.
+- Une formule est juste lorsqu&apos;elle a les mêmes atomes que la réponse (H2O ou OH2).
+- Une réponse vide, ou du texte là où un nombre est attendu, n&apos;est pas corrigée : la question attend une vraie réponse.
+Entrée valide une réponse ; Entrée à nouveau passe à la question suivante. Une série compte 10 questions.</translation>
     </message>
     <message>
         <source>Press Enter to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Entrée pour continuer.</translation>
     </message>
 </context>
 <context>
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;élément dont vous cherchez la masse, puis la quantité voulue dans la seconde zone de texte. Le résultat s&apos;affichera dans la zone Résultat ci-dessous.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : si vous cliquez sur un élément du tableau périodique, son symbole est saisi ici automatiquement.</translation>
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le symbole de l&apos;élément</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément : ex. He</translation>
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la quantité d&apos;élément</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité : 2</translation>
     </message>
     <message>
         <source>Result in g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat en g/mol</translation>
     </message>
     <message>
         <source>Calculate Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la masse molaire</translation>
     </message>
     <message>
         <source>Clear all text box fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les zones de texte</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de masse molaire</translation>
     </message>
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la quantité d&apos;élément sous forme de nombre entier de -32768 à 32767.<byte value="xd"/>
+Une fraction est arrondie à l&apos;entier le plus proche.</translation>
     </message>
     <message>
         <source>Error - Called from %1 Function - Extract_Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur - appelée depuis la fonction %1 - Extract_Mass</translation>
     </message>
     <message>
         <source>Description: %1<byte value="xd"/>
 Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Description : %1<byte value="xd"/>
+Numéro : %2</translation>
     </message>
 </context>
 <context>
     <name>PeriodicPage</name>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished"></translation>
+        <translation>Halogènes</translation>
     </message>
     <message>
         <source>Legend: Halogens</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : halogènes</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non classés</translation>
     </message>
     <message>
         <source>Legend: Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : non classés</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished"></translation>
+        <translation>Métalloïdes</translation>
     </message>
     <message>
         <source>Legend: Metalloids</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : métalloïdes</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanides</translation>
     </message>
     <message>
         <source>Legend: Lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : lanthanides</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz nobles</translation>
     </message>
     <message>
         <source>Legend: Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : gaz nobles</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres non-métaux</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : autres non-métaux</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinides</translation>
     </message>
     <message>
         <source>Legend: Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : actinides</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-métaux</translation>
     </message>
     <message>
         <source>Legend: Non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : non-métaux</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Métaux alcalins</translation>
     </message>
     <message>
         <source>Legend: Alkali Metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : métaux alcalins</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal de transition</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : métal de transition</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Métaux pauvres</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : métaux pauvres</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcalino-terreux</translation>
     </message>
     <message>
         <source>Legend: Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : métaux alcalino-terreux</translation>
     </message>
     <message>
         <source>57- 71</source>
-        <translation type="unfinished"></translation>
+        <translation>57- 71</translation>
     </message>
     <message>
         <source>Lanthanides 57 to 71, listed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanides 57 à 71, listés ci-dessous</translation>
     </message>
     <message>
         <source>89- 103</source>
-        <translation type="unfinished"></translation>
+        <translation>89- 103</translation>
     </message>
     <message>
         <source>Actinides 89 to 103, listed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinides 89 à 103, listés ci-dessous</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
-        <translation type="unfinished"></translation>
+        <translation>* Les éléments 57-71 sont les lanthanides. </translation>
     </message>
     <message>
         <source>* Elements 89-103 are Actinides.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Les éléments 89-103 sont les actinides.</translation>
     </message>
     <message>
         <source>57-71</source>
-        <translation type="unfinished"></translation>
+        <translation>57-71</translation>
     </message>
     <message>
         <source>89-103</source>
-        <translation type="unfinished"></translation>
+        <translation>89-103</translation>
     </message>
     <message>
         <source>Details About The Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails sur l&apos;élément</translation>
     </message>
     <message>
         <source>Element Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élément :</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur :</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion :</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;ébullition :</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>État : </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro atomique : </translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique (g/mol) : </translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille :</translation>
     </message>
     <message>
         <source>Elections per shell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrons par couche :</translation>
     </message>
     <message>
         <source>Election Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration électronique :</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie : </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende des couleurs du tableau périodique.</translation>
     </message>
     <message>
         <source>&amp;Colour by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colorer selon</translation>
     </message>
     <message>
         <source>Family (as designed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille (d&apos;origine)</translation>
     </message>
     <message>
         <source>States at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>États à une température</translation>
     </message>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État : %1 à %2</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>Name of the element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élément : %1</translation>
     </message>
     <message>
         <source>Symbol of the element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole de l&apos;élément : %1</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le symbole de %2, numéro atomique %3.</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire de %1 (g/mol)</translation>
     </message>
     <message>
         <source>Balance: %1 (%2 coefficients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer : %1 (%2 coefficients)</translation>
     </message>
     <message>
         <source>Name of the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du composé : %1</translation>
     </message>
     <message>
         <source>Formula of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule de : %1</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2.</translation>
     </message>
     <message>
         <source>Element names and symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et symboles des éléments</translation>
     </message>
     <message>
         <source>Molar mass of a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire d&apos;une formule</translation>
     </message>
     <message>
         <source>Balancing equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer des équations</translation>
     </message>
     <message>
         <source>Compound names and formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et formules des composés</translation>
     </message>
     <message>
         <source>First 20 elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 20 premiers éléments</translation>
     </message>
     <message>
         <source>Main-group elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments des groupes principaux</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments</translation>
     </message>
 </context>
 <context>
