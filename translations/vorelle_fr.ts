@@ -2004,785 +2004,785 @@ Numéro : %2</translation>
     <name>PracticeWindow</name>
     <message>
         <source>Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments :</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine :</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine</translation>
     </message>
     <message>
         <source>New round</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle série</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse :</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre</translation>
     </message>
     <message>
         <source>Questions on a worksheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions par fiche :</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche…</translation>
     </message>
     <message>
         <source>How answers are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les réponses sont corrigées</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Elements to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à travailler</translation>
     </message>
     <message>
         <source>Questions on a worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions par fiche d&apos;exercices</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1 sur %2</translation>
     </message>
     <message>
         <source>Round over (seed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Série terminée (graine %1)</translation>
     </message>
     <message>
         <source>You scored %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1 sur %2.</translation>
     </message>
     <message>
         <source>Press Enter for a new round with the next seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Entrée pour une nouvelle série avec la graine suivante.</translation>
     </message>
     <message>
         <source>Question %1 of %2 (seed %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2 (graine %3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Type your answer and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre réponse et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>Choose at least one exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un exercice.</translation>
     </message>
     <message>
         <source>The worksheet could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche d&apos;exercices n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche d&apos;exercices (graine %1, %2 questions et le corrigé) a été enregistrée dans %3.</translation>
     </message>
     <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucune imprimante n&apos;est configurée sur cet ordinateur, elle n&apos;a donc pas été imprimée.</translation>
     </message>
     <message>
         <source> Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;impression a échoué.</translation>
     </message>
     <message>
         <source> It was sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation> Elle a été envoyée à l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche d&apos;exercices</translation>
     </message>
 </context>
 <context>
     <name>ReferenceDb</name>
     <message>
         <source>%1 is %2, not a database file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas un fichier de base de données</translation>
     </message>
     <message>
         <source>%1 in %2 is a %3, not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2 est un(e) %3, pas une table</translation>
     </message>
     <message>
         <source>Reading %1 took longer than %2 ms and was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de %1 a duré plus de %2 ms et a été interrompue</translation>
     </message>
     <message>
         <source>%1 is in use by another program; close it there and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme ; fermez-le dans ce programme et réessayez</translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote SQLite de Qt SQL n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Invalid table or column name in a lookup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de table ou de colonne invalide dans une recherche de %1</translation>
     </message>
 </context>
 <context>
     <name>RelationWindow</name>
     <message>
         <source>Formula of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté</translation>
     </message>
     <message>
         <source>Molar mass of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire du soluté</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi des gaz parfaits</translation>
     </message>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi des gaz parfaits : P·V = n·R·T, avec R = 8.314462618 L·kPa/(mol·K). Laissez une case vide.</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire : c = m ÷ (M·V). Laissez vide l&apos;une des cases m, V, c.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilution</translation>
     </message>
     <message>
         <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilution : C1·V1 = C2·V2. Laissez une case vide.</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de %1</translation>
     </message>
     <message>
         <source>Calculate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer %1</translation>
     </message>
 </context>
 <context>
     <name>Relations</name>
     <message>
         <source>pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>pression</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>amount of gas</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de gaz</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>température</translation>
     </message>
     <message>
         <source>mass of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>masse de soluté</translation>
     </message>
     <message>
         <source>volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>volume de solution</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration molaire</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration avant dilution</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>volume avant dilution</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration après dilution</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>volume après dilution</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissez toutes les cases sauf une ; la case vide est calculée.</translation>
     </message>
     <message>
         <source>The %1 is below zero. It must be zero or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grandeur « %1 » est négative. Elle doit être positive ou nulle.</translation>
     </message>
     <message>
         <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation type="unfinished"></translation>
+        <translation>La grandeur « %1 » est inférieure au zéro absolu (0 K, -273.15 °C).</translation>
     </message>
     <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro : la grandeur « %1 » vaut 0, la case vide n&apos;a donc pas de valeur.</translation>
     </message>
     <message>
         <source>Type the formula of the solute, so that its molar mass is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la formule du soluté pour que sa masse molaire soit connue.</translation>
     </message>
     <message>
         <source>The %1 goes beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grandeur « %1 » dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>résultat</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de « %1 » (%2) n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 101.3 ou 2.5E-3.</translation>
     </message>
     <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse a le nombre de chiffres significatifs de la valeur la moins précise donnée, au moins 3.</translation>
     </message>
 </context>
 <context>
     <name>SolverWindow</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>c =</source>
-        <translation type="unfinished"></translation>
+        <translation>c =</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>c (speed of light)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (vitesse de la lumière)</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>λ (wavelength)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ (longueur d&apos;onde)</translation>
     </message>
     <message>
         <source>v (frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (fréquence)</translation>
     </message>
     <message>
         <source>Calculate </source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>p = mv</source>
-        <translation type="unfinished"></translation>
+        <translation>p = mv</translation>
     </message>
     <message>
         <source>p (linear momentum)</source>
-        <translation type="unfinished"></translation>
+        <translation>p (quantité de mouvement)</translation>
     </message>
     <message>
         <source>m (mass)</source>
-        <translation type="unfinished"></translation>
+        <translation>m (masse)</translation>
     </message>
     <message>
         <source>v (velocity)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (vitesse)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>I = </source>
-        <translation type="unfinished"></translation>
+        <translation>I = </translation>
     </message>
     <message>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>I (electric current)</source>
-        <translation type="unfinished"></translation>
+        <translation>I (intensité du courant)</translation>
     </message>
     <message>
         <source>q (charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (charge)</translation>
     </message>
     <message>
         <source>t (time)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (durée)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>= K</source>
-        <translation type="unfinished"></translation>
+        <translation>= K</translation>
     </message>
     <message>
         <source>V (volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (volume)</translation>
     </message>
     <message>
         <source>t (temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (température)</translation>
     </message>
     <message>
         <source>K (constant)</source>
-        <translation type="unfinished"></translation>
+        <translation>K (constante)</translation>
     </message>
     <message>
         <source>n =</source>
-        <translation type="unfinished"></translation>
+        <translation>n =</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>n (number of moles)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (quantité de matière)</translation>
     </message>
     <message>
         <source>M (molar mass)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (masse molaire)</translation>
     </message>
     <message>
         <source>K = (degrees celcius) + 273</source>
-        <translation type="unfinished"></translation>
+        <translation>K = (degrés Celsius) + 273</translation>
     </message>
     <message>
         <source>K (temperature in Kelvin)</source>
-        <translation type="unfinished"></translation>
+        <translation>K (température en kelvins)</translation>
     </message>
     <message>
         <source>degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>degrés Celsius</translation>
     </message>
     <message>
         <source> + 273</source>
-        <translation type="unfinished"></translation>
+        <translation> + 273</translation>
     </message>
 </context>
 <context>
     <name>Stoichiometry</name>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>grammes</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation type="unfinished"></translation>
+        <translation>moles</translation>
     </message>
     <message>
         <source>particles</source>
-        <translation type="unfinished"></translation>
+        <translation>particules</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>particules (atomes, molécules ou ions), 6.02214076E+23 par mole</translation>
     </message>
     <message>
         <source>L at STP</source>
-        <translation type="unfinished"></translation>
+        <translation>L aux CNTP</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa : 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>L à 1 atm</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litres de gaz à 0 °C et 1 atm : 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>mL de solution</translation>
     </message>
     <message>
         <source>millilitres of a solution of the molarity given beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>millilitres d&apos;une solution de la concentration indiquée à côté</translation>
     </message>
     <message>
         <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
     </message>
     <message>
         <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
     </message>
     <message>
         <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>N = n × NA = %1 × %2 /mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
     </message>
     <message>
         <source>V = n × Vm = %1 × %2 L/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
     </message>
     <message>
         <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rendement théorique %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation type="unfinished"></translation>
+        <translation>limitant : %1 entièrement consommé</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 consommé, %2 en excès</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessaire</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Chaque quantité donnée, en moles :</translation>
     </message>
     <message>
         <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Moles ÷ coefficient pour chaque réactif donné ; le plus petit limite la réaction :</translation>
     </message>
     <message>
         <source>   %1: %2 mol ÷ %3 = %4 mol</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1 : %2 mol ÷ %3 = %4 mol</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Le réactif limitant est %1.</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Aucun réactif donné : la réaction va aussi loin que %1 le demande.</translation>
     </message>
     <message>
         <source>3. Mole ratios from the coefficients:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Rapports molaires d&apos;après les coefficients :</translation>
     </message>
     <message>
         <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1 : %2 mol %3 × %4/%5 = %6 mol %1</translation>
     </message>
     <message>
         <source>4. Back to the units shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Retour aux unités affichées :</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1 en excès : %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats sont arrondis à %1 chiffres significatifs.</translation>
     </message>
     <message>
         <source>Enter an amount for at least one species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une quantité pour au moins une espèce.</translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité de %1 n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 10.0 ou 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité de %1 est négative. Une quantité ou une concentration est positive ou nulle.</translation>
     </message>
     <message>
         <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de masse molaire, sa quantité ne peut donc pas être en grammes. Choisissez moles ou particules.</translation>
     </message>
     <message>
         <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des millilitres d&apos;une solution de %1 nécessitent sa concentration (mol/L), supérieure à zéro.</translation>
     </message>
     <message>
         <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quantités de %1 dépassent le plus grand nombre que la calculatrice peut contenir.</translation>
     </message>
     <message>
         <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rendement réel n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 25.0.</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rendement théorique de %1 est nul, le rendement en pourcentage ne peut donc pas être calculé.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quantités saisies pour les produits ne sont pas utilisées quand des réactifs ont des quantités : ce sont les réactifs qui décident.</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (22.711 L/mol) ; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
     </message>
 </context>
 <context>
     <name>StructuralFormula</name>
     <message>
         <source>No formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune formule n&apos;a été saisie.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a structural formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas figurer dans une formule développée.</translation>
     </message>
     <message>
         <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas lu comme partie d&apos;une structure (seuls C, H, N, O, S et les halogènes le sont).</translation>
     </message>
     <message>
         <source>%1 counts atoms that bond more than once: how they join is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compte des atomes qui forment plusieurs liaisons : la façon dont ils sont reliés n&apos;est pas écrite.</translation>
     </message>
     <message>
         <source>%1 gives an atom more bonds than its valence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 donne à un atome plus de liaisons que sa valence.</translation>
     </message>
     <message>
         <source>%1 leaves an atom with a bond to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laisse un atome avec une liaison vers rien.</translation>
     </message>
     <message>
         <source>%1 describes several molecules that no bond joins, not one compound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décrit plusieurs molécules qu&apos;aucune liaison ne relie, et non un seul composé.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est jamais fermé.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne ferme aucune parenthèse.</translation>
     </message>
     <message>
         <source>%1 holds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient rien.</translation>
     </message>
     <message>
         <source>the bond %1 needs an atom on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>la liaison %1 nécessite un atome de chaque côté.</translation>
     </message>
     <message>
         <source>%1 describes more atoms than a structural formula is read for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décrit plus d&apos;atomes qu&apos;une formule développée ne peut en lire.</translation>
     </message>
     <message>
         <source>%1 has no carbon: it is matched by its element counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas de carbone : il est comparé par le nombre d&apos;atomes de chaque élément.</translation>
     </message>
     <message>
         <source>%1 does not say how sulfur and oxygen are bonded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;indique pas comment le soufre et l&apos;oxygène sont liés.</translation>
     </message>
 </context>
 <context>
     <name>StudySheet</name>
     <message>
         <source>Close Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close  Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que sont les états et les phases de la matière ?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une phase, qu&apos;on appelle aussi un état, est de la matière sous une forme unique et homogène, sans parties différentes en son sein. Par exemple, de la glace solide ne contient pas de gaz ; il peut cependant y avoir des endroits où un état se transforme en un autre, comme de la glace qui devient liquide, ou l&apos;inverse. C&apos;est ce qu&apos;on appelle un changement d&apos;état.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe 3 états (ou phases) de la matière communément admis : « solide, liquide et gaz ».</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qu&apos;équilibrer une équation chimique, et comment le faire ?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer une équation chimique, c&apos;est rendre les deux côtés de l&apos;équation égaux en nombre. Autrement dit, s&apos;assurer qu&apos;il y a le même nombre d&apos;atomes de chaque élément des deux côtés. Par exemple...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour équilibrer Cu + O2 ----&gt; Cu2O, voici les étapes à suivre.</translation>
     </message>
     <message>
         <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
-        <translation type="unfinished"></translation>
+        <translation>1) Comptez les atomes de chaque élément de chaque côté. Ici, à gauche, il y a 1 Cu et 2 O. À droite, il y a 2 Cu et 1 O. Si l&apos;on place un 2 devant Cu2O pour obtenir 2Cu2O, on a bien 2 O ; mais comme il y avait Cu2, les indices sont multipliés par le nombre placé devant (ici 2x2 = 4) : on obtient 4 Cu.  Pour que le Cu du côté gauche soit égal, on place donc un 4 devant ce Cu. L&apos;équation équilibrée finale est donc 4Cu   +    O2 ----&gt;    2Cu2O. Si vous voulez de l&apos;aide pour des équations difficiles, connectez-vous à l&apos;aide en direct ! </translation>
     </message>
 </context>
 <context>
     <name>WindowTitle</name>
     <message>
         <source>Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>About Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Vorelle</translation>
     </message>
     <message>
         <source>Compound Name Database Search </source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par nom de composé </translation>
     </message>
     <message>
         <source>Compound Symbol Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par formule de composé</translation>
     </message>
     <message>
         <source>Vorelle| Measurement Conversions = Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle| Conversion d&apos;unités = Distances</translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer une équation chimique</translation>
     </message>
     <message>
         <source>Vorelle - Carboxylic Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Acides carboxyliques</translation>
     </message>
     <message>
         <source>Vorelle - Aldehydes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Aldéhydes</translation>
     </message>
     <message>
         <source>Vorelle - Alcohols</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Alcools</translation>
     </message>
     <message>
         <source>Vorelle - Ethers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Éthers-oxydes</translation>
     </message>
     <message>
         <source>Vorelle - Ketones</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Cétones</translation>
     </message>
     <message>
         <source>Vorelle - Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Hydrocarbures</translation>
     </message>
     <message>
         <source>Vorelle - Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Entraînement</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Matter Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriels Vorelle| États de la matière</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Balancing Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriels Vorelle| Équilibrer des équations chimiques</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la lumière, longueur d&apos;onde et fréquence </translation>
     </message>
     <message>
         <source>Linear Momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de mouvement</translation>
     </message>
     <message>
         <source>Electric Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du courant</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion des degrés Celsius en kelvins </translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi des gaz parfaits</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions : concentration et dilution</translation>
     </message>
 </context>
 <context>
@@ -2790,62 +2790,62 @@ Numéro : %2</translation>
     <message>
         <source>wt of C</source>
         <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>masse de C</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation type="unfinished"></translation>
+        <translation>masse molaire de C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = 65.20% du composé est du carbone.</translation>
     </message>
     <message>
         <source>wt of H</source>
-        <translation type="unfinished"></translation>
+        <translation>masse de H</translation>
     </message>
     <message>
         <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = 8.76% du composé est de l&apos;hydrogène.</translation>
     </message>
     <message>
         <source>wt of O</source>
-        <translation type="unfinished"></translation>
+        <translation>masse de O</translation>
     </message>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = 26.06% du composé est de l&apos;oxygène.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>%1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, graine %2</translation>
     </message>
     <message>
         <source>Save worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fiche d&apos;exercices en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Vorelle practice worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche d&apos;exercices Vorelle</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine %1 · %2 questions · %3</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : ______________________________    Date : ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
 </context>
 <context>
@@ -2853,7 +2853,7 @@ Numéro : %2</translation>
     <message>
         <source>Press OK</source>
         <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur OK</translation>
     </message>
 </context>
 </TS>
