@@ -21,7 +21,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Home Page</source>
-        <translation>Page d&apos;accueil</translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
@@ -52,7 +52,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     <name>AmountsSection</name>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation>Quantités : saisissez-en une ou plusieurs ; toutes les autres lignes suivent.</translation>
+        <translation>Quantités : saisissez-en une ou plus ; les autres lignes suivent.</translation>
     </message>
     <message>
         <source>Species</source>
@@ -72,7 +72,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation>Concentration (mol/L)</translation>
+        <translation>Conc. (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
@@ -88,7 +88,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation>Rendement réel de</translation>
+        <translation>Qté obtenue de</translation>
     </message>
     <message>
         <source>Actual yield</source>
@@ -96,7 +96,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation>Rendement (%) :</translation>
+        <translation>Rendement :</translation>
     </message>
     <message>
         <source>Percent yield</source>
@@ -436,7 +436,7 @@ Essayez « vorelle --help ».
     <name>CompoundSearch</name>
     <message>
         <source>How to search:</source>
-        <translation>Comment chercher :</translation>
+        <translation>Mode d&apos;emploi :</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
@@ -444,7 +444,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Saisissez le composé dans la zone de recherche ci-dessous, par exemple : CoCl2. Puis appuyez sur le bouton de recherche. S&apos;il n&apos;y a aucun résultat dans la base de données, n&apos;hésitez pas à nous écrire à </translation>
+        <translation>Saisissez le composé ci-dessous, par exemple : CoCl2, puis cliquez sur le bouton de recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
@@ -460,7 +460,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Saisissez le nom du composé dans la zone de recherche ci-dessous, par exemple : Chromyl chloride. Puis appuyez sur le bouton de recherche. S&apos;il n&apos;y a aucun résultat dans la base de données, n&apos;hésitez pas à nous écrire à </translation>
+        <translation>Saisissez le nom du composé ci-dessous, par exemple : Chromyl chloride, puis lancez la recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
     </message>
     <message>
         <source>Name suggestions</source>
@@ -492,7 +492,7 @@ Essayez « vorelle --help ».
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation>Masse atomique (g/mol) :</translation>
+        <translation>Masse atomique :</translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -819,7 +819,7 @@ Essayez « vorelle --help ».
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation>gaz/liquide : brun-rouge solide : éclat métallique</translation>
+        <translation>gaz/liq. : brun-rouge, solide : métallique</translation>
     </message>
     <message>
         <source>gray white</source>
@@ -909,7 +909,7 @@ Essayez « vorelle --help ».
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation>probablement blanc argenté ou gris métallique</translation>
+        <translation>prob. blanc argenté ou gris métallique</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
@@ -944,7 +944,7 @@ Essayez « vorelle --help ».
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P est stable avec 16 neutrons, 32P = 14.28 j, 33P = 25.3 j </translation>
+        <translation>31P stable (16 neutrons), 32P = 14.28 j, 33P = 25.3 j </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
@@ -954,7 +954,7 @@ Essayez « vorelle --help ».
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 millions d&apos;années, 98Tc = 4.2 millions d&apos;années, 99Tc = 211,100 ans</translation>
+        <translation>97Tc = 4.21 millions d&apos;années, 98Tc = 4.2 millions, 99Tc = 211,100 ans</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
@@ -964,7 +964,7 @@ Essayez « vorelle --help ».
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Sa demi-vie est si longue qu&apos;il est considéré comme stable.</translation>
+        <translation>si longue qu&apos;il est considéré comme stable.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
@@ -1024,7 +1024,7 @@ Essayez « vorelle --help ».
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>isotopes de masse 279 et 281 : 180 millisecondes et 11.1 secondes</translation>
+        <translation>isotopes 279 et 281 : 180 ms et 11.1 s</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
@@ -1064,7 +1064,7 @@ Essayez « vorelle --help ».
     <message>
         <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 ans, 146Pm = 5.53 ans, 147Pm = 2.62 ans</translation>
+        <translation>145Pm = 17.7 a, 146Pm = 5.53 a, 147Pm = 2.62 a</translation>
     </message>
     <message>
         <source>227Ac = 21.77 years</source>
@@ -1079,7 +1079,7 @@ Essayez « vorelle --help ».
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 milliards d&apos;années, 235U = 704 millions d&apos;années</translation>
+        <translation>238U = 4.468 Ga, 235U = 704 Ma</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
@@ -1124,7 +1124,7 @@ Essayez « vorelle --help ».
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1.7 min, 255No = 3.1 min, 259No = 58 min </translation>
+        <translation>253No : 1.7 min, 255No : 3.1 min, 259No : 58 min </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
@@ -1134,7 +1134,7 @@ Essayez « vorelle --help ».
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Demi-vie : le plus stable est 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 jours </translation>
+        <translation>le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
     </message>
 </context>
 <context>
@@ -1470,7 +1470,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation>SO42- est l&apos;ion sulfate. (pas d&apos;indices/exposants ici) SO42- signifie qu&apos;il y a 4 atomes d&apos;oxygène et une charge négative de 2</translation>
+        <translation>SO42- est le sulfate. (pas d&apos;indices ici) SO42- : 4 atomes d&apos;oxygène et une charge négative de 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
@@ -1482,11 +1482,11 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation>Les ions chargés positivement sont appelés cations</translation>
+        <translation>Les ions positifs sont appelés cations</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation>Les ions chargés négativement sont appelés anions</translation>
+        <translation>Les ions négatifs sont appelés anions</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
@@ -1682,7 +1682,7 @@ Entrée valide une réponse ; Entrée à nouveau passe à la question suivante.
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation>Saisir le symbole de l&apos;élément</translation>
+        <translation>Symbole de l&apos;élément</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
@@ -1690,7 +1690,7 @@ Entrée valide une réponse ; Entrée à nouveau passe à la question suivante.
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation>Saisir la quantité d&apos;élément</translation>
+        <translation>Quantité d&apos;élément</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
@@ -1773,7 +1773,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation>Autres non-métaux</translation>
+        <translation>Autres non-mét.</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
@@ -1805,7 +1805,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation>Métal de transition</translation>
+        <translation>Mét. de transition</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
@@ -1849,7 +1849,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Période</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
@@ -1897,7 +1897,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation>Masse atomique (g/mol) : </translation>
+        <translation>Masse atomique : </translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -1949,7 +1949,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
-        <translation>%1 est le symbole de %2, numéro atomique %3.</translation>
+        <translation>%1 est le symbole de l&apos;élément %2, numéro atomique %3.</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
@@ -1969,7 +1969,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
-        <translation>%1 est %2.</translation>
+        <translation>%1 se nomme %2.</translation>
     </message>
     <message>
         <source>Element names and symbols</source>
@@ -2130,7 +2130,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>%1 in %2 is a %3, not a table</source>
-        <translation>%1 dans %2 est un(e) %3, pas une table</translation>
+        <translation>%1 dans %2 est de type %3, pas une table</translation>
     </message>
     <message>
         <source>Reading %1 took longer than %2 ms and was stopped</source>
@@ -2181,7 +2181,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation>Concentration molaire : c = m ÷ (M·V). Laissez vide l&apos;une des cases m, V, c.</translation>
+        <translation>Concentration : c = m ÷ (M·V). Laissez m, V ou c vide.</translation>
     </message>
     <message>
         <source>Dilution</source>
@@ -2663,11 +2663,11 @@ Numéro : %2</translation>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation>Que sont les états et les phases de la matière ?</translation>
+        <translation>Que sont les états de la matière ?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation>Une phase, qu&apos;on appelle aussi un état, est de la matière sous une forme unique et homogène, sans parties différentes en son sein. Par exemple, de la glace solide ne contient pas de gaz ; il peut cependant y avoir des endroits où un état se transforme en un autre, comme de la glace qui devient liquide, ou l&apos;inverse. C&apos;est ce qu&apos;on appelle un changement d&apos;état.</translation>
+        <translation>Une phase, ou état, est de la matière sous une forme unique et homogène, sans parties différentes. Par exemple, de la glace solide ne contient pas de gaz ; mais il peut y avoir des endroits où un état se transforme en un autre, comme la glace qui devient liquide, ou l&apos;inverse. C&apos;est ce qu&apos;on appelle un changement d&apos;état.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
@@ -2675,11 +2675,11 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation>Qu&apos;est-ce qu&apos;équilibrer une équation chimique, et comment le faire ?</translation>
+        <translation>Équilibrer une équation chimique : comment ?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation>Équilibrer une équation chimique, c&apos;est rendre les deux côtés de l&apos;équation égaux en nombre. Autrement dit, s&apos;assurer qu&apos;il y a le même nombre d&apos;atomes de chaque élément des deux côtés. Par exemple...</translation>
+        <translation>Équilibrer une équation chimique, c&apos;est rendre ses deux côtés égaux : il doit y avoir le même nombre d&apos;atomes de chaque élément des deux côtés. Par exemple...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
