@@ -1134,7 +1134,7 @@ Essayez « vorelle --help ».
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
+        <translation>Demi-vie : le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
     </message>
 </context>
 <context>
