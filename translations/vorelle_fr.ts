@@ -304,7 +304,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>No value</source>
-        <translation>Aucune valeur</translation>
+        <translation>Sans valeur</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
@@ -2794,7 +2794,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation>masse molaire de C_10H_16O_3</translation>
+        <translation>masse mol. de C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
