@@ -9,350 +9,355 @@ problems, but it is not intended to be used as replacement for actual studying. 
 The author accepts no liability for decisions based on the <byte value="xd"/>
 information contained or generated with this program.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa pretende servir como referencia y guía para resolver problemas <byte value="xd"/>
+de química, pero no está pensado para sustituir el estudio real. <byte value="xd"/>
+El autor no acepta ninguna responsabilidad por decisiones basadas en la <byte value="xd"/>
+información contenida o generada con este programa.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página principal</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El autor de este programa no asume ninguna responsabilidad por el uso que se haga de él.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Vorelle program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono del programa Vorelle</translation>
     </message>
     <message>
         <source>Writes a mail to the author</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un correo al autor</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la página web del creador</translation>
     </message>
 </context>
 <context>
     <name>AmountsSection</name>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidades: escriba una o más; las demás filas se ajustan.</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivo limitante:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivo limitante</translation>
     </message>
     <message>
         <source>Amounts message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje sobre las cantidades</translation>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento real de</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento real</translation>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento porcentual:</translation>
     </message>
     <message>
         <source>Percent yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento porcentual</translation>
     </message>
     <message>
         <source>Amounts of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidades de las especies</translation>
     </message>
     <message>
         <source>Product of the actual yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto del rendimiento real</translation>
     </message>
     <message>
         <source>Show working</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cálculo</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
     </message>
     <message>
         <source>no molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>sin masa molar</translation>
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: solo cantidades de productos</translation>
     </message>
     <message>
         <source>Reactant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivo %1</translation>
     </message>
     <message>
         <source>Product %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto %1</translation>
     </message>
     <message>
         <source>Amount of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de %1</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de %1</translation>
     </message>
     <message>
         <source>Molarity of %1 in mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad de %1 en mol/L</translation>
     </message>
 </context>
 <context>
     <name>AromaticPicture</name>
     <message>
         <source>Hydrocarbon Reference Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de referencia de hidrocarburos</translation>
     </message>
 </context>
 <context>
     <name>BalancerWindow</name>
     <message>
         <source>Unbalanced equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin ajustar:</translation>
     </message>
     <message>
         <source>Unbalanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin ajustar</translation>
     </message>
     <message>
         <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: Cu + O2 -&gt; Cu2O. Cargas: Fe^3+, SO4^2-, e^-. Pueden seguir estados como (aq). Los coeficientes que escriba se calculan de nuevo.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Balanced equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación ajustada:</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación ajustada</translation>
     </message>
 </context>
 <context>
     <name>ChemistryMain</name>
     <message>
         <source>Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla periódica</translation>
     </message>
     <message>
         <source>Activates the Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la tabla periódica</translation>
     </message>
     <message>
         <source>Aromatic Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrocarburos aromáticos</translation>
     </message>
     <message>
         <source>Shows drawings of aromatic hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra dibujos de hidrocarburos aromáticos</translation>
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de ecuaciones</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriales de química</translation>
     </message>
     <message>
         <source>Compound Name Searcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador de nombres de compuestos</translation>
     </message>
     <message>
         <source>Search for names of coupounds at the click of a button</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque nombres de compuestos con un solo clic</translation>
     </message>
     <message>
         <source>Compound Symbol Searcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador de fórmulas de compuestos</translation>
     </message>
     <message>
         <source>Chemical Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas de estudio de química</translation>
     </message>
     <message>
         <source>Opens the Chemical Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre las fichas de estudio de química</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de masa molar</translation>
     </message>
     <message>
         <source>Activates Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la calculadora de masa molar</translation>
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de la masa molar</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de unidades</translation>
     </message>
     <message>
         <source>Convert various units of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierta diversas unidades de medida</translation>
     </message>
     <message>
         <source>Chemical Equation Solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de ecuaciones químicas</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Support Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Foro de ayuda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar</translation>
     </message>
     <message>
         <source>Practice and Worksheets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prácticas y hojas de ejercicios…</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
     <name>ColourViews</name>
     <message>
         <source>Legend: </source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: </translation>
     </message>
     <message>
         <source>Colour scale: </source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de colores: </translation>
     </message>
     <message>
         <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 (morado oscuro) pasando por azul y verde hasta %2 (amarillo); gris: valor desconocido</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin valor</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura en kelvin</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temperatura</translation>
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado a %1: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún elemento tiene el símbolo, número atómico o nombre "%1".</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
-        <translation type="unfinished"></translation>
+        <translation>masa molar y composición en masa de cada fórmula</translation>
     </message>
     <message>
         <source>the equation balanced with the smallest whole coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>la ecuación ajustada con los menores coeficientes enteros</translation>
     </message>
     <message>
         <source>the name of the compound with each formula</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del compuesto de cada fórmula</translation>
     </message>
     <message>
         <source>the formula of the compound with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>la fórmula del compuesto con este nombre</translation>
     </message>
     <message>
         <source>an element&apos;s details as the periodic table shows them</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos de un elemento tal como los muestra la tabla periódica</translation>
     </message>
     <message>
         <source>vorelle: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle: no se puede escribir en la salida estándar: %1
+</translation>
     </message>
     <message>
         <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
@@ -361,7 +366,12 @@ with one it prints the answer the windows give.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vorelle [ORDEN [--json] ARGUMENTO...]
+Vorelle, una ayuda de estudio para la química escolar. Sin orden abre sus ventanas;
+con una orden imprime la respuesta que darían las ventanas.
+
+Órdenes:
+</translation>
     </message>
     <message>
         <source>
@@ -380,75 +390,92 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 3 a reference file is missing or cannot be read;
 4 the answer could not be written (standard output full or closed).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opciones:
+  --json      un objeto JSON por respuesta, uno por línea (claves: véase la página del manual)
+  -h, --help  esta ayuda
+  --version   la versión del programa
+  --          lo que sigue es un argumento, aunque empiece por "--"
+
+Ponga entre comillas un nombre o una ecuación que contenga espacios o "&gt;": vorelle balance "Cu + O2 -&gt; Cu2O".
+Los archivos de referencia Elements.mdb, compoundnamedb.mdb y compoundsymboldb.mdb se leen
+de la carpeta del programa.
+
+Estado de salida: 0 todas las preguntas respondidas; 1 los datos de referencia no tienen respuesta;
+2 entrada ilegible o línea de órdenes incomprensible;
+3 falta un archivo de referencia o no se puede leer;
+4 no se pudo escribir la respuesta (salida estándar llena o cerrada).
+</translation>
     </message>
     <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle: %1
+Pruebe "vorelle --help".
+</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida "%1"</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ninguna orden</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida "%1"</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita %2</translation>
     </message>
 </context>
 <context>
     <name>CompoundSearch</name>
     <message>
         <source>How to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo buscar:</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados aquí ---&gt;</translation>
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el compuesto en el cuadro de búsqueda de abajo, por ejemplo: CoCl2. Después pulse el botón de búsqueda. Si no hay coincidencias en la base de datos, no dude en escribirnos a </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí ---&gt;</translation>
     </message>
     <message>
         <source>Enter Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí la búsqueda</translation>
     </message>
     <message>
         <source>Click here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para buscar</translation>
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del compuesto en el cuadro de búsqueda de abajo, por ejemplo: Chromyl chloride. Después pulse el botón de búsqueda. Si no hay coincidencias en la base de datos, no dude en escribirnos a </translation>
     </message>
     <message>
         <source>Name suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de nombres</translation>
     </message>
     <message>
         <source>Compound search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de compuestos</translation>
     </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de conversión de distancias</translation>
     </message>
 </context>
 <context>
@@ -456,82 +483,82 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>Element Name:</source>
         <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del elemento:</translation>
     </message>
     <message>
         <source>Atomic Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico:</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica (g/mol):</translation>
     </message>
     <message>
         <source>Classification:</source>
         <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación:</translation>
     </message>
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Electrons per shell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrones por capa:</translation>
     </message>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración electrónica:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición:</translation>
     </message>
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de semidesintegración:</translation>
     </message>
 </context>
 <context>
     <name>ElementProperty</name>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad (Pauling)</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera energía de ionización</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de descubrimiento</translation>
     </message>
 </context>
 <context>
@@ -539,575 +566,575 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>unknown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>known since antiquity</source>
-        <translation type="unfinished"></translation>
+        <translation>conocido desde la Antigüedad</translation>
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno (no es sólido a 101.325 kPa, líquido hasta 0 K)</translation>
     </message>
     <message>
         <source>non-metal</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no metal</translation>
     </message>
     <message>
         <source>noble gases</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gases nobles</translation>
     </message>
     <message>
         <source>Alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Metales alcalinos</translation>
     </message>
     <message>
         <source>alkaline earth metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metales alcalinotérreos</translation>
     </message>
     <message>
         <source>metalloids</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metaloides</translation>
     </message>
     <message>
         <source>nonmetals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no metales</translation>
     </message>
     <message>
         <source>Nonmetals, chalcogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No metales, anfígenos</translation>
     </message>
     <message>
         <source>halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>halógenos</translation>
     </message>
     <message>
         <source>alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metales alcalinos</translation>
     </message>
     <message>
         <source>poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metales del bloque p</translation>
     </message>
     <message>
         <source>transition metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metales de transición</translation>
     </message>
     <message>
         <source>transition metals </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metales de transición </translation>
     </message>
     <message>
         <source>presumably poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablemente metales del bloque p</translation>
     </message>
     <message>
         <source>presumably halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablemente halógenos</translation>
     </message>
     <message>
         <source>lanthanides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lantánidos</translation>
     </message>
     <message>
         <source>lanthanides </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lantánidos </translation>
     </message>
     <message>
         <source>actinides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actínidos</translation>
     </message>
     <message>
         <source>gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gas</translation>
     </message>
     <message>
         <source>soild</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>líquido</translation>
     </message>
     <message>
         <source>probably liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablemente líquido</translation>
     </message>
     <message>
         <source>presumably a solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablemente sólido</translation>
     </message>
     <message>
         <source>presumably a gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablemente gas</translation>
     </message>
     <message>
         <source>colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>incoloro</translation>
     </message>
     <message>
         <source>silvery white/grey</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco plateado/gris</translation>
     </message>
     <message>
         <source>white-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris blanquecino metálico</translation>
     </message>
     <message>
         <source>black-brown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>negro parduzco</translation>
     </message>
     <message>
         <source>black (graphite),colorless (diamond)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>negro (grafito), incoloro (diamante)</translation>
     </message>
     <message>
         <source>pale yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>amarillo pálido</translation>
     </message>
     <message>
         <source>silvery white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco plateado metálico</translation>
     </message>
     <message>
         <source>shiny gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris brillante</translation>
     </message>
     <message>
         <source>silvery</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plateado</translation>
     </message>
     <message>
         <source>dark gray with a bluish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris oscuro con tono azulado</translation>
     </message>
     <message>
         <source>waxy white/ red/black/ colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco céreo/ rojo/negro/ incoloro</translation>
     </message>
     <message>
         <source>lemon yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>amarillo limón</translation>
     </message>
     <message>
         <source>yellowish green</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verde amarillento</translation>
     </message>
     <message>
         <source>silvery white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco plateado</translation>
     </message>
     <message>
         <source>silvery gray-white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco grisáceo plateado metálico</translation>
     </message>
     <message>
         <source>silver-gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metal gris plateado</translation>
     </message>
     <message>
         <source>silvery metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plateado metálico</translation>
     </message>
     <message>
         <source>lustrous metallic with a grayish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metálico brillante con tono grisáceo</translation>
     </message>
     <message>
         <source>metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris metálico</translation>
     </message>
     <message>
         <source>lustrous, metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brillante, metálico</translation>
     </message>
     <message>
         <source>metallic pinkish red</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rojo rosado metálico</translation>
     </message>
     <message>
         <source>bluish pale gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris pálido azulado</translation>
     </message>
     <message>
         <source>grayish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco grisáceo</translation>
     </message>
     <message>
         <source>gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris metálico</translation>
     </message>
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gas/líquido: pardo rojizo; sólido: brillo metálico</translation>
     </message>
     <message>
         <source>gray white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco grisáceo</translation>
     </message>
     <message>
         <source>shiny gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metal gris brillante</translation>
     </message>
     <message>
         <source>lustrous white metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metal blanco brillante</translation>
     </message>
     <message>
         <source>silvery bluish-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris azulado plateado metálico</translation>
     </message>
     <message>
         <source>silvery lustrous gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris plateado brillante</translation>
     </message>
     <message>
         <source>violet-dark gray, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>violeta-gris oscuro, brillante</translation>
     </message>
     <message>
         <source>silvery gold</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dorado plateado</translation>
     </message>
     <message>
         <source>silvery gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris plateado</translation>
     </message>
     <message>
         <source>gray steel</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris acero</translation>
     </message>
     <message>
         <source>gray blue</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris azulado</translation>
     </message>
     <message>
         <source>grayish white, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco grisáceo, brillante</translation>
     </message>
     <message>
         <source>silvery, blue cast</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plateado, con reflejo azul</translation>
     </message>
     <message>
         <source>metallic yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>amarillo metálico</translation>
     </message>
     <message>
         <source>bluish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco azulado</translation>
     </message>
     <message>
         <source>lustrous silver</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plateado brillante</translation>
     </message>
     <message>
         <source>metallic (presumed)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metálico (supuesto)</translation>
     </message>
     <message>
         <source>, probably silvery white or  gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, probablemente blanco plateado o  gris</translation>
     </message>
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probablemente blanco plateado o gris metálico</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconocido, probablemente incoloro</translation>
     </message>
     <message>
         <source>silvery white, yellowish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blanco plateado, tono amarillento</translation>
     </message>
     <message>
         <source>metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>metálico</translation>
     </message>
     <message>
         <source>silvery, often with black tarnish</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plateado, a menudo con pátina negra</translation>
     </message>
     <message>
         <source>bright, silvery metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brillo metálico plateado intenso</translation>
     </message>
     <message>
         <source>silvery gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gris plateado metálico</translation>
     </message>
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P es estable con 16 neutrones, 32P = 14.28 d, 33P = 25.3 d </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los radioisótopos del cobre tienen periodos de semidesintegración de minutos o menos; el más duradero, 67Cu, tiene un periodo de semidesintegración de 61.8 horas</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = 4.21 millones de años, 98Tc = 4.2 millones de años, 99Tc = 211,100 años</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4×10 elevado a 14, años</translation>
     </message>
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su periodo de semidesintegración es tan largo que se considera estable.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = 2.01×10 elevado a 19, años</translation>
     </message>
     <message>
         <source>209Po = 124 years, 210Po = 138.4 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = 124 años, 210Po = 138.4 días</translation>
     </message>
     <message>
         <source>222Rn = 3.82 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = 3.82 días</translation>
     </message>
     <message>
         <source>223Fr = 22 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = 22 minutos</translation>
     </message>
     <message>
         <source>226Ra = 1600 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = 1600 años</translation>
     </message>
     <message>
         <source>48 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>48 minutos</translation>
     </message>
     <message>
         <source>268Db = about 1 day</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = aprox. 1 día</translation>
     </message>
     <message>
         <source>271Sg = about 2 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = aprox. 2 minutos</translation>
     </message>
     <message>
         <source>270Bh = about 1 minute</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = aprox. 1 minuto</translation>
     </message>
     <message>
         <source>269Hs = about 10 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = aprox. 10 segundos</translation>
     </message>
     <message>
         <source>6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6 segundos</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los isótopos de masa 279 y 281: 180 milisegundos y 11.1 segundos</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = 3.6 segundos</translation>
     </message>
     <message>
         <source>285Cn = about 30 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = aprox. 30 segundos</translation>
     </message>
     <message>
         <source>284Nh = about 0.5 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = aprox. 0.5 segundos</translation>
     </message>
     <message>
         <source>289Fl = about 2 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = aprox. 2 segundos</translation>
     </message>
     <message>
         <source>288Mc = about 90 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = aprox. 90 milisegundos</translation>
     </message>
     <message>
         <source>293Lv = about 60 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = aprox. 60 milisegundos</translation>
     </message>
     <message>
         <source>294Ts = about 80 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = aprox. 80 milisegundos</translation>
     </message>
     <message>
         <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = 17.7 años, 146Pm = 5.53 años, 147Pm = 2.62 años</translation>
     </message>
     <message>
         <source>227Ac = 21.77 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = 21.77 años</translation>
     </message>
     <message>
         <source>232Th = 14.05 billion years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>232Th = 14.05 miles de millones de años</translation>
     </message>
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>238U = 4.468 miles de millones de años, 235U = 704 millones de años</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>237Np = 2.14 millones de años</translation>
     </message>
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con un periodo de semidesintegración de unos 80 millones de años</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>243Am = 7370 años, 241Am = 432.2 años</translation>
     </message>
     <message>
         <source>247Cm = 15.6 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = 15.6 millones de años</translation>
     </message>
     <message>
         <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = 333.5 d, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
     </message>
     <message>
         <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
     </message>
     <message>
         <source>257Fm = 100.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = 100.5 días</translation>
     </message>
     <message>
         <source>258Md = 51.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>258Md = 51.5 días</translation>
     </message>
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>253No = 1.7 min, 255No = 3.1 min, 259No = 58 min </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = aprox. 11 horas, 262Lr = 3.6 horas</translation>
     </message>
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de semidesintegración: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
     </message>
 </context>
 <context>
