@@ -21,7 +21,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Home Page</source>
-        <translation>Página principal</translation>
+        <translation>Página web</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
@@ -527,7 +527,7 @@ Pruebe "vorelle --help".
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation>Periodo de semidesintegración:</translation>
+        <translation>Semivida:</translation>
     </message>
 </context>
 <context>
@@ -949,7 +949,7 @@ Pruebe "vorelle --help".
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>La mayoría de los radioisótopos del cobre tienen periodos de semidesintegración de minutos o menos; el más duradero, 67Cu, tiene un periodo de semidesintegración de 61.8 horas</translation>
+        <translation>La mayoría de los radioisótopos del cobre tienen semividas de minutos o menos; el más duradero, 67Cu, tiene una semivida de 61.8 horas</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
@@ -964,7 +964,7 @@ Pruebe "vorelle --help".
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Su periodo de semidesintegración es tan largo que se considera estable.</translation>
+        <translation>Su semivida es tan larga que se considera estable.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
@@ -1089,7 +1089,7 @@ Pruebe "vorelle --help".
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con un periodo de semidesintegración de unos 80 millones de años</translation>
+        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con una semivida de unos 80 millones de años</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
@@ -1134,513 +1134,518 @@ Pruebe "vorelle --help".
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Periodo de semidesintegración: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
+        <translation>Semivida: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
     </message>
 </context>
 <context>
     <name>Equation</name>
     <message>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>carácter %1</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 no es un símbolo de elemento: los símbolos empiezan por mayúscula.</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 no es un símbolo de elemento.</translation>
     </message>
     <message>
         <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número %1 en el %2 debe ir detrás de un símbolo de elemento o de un paréntesis de cierre.</translation>
     </message>
     <message>
         <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El subíndice %1 en el %2 no está permitido: un subíndice es un número entero de 1 a %3.</translation>
     </message>
     <message>
         <source>The brackets at %1 are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los paréntesis en el %1 están anidados demasiado profundamente.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' en el %2 no tiene su '%3' correspondiente.</translation>
     </message>
     <message>
         <source>The brackets at %1 hold nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los paréntesis en el %1 no contienen nada.</translation>
     </message>
     <message>
         <source>The dot at %1 stands inside brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto en el %1 está dentro de paréntesis.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada delante del punto en el %1.</translation>
     </message>
     <message>
         <source>%1 at %2 cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 no puede aparecer en una fórmula.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' en el %2 nunca se cierra.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada detrás del punto en el %1.</translation>
     </message>
     <message>
         <source>%1 at %2 holds no element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 no contiene ningún símbolo de elemento.</translation>
     </message>
     <message>
         <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 contiene más átomos de los que se pueden contar.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga %1 en el %2 no es una carga: escriba un acento circunflejo, un número si no es 1, y un signo, como en ^2+ o ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga %1 en el %2 no es una carga.</translation>
     </message>
     <message>
         <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 es ambiguo: escriba la carga detrás de un acento circunflejo, como en Fe^3+ o SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at %2 is a number, not a species.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 es un número, no una especie.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay dos números delante de la especie en el %1.</translation>
     </message>
     <message>
         <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el %2 contiene un espacio: escriba cada especie sin espacios.</translation>
     </message>
     <message>
         <source>The charge at %1 has no formula before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga en el %1 no tiene ninguna fórmula delante.</translation>
     </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada delante de la flecha: escriba ahí los reactivos.</translation>
     </message>
     <message>
         <source>Nothing stands after the arrow: write the products there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada detrás de la flecha: escriba ahí los productos.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El '+' en el %1 no tiene ninguna especie delante.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El '+' en el %1 no tiene ninguna especie detrás.</translation>
     </message>
     <message>
         <source>The equation is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ecuación tiene más de %1 caracteres.</translation>
     </message>
     <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba primero una ecuación, como Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ecuación no tiene flecha: escriba los reactivos, después -&gt;, después los productos.</translation>
     </message>
     <message>
         <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ecuación tiene una segunda flecha en el %1: escriba una sola reacción con una sola flecha.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ecuación no se puede ajustar: ningún conjunto de coeficientes enteros conserva todos los elementos y la carga con la participación de todas las especies. Revise las fórmulas y las cargas.</translation>
     </message>
     <message>
         <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ecuación mezcla varias reacciones: se puede ajustar de más de una forma independiente. Escriba cada reacción como una ecuación aparte.</translation>
     </message>
     <message>
         <source>The coefficients of this equation are too long to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los coeficientes de esta ecuación son demasiado largos para mostrarlos.</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>no formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha introducido ninguna fórmula.</translation>
     </message>
     <message>
         <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un símbolo de elemento (un símbolo es una letra mayúscula, quizá seguida de minúsculas).</translation>
     </message>
     <message>
         <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede aparecer aquí: un símbolo de elemento empieza por mayúscula.</translation>
     </message>
     <message>
         <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede aparecer aquí: un subíndice va detrás de un símbolo o de un paréntesis de cierre.</translation>
     </message>
     <message>
         <source>a blank cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>una fórmula no puede contener espacios.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede aparecer en una fórmula.</translation>
     </message>
     <message>
         <source>the count %1 is 0 or starts with 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>el subíndice %1 es 0 o empieza por 0.</translation>
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1 la fórmula cuenta más de %2 átomos de un mismo elemento.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nunca se cierra.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis or bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no cierra ningún paréntesis ni corchete.</translation>
     </message>
     <message>
         <source>%1 does not match the bracket it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no corresponde al paréntesis que cierra.</translation>
     </message>
     <message>
         <source>the brackets closed by %1 hold nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>los paréntesis cerrados por %1 no contienen nada.</translation>
     </message>
     <message>
         <source>brackets are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>los paréntesis están anidados más de %1 niveles.</translation>
     </message>
     <message>
         <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
-        <translation type="unfinished"></translation>
+        <translation>el punto %1 debe estar entre dos partes de una fórmula, como en CuSO4.5H2O.</translation>
     </message>
     <message>
         <source>the number %1 is not followed by a formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>el número %1 no va seguido de una fórmula.</translation>
     </message>
     <message>
         <source>No formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha introducido ninguna fórmula.</translation>
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter %1 de %2: %3</translation>
     </message>
 </context>
 <context>
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa atómica guardada para "%1" no es un número positivo: %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la fórmula.<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento "%1" no tiene masa atómica en %2, así que no se puede calcular la masa de %3.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa de %1 es demasiado grande para calcularla: la masa atómica de "%2" en %3, multiplicada por su número de átomos, supera el mayor número que admite la calculadora.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la masa atómica de "%1" de %2.<byte value="xd"/>
+Descripción: %3<byte value="xd"/>
+Número: %4</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Átomos</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa (g/mol)</translation>
     </message>
     <message>
         <source>% by Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>% en masa</translation>
     </message>
 </context>
 <context>
     <name>FormulaMassSection</name>
     <message>
         <source>Enter a Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una fórmula</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la masa fórmula</translation>
     </message>
     <message>
         <source>Formula Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa fórmula</translation>
     </message>
     <message>
         <source>Formula Mass in g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa fórmula en g/mol</translation>
     </message>
     <message>
         <source>Composition by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición en masa</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de masa molar</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
     <name>Lookups</name>
     <message>
         <source>The atomic mass stored for %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa atómica guardada para %1 está vacía</translation>
     </message>
     <message>
         <source>The atomic mass stored for %1 is not a number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa atómica guardada para %1 no es un número: %2</translation>
     </message>
     <message>
         <source>%1 compounds have the formula %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compuestos tienen la fórmula %2:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 más</translation>
     </message>
     <message>
         <source>The search could not read the file %1.<byte value="xd"/>
 Description: %2<byte value="xd"/>
 Number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda no pudo leer el archivo %1.<byte value="xd"/>
+Descripción: %2<byte value="xd"/>
+Número: %3</translation>
     </message>
 </context>
 <context>
     <name>MainPages</name>
     <message>
         <source>To begin a tutorial, click on its button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar un tutorial, haga clic en su botón de abajo.</translation>
     </message>
     <message>
         <source>Some IONS you SHOULD remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos IONES que DEBE recordar</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO42- es el sulfato. (aquí no hay subíndices ni superíndices) SO42- significa que hay 4 oxígenos y una carga negativa de 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>NO3- es el nitrato.</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sabía que...?</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Los iones con carga positiva se llaman cationes</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation type="unfinished"></translation>
+        <translation>Los iones con carga negativa se llaman aniones</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation type="unfinished"></translation>
+        <translation>Valencia: el número de enlaces que puede formar un átomo</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>To start a study sheet click on one below to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para abrir una ficha de estudio, haga clic en una de las de abajo.</translation>
     </message>
     <message>
         <source>Avaliable Study Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas de estudio disponibles</translation>
     </message>
     <message>
         <source>List of Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de ecuaciones químicas</translation>
     </message>
     <message>
         <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supongamos, por ejemplo, que tiene un compuesto y quiere saber el porcentaje de un elemento concreto. Aquí puede hacerlo.</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: tenemos C10 H16 O3 y queremos saber el porcentaje de C (carbono) que contiene.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Lo primero que debemos averiguar es la masa molar de todo el compuesto C10 H 16 O3. Puede usar la calculadora de masa molar incluida en este programa para obtener la masa molar de cada elemento y multiplicarla por el número de átomos que hay de él.  </translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez que tenga la masa molar de todos los átomos de un mismo elemento del compuesto, divídala entre la masa molar total y multiplíquela por 100 para obtener el porcentaje. Abajo hay un ejemplo.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases / estados de la materia</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo ajustar ecuaciones químicas</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de estudio de ácidos carboxílicos</translation>
     </message>
     <message>
         <source>Study Sheet of Aldehydes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de estudio de aldehídos</translation>
     </message>
     <message>
         <source>Study Sheet of Alcohols</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de estudio de alcoholes</translation>
     </message>
     <message>
         <source>Study Sheet of Ethers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de estudio de éteres</translation>
     </message>
     <message>
         <source>Study Sheet of Ketones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de estudio de cetonas</translation>
     </message>
     <message>
         <source>Study Sheet of Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de estudio de hidrocarburos</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="unfinished"></translation>
+        <translation>Relación entre la velocidad de la luz, la longitud de onda y la frecuencia </translation>
     </message>
     <message>
         <source>Linear Momentum </source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de movimiento </translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de moles</translation>
     </message>
     <message>
         <source>Electric Current </source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente eléctrica </translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de grados Celsius a kelvin </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar una ecuación química</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de los gases ideales</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Disoluciones: molaridad y dilución</translation>
     </message>
 </context>
 <context>
     <name>Marking</name>
     <message>
         <source>Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto.</translation>
     </message>
     <message>
         <source>Wrong. The answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto. La respuesta es %1.</translation>
     </message>
     <message>
         <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un símbolo es una letra mayúscula seguida de minúsculas (Co es el cobalto, CO es el monóxido de carbono).</translation>
     </message>
     <message>
         <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la masa molar como un número, como 58.44 (puede seguir g/mol).</translation>
     </message>
     <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba %1 números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es un número entero menor que mil millones. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ecuación tiene %1 sustancias y usted ha escrito %2 números. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las sustancias participan, así que ningún coeficiente es 0.</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada, pero no con los menores números: divida entre %1 para obtener %2. No puntúa.</translation>
     </message>
     <message>
         <source>Symbols start with a capital letter, then small letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los símbolos empiezan por una letra mayúscula, seguida de minúsculas.</translation>
     </message>
     <message>
         <source>That is not a formula. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es una fórmula. %1</translation>
     </message>
     <message>
         <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %1 caracteres.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba primero una respuesta.</translation>
     </message>
     <message>
         <source>How answers are marked:
@@ -1651,354 +1656,363 @@ Number: %3</source>
 - A formula is right when it has the same atoms as the answer (H2O or OH2).
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se corrigen las respuestas:
+- Los símbolos de los elementos se escriben con una letra mayúscula seguida de minúsculas (Na, no na ni NA): las mayúsculas y minúsculas forman parte del símbolo (Co es el cobalto, CO es el monóxido de carbono).
+- Los nombres se comparan sin tener en cuenta mayúsculas, minúsculas ni espacios de más; sulfur y sulphur, aluminium y aluminum, caesium y cesium valen ambos.
+- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; "g/mol" puede seguir al número, y se puede usar una coma como separador decimal.
+- Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
+- Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
+- Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
+Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
     </message>
     <message>
         <source>Press Enter to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Intro para continuar.</translation>
     </message>
 </context>
 <context>
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el elemento cuya masa quiere hallar y, en el segundo cuadro de texto, la cantidad que necesita. El resultado aparecerá en el cuadro Resultado de abajo.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: si hace clic en un elemento de la tabla periódica, su símbolo se escribirá aquí automáticamente.</translation>
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el símbolo del elemento</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del elemento: Ej.: He</translation>
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la cantidad del elemento</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad: 2</translation>
     </message>
     <message>
         <source>Result in g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado en g/mol</translation>
     </message>
     <message>
         <source>Calculate Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la masa molar</translation>
     </message>
     <message>
         <source>Clear all text box fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar todos los cuadros de texto</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de masa molar</translation>
     </message>
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la cantidad del elemento como un número entero de -32768 a 32767.<byte value="xd"/>
+Una fracción se redondea al número entero más próximo.</translation>
     </message>
     <message>
         <source>Error - Called from %1 Function - Extract_Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Error - llamado desde la función %1 - Extract_Mass</translation>
     </message>
     <message>
         <source>Description: %1<byte value="xd"/>
 Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción: %1<byte value="xd"/>
+Número: %2</translation>
     </message>
 </context>
 <context>
     <name>PeriodicPage</name>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished"></translation>
+        <translation>Halógenos</translation>
     </message>
     <message>
         <source>Legend: Halogens</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: halógenos</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin clasificar</translation>
     </message>
     <message>
         <source>Legend: Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: sin clasificar</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished"></translation>
+        <translation>Metaloides</translation>
     </message>
     <message>
         <source>Legend: Metalloids</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: metaloides</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantánidos</translation>
     </message>
     <message>
         <source>Legend: Lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: lantánidos</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Gases nobles</translation>
     </message>
     <message>
         <source>Legend: Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: gases nobles</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros no metales</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: otros no metales</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>Actínidos</translation>
     </message>
     <message>
         <source>Legend: Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: actínidos</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>No metales</translation>
     </message>
     <message>
         <source>Legend: Non-metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: no metales</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales alcalinos</translation>
     </message>
     <message>
         <source>Legend: Alkali Metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: metales alcalinos</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal de transición</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: metal de transición</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales del bloque p</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: metales del bloque p</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcalinotérreos</translation>
     </message>
     <message>
         <source>Legend: Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: metales alcalinotérreos</translation>
     </message>
     <message>
         <source>57- 71</source>
-        <translation type="unfinished"></translation>
+        <translation>57- 71</translation>
     </message>
     <message>
         <source>Lanthanides 57 to 71, listed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantánidos 57 a 71, en la lista de abajo</translation>
     </message>
     <message>
         <source>89- 103</source>
-        <translation type="unfinished"></translation>
+        <translation>89- 103</translation>
     </message>
     <message>
         <source>Actinides 89 to 103, listed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Actínidos 89 a 103, en la lista de abajo</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
-        <translation type="unfinished"></translation>
+        <translation>* Los elementos 57-71 son lantánidos. </translation>
     </message>
     <message>
         <source>* Elements 89-103 are Actinides.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Los elementos 89-103 son actínidos.</translation>
     </message>
     <message>
         <source>57-71</source>
-        <translation type="unfinished"></translation>
+        <translation>57-71</translation>
     </message>
     <message>
         <source>89-103</source>
-        <translation type="unfinished"></translation>
+        <translation>89-103</translation>
     </message>
     <message>
         <source>Details About The Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del elemento</translation>
     </message>
     <message>
         <source>Element Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del elemento:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición:</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico: </translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica (g/mol): </translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación:</translation>
     </message>
     <message>
         <source>Elections per shell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrones por capa:</translation>
     </message>
     <message>
         <source>Election Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración electrónica:</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda de colores de la tabla periódica: por colores.</translation>
     </message>
     <message>
         <source>&amp;Colour by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colorear según</translation>
     </message>
     <message>
         <source>Family (as designed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia (predeterminado)</translation>
     </message>
     <message>
         <source>States at a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados a una temperatura</translation>
     </message>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>Name of the element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del elemento: %1</translation>
     </message>
     <message>
         <source>Symbol of the element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo del elemento: %1</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el símbolo de %2, número atómico %3.</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar de %1 (g/mol)</translation>
     </message>
     <message>
         <source>Balance: %1 (%2 coefficients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste: %1 (%2 coeficientes)</translation>
     </message>
     <message>
         <source>Name of the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del compuesto: %1</translation>
     </message>
     <message>
         <source>Formula of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de: %1</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2.</translation>
     </message>
     <message>
         <source>Element names and symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres y símbolos de los elementos</translation>
     </message>
     <message>
         <source>Molar mass of a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar de una fórmula</translation>
     </message>
     <message>
         <source>Balancing equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de ecuaciones</translation>
     </message>
     <message>
         <source>Compound names and formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres y fórmulas de compuestos</translation>
     </message>
     <message>
         <source>First 20 elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros 20 elementos</translation>
     </message>
     <message>
         <source>Main-group elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de los grupos principales</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los elementos</translation>
     </message>
 </context>
 <context>
     <name>PracticeWindow</name>
     <message>
         <source>Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos:</translation>
     </message>
     <message>
         <source>Seed:</source>
