@@ -2016,773 +2016,773 @@ Número: %2</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla:</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla</translation>
     </message>
     <message>
         <source>New round</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva ronda</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta:</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder</translation>
     </message>
     <message>
         <source>Questions on a worksheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas por hoja:</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de ejercicios…</translation>
     </message>
     <message>
         <source>How answers are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se corrigen las respuestas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Elements to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos para practicar</translation>
     </message>
     <message>
         <source>Questions on a worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas por hoja de ejercicios</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación: %1 de %2</translation>
     </message>
     <message>
         <source>Round over (seed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda terminada (semilla %1)</translation>
     </message>
     <message>
         <source>You scored %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha obtenido %1 de %2.</translation>
     </message>
     <message>
         <source>Press Enter for a new round with the next seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Intro para una nueva ronda con la semilla siguiente.</translation>
     </message>
     <message>
         <source>Question %1 of %2 (seed %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2 (semilla %3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Type your answer and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su respuesta y pulse Intro.</translation>
     </message>
     <message>
         <source>Choose at least one exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija al menos un ejercicio.</translation>
     </message>
     <message>
         <source>The worksheet could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la hoja de ejercicios en %1.</translation>
     </message>
     <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja de ejercicios (semilla %1, %2 preguntas y las soluciones) se guardó en %3.</translation>
     </message>
     <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation> No hay ninguna impresora configurada en este equipo, así que no se imprimió.</translation>
     </message>
     <message>
         <source> Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Error al imprimir.</translation>
     </message>
     <message>
         <source> It was sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se envió a la impresora.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de ejercicios</translation>
     </message>
 </context>
 <context>
     <name>ReferenceDb</name>
     <message>
         <source>%1 is %2, not a database file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, no un archivo de base de datos</translation>
     </message>
     <message>
         <source>%1 in %2 is a %3, not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 es un %3, no una tabla</translation>
     </message>
     <message>
         <source>Reading %1 took longer than %2 ms and was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura de %1 tardó más de %2 ms y se detuvo</translation>
     </message>
     <message>
         <source>%1 is in use by another program; close it there and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa; ciérrelo allí y vuelva a intentarlo</translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador SQLite de Qt SQL no está instalado</translation>
     </message>
     <message>
         <source>Invalid table or column name in a lookup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tabla o columna no válido en una consulta de %1</translation>
     </message>
 </context>
 <context>
     <name>RelationWindow</name>
     <message>
         <source>Formula of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del soluto</translation>
     </message>
     <message>
         <source>Molar mass of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar del soluto</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de los gases ideales</translation>
     </message>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de los gases ideales: P·V = n·R·T, con R = 8.314462618 L·kPa/(mol·K). Deje un cuadro vacío.</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad: c = m ÷ (M·V). Deje vacío uno de m, V, c.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilución</translation>
     </message>
     <message>
         <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilución: C1·V1 = C2·V2. Deje un cuadro vacío.</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de %1</translation>
     </message>
     <message>
         <source>Calculate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular %1</translation>
     </message>
 </context>
 <context>
     <name>Relations</name>
     <message>
         <source>pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>presión</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen</translation>
     </message>
     <message>
         <source>amount of gas</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad de gas</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura</translation>
     </message>
     <message>
         <source>mass of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>masa de soluto</translation>
     </message>
     <message>
         <source>volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen de disolución</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>molaridad</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>concentración antes de la dilución</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen antes de la dilución</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>concentración después de la dilución</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen después de la dilución</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene todos los cuadros menos uno; el cuadro vacío se calcula.</translation>
     </message>
     <message>
         <source>The %1 is below zero. It must be zero or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de %1 es negativo. Debe ser cero o mayor.</translation>
     </message>
     <message>
         <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de %1 está por debajo del cero absoluto (0 K, -273.15 °C).</translation>
     </message>
     <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero: el valor de %1 es 0, así que el cuadro vacío no tiene valor.</translation>
     </message>
     <message>
         <source>Type the formula of the solute, so that its molar mass is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fórmula del soluto para que se conozca su masa molar.</translation>
     </message>
     <message>
         <source>The %1 goes beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de %1 supera el mayor número que admite la calculadora.</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) no es un número. Escriba cifras con un punto como separador decimal, como 101.3 o 2.5E-3.</translation>
     </message>
     <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta tiene las cifras significativas del valor menos preciso que indique, como mínimo 3.</translation>
     </message>
 </context>
 <context>
     <name>SolverWindow</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>c =</source>
-        <translation type="unfinished"></translation>
+        <translation>c =</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>c (speed of light)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (velocidad de la luz)</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>λ (wavelength)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ (longitud de onda)</translation>
     </message>
     <message>
         <source>v (frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (frecuencia)</translation>
     </message>
     <message>
         <source>Calculate </source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>p = mv</source>
-        <translation type="unfinished"></translation>
+        <translation>p = mv</translation>
     </message>
     <message>
         <source>p (linear momentum)</source>
-        <translation type="unfinished"></translation>
+        <translation>p (cantidad de movimiento)</translation>
     </message>
     <message>
         <source>m (mass)</source>
-        <translation type="unfinished"></translation>
+        <translation>m (masa)</translation>
     </message>
     <message>
         <source>v (velocity)</source>
-        <translation type="unfinished"></translation>
+        <translation>v (velocidad)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>I = </source>
-        <translation type="unfinished"></translation>
+        <translation>I = </translation>
     </message>
     <message>
         <source>q</source>
-        <translation type="unfinished"></translation>
+        <translation>q</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>I (electric current)</source>
-        <translation type="unfinished"></translation>
+        <translation>I (corriente eléctrica)</translation>
     </message>
     <message>
         <source>q (charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (carga)</translation>
     </message>
     <message>
         <source>t (time)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (tiempo)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>= K</source>
-        <translation type="unfinished"></translation>
+        <translation>= K</translation>
     </message>
     <message>
         <source>V (volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (volumen)</translation>
     </message>
     <message>
         <source>t (temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (temperatura)</translation>
     </message>
     <message>
         <source>K (constant)</source>
-        <translation type="unfinished"></translation>
+        <translation>K (constante)</translation>
     </message>
     <message>
         <source>n =</source>
-        <translation type="unfinished"></translation>
+        <translation>n =</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>n (number of moles)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (número de moles)</translation>
     </message>
     <message>
         <source>M (molar mass)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (masa molar)</translation>
     </message>
     <message>
         <source>K = (degrees celcius) + 273</source>
-        <translation type="unfinished"></translation>
+        <translation>K = (grados Celsius) + 273</translation>
     </message>
     <message>
         <source>K (temperature in Kelvin)</source>
-        <translation type="unfinished"></translation>
+        <translation>K (temperatura en kelvin)</translation>
     </message>
     <message>
         <source>degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>grados Celsius</translation>
     </message>
     <message>
         <source> + 273</source>
-        <translation type="unfinished"></translation>
+        <translation> + 273</translation>
     </message>
 </context>
 <context>
     <name>Stoichiometry</name>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>gramos</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation type="unfinished"></translation>
+        <translation>moles</translation>
     </message>
     <message>
         <source>particles</source>
-        <translation type="unfinished"></translation>
+        <translation>partículas</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>partículas (átomos, moléculas o iones), 6.02214076E+23 por mol</translation>
     </message>
     <message>
         <source>L at STP</source>
-        <translation type="unfinished"></translation>
+        <translation>L en TPE</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litros de gas en TPE, 0 °C y 100 kPa: 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>L a 1 atm</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litros de gas a 0 °C y 1 atm: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>mL de disolución</translation>
     </message>
     <message>
         <source>millilitres of a solution of the molarity given beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>mililitros de una disolución de la molaridad indicada al lado</translation>
     </message>
     <message>
         <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
     </message>
     <message>
         <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
     </message>
     <message>
         <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>N = n × NA = %1 × %2 /mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
     </message>
     <message>
         <source>V = n × Vm = %1 × %2 L/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
     </message>
     <message>
         <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rendimiento teórico %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation type="unfinished"></translation>
+        <translation>limitante: %1 se agota</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usado, %2 sobrante</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesario</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Cada cantidad dada, en moles:</translation>
     </message>
     <message>
         <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Moles ÷ coeficiente para cada reactivo dado; el menor limita la reacción:</translation>
     </message>
     <message>
         <source>   %1: %2 mol ÷ %3 = %4 mol</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1: %2 mol ÷ %3 = %4 mol</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>   El reactivo limitante es %1.</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. No se ha dado ningún reactivo: la reacción avanza hasta donde pide %1.</translation>
     </message>
     <message>
         <source>3. Mole ratios from the coefficients:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Relaciones molares a partir de los coeficientes:</translation>
     </message>
     <message>
         <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
     </message>
     <message>
         <source>4. Back to the units shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. De vuelta a las unidades mostradas:</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1 sobrante: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados se redondean a %1 cifras significativas.</translation>
     </message>
     <message>
         <source>Enter an amount for at least one species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una cantidad para al menos una especie.</translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de %1 no es un número. Escriba cifras con un punto como separador decimal, como 10.0 o 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de %1 es negativa. Una cantidad o una molaridad es cero o mayor.</translation>
     </message>
     <message>
         <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene masa molar, así que su cantidad no puede ir en gramos. Elija moles o partículas.</translation>
     </message>
     <message>
         <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mililitros de una disolución de %1 necesitan su molaridad (mol/L), mayor que cero.</translation>
     </message>
     <message>
         <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cantidades de %1 superan el mayor número que admite la calculadora.</translation>
     </message>
     <message>
         <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento real no es un número. Escriba cifras con un punto como separador decimal, como 25.0.</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento teórico de %1 es cero, así que no hay rendimiento porcentual.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cantidades escritas para productos no se usan cuando los reactivos tienen cantidades: deciden los reactivos.</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (22.711 L/mol); 0 °C y 1 atm es 22.414 L/mol.</translation>
     </message>
 </context>
 <context>
     <name>StructuralFormula</name>
     <message>
         <source>No formula was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha introducido ninguna fórmula.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a structural formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede aparecer en una fórmula estructural.</translation>
     </message>
     <message>
         <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se lee como parte de una estructura (solo C, H, N, O, S y los halógenos).</translation>
     </message>
     <message>
         <source>%1 counts atoms that bond more than once: how they join is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cuenta átomos que forman más de un enlace: no se indica cómo se unen.</translation>
     </message>
     <message>
         <source>%1 gives an atom more bonds than its valence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da a un átomo más enlaces que su valencia.</translation>
     </message>
     <message>
         <source>%1 leaves an atom with a bond to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deja un átomo con un enlace hacia nada.</translation>
     </message>
     <message>
         <source>%1 describes several molecules that no bond joins, not one compound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 describe varias moléculas que ningún enlace une, no un solo compuesto.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nunca se cierra.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no cierra ningún paréntesis.</translation>
     </message>
     <message>
         <source>%1 holds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene nada.</translation>
     </message>
     <message>
         <source>the bond %1 needs an atom on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace %1 necesita un átomo a cada lado.</translation>
     </message>
     <message>
         <source>%1 describes more atoms than a structural formula is read for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 describe más átomos de los que se leen en una fórmula estructural.</translation>
     </message>
     <message>
         <source>%1 has no carbon: it is matched by its element counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene carbono: se compara por el número de átomos de cada elemento.</translation>
     </message>
     <message>
         <source>%1 does not say how sulfur and oxygen are bonded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no indica cómo están enlazados el azufre y el oxígeno.</translation>
     </message>
 </context>
 <context>
     <name>StudySheet</name>
     <message>
         <source>Close Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close  Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué son los estados y las fases de la materia?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fase, también llamada estado, es materia en una única forma homogénea, sin partes distintas en su interior. Por ejemplo, el hielo sólido no tiene gas dentro, aunque puede haber lugares donde un estado se transforma en otro, como el hielo que se convierte en líquido o al revés. Esto se llama fase de transición.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay 3 estados o fases de la materia comúnmente aceptados: sólido, líquido y gas.</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué es ajustar una ecuación química y cómo se hace?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar una ecuación química consiste en igualar numéricamente los dos lados de la ecuación. Dicho de otro modo, asegurarse de que hay el mismo número de átomos de cada elemento en ambos lados. Por ejemplo...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
-        <translation type="unfinished"></translation>
+        <translation> Para ajustar Cu + O2 ----&gt; Cu2O, estos son los pasos que seguiría.</translation>
     </message>
     <message>
         <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
-        <translation type="unfinished"></translation>
+        <translation>1) Cuente cuántos átomos de cada elemento hay en cada lado. En este caso, en el lado izquierdo hay 1 Cu y 2 O. En el lado derecho hay 2 Cu y 1 O. Por tanto, si pone un 2 delante del Cu2O para obtener 2Cu2O, tendrá 2 O; sin embargo, como había Cu2, los números que van detrás se multiplican por el número de delante (en este caso 2x2 = 4), así que tendríamos 4 Cu.  Por tanto, para igualar el Cu del lado izquierdo, pondríamos un 4 delante de ese Cu. Así, la ecuación ajustada final sería 4Cu   +    O2 ----&gt;    2Cu2O. Si quiere ayuda con ecuaciones difíciles, ¡conéctese a la ayuda en directo! </translation>
     </message>
 </context>
 <context>
     <name>WindowTitle</name>
     <message>
         <source>Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>About Vorelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Vorelle</translation>
     </message>
     <message>
         <source>Compound Name Database Search </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda en la base de datos de nombres de compuestos </translation>
     </message>
     <message>
         <source>Compound Symbol Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de fórmulas de compuestos</translation>
     </message>
     <message>
         <source>Vorelle| Measurement Conversions = Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle| Conversión de unidades = Distancias</translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar una ecuación química</translation>
     </message>
     <message>
         <source>Vorelle - Carboxylic Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Ácidos carboxílicos</translation>
     </message>
     <message>
         <source>Vorelle - Aldehydes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Aldehídos</translation>
     </message>
     <message>
         <source>Vorelle - Alcohols</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Alcoholes</translation>
     </message>
     <message>
         <source>Vorelle - Ethers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Éteres</translation>
     </message>
     <message>
         <source>Vorelle - Ketones</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Cetonas</translation>
     </message>
     <message>
         <source>Vorelle - Hydrocarbons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Hidrocarburos</translation>
     </message>
     <message>
         <source>Vorelle - Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Práctica</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Matter Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriales de Vorelle| Fases de la materia</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Balancing Chemical Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriales de Vorelle| Ajuste de ecuaciones químicas</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="unfinished"></translation>
+        <translation>Relación entre la velocidad de la luz, la longitud de onda y la frecuencia </translation>
     </message>
     <message>
         <source>Linear Momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de movimiento</translation>
     </message>
     <message>
         <source>Electric Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente eléctrica</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de moles</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de grados Celsius a kelvin </translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de los gases ideales</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Disoluciones: molaridad y dilución</translation>
     </message>
 </context>
 <context>
@@ -2790,62 +2790,62 @@ Número: %2</translation>
     <message>
         <source>wt of C</source>
         <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>masa de C</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation type="unfinished"></translation>
+        <translation>masa molar de C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = el 65.20% del compuesto es carbono.</translation>
     </message>
     <message>
         <source>wt of H</source>
-        <translation type="unfinished"></translation>
+        <translation>masa de H</translation>
     </message>
     <message>
         <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = el 8.76% del compuesto es hidrógeno.</translation>
     </message>
     <message>
         <source>wt of O</source>
-        <translation type="unfinished"></translation>
+        <translation>masa de O</translation>
     </message>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = el 26.06% del compuesto es oxígeno.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>%1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, semilla %2</translation>
     </message>
     <message>
         <source>Save worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la hoja de ejercicios como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Vorelle practice worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de ejercicios de Vorelle</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla %1 · %2 preguntas · %3</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: ______________________________    Fecha: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
 </context>
 <context>
@@ -2853,7 +2853,7 @@ Número: %2</translation>
     <message>
         <source>Press OK</source>
         <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar Aceptar</translation>
     </message>
 </context>
 </TS>
