@@ -88,7 +88,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation>Rendimiento real de</translation>
+        <translation>Rend. real de</translation>
     </message>
     <message>
         <source>Actual yield</source>
@@ -96,7 +96,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation>Rendimiento porcentual:</translation>
+        <translation>Rend. (%):</translation>
     </message>
     <message>
         <source>Percent yield</source>
@@ -624,7 +624,7 @@ Pruebe "vorelle --help".
     <message>
         <source>poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation>metales del bloque p</translation>
+        <translation>otros metales</translation>
     </message>
     <message>
         <source>transition metals</source>
@@ -639,7 +639,7 @@ Pruebe "vorelle --help".
     <message>
         <source>presumably poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation>probablemente metales del bloque p</translation>
+        <translation>probablemente otros metales</translation>
     </message>
     <message>
         <source>presumably halogens</source>
@@ -1393,7 +1393,7 @@ Número: %4</translation>
     <name>FormulaMassSection</name>
     <message>
         <source>Enter a Formula</source>
-        <translation>Introduzca una fórmula</translation>
+        <translation>Escriba una fórmula</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
@@ -1470,7 +1470,7 @@ Número: %3</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation>SO42- es el sulfato. (aquí no hay subíndices ni superíndices) SO42- significa que hay 4 oxígenos y una carga negativa de 2</translation>
+        <translation>SO42- es el sulfato (aquí sin subíndices ni superíndices): SO42- significa 4 oxígenos y carga negativa de 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
@@ -1482,15 +1482,15 @@ Número: %3</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation>Los iones con carga positiva se llaman cationes</translation>
+        <translation>Los iones positivos se llaman cationes</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation>Los iones con carga negativa se llaman aniones</translation>
+        <translation>Los iones negativos se llaman aniones</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation>Valencia: el número de enlaces que puede formar un átomo</translation>
+        <translation>Valencia: número de enlaces que forma un átomo</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -1674,7 +1674,7 @@ Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 1
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation>Escriba el elemento cuya masa quiere hallar y, en el segundo cuadro de texto, la cantidad que necesita. El resultado aparecerá en el cuadro Resultado de abajo.</translation>
+        <translation>Escriba el elemento cuya masa busca y, en el segundo cuadro, la cantidad que necesita. El resultado aparecerá abajo, en el cuadro Resultado.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
@@ -1682,7 +1682,7 @@ Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 1
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation>Escriba el símbolo del elemento</translation>
+        <translation>Símbolo del elemento</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
@@ -1690,7 +1690,7 @@ Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 1
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation>Escriba la cantidad del elemento</translation>
+        <translation>Cantidad del elemento</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
@@ -1698,7 +1698,7 @@ Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 1
     </message>
     <message>
         <source>Result in g/mol</source>
-        <translation>Resultado en g/mol</translation>
+        <translation>Resultado (g/mol)</translation>
     </message>
     <message>
         <source>Calculate Molar Mass</source>
@@ -1805,7 +1805,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation>Metal de transición</translation>
+        <translation>M. de transición</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
@@ -1813,11 +1813,11 @@ Número: %2</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation>Metales del bloque p</translation>
+        <translation>Otros metales</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation>Leyenda: metales del bloque p</translation>
+        <translation>Leyenda: otros metales</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
