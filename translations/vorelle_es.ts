@@ -2494,7 +2494,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation>rendimiento teórico %1</translation>
+        <translation>rendimiento teórico: %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
@@ -2502,11 +2502,11 @@ Número: %2</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
-        <translation>%1 usado, %2 sobrante</translation>
+        <translation>usado: %1, sobrante: %2</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation>%1 necesario</translation>
+        <translation>necesario: %1</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
@@ -2542,7 +2542,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation>   %1 sobrante: %2 mol − %3 mol = %4</translation>
+        <translation>   Sobrante de %1: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
