@@ -30,3 +30,17 @@ foreach(line IN LISTS property_lines)
 endforeach()
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/core/elementproperties.inc"
      CONTENT "// Written by cmake/ElementMasses.cmake from data/elementproperties.tsv. Do not edit.\n${property_rows}")
+
+# The element names of data/elementnames.tsv (English, German, French,
+# Spanish) as a C++ table for src/core/elements/elementnames.cpp.
+set(VORELLE_NAMES_TSV "${PROJECT_SOURCE_DIR}/data/elementnames.tsv")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VORELLE_NAMES_TSV}")
+file(STRINGS "${VORELLE_NAMES_TSV}" name_lines ENCODING UTF-8)
+set(name_rows "")
+foreach(line IN LISTS name_lines)
+    if(line MATCHES "^([0-9]+)\t([A-Za-z]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)$")
+        string(APPEND name_rows "    {${CMAKE_MATCH_1}, \"${CMAKE_MATCH_2}\", \"${CMAKE_MATCH_3}\", {\"${CMAKE_MATCH_4}\", \"${CMAKE_MATCH_5}\", \"${CMAKE_MATCH_6}\"}},\n")
+    endif()
+endforeach()
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/core/elementnames.inc"
+     CONTENT "// Written by cmake/ElementMasses.cmake from data/elementnames.tsv. Do not edit.\n${name_rows}")

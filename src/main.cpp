@@ -1,6 +1,7 @@
 #include "app/appearance.h"
 #include "app/chemistrymain.h"
 #include "app/forms.h"
+#include "app/languagechoice.h"
 #include "app/windowkinds.h"
 #include "cli/commandline.h"
 #include "common/pictures.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.vorelle.vorelle")); // the installed desktop entry
     QApplication::setWindowIcon(pictures::programIcon());
     app::applyProgramLook();
+    app::startInChosenLanguage(); // before any window: every text is made in its language
 
     services::MessageBoxDialogs dialogs;
     services::DesktopShell shell;

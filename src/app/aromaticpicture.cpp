@@ -1,5 +1,6 @@
 #include "app/aromaticpicture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -215,7 +216,7 @@ AromaticPicture::AromaticPicture(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Hydrocarbon Reference Sheet"));
+    setAccessibleName(QCoreApplication::translate("AromaticPicture", "Hydrocarbon Reference Sheet"));
     setAccessibleDescription(QStringLiteral(
         "Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; "
         "Phenanthrene, Pyrene, Coronene; Azulene."));
@@ -234,7 +235,7 @@ void AromaticPicture::paintEvent(QPaintEvent*)
     title.setPixelSize(19);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRectF(0, 0, kNaturalSize.width(), kTitleHeight), Qt::AlignCenter, QStringLiteral("Hydrocarbon Reference Sheet"));
+    painter.drawText(QRectF(0, 0, kNaturalSize.width(), kTitleHeight), Qt::AlignCenter, QCoreApplication::translate("AromaticPicture", "Hydrocarbon Reference Sheet"));
 
     // One bond length for every molecule, the largest that lets each row fit
     // its height share and each molecule its column.

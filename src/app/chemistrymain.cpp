@@ -1,6 +1,7 @@
 #include "app/chemistrymain.h"
 
 #include "app/forms.h"
+#include "app/languagechoice.h"
 #include "app/mainpages.h"
 #include "app/nuclidesmenu.h"
 #include "app/tabstrip.h"
@@ -11,6 +12,7 @@
 #include "periodic/periodicpage.h"
 #include "plots/plotwindow.h"
 
+#include <QCoreApplication>
 #include <deployment.h>
 
 #include <QApplication>
@@ -44,27 +46,27 @@ struct TabRow {
 
 // The strip's tabs in the order the strip numbers them.
 constexpr TabRow kTabs[] = {
-    {"Periodic Table", "Activates the Periodic Table", TabAction::Page, "Period"},
-    {"Aromatic Hydrocarbons", "Shows drawings of aromatic hydrocarbons", TabAction::Page, "Aromatic"},
-    {"Chem Equation Solvers", "", TabAction::Page, "ChemSolve"},
-    {"Chemistry Tutorials", "", TabAction::Page, "Tutorials"},
-    {"Compound Name Searcher", "Search for names of coupounds at the click of a button", TabAction::Window, "Compound"},
-    {"Compound Symbol Searcher", "", TabAction::Window, "Compound2"},
-    {"Chemical Study Sheets", "Opens the Chemical Study Sheets", TabAction::Page, "Study"},
-    {"Molar Mass Calculator", "Activates Molar Mass Calculator", TabAction::Page, "MolarMass"},
-    {"Calculating Molar Weight", "", TabAction::Page, "molarweight"},
-    {"Measurement Conversion", "Convert various units of measurement", TabAction::Window, "distance"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Periodic Table"), QT_TRANSLATE_NOOP("ChemistryMain", "Activates the Periodic Table"), TabAction::Page, "Period"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Aromatic Hydrocarbons"), QT_TRANSLATE_NOOP("ChemistryMain", "Shows drawings of aromatic hydrocarbons"), TabAction::Page, "Aromatic"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Chem Equation Solvers"), "", TabAction::Page, "ChemSolve"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Chemistry Tutorials"), "", TabAction::Page, "Tutorials"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Compound Name Searcher"), QT_TRANSLATE_NOOP("ChemistryMain", "Search for names of coupounds at the click of a button"), TabAction::Window, "Compound"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Compound Symbol Searcher"), "", TabAction::Window, "Compound2"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Chemical Study Sheets"), QT_TRANSLATE_NOOP("ChemistryMain", "Opens the Chemical Study Sheets"), TabAction::Page, "Study"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Molar Mass Calculator"), QT_TRANSLATE_NOOP("ChemistryMain", "Activates Molar Mass Calculator"), TabAction::Page, "MolarMass"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Calculating Molar Weight"), "", TabAction::Page, "molarweight"},
+    {QT_TRANSLATE_NOOP("ChemistryMain", "Measurement Conversion"), QT_TRANSLATE_NOOP("ChemistryMain", "Convert various units of measurement"), TabAction::Window, "distance"},
 };
 
 // The seven pages, bottom of the stack last: Period lies on top at start.
 const controls::ControlSpec kPages[] = {
-    {"Period", Kind::Frame, "Periodic Table", {120, 1080, 9135, 7335}, arial(9.75).withBold(), 0x0000FF},
-    {"Tutorials", Kind::Frame, "Chemistry Tutorials", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000C0},
-    {"Study", Kind::Frame, "Chemical Study Sheets", {120, 1080, 9015, 7335}, arial(9.75).withBold(), 0x0000FF},
-    {"MolarMass", Kind::Frame, "Molar Mass Calculator", {120, 1080, 9015, 7335}, arial(9.75).withBold(), 0x0000FF},
-    {"molarweight", Kind::Frame, "Calculating Molar Weight", {120, 1080, 9135, 7335}, arial(8.25).withBold(), 0x0000FF},
-    {"Aromatic", Kind::Frame, "Aromatic Hydrocarbons", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
-    {"ChemSolve", Kind::Frame, "Chemical Equation Solvers", {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
+    {"Period", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Periodic Table"), {120, 1080, 9135, 7335}, arial(9.75).withBold(), 0x0000FF},
+    {"Tutorials", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Chemistry Tutorials"), {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000C0},
+    {"Study", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Chemical Study Sheets"), {120, 1080, 9015, 7335}, arial(9.75).withBold(), 0x0000FF},
+    {"MolarMass", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Molar Mass Calculator"), {120, 1080, 9015, 7335}, arial(9.75).withBold(), 0x0000FF},
+    {"molarweight", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Calculating Molar Weight"), {120, 1080, 9135, 7335}, arial(8.25).withBold(), 0x0000FF},
+    {"Aromatic", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Aromatic Hydrocarbons"), {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
+    {"ChemSolve", Kind::Frame, QT_TRANSLATE_NOOP("ChemistryMain", "Chemical Equation Solvers"), {120, 1080, 9135, 7335}, arial(9).withBold(), 0x0000FF},
 };
 
 // The pages buildStaticPage fills.
@@ -83,13 +85,47 @@ constexpr const char* kCaptionOrder[] = {
     "Aromatic Hydrocarbons", "Measurement Conversion",
 };
 
+// The menu bar's texts, by the object name of their menu or entry: made
+// and remade (when the language changes) from here.
+struct MenuText {
+    const char* object;
+    const char* text;
+};
+constexpr MenuText kMenuTexts[] = {
+    {"mnuExit", QT_TRANSLATE_NOOP("ChemistryMain", "Exit")},
+    {"mnuTech", QT_TRANSLATE_NOOP("ChemistryMain", "Support Forum")},
+    {"mnuHelp", QT_TRANSLATE_NOOP("ChemistryMain", "Help")},
+    {"mnuAbout", QT_TRANSLATE_NOOP("ChemistryMain", "About")},
+    {"mnuView", QT_TRANSLATE_NOOP("ChemistryMain", "&View")},
+    {"mnuPractice", QT_TRANSLATE_NOOP("ChemistryMain", "&Practice")},
+    {"mnuPracticeOpen", QT_TRANSLATE_NOOP("ChemistryMain", "Practice and Worksheets…")},
+};
+
+QString menuText(const char* object)
+{
+    for (const MenuText& row : kMenuTexts)
+        if (qstrcmp(row.object, object) == 0)
+            return QCoreApplication::translate("ChemistryMain", row.text);
+    Q_ASSERT_X(false, "menuText", object);
+    return {};
+}
+
+QList<TabStrip::Tab> tabTexts()
+{
+    QList<TabStrip::Tab> tabs;
+    for (const TabRow& row : kTabs)
+        tabs.append({QCoreApplication::translate("ChemistryMain", row.caption),
+                     *row.toolTip ? QCoreApplication::translate("ChemistryMain", row.toolTip) : QString()});
+    return tabs;
+}
+
 // The "Practice" menu, after the designed menus: one entry that opens the
 // practice window (built on first use; the menu itself is all start-up gets).
 void addPracticeMenu(QMenuBar& bar, Forms& forms, QObject* context)
 {
-    QMenu* menu = bar.addMenu(QStringLiteral("&Practice"));
+    QMenu* menu = bar.addMenu(menuText("mnuPractice"));
     menu->setObjectName(QStringLiteral("mnuPractice"));
-    QAction* open = menu->addAction(QStringLiteral("Practice and Worksheets…"));
+    QAction* open = menu->addAction(menuText("mnuPracticeOpen"));
     open->setObjectName(QStringLiteral("mnuPracticeOpen"));
     QObject::connect(open, &QAction::triggered, context, [&forms] { forms.show(QStringLiteral("Practice")); });
 }
@@ -129,18 +165,18 @@ ChemistryMain::~ChemistryMain() = default;
 void ChemistryMain::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    QAction* exit = bar->addAction(QStringLiteral("Exit"));
+    QAction* exit = bar->addAction(menuText("mnuExit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, [this] { m_forms.unloadAll(QString::fromLatin1(kKind)); });
 
-    QAction* forum = bar->addAction(QStringLiteral("Support Forum"));
+    QAction* forum = bar->addAction(menuText("mnuTech"));
     forum->setObjectName(QStringLiteral("mnuTech"));
     connect(forum, &QAction::triggered, this,
             [this] { m_services.shell.open(this, QString::fromUtf8(deployment::kSupportForumUrl)); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    QMenu* help = bar->addMenu(menuText("mnuHelp"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* about = help->addAction(QStringLiteral("About"));
+    QAction* about = help->addAction(menuText("mnuAbout"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { m_forms.show(QStringLiteral("About")); });
 }
@@ -151,7 +187,7 @@ void ChemistryMain::buildViewMenu()
     // (pointer, keyboard or assistive technology), so the window maps as soon
     // as without it. A real menu from the start, so Alt+V and the arrow keys
     // along the menu bar open it like the designed "Help".
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(menuText("mnuView"));
     view->setObjectName(QStringLiteral("mnuView"));
     view->menuAction()->setObjectName(QStringLiteral("mnuViewEntry"));
     connect(view, &QMenu::aboutToShow, this, [this, view] {
@@ -159,6 +195,7 @@ void ChemistryMain::buildViewMenu()
         addNuclideEntries(view, m_forms, *m_periodicPage);
         addViewWindows(view);
         addNamingEntry(view, m_forms);
+        addLanguageMenu(view, m_forms);
     });
 }
 
@@ -191,23 +228,50 @@ void ChemistryMain::showElementIn(Forms& forms, int atomicNumber)
         main->showElement(atomicNumber);
 }
 
+void ChemistryMain::retranslate()
+{
+    for (const MenuText& row : kMenuTexts) {
+        const QString name = QString::fromLatin1(row.object);
+        if (auto* menu = menuBar()->findChild<QMenu*>(name))
+            menu->setTitle(menuText(row.object));
+        else if (auto* action = findChild<QAction*>(name))
+            action->setText(menuText(row.object));
+    }
+    // The View menu's window entries, made when the menu first opened.
+    static const struct {
+        const char* object;
+        const char* context;
+        const char* text;
+    } kViewEntries[] = {
+        {"mnuIsotopes", "app::ViewMenu", "Isotopes…"},
+        {"mnuNuclideChart", "app::ViewMenu", "Chart of the Nuclides…"},
+        {"mnuDecay", "app::ViewMenu", "Radioactive Decay…"},
+        {"mnuPlot", "app::ChemistryMain", "&Plot properties…"},
+        {"mnuNameDraw", "app::ChemistryMain", "&Name and Draw…"},
+    };
+    for (const auto& entry : kViewEntries)
+        if (auto* action = findChild<QAction*>(QLatin1String(entry.object)))
+            action->setText(QCoreApplication::translate(entry.context, entry.text));
+    m_tabStrip->setAccessibleName(QCoreApplication::translate("ChemistryMain", "Pages"));
+    m_tabStrip->setCaptions(tabTexts());
+    if (m_periodicPage)
+        m_periodicPage->retranslate();
+}
+
 void ChemistryMain::buildTabStrip()
 {
     m_tabStrip = new TabStrip(centralWidget());
     m_tabStrip->setObjectName(QStringLiteral("TabStrip1"));
-    m_tabStrip->setAccessibleName(QStringLiteral("Pages"));
+    m_tabStrip->setAccessibleName(QCoreApplication::translate("ChemistryMain", "Pages"));
     m_tabStrip->setFont(arial(8.25).withBold().toQFont());
     m_tabStrip->setGeometry(geometry::pixels(kTabStrip));
-    QList<TabStrip::Tab> tabs;
-    for (const TabRow& row : kTabs)
-        tabs.append({QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip)});
-    m_tabStrip->setTabs(tabs);
+    m_tabStrip->setTabs(tabTexts());
     connect(m_tabStrip, &TabStrip::tabSelected, this, &ChemistryMain::tabSelected);
 }
 
 void ChemistryMain::buildPages()
 {
-    controls::buildInto(centralWidget(), kPages, m_controls);
+    controls::buildInto(centralWidget(), kPages, m_controls, "ChemistryMain");
     // Stack the pages in table order with Period on top; each page is opaque,
     // so only the top one shows while all are still visible.
     for (auto it = std::rbegin(kPages); it != std::rend(kPages); ++it) {

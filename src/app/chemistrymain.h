@@ -34,6 +34,8 @@ public:
     ~ChemistryMain() override;
 
     TabStrip* tabStrip() const { return m_tabStrip; }
+    // Shows the menu bar's and the tab strip's texts in the language now installed.
+    void retranslate();
     // A page frame with its contents (filled now if it was not yet).
     QGroupBox* page(const QString& name);
     QStringList pageNames() const;

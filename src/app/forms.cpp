@@ -1,5 +1,7 @@
 #include "app/forms.h"
 
+#include <QCoreApplication>
+
 #include "common/geometry.h"
 #include "common/pictures.h"
 #include "common/taborder.h"
@@ -90,13 +92,21 @@ const Forms::Live* Forms::findLive(const QString& name) const
     return const_cast<Forms*>(this)->findLive(name);
 }
 
+void Forms::retranslateTitles() const
+{
+    for (const Live& live : m_live)
+        if (live.window)
+            if (const WindowKind* k = kind(live.name))
+                live.window->setWindowTitle(QCoreApplication::translate("WindowTitle", k->caption.toUtf8().constData()));
+}
+
 void Forms::applyFrame(const WindowKind& kind, QWidget* window) const
 {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     flags |= kind.border == Border::FixedToolWindow ? Qt::Tool : Qt::Window;
     window->setWindowFlags(flags);
-    window->setWindowTitle(kind.caption);
+    window->setWindowTitle(QCoreApplication::translate("WindowTitle", kind.caption.toUtf8().constData()));
     window->setWindowIcon(pictures::programIcon());
     const QSize client = geometry::pixelSize(kind.clientTwips.width(), kind.clientTwips.height());
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {

@@ -21,7 +21,7 @@ enum class Placement { SystemDefault, CentreScreen };
 
 struct WindowKind {
     QString name;
-    QString caption;
+    QString caption;    // in English: shown translated in the context "WindowTitle"
     QSize clientTwips;  // width and height of the client area
     Border border = Border::FixedSingle;
     Placement placement = Placement::SystemDefault;
@@ -53,6 +53,9 @@ public:
     QStringList loaded() const;
     // Unloads every loaded window other than `given`, hidden ones included, then `given`.
     void unloadAll(const QString& given);
+
+    // Shows the title of every live window in the language now installed.
+    void retranslateTitles() const;
 
     template <class T>
     T* instanceAs(const QString& name) { return qobject_cast<T*>(instance(name)); }

@@ -191,6 +191,15 @@ void TabStrip::setTabs(const QList<Tab>& tabs)
     layoutTabs();
 }
 
+void TabStrip::setCaptions(const QList<Tab>& tabs)
+{
+    for (int i = 0; i < tabs.size() && i < m_buttons.size(); ++i) {
+        m_buttons[i]->setText(tabs[i].caption);
+        m_buttons[i]->setToolTip(tabs[i].toolTip);
+    }
+    layoutTabs();
+}
+
 QString TabStrip::caption(int index) const
 {
     return index >= 0 && index < m_buttons.size() ? m_buttons[index]->text() : QString();

@@ -29,6 +29,8 @@ public:
     explicit TabStrip(QWidget* parent = nullptr);
 
     void setTabs(const QList<Tab>& tabs);
+    // New texts for the same tabs (another language): the selection stays.
+    void setCaptions(const QList<Tab>& tabs);
     int count() const { return int(m_buttons.size()); }
     int currentIndex() const { return m_current; }
     QString caption(int index) const;

@@ -1,5 +1,6 @@
 #include "app/workedexample.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -17,10 +18,16 @@ struct ExampleLine {
     const char* result;
 };
 
+// The words are translated in the context "WorkedExample"; the figures and
+// formulas stay as they are.
 constexpr ExampleLine kLines[] = {
-    {"%C = ", "wt of C", "mol. wt of C_10H_16O_3", "(10 x 12.01)", "184.2", " x 100% = 65.20% of the compound is carbon."},
-    {"%H = ", "wt of H", "mol. wt of C_10H_16O_3", "(16 x 1.008)", "184.2", " x 100% = 8.76 of the compound is hydrogen."},
-    {"%O = ", "wt of O", "mol. wt of C_10H_16O_3", "(3 x 16.00)", "184.2", " x 100% = 26.06% of the compound is oxygen."},
+    //: "wt": weight (mass); "mol. wt": molecular weight (molar mass). C_10H_16O_3: keep as is ("_" starts a subscript)
+    {"%C = ", QT_TRANSLATE_NOOP("WorkedExample", "wt of C"), QT_TRANSLATE_NOOP("WorkedExample", "mol. wt of C_10H_16O_3"), "(10 x 12.01)", "184.2",
+     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = 65.20% of the compound is carbon.")},
+    {"%H = ", QT_TRANSLATE_NOOP("WorkedExample", "wt of H"), QT_TRANSLATE_NOOP("WorkedExample", "mol. wt of C_10H_16O_3"), "(16 x 1.008)", "184.2",
+     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = 8.76 of the compound is hydrogen.")},
+    {"%O = ", QT_TRANSLATE_NOOP("WorkedExample", "wt of O"), QT_TRANSLATE_NOOP("WorkedExample", "mol. wt of C_10H_16O_3"), "(3 x 16.00)", "184.2",
+     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = 26.06% of the compound is oxygen.")},
 };
 
 constexpr qreal kMargin = 16;
@@ -90,10 +97,11 @@ qreal drawLine(QPainter* painter, const QFont& font, qreal x, qreal axis, const 
     const qreal baseline = axis + QFontMetricsF(font).xHeight() / 2;
     const qreal start = x;
     x += drawRun(painter, font, {x, baseline}, QString::fromLatin1(line.lead));
-    x += drawFraction(painter, font, x, axis, QString::fromLatin1(line.partOver), QString::fromLatin1(line.partUnder));
+    x += drawFraction(painter, font, x, axis, QCoreApplication::translate("WorkedExample", line.partOver),
+                       QCoreApplication::translate("WorkedExample", line.partUnder));
     x += drawRun(painter, font, {x, baseline}, QStringLiteral(" = "));
     x += drawFraction(painter, font, x, axis, QString::fromLatin1(line.figuresOver), QString::fromLatin1(line.figuresUnder));
-    x += drawRun(painter, font, {x, baseline}, QString::fromLatin1(line.result));
+    x += drawRun(painter, font, {x, baseline}, QCoreApplication::translate("WorkedExample", line.result));
     return x - start;
 }
 

@@ -1,12 +1,16 @@
 #include "cli/answers.h"
 
 #include "cli/textlayout.h"
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
+#include "core/elements/elementtexts.h"
+#include "core/text/language.h"
 #include "core/reactions/equation.h"
 #include "core/formula/formulamasstexts.h"
 #include "core/compounds/lookups.h"
 #include "core/text/numbers.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace cli {
@@ -40,7 +44,7 @@ Reply massReply(const QString& formula, const formulamass::Result& result)
     QList<QStringList> rows;
     QStringList titles;
     for (const char* title : formulamass::kColumnTitles)
-        titles << QString::fromLatin1(title);
+        titles << QCoreApplication::translate("FormulaMass", title);
     rows << titles;
     QJsonArray composition;
     for (const formulamass::Share& share : result.shares) {
@@ -151,7 +155,8 @@ Reply failure(Status status, const char* key, const QString& query, const QStrin
     return {status, message, QJsonObject{{QString::fromLatin1(key), query}, {QStringLiteral("error"), error}}};
 }
 
-// An element by its symbol (letter case aside), its atomic number or its English name.
+// An element by its symbol (letter case aside), its atomic number or its name
+// in English, German, French or Spanish.
 const elements::ElementRecord* findElement(const QString& query)
 {
     const QString text = query.trimmed();
@@ -164,7 +169,7 @@ const elements::ElementRecord* findElement(const QString& query)
             || text.compare(fromUtf8(record.name), Qt::CaseInsensitive) == 0)
             return &record;
     }
-    return nullptr;
+    return elements::findByNumber(elements::numberByName(text));
 }
 
 Reply massOf(const QString& formula, const refdb::ReferenceDb& db)
@@ -214,14 +219,18 @@ Reply element(const QString& query)
     const elements::ElementRecord* record = findElement(query);
     if (!record) {
         return failure(Status::BadInput, "query", query,
-                       QStringLiteral("No element has the symbol, atomic number or name \"%1\".").arg(query));
+                       QCoreApplication::translate("CommandLine", "No element has the symbol, atomic number or name \"%1\".").arg(query));
     }
     const elements::PanelTexts panel = elements::panelTexts(*record);
+    // In English the records' texts as written; otherwise their labels and
+    // words translated and the element's name in the language.
+    const QString code = language::current();
+    const QString localName = code == QLatin1String("en") ? QString() : elements::nameIn(record->atomicNumber, code);
     QStringList lines;
     for (const std::string& row : panel.rows)
-        lines << fromUtf8(row);
+        lines << elements::shownLine(row, localName);
     if (panel.halfLife)
-        lines << fromUtf8(*panel.halfLife);
+        lines << elements::shownLine(*panel.halfLife);
     return {Status::Answered, lines.join(u'\n'),
             QJsonObject{{QStringLiteral("query"), query},
                         {QStringLiteral("symbol"), fromUtf8(record->symbol)},

@@ -6,6 +6,7 @@
 #include "cli/plotcommand.h"
 #include "cli/namingcommands.h"
 #include "cli/textlayout.h"
+#include "core/text/language.h"
 
 #include <deployment.h>
 
@@ -36,19 +37,19 @@ struct CommandDescription {
 };
 
 const CommandDescription kCommands[] = {
-    {"mass", "FORMULA...", "molar mass and composition by mass of each formula", false, &massOf},
-    {"balance", "EQUATION", "the equation balanced with the smallest whole coefficients", true,
+    {"mass", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "molar mass and composition by mass of each formula"), false, &massOf},
+    {"balance", "EQUATION", QT_TRANSLATE_NOOP("CommandLine", "the equation balanced with the smallest whole coefficients"), true,
      [](const QString& query, const refdb::ReferenceDb&) { return balanced(query); }},
-    {"name", "FORMULA...", "the name of the compound with each formula", false, &nameOf},
-    {"formula", "NAME", "the formula of the compound with this name", true, &formulaOf},
-    {"element", "SYMBOL|NUMBER|NAME...", "an element's details as the periodic table shows them", false,
+    {"name", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "the name of the compound with each formula"), false, &nameOf},
+    {"formula", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the formula of the compound with this name"), true, &formulaOf},
+    {"element", "SYMBOL|NUMBER|NAME...", QT_TRANSLATE_NOOP("CommandLine", "an element's details as the periodic table shows them"), false,
      [](const QString& query, const refdb::ReferenceDb&) { return element(query); }},
-    {"isotopes", "SYMBOL|NUMBER|NAME...", "every nuclide of an element: mass, abundance, half-life, decay", false,
+    {"isotopes", "SYMBOL|NUMBER|NAME...", QT_TRANSLATE_NOOP("CommandLine", "every nuclide of an element: mass, abundance, half-life, decay"), false,
      [](const QString& query, const refdb::ReferenceDb&) { return isotopes(query); }},
-    {"decay", "NUCLIDE --time T", "the fraction left after a time (s, min, h, d, y) and the activity of one mole", true,
+    {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (s, min, h, d, y) and the activity of one mole"), true,
      [](const QString& query, const refdb::ReferenceDb&) { return decayOf(query); }, "--time"},
-    {"iupac", "STRUCTURE...", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)", false, &iupacOf},
-    {"structure", "NAME", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)", true, &structureOf},
+    {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false, &iupacOf},
+    {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true, &structureOf},
 };
 
 // Options with a value that some command reads itself: they pass to it as operands.
@@ -173,7 +174,7 @@ int delivered(int status)
     if (!stdoutFailed())
         return status;
     const int error = g_stdoutError != 0 ? g_stdoutError : EIO;
-    write(stderr, QStringLiteral("vorelle: cannot write to standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
+    write(stderr, QCoreApplication::translate("CommandLine", "vorelle: cannot write to standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
     return std::max(status, kWriteFailed);
 }
 
@@ -182,7 +183,7 @@ QString helpText()
     QList<QStringList> commands;
     for (const CommandDescription& command : kCommands)
         commands << QStringList{QStringLiteral("vorelle %1 %2").arg(QLatin1String(command.word), QLatin1String(command.operands)),
-                                QString::fromLatin1(command.summary)};
+                                QCoreApplication::translate("CommandLine", command.summary)};
     commands << plotHelpRow();
     // Both columns read from the left.
     QString table;
@@ -191,12 +192,12 @@ QString helpText()
         width = std::max(width, row[0].size());
     for (const QStringList& row : commands)
         table += QStringLiteral("  ") + row[0].leftJustified(width) + QStringLiteral("  ") + row[1] + u'\n';
-    return QStringLiteral("Usage: vorelle [COMMAND [--json] ARGUMENT...]\n"
+    return QCoreApplication::translate("CommandLine", "Usage: vorelle [COMMAND [--json] ARGUMENT...]\n"
                           "Vorelle, a study aid for school chemistry. Without a command it opens its windows;\n"
                           "with one it prints the answer the windows give.\n\n"
                           "Commands:\n")
         + table
-        + QStringLiteral("\nOptions:\n"
+        + QCoreApplication::translate("CommandLine", "\nOptions:\n"
                          "  --json      one JSON object per answer, one per line (keys: see the manual page)\n"
                          "  -h, --help  this help\n"
                          "  --version   the program's version\n"
@@ -212,7 +213,7 @@ QString helpText()
 
 int usageError(const QString& message)
 {
-    write(stderr, QStringLiteral("vorelle: %1\nTry \"vorelle --help\".\n").arg(message));
+    write(stderr, QCoreApplication::translate("CommandLine", "vorelle: %1\nTry \"vorelle --help\".\n").arg(message));
     return int(Status::BadInput);
 }
 
@@ -263,12 +264,19 @@ namespace {
 
 int runCommand(int argc, char* argv[])
 {
-    // The plot command reads options of its own (--from, --svg FILE, ...).
+    // The plot command reads options of its own (--from, --svg FILE, ...)
+    // and makes the application object its picture needs.
     if (argc >= 2 && argv[1] == QByteArrayView("plot"))
         return runPlot(argv, argumentsOf(argc, argv).mid(1));
+    // The program folder, the database driver and the translators come from
+    // the application object; a core one, since nothing is shown. The
+    // language is the terminal's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    int applicationArgc = 1;
+    QCoreApplication application(applicationArgc, argv);
+    language::apply(language::choose(language::fromEnvironment()));
     const Arguments arguments = parse(takeDrawingOptions(argumentsOf(argc, argv)));
     if (!arguments.unknownOption.isEmpty())
-        return usageError(QStringLiteral("unknown option \"%1\"").arg(arguments.unknownOption));
+        return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(arguments.unknownOption));
     if (arguments.help) {
         write(stdout, helpText());
         return 0;
@@ -284,21 +292,17 @@ int runCommand(int argc, char* argv[])
         return 0;
     }
     if (arguments.command.isNull())
-        return usageError(QStringLiteral("no command given"));
+        return usageError(QCoreApplication::translate("CommandLine", "no command given"));
     const CommandDescription* command = findCommand(arguments.command);
     if (!command)
-        return usageError(QStringLiteral("unknown command \"%1\"").arg(arguments.command));
+        return usageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(arguments.command));
     for (const QString& operand : arguments.operands) {
         if (isValueOption(operand) && !command->valueOption)
-            return usageError(QStringLiteral("unknown option \"%1\"").arg(operand.section(u'=', 0, 0)));
+            return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(operand.section(u'=', 0, 0)));
     }
     if (arguments.operands.isEmpty())
-        return usageError(QStringLiteral("%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
+        return usageError(QCoreApplication::translate("CommandLine", "%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
 
-    // The program folder and the database driver come from the application
-    // object; a core one, since nothing is shown.
-    int applicationArgc = 1;
-    QCoreApplication application(applicationArgc, argv);
     const QStringList queries = command->joinsWords ? QStringList{arguments.operands.join(u' ')} : arguments.operands;
     return answer(*command, queries, arguments.json);
 }

@@ -3,10 +3,12 @@
 #include "common/boundedtextedit.h"
 #include "common/pictures.h"
 #include "common/wrappingbutton.h"
+#include "core/text/language.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,9 +76,25 @@ QAccessibleInterface* decorationFor(const QString& className, QObject* object)
                                                                                                : QAccessible::Graphic);
 }
 
-QWidget* createWidget(const ControlSpec& row, QWidget* parent)
+// Where a built control keeps the source of its texts, for retranslate():
+// the context, the row's text and its accessible name ("" when none), and kind.
+constexpr const char* kSourceProperty = "controlSource";
+
+struct Source {
+    QByteArray context;
+    QByteArray text;
+    QByteArray accessibleName;
+    int kind = 0;
+};
+
+} // namespace
+} // namespace controls
+Q_DECLARE_METATYPE(controls::Source)
+namespace controls {
+namespace {
+
+QWidget* createWidget(const ControlSpec& row, QWidget* parent, const QString& text)
 {
-    const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
@@ -118,26 +136,56 @@ QWidget* createWidget(const ControlSpec& row, QWidget* parent)
     return nullptr;
 }
 
-QString defaultAccessibleName(const ControlSpec& row)
+QString defaultAccessibleName(Kind kind, const char* context, const char* accessibleName, const QString& text)
 {
-    if (row.accessibleName)
-        return QString::fromUtf8(row.accessibleName);
-    switch (row.kind) {
+    if (accessibleName && *accessibleName)
+        return translated(context, accessibleName);
+    switch (kind) {
     case Kind::Label:
     case Kind::Button:
     case Kind::ColourButton:
     case Kind::Frame:
-        return QString::fromUtf8(row.text).simplified();
+        return text.simplified();
     case Kind::PressOk:
-        return QStringLiteral("Press OK");
+        //: The name a screen reader gives the picture of an "OK" button that closes a window
+        return QCoreApplication::translate("controls", "Press OK");
     default:
         return {};
     }
 }
 
+// Sets the text a control of this kind shows.
+void setText(QWidget* widget, Kind kind, const QString& text)
+{
+    switch (kind) {
+    case Kind::Label:
+        static_cast<QLabel*>(widget)->setText(text);
+        break;
+    case Kind::Button:
+    case Kind::ColourButton:
+        static_cast<QAbstractButton*>(widget)->setText(text);
+        break;
+    case Kind::Frame:
+        static_cast<QGroupBox*>(widget)->setTitle(text);
+        break;
+    case Kind::PressOk: // the picture's own words, for assistive technology
+        static_cast<QAbstractButton*>(widget)->setText(QCoreApplication::translate("controls", "Press OK"));
+        break;
+    default: // boxes start with their text; the user's typing is not retranslated
+        break;
+    }
+}
+
 } // namespace
 
-void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set)
+QString translated(const char* context, const char* text)
+{
+    if (!text || !*text)
+        return {};
+    return QCoreApplication::translate(context, text);
+}
+
+void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set, const char* context)
 {
     for (const ControlSpec& row : rows) {
         QWidget* parent = host;
@@ -147,7 +195,8 @@ void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set
             if (!parent)
                 parent = host;
         }
-        QWidget* widget = createWidget(row, parent);
+        const QString text = translated(context, row.text);
+        QWidget* widget = createWidget(row, parent, text);
         widget->setObjectName(QString::fromLatin1(row.name));
         if (row.index >= 0)
             widget->setProperty("index", row.index);
@@ -162,11 +211,16 @@ void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set
             widget->setAutoFillBackground(row.kind != Kind::ColourButton);
         }
         if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            frame->setTitle(QString::fromUtf8(row.text));
+            frame->setTitle(text);
         widget->setGeometry(geometry::pixels(row.rect));
-        const QString accessible = defaultAccessibleName(row);
+        const QString accessible = defaultAccessibleName(row.kind, context, row.accessibleName, text);
         if (!accessible.isEmpty())
             widget->setAccessibleName(accessible);
+        if ((row.text && *row.text) || (row.accessibleName && *row.accessibleName) || row.kind == Kind::PressOk)
+            widget->setProperty(kSourceProperty,
+                                QVariant::fromValue(Source{QByteArray(context), QByteArray(row.text),
+                                                           QByteArray(row.accessibleName ? row.accessibleName : ""),
+                                                           int(row.kind)}));
         if (row.kind == Kind::Rule)
             markDecorative(widget, Decoration::Rule);
         if (row.kind == Kind::Gradient) {
@@ -187,11 +241,47 @@ void markDecorative(QWidget* widget, Decoration decoration)
     widget->setProperty(kDecorationProperty, int(decoration));
 }
 
-ControlSet build(QWidget* host, std::span<const ControlSpec> rows)
+ControlSet build(QWidget* host, std::span<const ControlSpec> rows, const char* context)
 {
     ControlSet set;
-    buildInto(host, rows, set);
+    buildInto(host, rows, set, context);
     return set;
+}
+
+void appendToText(QLabel* label, const QString& suffix)
+{
+    label->setProperty("controlSuffix", suffix);
+    label->setText(label->text() + suffix);
+}
+
+void noteEnglishCompoundNames(QWidget* widget)
+{
+    const bool english = language::current() == QLatin1String("en");
+    //: shown beside compound names, which are only available in English
+    const QString note = english ? QString() : QCoreApplication::translate("controls", "Compound names are given in English.");
+    widget->setToolTip(note);
+    widget->setAccessibleDescription(note);
+}
+
+void retranslate()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        const QVariant stored = widget->property(kSourceProperty);
+        if (!stored.isValid())
+            continue;
+        const auto source = stored.value<Source>();
+        const Kind kind = Kind(source.kind);
+        const QString text = translated(source.context.constData(), source.text.constData())
+            + widget->property("controlSuffix").toString();
+        if (kind != Kind::TextBox && kind != Kind::MultiLineBox)
+            setText(widget, kind, text);
+        // A control its window has left without a name (one whose text changes) stays so.
+        const QString name = defaultAccessibleName(kind, source.context.constData(),
+                                                   source.accessibleName.constData(), text);
+        if (!name.isEmpty() && !widget->accessibleName().isEmpty())
+            widget->setAccessibleName(name);
+    }
 }
 
 } // namespace controls

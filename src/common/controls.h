@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 #include <initializer_list>
 #include <span>
 
@@ -73,8 +75,31 @@ private:
 // Builds the rows into `host` in order (so later rows are drawn above earlier
 // ones, except Gradient rows which always lie at the bottom). Sets objectName to
 // the control's name and the "index" property for array members.
-ControlSet build(QWidget* host, std::span<const ControlSpec> rows);
-void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set);
+// A row's text and accessible name are English source texts, marked in the
+// table with QT_TRANSLATE_NOOP(context, ...): the builder shows them
+// translated in `context` (the translator's group for that window) and
+// remembers them, so retranslate() can show them again in another language.
+ControlSet build(QWidget* host, std::span<const ControlSpec> rows, const char* context);
+void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set, const char* context);
+
+// Shows every control built from a table (in every window) in the language
+// now installed, from the source texts its row gave; the one place that does
+// it for table texts when the user picks another language. Controls whose
+// text a window sets while it works are the window's own to redo.
+void retranslate();
+
+// Ends a table-built label's text with `suffix` (a value of the deployment,
+// such as an address), now and after every retranslate().
+void appendToText(QLabel* label, const QString& suffix);
+
+// Says, in the user's language, that the compound names `widget` shows are
+// English (the compound data are English): as its tool tip and accessible
+// description, and only while Vorelle speaks another language than English.
+void noteEnglishCompoundNames(QWidget* widget);
+
+// The translation of a table text in a context: the English itself when no
+// translator is installed.
+QString translated(const char* context, const char* text);
 
 // A picture or a rule: it says nothing a screen reader should read, so its
 // accessible name stays empty. Left unnamed, Qt names a control inside a

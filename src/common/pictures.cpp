@@ -1,5 +1,6 @@
 #include "common/pictures.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -29,8 +30,8 @@ void GradientBackground::paintEvent(QPaintEvent*)
 PressOkButton::PressOkButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    setText(QStringLiteral("Press OK"));
-    setAccessibleName(QStringLiteral("Press OK"));
+    setText(QCoreApplication::translate("controls", "Press OK"));
+    setAccessibleName(QCoreApplication::translate("controls", "Press OK"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }

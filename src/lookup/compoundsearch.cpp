@@ -7,6 +7,7 @@
 #include "core/namecard/namecard.h"
 #include "core/text/quoting.h"
 
+#include <QCoreApplication>
 #include <deployment.h>
 
 #include <QAbstractItemView>
@@ -36,8 +37,8 @@ const fonts::FontSpec kHeadFont = arial(11.25).withBold();
 // The controls both windows have at the same place (twips).
 const controls::ControlSpec kCommonRows[] = {
     {"Image1", Kind::Gradient, "", {0, 0, 8940, 3975}},
-    {"Label1", Kind::Label, "How to search:", {120, 120, 1695, 255}, arial(12), kNone, kNone, 1},
-    {"Label3", Kind::Label, "Search Results Here --->", {120, 2760, 2655, 375}, kHeadFont},
+    {"Label1", Kind::Label, QT_TRANSLATE_NOOP("CompoundSearch", "How to search:"), {120, 120, 1695, 255}, arial(12), kNone, kNone, 1},
+    {"Label3", Kind::Label, QT_TRANSLATE_NOOP("CompoundSearch", "Search Results Here --->"), {120, 2760, 2655, 375}, kHeadFont},
     {"Text2", Kind::MultiLineBox, "", {2880, 2760, 5775, 735}, kBoxFont, kNone, kNone, -1, nullptr, -1,
      "Search Results Here"},
     {"Image3", Kind::PressOk, "", {6360, 3600, 2310, 315}},
@@ -45,22 +46,22 @@ const controls::ControlSpec kCommonRows[] = {
 
 const controls::ControlSpec kCompoundRows[] = {
     {"Label1", Kind::Label,
-     "Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not "
-     "match in the database, feel free to email us at ",
+     QT_TRANSLATE_NOOP("CompoundSearch", "Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not "
+     "match in the database, feel free to email us at "),
      {1920, 120, 6855, 855}, arial(12), kNone, kNone, 0},
-    {"Label2", Kind::Label, "Enter Search Here --->", {240, 1080, 2655, 375}, kHeadFont},
-    {"Text1", Kind::TextBox, "", {2760, 1080, 5895, 390}, kBoxFont, kNone, kNone, -1, nullptr, -1, "Enter Search Here"},
-    {"Command1", Kind::Button, "Click here to search", {4080, 1680, 3015, 975}, arial(12).withBold()},
+    {"Label2", Kind::Label, QT_TRANSLATE_NOOP("CompoundSearch", "Enter Search Here --->"), {240, 1080, 2655, 375}, kHeadFont},
+    {"Text1", Kind::TextBox, "", {2760, 1080, 5895, 390}, kBoxFont, kNone, kNone, -1, nullptr, -1, QT_TRANSLATE_NOOP("CompoundSearch", "Enter Search Here")},
+    {"Command1", Kind::Button, QT_TRANSLATE_NOOP("CompoundSearch", "Click here to search"), {4080, 1680, 3015, 975}, arial(12).withBold()},
 };
 
 const controls::ControlSpec kCompound2Rows[] = {
     {"Label1", Kind::Label,
-     "Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If "
-     "there is not match in the database, feel free to email us at ",
+     QT_TRANSLATE_NOOP("CompoundSearch", "Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If "
+     "there is not match in the database, feel free to email us at "),
      {1920, 120, 6855, 1095}, arial(12), kNone, kNone, 0},
-    {"Label2", Kind::Label, "Enter Search Here --->", {240, 1320, 2655, 375}, kHeadFont},
-    {"Text1", Kind::TextBox, "", {2760, 1320, 5895, 390}, kBoxFont, kNone, kNone, -1, nullptr, -1, "Enter Search Here"},
-    {"Command1", Kind::Button, "Click here to search", {4080, 1920, 3015, 735}, arial(12).withBold()},
+    {"Label2", Kind::Label, QT_TRANSLATE_NOOP("CompoundSearch", "Enter Search Here --->"), {240, 1320, 2655, 375}, kHeadFont},
+    {"Text1", Kind::TextBox, "", {2760, 1320, 5895, 390}, kBoxFont, kNone, kNone, -1, nullptr, -1, QT_TRANSLATE_NOOP("CompoundSearch", "Enter Search Here")},
+    {"Command1", Kind::Button, QT_TRANSLATE_NOOP("CompoundSearch", "Click here to search"), {4080, 1920, 3015, 735}, arial(12).withBold()},
 };
 
 struct SearchDescription {
@@ -94,12 +95,13 @@ public:
         , m_dataFolder(std::move(dataFolder))
     {
         controls::ControlSet set;
-        controls::buildInto(this, kCommonRows, set);
-        controls::buildInto(this, description.ownRows, set);
+        controls::buildInto(this, kCommonRows, set, "CompoundSearch");
+        controls::buildInto(this, description.ownRows, set, "CompoundSearch");
         auto* instructions = set.get<QLabel>(QStringLiteral("Label1"), 0);
-        instructions->setText(instructions->text() + QString::fromUtf8(deployment::kContactMail));
+        controls::appendToText(instructions, QString::fromUtf8(deployment::kContactMail));
         m_input = set.get<QLineEdit>(QStringLiteral("Text1"));
         m_result = set.get<controls::BoundedTextEdit>(QStringLiteral("Text2"));
+        controls::noteEnglishCompoundNames(m_result);
         connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
                 &CompoundSearch::searchClicked);
         connect(set.get<pictures::PressOkButton>(QStringLiteral("Image3")), &QAbstractButton::clicked, this,
@@ -135,7 +137,7 @@ private:
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setMaxVisibleItems(lookups::kSuggestionLimit);
         completer->popup()->setFont(m_input->font()); // names read as they will stand in the box
-        completer->popup()->setAccessibleName(QStringLiteral("Name suggestions"));
+        completer->popup()->setAccessibleName(QCoreApplication::translate("CompoundSearch", "Name suggestions"));
         m_input->setCompleter(completer);
         // textEdited comes before the line edit asks its completer, so the
         // list is refilled in time; text set by the program asks nothing.
@@ -174,7 +176,7 @@ private:
         } else {
             // The previous result stays; the user learns which file failed and why.
             const auto& failure = std::get<refdb::Failure>(answer);
-            m_dialogs.information(this, QStringLiteral("Compound search"),
+            m_dialogs.information(this, QCoreApplication::translate("CompoundSearch", "Compound search"),
                                   lookups::searchFailureText(db.path(QString::fromLatin1(m_description.file)), failure));
         }
     }

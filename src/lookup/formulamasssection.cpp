@@ -6,6 +6,7 @@
 #include "core/formula/formulamasstexts.h"
 #include "core/compounds/lookups.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +27,14 @@ constexpr int kNavy = 0x001050; // the picture's dark blue, behind the table's r
 // Positions inside the page frame, in twips: the free area between the rule
 // Frame3 (top 4200) and the bottom of the picture Image2 (6885).
 const controls::ControlSpec kSection[] = {
-    {"lblFormula", Kind::Label, "Enter a Formula", {1200, 4380, 1695, 375}, {}, kGreen},
+    {"lblFormula", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Enter a Formula"), {1200, 4380, 1695, 375}, {}, kGreen},
     {"txtFormula", Kind::TextBox, "", {3120, 4380, 2535, 300}, {}, controls::kNoColour, controls::kNoColour, -1,
-     nullptr, -1, "Enter a Formula"},
-    {"lblFormulaExample", Kind::Label, "Ex: C10H16O3, Ca(OH)2, CuSO4\u00B75H2O", {5760, 4380, 2895, 375}, {}, kPaleGreen},
-    {"cmdFormulaMass", Kind::Button, "Calculate Formula Mass", {720, 4860, 2880, 495}},
-    {"lblFormulaMass", Kind::Label, "Formula Mass", {3840, 4920, 1095, 375}, {}, kGreen},
+     nullptr, -1, QT_TRANSLATE_NOOP("FormulaMassSection", "Enter a Formula")},
+    {"lblFormulaExample", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Ex: C10H16O3, Ca(OH)2, CuSO4\u00B75H2O"), {5760, 4380, 2895, 375}, {}, kPaleGreen},
+    {"cmdFormulaMass", Kind::Button, QT_TRANSLATE_NOOP("FormulaMassSection", "Calculate Formula Mass"), {720, 4860, 2880, 495}},
+    {"lblFormulaMass", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Formula Mass"), {3840, 4920, 1095, 375}, {}, kGreen},
     {"txtFormulaMass", Kind::TextBox, "", {5040, 4920, 2895, 345}, {}, controls::kNoColour, controls::kNoColour, -1,
-     nullptr, -1, "Formula Mass in g/mol"},
+     nullptr, -1, QT_TRANSLATE_NOOP("FormulaMassSection", "Formula Mass in g/mol")},
 };
 // The composition table (a widget kind the layout builder does not make).
 constexpr geometry::Twips kCompositionRect{360, 5460, 8295, 1395};
@@ -43,10 +44,10 @@ QTableWidget* createCompositionTable(QWidget* frame)
     auto* table = new QTableWidget(0, int(formulamass::kColumnTitles.size()), frame);
     table->setObjectName(QStringLiteral("grdComposition"));
     table->setFont(fonts::FontSpec{}.toQFont()); // the labels' font, not the frame caption's
-    table->setAccessibleName(QStringLiteral("Composition by mass"));
+    table->setAccessibleName(QCoreApplication::translate("FormulaMassSection", "Composition by mass"));
     QStringList headers;
     for (const char* column : formulamass::kColumnTitles)
-        headers << QString::fromLatin1(column);
+        headers << QCoreApplication::translate("FormulaMass", column);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -79,7 +80,7 @@ FormulaMassSection::FormulaMassSection(QWidget* frame, QWidget* lastDesigned, se
     , m_dialogs(dialogs)
     , m_dataFolder(std::move(dataFolder))
 {
-    const controls::ControlSet set = controls::build(frame, kSection);
+    const controls::ControlSet set = controls::build(frame, kSection, "FormulaMassSection");
     m_formula = set.get<QLineEdit>(QStringLiteral("txtFormula"));
     m_calculate = set.get<QPushButton>(QStringLiteral("cmdFormulaMass"));
     m_mass = set.get<QLineEdit>(QStringLiteral("txtFormulaMass"));
@@ -100,7 +101,9 @@ FormulaMassSection::~FormulaMassSection() = default;
 
 const QString& FormulaMassSection::title()
 {
-    static const QString text = QStringLiteral("Molar Mass Calculator");
+    // Kept for the caller's reference, made again in the language of the moment.
+    static QString text;
+    text = QCoreApplication::translate("FormulaMassSection", "Molar Mass Calculator");
     return text;
 }
 

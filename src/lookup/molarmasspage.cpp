@@ -4,8 +4,10 @@
 
 #include "common/controls.h"
 #include "core/compounds/lookups.h"
+#include "core/elements/elementnames.h"
 #include "core/text/numbers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -26,30 +28,30 @@ constexpr int kBlue = 0x0000FF;
 const controls::ControlSpec kPage[] = {
     {"Image2", Kind::Label, "", {120, 240, 8745, 6645}},
     {"Label7", Kind::Label,
-     "Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.",
+     QT_TRANSLATE_NOOP("MolarMassPage", "Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below."),
      {360, 720, 8295, 375}, {}, kGreen},
     {"Label2", Kind::Label,
-     "Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.",
+     QT_TRANSLATE_NOOP("MolarMassPage", "Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here."),
      {360, 1320, 8415, 495}, {}, kGreen},
-    {"Label8", Kind::Label, "Enter Element Symbol", {1200, 2160, 1695, 375}, {}, kGreen},
+    {"Label8", Kind::Label, QT_TRANSLATE_NOOP("MolarMassPage", "Enter Element Symbol"), {1200, 2160, 1695, 375}, {}, kGreen},
     {"txtSymbol", Kind::TextBox, "", {3120, 2160, 1815, 300}, {}, controls::kNoColour, controls::kNoColour, -1, nullptr,
      -1, "Enter Element Symbol"},
-    {"Label9", Kind::Label, "Element Name: Ex: He", {5040, 2160, 2175, 255}, {}, kBlue},
-    {"Label5", Kind::Label, "Enter Element Quantity", {1200, 2520, 1695, 375}, {}, kGreen},
+    {"Label9", Kind::Label, QT_TRANSLATE_NOOP("MolarMassPage", "Element Name: Ex: He"), {5040, 2160, 2175, 255}, {}, kBlue},
+    {"Label5", Kind::Label, QT_TRANSLATE_NOOP("MolarMassPage", "Enter Element Quantity"), {1200, 2520, 1695, 375}, {}, kGreen},
     {"txtMultiplyer", Kind::TextBox, "", {3120, 2520, 1815, 300}, {}, controls::kNoColour, controls::kNoColour, -1,
-     nullptr, -1, "Enter Element Quantity"},
-    {"Label10", Kind::Label, "Quantity: 2", {5040, 2520, 2175, 255}, {}, kBlue},
+     nullptr, -1, QT_TRANSLATE_NOOP("MolarMassPage", "Enter Element Quantity")},
+    {"Label10", Kind::Label, QT_TRANSLATE_NOOP("MolarMassPage", "Quantity: 2"), {5040, 2520, 2175, 255}, {}, kBlue},
     {"Frame6", Kind::Rule, "", {240, 3000, 8415, 15}},
-    {"Label6", Kind::Label, "Result in g/mol", {1320, 3120, 1335, 375}, {}, kGreen},
+    {"Label6", Kind::Label, QT_TRANSLATE_NOOP("MolarMassPage", "Result in g/mol"), {1320, 3120, 1335, 375}, {}, kGreen},
     {"TextResult", Kind::TextBox, "", {3000, 3120, 2175, 345}, {}, controls::kNoColour, controls::kNoColour, -1,
-     nullptr, -1, "Result in g/mol"},
-    {"cmdCalculate", Kind::Button, "Calculate Molar Mass", {720, 3600, 2880, 495}},
-    {"Command1", Kind::Button, "Clear all text box fields", {5040, 3600, 2895, 495}},
+     nullptr, -1, QT_TRANSLATE_NOOP("MolarMassPage", "Result in g/mol")},
+    {"cmdCalculate", Kind::Button, QT_TRANSLATE_NOOP("MolarMassPage", "Calculate Molar Mass"), {720, 3600, 2880, 495}},
+    {"Command1", Kind::Button, QT_TRANSLATE_NOOP("MolarMassPage", "Clear all text box fields"), {5040, 3600, 2895, 495}},
     {"Frame3", Kind::Rule, "", {240, 4200, 8415, 15}},
 };
 
-const QString kQuantityTitle = QStringLiteral("Molar Mass Calculator");
-const QString kQuantityRule = QStringLiteral(
+constexpr const char* kQuantityTitle = QT_TRANSLATE_NOOP("MolarMassPage", "Molar Mass Calculator");
+constexpr const char* kQuantityRule = QT_TRANSLATE_NOOP("MolarMassPage",
     "Please enter the element quantity as a whole number from -32768 to 32767.\r\n"
     "A fraction is rounded to the nearest whole number.");
 
@@ -78,7 +80,7 @@ MolarMassPage::MolarMassPage(QWidget* frame, services::Dialogs& dialogs, QString
     , m_dialogs(dialogs)
     , m_dataFolder(dataFolder.isEmpty() ? refdb::ReferenceDb::programFolder() : std::move(dataFolder))
 {
-    const controls::ControlSet set = controls::build(frame, kPage);
+    const controls::ControlSet set = controls::build(frame, kPage, "MolarMassPage");
     m_symbol = set.get<QLineEdit>(QStringLiteral("txtSymbol"));
     m_quantity = set.get<QLineEdit>(QStringLiteral("txtMultiplyer"));
     m_result = set.get<QLineEdit>(QStringLiteral("TextResult"));
@@ -102,13 +104,18 @@ MolarMassPage::~MolarMassPage() = default;
 double MolarMassPage::extractMass()
 {
     const refdb::ReferenceDb db(m_dataFolder);
-    const lookups::MassAnswer answer = lookups::atomicMass(db, m_symbol->text());
+    // An element's name, in English or the user's language, stands for its symbol.
+    QString symbol = m_symbol->text();
+    if (const int named = elements::numberByName(symbol))
+        symbol = QString::fromUtf8(elements::elementNames()[std::size_t(named - 1)].symbol.data(),
+                                   qsizetype(elements::elementNames()[std::size_t(named - 1)].symbol.size()));
+    const lookups::MassAnswer answer = lookups::atomicMass(db, symbol);
     if (const auto* mass = std::get_if<double>(&answer))
         return *mass;
     if (const auto* failure = std::get_if<refdb::Failure>(&answer)) {
         m_dialogs.information(m_frame->window(),
-                              QStringLiteral("Error - Called from %1 Function - Extract_Mass").arg(QLatin1String(kOwnerName)),
-                              QStringLiteral("Description: %1\r\nNumber: %2").arg(failure->description).arg(failure->number));
+                              QCoreApplication::translate("MolarMassPage", "Error - Called from %1 Function - Extract_Mass").arg(QLatin1String(kOwnerName)),
+                              QCoreApplication::translate("MolarMassPage", "Description: %1\r\nNumber: %2").arg(failure->description).arg(failure->number));
     }
     return 0.0;
 }
@@ -120,7 +127,8 @@ void MolarMassPage::calculateClicked()
     const double mass = extractMass();
     const std::optional<std::int16_t> quantity = numbers::toQuantity(quantityText);
     if (!quantity) {
-        m_dialogs.information(m_frame->window(), kQuantityTitle, kQuantityRule);
+        m_dialogs.information(m_frame->window(), QCoreApplication::translate("MolarMassPage", kQuantityTitle),
+                              QCoreApplication::translate("MolarMassPage", kQuantityRule));
         return; // the previous result stays
     }
     m_result->setText(numbers::formatGeneral(double(*quantity) * mass) + QStringLiteral(" g/mol"));

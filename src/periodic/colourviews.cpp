@@ -6,6 +6,7 @@
 #include "periodic/colourbutton.h"
 #include "periodic/periodiclayout.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -51,9 +52,8 @@ constexpr geometry::Twips kUnitBox = {2820, 645, 900, 330};
 
 constexpr Phase kStates[] = {Phase::Solid, Phase::Liquid, Phase::Gas, Phase::Unknown};
 
-QString capitalised(std::string_view word)
+QString capitalised(QString result)
 {
-    QString result = text(word);
     if (!result.isEmpty())
         result[0] = result[0].toUpper();
     return result;
@@ -67,7 +67,7 @@ ColourButton* addKey(QWidget* parent, const QString& caption, elements::Rgb fill
     key->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
     key->setGeometry(geometry::pixels(rect));
     key->setFocusPolicy(Qt::NoFocus); // a key, not a control
-    key->setAccessibleName(QStringLiteral("Legend: ") + caption);
+    key->setAccessibleName(QCoreApplication::translate("ColourViews", "Legend: ") + caption);
     return key;
 }
 
@@ -126,16 +126,43 @@ void ColourViews::showFamily()
     showLegend(nullptr);
 }
 
+void ColourViews::retranslate()
+{
+    // The legends are made again in the new language, the view and its
+    // temperature (and unit) as they were.
+    const bool inCelsius = celsius();
+    delete m_scaleLegend;
+    delete m_statesLegend;
+    m_scaleLegend = m_statesLegend = nullptr;
+    m_slider = nullptr;
+    m_temperature = nullptr;
+    m_unit = nullptr;
+    switch (m_kind) {
+    case Kind::Family:
+        break;
+    case Kind::Property:
+        showProperty(m_property);
+        break;
+    case Kind::States:
+        m_statesLegend = buildStatesLegend(m_frame);
+        if (inCelsius)
+            m_unit->setCurrentIndex(1);
+        showStates();
+        break;
+    }
+}
+
 void ColourViews::showProperty(Property property)
 {
     m_kind = Kind::Property;
+    m_property = property;
     const elements::PropertyInfo info = elements::propertyInfo(property);
-    const QString title = text(info.title);
+    const QString title = QCoreApplication::translate("ElementProperty", std::string(info.title).c_str());
     for (const ElementButton& element : m_buttons) {
         const elements::Rgb fill = elements::propertyColour(property, element.record->atomicNumber);
         element.button->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
         const QString value = title + QStringLiteral(": ")
-            + text(elements::propertyValueText(property, element.record->atomicNumber));
+            + QCoreApplication::translate("ElementValue", elements::propertyValueText(property, element.record->atomicNumber).c_str());
         element.button->setToolTip(value);
         element.button->setAccessibleDescription(value);
     }
@@ -146,9 +173,9 @@ void ColourViews::showProperty(Property property)
     m_scaleTitle->setText(info.unit.empty() ? title : title + QStringLiteral(" (") + text(info.unit) + u')');
     m_scaleMinimum->setText(plain(range.minimum) + unit);
     m_scaleMaximum->setText(plain(range.maximum) + unit);
-    m_scaleBar->setAccessibleName(QStringLiteral("Colour scale: ") + title);
-    m_scaleBar->setAccessibleDescription(QStringLiteral("from %1 (dark purple) through blue and green to %2 (yellow); "
-                                                        "grey: no value known")
+    m_scaleBar->setAccessibleName(QCoreApplication::translate("ColourViews", "Colour scale: ") + title);
+    m_scaleBar->setAccessibleDescription(QCoreApplication::translate("ColourViews", "from %1 (dark purple) through blue and green to %2 (yellow); "
+                                                                                   "grey: no value known")
                                              .arg(m_scaleMinimum->text(), m_scaleMaximum->text()));
     showLegend(m_scaleLegend);
 }
@@ -175,7 +202,7 @@ QWidget* ColourViews::buildScaleLegend(QWidget* frame)
     legend->setGeometry(geometry::pixels(kLegendArea));
     m_scaleTitle = addLabel(legend, kScaleTitle, Qt::AlignLeft);
     // Grey is "unknown", and also "ancient" for a year and helium's missing melting point.
-    addKey(legend, QStringLiteral("No value"), elements::kUnknownColour, kScaleUnknownKey);
+    addKey(legend, QCoreApplication::translate("ColourViews", "No value"), elements::kUnknownColour, kScaleUnknownKey);
     m_scaleBar = new GradientBar(legend);
     m_scaleBar->setGeometry(geometry::pixels(kScaleBar));
     m_scaleMinimum = addLabel(legend, kScaleMinimum, Qt::AlignLeft);
@@ -190,7 +217,7 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     legend->setGeometry(geometry::pixels(kLegendArea));
     for (std::size_t i = 0; i < std::size(kStates); ++i) {
         const geometry::Twips at = {kStateKey.left + int(i) * kStateKeyPitch, kStateKey.top, kStateKey.width, kStateKey.height};
-        addKey(legend, capitalised(elements::phaseName(kStates[i])), elements::phaseColour(kStates[i]), at);
+        addKey(legend, capitalised(QCoreApplication::translate("ElementValue", std::string(elements::phaseName(kStates[i])).c_str())), elements::phaseColour(kStates[i]), at);
     }
 
     m_slider = new QSlider(Qt::Horizontal, legend);
@@ -200,10 +227,10 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     m_slider->setSingleStep(1);
     m_slider->setPageStep(100);
     m_slider->setValue(int(m_kelvin));
-    m_slider->setAccessibleName(QStringLiteral("Temperature in kelvin"));
+    m_slider->setAccessibleName(QCoreApplication::translate("ColourViews", "Temperature in kelvin"));
 
     QLabel* label = addLabel(legend, kTemperatureLabel, Qt::AlignLeft);
-    label->setText(QStringLiteral("Temperature:"));
+    label->setText(QCoreApplication::translate("ColourViews", "Temperature:"));
     m_temperature = new QDoubleSpinBox(legend);
     m_temperature->setObjectName(QStringLiteral("TemperatureBox"));
     m_temperature->setFont(layout::kNoteFont.toQFont());
@@ -211,7 +238,7 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     m_temperature->setDecimals(2);
     m_temperature->setRange(elements::kLowestKelvin, elements::kHighestKelvin);
     m_temperature->setValue(m_kelvin);
-    m_temperature->setAccessibleName(QStringLiteral("Temperature"));
+    m_temperature->setAccessibleName(QCoreApplication::translate("ColourViews", "Temperature"));
     label->setBuddy(m_temperature);
 
     m_unit = new QComboBox(legend);
@@ -219,7 +246,7 @@ QWidget* ColourViews::buildStatesLegend(QWidget* frame)
     m_unit->setFont(layout::kNoteFont.toQFont());
     m_unit->setGeometry(geometry::pixels(kUnitBox));
     m_unit->addItems({QStringLiteral("K"), QStringLiteral("°C")});
-    m_unit->setAccessibleName(QStringLiteral("Temperature unit"));
+    m_unit->setAccessibleName(QCoreApplication::translate("ColourViews", "Temperature unit"));
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int kelvin) { setKelvin(kelvin); });
     connect(m_temperature, &QDoubleSpinBox::valueChanged, this,
@@ -269,12 +296,12 @@ void ColourViews::unitChanged()
 
 void ColourViews::colourByState()
 {
-    const QString at = QStringLiteral("Phase at ") + temperatureText() + QStringLiteral(": ");
+    const QString at = QCoreApplication::translate("ColourViews", "Phase at %1: ").arg(temperatureText());
     for (const ElementButton& element : m_buttons) {
         const Phase phase = elements::phaseAt(element.record->atomicNumber, m_kelvin);
         const elements::Rgb fill = elements::phaseColour(phase);
         element.button->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
-        const QString value = at + text(elements::phaseName(phase));
+        const QString value = at + QCoreApplication::translate("ElementValue", std::string(elements::phaseName(phase)).c_str());
         element.button->setToolTip(value);
         element.button->setAccessibleDescription(value);
     }

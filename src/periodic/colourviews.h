@@ -54,6 +54,8 @@ public:
     void showFamily();
     void showProperty(elements::Property property);
     void showStates();
+    // Makes the legends again in the language now installed.
+    void retranslate();
 
     Kind kind() const { return m_kind; }
     double kelvin() const { return m_kelvin; }
@@ -77,6 +79,7 @@ private:
     std::vector<ElementButton> m_buttons;
     QList<QWidget*> m_legendKeys;
     Kind m_kind = Kind::Family;
+    elements::Property m_property = elements::kProperties.front(); // of the property view
     double m_kelvin = elements::kRoomKelvin;
 
     QWidget* m_scaleLegend = nullptr;

@@ -59,20 +59,20 @@ struct ColourKey {
 // The twelve legend keys inside Frame8, three columns of four. Their fills are
 // the class colours of the whole page.
 inline const ColourKey kLegend[] = {
-    {ColourClass::Halogens, {"Command128", Kind::ColourButton, "Halogens", {120, 240, 1335, 255}, {}, kNoColour, 0xFFC080, -1, "Frame8", -1, "Legend: Halogens"}},
-    {ColourClass::Unclassified, {"Command2", Kind::ColourButton, "Unclassified", {120, 480, 1335, 255}, {}, kNoColour, 0xFFC0FF, -1, "Frame8", -1, "Legend: Unclassified"}},
-    {ColourClass::Metalloids, {"Command125", Kind::ColourButton, "Metalloids", {120, 720, 1335, 255}, {}, kNoColour, 0xFF8080, -1, "Frame8", -1, "Legend: Metalloids"}},
-    {ColourClass::Lanthanides, {"Command130", Kind::ColourButton, "Lanthanides", {120, 960, 1335, 255}, {}, kNoColour, 0xC0C0C0, -1, "Frame8", -1, "Legend: Lanthanides"}},
-    {ColourClass::NobleGases, {"Command129", Kind::ColourButton, "Noble gases", {1560, 240, 1335, 255}, {}, kNoColour, 0x00FF00, -1, "Frame8", -1, "Legend: Noble gases"}},
+    {ColourClass::Halogens, {"Command128", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Halogens"), {120, 240, 1335, 255}, {}, kNoColour, 0xFFC080, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Halogens")}},
+    {ColourClass::Unclassified, {"Command2", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Unclassified"), {120, 480, 1335, 255}, {}, kNoColour, 0xFFC0FF, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Unclassified")}},
+    {ColourClass::Metalloids, {"Command125", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Metalloids"), {120, 720, 1335, 255}, {}, kNoColour, 0xFF8080, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Metalloids")}},
+    {ColourClass::Lanthanides, {"Command130", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Lanthanides"), {120, 960, 1335, 255}, {}, kNoColour, 0xC0C0C0, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Lanthanides")}},
+    {ColourClass::NobleGases, {"Command129", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Noble gases"), {1560, 240, 1335, 255}, {}, kNoColour, 0x00FF00, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Noble gases")}},
     // Carbon, nitrogen, oxygen, phosphorus, sulfur and selenium are non-metals:
     // this key keeps its place and colour, and its caption says what they are.
-    {ColourClass::OtherNonMetals, {"Command127", Kind::ColourButton, "Other non-metals", {1560, 480, 1335, 255}, {}, kNoColour, 0x8080FF, -1, "Frame8", -1, "Legend: Other non-metals"}},
-    {ColourClass::Actinides, {"Command131", Kind::ColourButton, "Actinides", {1560, 720, 1335, 255}, {}, kNoColour, 0xFFE0C0, -1, "Frame8", -1, "Legend: Actinides"}},
-    {ColourClass::NonMetals, {"Command120", Kind::ColourButton, "Non-metals", {1560, 960, 1335, 255}, {}, kNoColour, 0x80FF80, 0, "Frame8", -1, "Legend: Non-metals"}},
-    {ColourClass::AlkaliMetals, {"Command121", Kind::ColourButton, "Alkali Metals", {3000, 240, 1335, 255}, {}, kNoColour, 0xFF8000, -1, "Frame8", -1, "Legend: Alkali Metals"}},
-    {ColourClass::TransitionMetal, {"Command123", Kind::ColourButton, "Transition metal", {3000, 480, 1335, 255}, {}, kNoColour, 0x00FFFF, -1, "Frame8", -1, "Legend: Transition metal"}},
-    {ColourClass::PoorMetals, {"Command124", Kind::ColourButton, "Poor metals", {3000, 720, 1335, 255}, {}, kNoColour, 0xFF80FF, -1, "Frame8", -1, "Legend: Poor metals"}},
-    {ColourClass::AlkalineEarthMetals, {"Command122", Kind::ColourButton, "Alkaline earth metals", {3000, 960, 1575, 255}, {}, kNoColour, 0xFFFF00, -1, "Frame8", -1, "Legend: Alkaline earth metals"}},
+    {ColourClass::OtherNonMetals, {"Command127", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Other non-metals"), {1560, 480, 1335, 255}, {}, kNoColour, 0x8080FF, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Other non-metals")}},
+    {ColourClass::Actinides, {"Command131", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Actinides"), {1560, 720, 1335, 255}, {}, kNoColour, 0xFFE0C0, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Actinides")}},
+    {ColourClass::NonMetals, {"Command120", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Non-metals"), {1560, 960, 1335, 255}, {}, kNoColour, 0x80FF80, 0, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Non-metals")}},
+    {ColourClass::AlkaliMetals, {"Command121", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Alkali Metals"), {3000, 240, 1335, 255}, {}, kNoColour, 0xFF8000, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Alkali Metals")}},
+    {ColourClass::TransitionMetal, {"Command123", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Transition metal"), {3000, 480, 1335, 255}, {}, kNoColour, 0x00FFFF, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Transition metal")}},
+    {ColourClass::PoorMetals, {"Command124", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Poor metals"), {3000, 720, 1335, 255}, {}, kNoColour, 0xFF80FF, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Poor metals")}},
+    {ColourClass::AlkalineEarthMetals, {"Command122", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "Alkaline earth metals"), {3000, 960, 1575, 255}, {}, kNoColour, 0xFFFF00, -1, "Frame8", -1, QT_TRANSLATE_NOOP("PeriodicPage", "Legend: Alkaline earth metals")}},
 };
 
 // The fill of every button of a class is its legend key's colour.
@@ -88,8 +88,8 @@ inline int classColour(ColourClass colourClass)
 // Group 3 of periods 6 and 7 points to the separate rows; the placeholders do nothing.
 // (Their background is taken from their class when they are built.)
 inline const ColourKey kPlaceholders[] = {
-    {ColourClass::Lanthanides, {"Command132", Kind::ColourButton, "57- 71", {1080, 3000, kButtonSize, kButtonSize}, kGridFont, kNoColour, kNoColour, kGridArrayIndex, nullptr, -1, "Lanthanides 57 to 71, listed below"}},
-    {ColourClass::Actinides, {"Command133", Kind::ColourButton, "89- 103", {1080, 3480, kButtonSize, kButtonSize}, kGridFont, kNoColour, kNoColour, kGridArrayIndex, nullptr, -1, "Actinides 89 to 103, listed below"}},
+    {ColourClass::Lanthanides, {"Command132", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "57- 71"), {1080, 3000, kButtonSize, kButtonSize}, kGridFont, kNoColour, kNoColour, kGridArrayIndex, nullptr, -1, QT_TRANSLATE_NOOP("PeriodicPage", "Lanthanides 57 to 71, listed below")}},
+    {ColourClass::Actinides, {"Command133", Kind::ColourButton, QT_TRANSLATE_NOOP("PeriodicPage", "89- 103"), {1080, 3480, kButtonSize, kButtonSize}, kGridFont, kNoColour, kNoColour, kGridArrayIndex, nullptr, -1, QT_TRANSLATE_NOOP("PeriodicPage", "Actinides 89 to 103, listed below")}},
 };
 
 // --- Group and period numbers ---------------------------------------------------
@@ -143,30 +143,30 @@ inline constexpr fonts::FontSpec kPanelBold = fonts::arial(8.25).withBold();
 inline constexpr fonts::FontSpec kPanelNormal = fonts::arial(8.25);
 
 inline const ControlSpec kNotes[] = {
-    {"Label36", Kind::Label, "Group", {2880, 1200, 855, 375}, fonts::msSansSerif(12).withBold(), kRed},
-    {"Label22", Kind::Label, "Period", {8160, 4080, 855, 255}, fonts::msSansSerif(12).withBold(), kBlue},
-    {"Label3", Kind::Label, "* Elements 57-71 are Lanthanides. ", {1320, 360, 4455, 255}, kNoteFont},
-    {"Label4", Kind::Label, "* Elements 89-103 are Actinides.", {1320, 720, 4455, 255}, kNoteFont},
-    {"Label11", Kind::Label, "57-71", {120, 4200, 615, 255}, kNoteFont},
-    {"Label12", Kind::Label, "89-103", {120, 4680, 615, 255}, kNoteFont},
+    {"Label36", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Group"), {2880, 1200, 855, 375}, fonts::msSansSerif(12).withBold(), kRed},
+    {"Label22", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Period"), {8160, 4080, 855, 255}, fonts::msSansSerif(12).withBold(), kBlue},
+    {"Label3", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "* Elements 57-71 are Lanthanides. "), {1320, 360, 4455, 255}, kNoteFont},
+    {"Label4", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "* Elements 89-103 are Actinides."), {1320, 720, 4455, 255}, kNoteFont},
+    {"Label11", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "57-71"), {120, 4200, 615, 255}, kNoteFont},
+    {"Label12", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "89-103"), {120, 4680, 615, 255}, kNoteFont},
 };
 
 // The detail panel: eight rows on the left, three on the right, each one line
 // high; then the legend frame inside the panel.
 inline const ControlSpec kPanel[] = {
-    {"Frame2", Kind::Frame, "Details About The Element", {120, 5040, 8895, 2295}, fonts::arial(9.75).withBold()},
-    {"Label28", Kind::Label, "Element Name:", {120, 240, 4095, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
-    {"colorlabel", Kind::Label, "Color:", {120, 480, 4095, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
-    {"Label30", Kind::Label, "Melting Point:", {120, 720, 4095, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
-    {"Label31", Kind::Label, "Boiling Point:", {120, 960, 4215, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
-    {"PhaseLabel", Kind::Label, "Phase: ", {120, 1200, 3015, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
-    {"AtomicNumberLabel", Kind::Label, "Atomic Number: ", {120, 1440, 3495, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
-    {"AtomicMassLabel", Kind::Label, "Atomic Mass (g/mol): ", {120, 1680, 3855, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
-    {"ClassificationLabel", Kind::Label, "Classification:", {120, 1920, 4695, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
-    {"electronspeshelllabel", Kind::Label, "Elections per shell:", {4320, 240, 4455, 255}, kPanelNormal, kDarkBlue, kNoColour, -1, "Frame2"},
-    {"ElectronConfiglabel", Kind::Label, "Election Configuration:", {4320, 480, 4455, 255}, kPanelNormal, kDarkGreen, kNoColour, -1, "Frame2"},
-    {"Label29", Kind::Label, "Half Life: ", {4320, 720, 4455, 255}, kPanelNormal, kDarkBlue, kNoColour, -1, "Frame2"},
-    {"Frame8", Kind::Frame, "Periodic Table Color Legend: Color Coded.", {3840, 960, 4935, 1335}, fonts::arial(8.25).withBold(), kBlue, kNoColour, -1, "Frame2"},
+    {"Frame2", Kind::Frame, QT_TRANSLATE_NOOP("PeriodicPage", "Details About The Element"), {120, 5040, 8895, 2295}, fonts::arial(9.75).withBold()},
+    {"Label28", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Element Name:"), {120, 240, 4095, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"colorlabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Color:"), {120, 480, 4095, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"Label30", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Melting Point:"), {120, 720, 4095, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"Label31", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Boiling Point:"), {120, 960, 4215, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"PhaseLabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Phase: "), {120, 1200, 3015, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"AtomicNumberLabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Atomic Number: "), {120, 1440, 3495, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"AtomicMassLabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Atomic Mass (g/mol): "), {120, 1680, 3855, 255}, kPanelBold, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"ClassificationLabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Classification:"), {120, 1920, 4695, 255}, kPanelBold, kNoColour, kNoColour, -1, "Frame2"},
+    {"electronspeshelllabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Elections per shell:"), {4320, 240, 4455, 255}, kPanelNormal, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"ElectronConfiglabel", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Election Configuration:"), {4320, 480, 4455, 255}, kPanelNormal, kDarkGreen, kNoColour, -1, "Frame2"},
+    {"Label29", Kind::Label, QT_TRANSLATE_NOOP("PeriodicPage", "Half Life: "), {4320, 720, 4455, 255}, kPanelNormal, kDarkBlue, kNoColour, -1, "Frame2"},
+    {"Frame8", Kind::Frame, QT_TRANSLATE_NOOP("PeriodicPage", "Periodic Table Color Legend: Color Coded."), {3840, 960, 4935, 1335}, fonts::arial(8.25).withBold(), kBlue, kNoColour, -1, "Frame2"},
 };
 
 } // namespace periodic::layout

@@ -1,12 +1,16 @@
 #include "periodic/periodicpage.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
+#include "core/elements/elementtexts.h"
+#include "core/text/language.h"
 #include "core/elements/elementproperties.h"
 #include "periodic/colourbutton.h"
 #include "periodic/colourviews.h"
 #include "periodic/numberpicture.h"
 #include "periodic/periodiclayout.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -25,6 +29,14 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// The element's name in the language Vorelle speaks; empty in English, where
+// the records' own texts stand as written.
+QString localName(const elements::ElementRecord& record)
+{
+    const QString code = language::current();
+    return code == QLatin1String("en") ? QString() : elements::nameIn(record.atomicNumber, code);
+}
+
 } // namespace
 
 PeriodicPage::PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox)
@@ -35,7 +47,7 @@ PeriodicPage::PeriodicPage(QWidget* frame, std::function<QLineEdit*()> symbolBox
     buildNumbers(frame);
     buildElementButtons(frame);
     buildPlaceholders(frame);
-    controls::buildInto(frame, layout::kNotes, m_controls);
+    controls::buildInto(frame, layout::kNotes, m_controls, "PeriodicPage");
     buildPanel(frame);
     buildLegend();
     frame->installEventFilter(this);
@@ -57,12 +69,12 @@ void PeriodicPage::buildNumbers(QWidget* frame)
 
 ColourButton* PeriodicPage::addColourButton(QWidget* parent, const controls::ControlSpec& row, int fill)
 {
-    auto* button = new ColourButton(QString::fromUtf8(row.text), QRgb(fill), parent);
+    auto* button = new ColourButton(QString(), QRgb(fill), parent);
+    nameKey(button, row);
     button->setObjectName(QString::fromLatin1(row.name));
     button->setArrayIndex(row.index);
     button->setFont(row.font.toQFont());
     button->setGeometry(geometry::pixels(row.rect));
-    button->setAccessibleName(QString::fromUtf8(row.accessibleName ? row.accessibleName : row.text));
     m_controls.add(button->objectName(), row.index, button);
     return button;
 }
@@ -74,7 +86,7 @@ void PeriodicPage::buildElementButtons(QWidget* frame)
         Q_ASSERT(cell);
         const QByteArray name(record.button.data(), qsizetype(record.button.size()));
         const QByteArray caption(record.symbol.data(), qsizetype(record.symbol.size()));
-        const QByteArray accessible(record.name.data(), qsizetype(record.name.size()));
+        const QByteArray accessible = elements::nameIn(record.atomicNumber, language::current()).toUtf8();
         const bool separateRow = cell->row != elements::GridCell::Row::Main;
         const fonts::FontSpec font = separateRow ? layout::kSeparateRowFont
             : record.symbol == layout::kTinSymbol ? layout::kTinFont
@@ -82,11 +94,39 @@ void PeriodicPage::buildElementButtons(QWidget* frame)
         const controls::ControlSpec row{name.constData(), controls::Kind::ColourButton, caption.constData(),
                                         layout::elementRect(*cell), font, controls::kNoColour, controls::kNoColour,
                                         layout::kGridArrayIndex, nullptr, -1, accessible.constData()};
-        ColourButton* button = addColourButton(frame, row, layout::classColour(record.colourClass));
+        auto* button = new ColourButton(text(record.symbol), QRgb(layout::classColour(record.colourClass)), frame);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setArrayIndex(row.index);
+        button->setFont(row.font.toQFont());
+        button->setGeometry(geometry::pixels(row.rect));
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        m_controls.add(button->objectName(), row.index, button);
         // The action belongs to this button object: other members of the same
         // control array (navigation buttons, a legend key) never share it.
         connect(button, &QPushButton::clicked, this, [this, &record] { showElement(record); });
     }
+}
+
+void PeriodicPage::nameKey(ColourButton* button, const controls::ControlSpec& row)
+{
+    const QString caption = controls::translated("PeriodicPage", row.text);
+    button->setText(caption);
+    button->setAccessibleName(row.accessibleName ? controls::translated("PeriodicPage", row.accessibleName) : caption);
+}
+
+void PeriodicPage::retranslate()
+{
+    for (const layout::ColourKey& key : layout::kPlaceholders)
+        nameKey(m_controls.get<ColourButton>(QString::fromLatin1(key.control.name), key.control.index), key.control);
+    for (const layout::ColourKey& key : layout::kLegend)
+        nameKey(m_controls.get<ColourButton>(QString::fromLatin1(key.control.name), key.control.index), key.control);
+    for (const elements::ElementRecord& record : elements::records())
+        m_controls.get<ColourButton>(text(record.button), layout::kGridArrayIndex)
+            ->setAccessibleName(elements::nameIn(record.atomicNumber, language::current()));
+    if (m_shown)
+        showPanel();
+    if (m_views)
+        m_views->retranslate();
 }
 
 void PeriodicPage::buildPlaceholders(QWidget* frame)
@@ -97,7 +137,7 @@ void PeriodicPage::buildPlaceholders(QWidget* frame)
 
 void PeriodicPage::buildPanel(QWidget* frame)
 {
-    controls::buildInto(frame, layout::kPanel, m_controls);
+    controls::buildInto(frame, layout::kPanel, m_controls, "PeriodicPage");
     const auto label = [this](const char* name) {
         auto* found = m_controls.get<QLabel>(QString::fromLatin1(name));
         // The rows change with every click: assistive technology reads the
@@ -144,16 +184,22 @@ void PeriodicPage::showElement(const elements::ElementRecord& record)
 {
     clipRowsToOneLine();
     m_shown = &record;
+    showPanel();
+    if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
+        box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+}
+
+void PeriodicPage::showPanel()
+{
+    const elements::ElementRecord& record = *m_shown;
     const elements::PanelTexts texts = elements::panelTexts(record);
+    const QString name = localName(record);
     for (std::size_t row = 0; row < m_rows.size(); ++row)
-        m_rows[row]->setText(text(texts.rows[row]));
+        m_rows[row]->setText(elements::shownLine(texts.rows[row], name));
     showPhase();
     // Without a half-life text the row keeps whatever it showed before.
     if (texts.halfLife)
-        m_halfLife->setText(text(*texts.halfLife));
-
-    if (QLineEdit* box = record.entersSymbol && m_symbolBox ? m_symbolBox() : nullptr)
-        box->setText(text(record.symbol)); // replaces the whole text; the calculator does not compute
+        m_halfLife->setText(elements::shownLine(*texts.halfLife));
 }
 
 int PeriodicPage::shownAtomicNumber() const
@@ -212,7 +258,7 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
 {
     if (menu->findChild<QMenu*>(QStringLiteral("mnuColourBy")))
         return;
-    QMenu* colourBy = menu->addMenu(QStringLiteral("&Colour by"));
+    QMenu* colourBy = menu->addMenu(QCoreApplication::translate("PeriodicPage", "&Colour by"));
     colourBy->setObjectName(QStringLiteral("mnuColourBy"));
     auto* group = new QActionGroup(colourBy);
     const auto choice = [&](const QString& caption, auto chosen) {
@@ -222,16 +268,17 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
         connect(action, &QAction::triggered, this, chosen);
         return action;
     };
-    choice(QStringLiteral("Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
+    choice(QCoreApplication::translate("PeriodicPage", "Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
     colourBy->addSeparator();
     for (const elements::Property property : elements::kProperties) {
-        choice(text(elements::propertyInfo(property).title), [this, property] {
+        choice(QCoreApplication::translate("ElementProperty", std::string(elements::propertyInfo(property).title).c_str()),
+               [this, property] {
             views().showProperty(property);
             showPhase();
         });
     }
     colourBy->addSeparator();
-    choice(QStringLiteral("States at a temperature"), [this] { views().showStates(); });
+    choice(QCoreApplication::translate("PeriodicPage", "States at a temperature"), [this] { views().showStates(); });
 }
 
 void PeriodicPage::chooseFamily()
@@ -249,10 +296,12 @@ void PeriodicPage::showPhase()
     QLabel* row = m_rows[elements::phaseRow(*m_shown)];
     if (m_views && m_views->kind() == ColourViews::Kind::States) {
         const elements::Phase phase = elements::phaseAt(m_shown->atomicNumber, m_views->kelvin());
-        row->setText(QStringLiteral("Phase: ") + text(elements::phaseName(phase)) + QStringLiteral(" at ")
-                     + m_views->temperatureText());
+        //: the phase of the element shown, at the temperature the slider sets: "Phase: solid at 300 K"
+        row->setText(QCoreApplication::translate("PeriodicPage", "Phase: %1 at %2")
+                         .arg(QCoreApplication::translate("ElementValue", std::string(elements::phaseName(phase)).c_str()),
+                              m_views->temperatureText()));
     } else {
-        row->setText(text(m_shown->phaseText));
+        row->setText(elements::shownLine(m_shown->phaseText));
     }
 }
 

@@ -37,6 +37,9 @@ public:
     // temperature. Does nothing after the first time; call it when the menu
     // is first needed, so nothing of it is built at start.
     void fillViewMenu(QMenu* menu);
+    // Shows the page's own texts (legend keys, element names, the element
+    // shown, the colour views) in the language now installed.
+    void retranslate();
 
     // The atomic number of the element the detail panel shows; 0 before any.
     int shownAtomicNumber() const;
@@ -60,10 +63,12 @@ private:
     void buildPlaceholders(QWidget* frame);
     void buildPanel(QWidget* frame);
     void buildLegend();
+    void nameKey(ColourButton* button, const controls::ControlSpec& row);
     ColourButton* addColourButton(QWidget* parent, const controls::ControlSpec& row, int fill);
 
     // The click action of every element button.
     void showElement(const elements::ElementRecord& record);
+    void showPanel(); // the shown element's rows
     void clipRowsToOneLine();
 
     // The views other than the family colours, built on first use.

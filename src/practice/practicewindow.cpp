@@ -4,6 +4,7 @@
 #include "practice/printing.h"
 #include "practice/worksheet.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,34 +31,34 @@ constexpr int kSeedDigits = 9;
 constexpr int kDefaultSheetSize = 20;
 
 // Plain texts, so nothing is constructed before the window is first used.
-constexpr const char* kAnswerCaption = "Answer";
-constexpr const char* kNextCaption = "Next";
-constexpr const char* kNewRoundCaption = "New round";
-constexpr const char* kPrompt = "Type your answer and press Enter.";
+constexpr const char* kAnswerCaption = QT_TRANSLATE_NOOP("PracticeWindow", "Answer");
+constexpr const char* kNextCaption = QT_TRANSLATE_NOOP("PracticeWindow", "Next");
+constexpr const char* kNewRoundCaption = QT_TRANSLATE_NOOP("PracticeWindow", "New round");
+constexpr const char* kPrompt = QT_TRANSLATE_NOOP("PracticeWindow", "Type your answer and press Enter.");
 
 // In reading order, which is also the order the Tab key follows. Labels whose
 // text changes have no fixed accessible name: a screen reader reads their text.
 const ControlSpec kControls[] = {
-    {.name = "fraExercises", .kind = Kind::Frame, .text = "Exercises", .rect = {120, 60, 4200, 1620}, .font = kFrameFont},
-    {.name = "fraRound", .kind = Kind::Frame, .text = "Questions", .rect = {4440, 60, 3840, 1620}, .font = kFrameFont},
-    {.name = "lblGroup", .kind = Kind::Label, .text = "Elements:", .rect = {120, 330, 1080, 255}, .font = kTextFont, .parent = "fraRound"},
-    {.name = "lblSeed", .kind = Kind::Label, .text = "Seed:", .rect = {120, 750, 1080, 255}, .font = kTextFont, .parent = "fraRound"},
+    {.name = "fraExercises", .kind = Kind::Frame, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Exercises"), .rect = {120, 60, 4200, 1620}, .font = kFrameFont},
+    {.name = "fraRound", .kind = Kind::Frame, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Questions"), .rect = {4440, 60, 3840, 1620}, .font = kFrameFont},
+    {.name = "lblGroup", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Elements:"), .rect = {120, 330, 1080, 255}, .font = kTextFont, .parent = "fraRound"},
+    {.name = "lblSeed", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Seed:"), .rect = {120, 750, 1080, 255}, .font = kTextFont, .parent = "fraRound"},
     {.name = "txtSeed", .kind = Kind::TextBox, .rect = {1200, 720, 1440, 315}, .parent = "fraRound",
-     .accessibleName = "Seed", .maxLength = kSeedDigits},
-    {.name = "cmdNewRound", .kind = Kind::Button, .text = "New round", .rect = {1200, 1140, 2520, 375}, .parent = "fraRound"},
+     .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Seed"), .maxLength = kSeedDigits},
+    {.name = "cmdNewRound", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("PracticeWindow", "New round"), .rect = {1200, 1140, 2520, 375}, .parent = "fraRound"},
     {.name = "lblProgress", .kind = Kind::Label, .rect = {120, 1800, 5040, 255}, .font = kFrameFont, .foreground = kBlue},
     {.name = "lblScore", .kind = Kind::Label, .rect = {5280, 1800, 3000, 255}, .font = kFrameFont, .foreground = kBlue},
     {.name = "lblQuestion", .kind = Kind::Label, .rect = {120, 2100, 8160, 720}, .font = kQuestionFont},
-    {.name = "lblAnswer", .kind = Kind::Label, .text = "Your answer:", .rect = {120, 2970, 1320, 255}, .font = kTextFont},
-    {.name = "txtAnswer", .kind = Kind::TextBox, .rect = {1440, 2925, 5040, 345}, .accessibleName = "Your answer",
+    {.name = "lblAnswer", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Your answer:"), .rect = {120, 2970, 1320, 255}, .font = kTextFont},
+    {.name = "txtAnswer", .kind = Kind::TextBox, .rect = {1440, 2925, 5040, 345}, .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Your answer"),
      .maxLength = kMaxAnswerLength},
-    {.name = "cmdAnswer", .kind = Kind::Button, .text = "Answer", .rect = {6600, 2910, 1680, 375}},
+    {.name = "cmdAnswer", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Answer"), .rect = {6600, 2910, 1680, 375}},
     {.name = "lblMark", .kind = Kind::Label, .rect = {120, 3420, 8160, 1140}, .font = kTextFont},
     {.name = "linRule", .kind = Kind::Rule, .rect = {120, 4620, 8160, 30}},
-    {.name = "lblSheet", .kind = Kind::Label, .text = "Questions on a worksheet:", .rect = {120, 4815, 2400, 255}, .font = kTextFont},
-    {.name = "cmdWorksheet", .kind = Kind::Button, .text = "Print worksheet…", .rect = {3600, 4755, 2400, 375}},
-    {.name = "cmdRules", .kind = Kind::Button, .text = "How answers are marked", .rect = {120, 5340, 2880, 375}},
-    {.name = "cmdClose", .kind = Kind::Button, .text = "Close", .rect = {6600, 5340, 1680, 375}},
+    {.name = "lblSheet", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Questions on a worksheet:"), .rect = {120, 4815, 2400, 255}, .font = kTextFont},
+    {.name = "cmdWorksheet", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Print worksheet…"), .rect = {3600, 4755, 2400, 375}},
+    {.name = "cmdRules", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("PracticeWindow", "How answers are marked"), .rect = {120, 5340, 2880, 375}},
+    {.name = "cmdClose", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Close"), .rect = {6600, 5340, 1680, 375}},
 };
 
 // The exercise check boxes, inside fraExercises, one a row.
@@ -71,13 +72,14 @@ PracticeWindow::PracticeWindow(services::Dialogs& dialogs, std::unique_ptr<Works
     , m_dialogs(dialogs)
     , m_output(output ? std::move(output) : std::make_unique<DesktopWorksheetOutput>())
 {
-    const controls::ControlSet set = controls::build(this, kControls);
+    const controls::ControlSet set = controls::build(this, kControls, "PracticeWindow");
     m_seed = set.get<QLineEdit>(QStringLiteral("txtSeed"));
     m_answer = set.get<QLineEdit>(QStringLiteral("txtAnswer"));
     m_answerButton = set.get<QPushButton>(QStringLiteral("cmdAnswer"));
     m_progress = set.get<QLabel>(QStringLiteral("lblProgress"));
     m_score = set.get<QLabel>(QStringLiteral("lblScore"));
     m_question = set.get<QLabel>(QStringLiteral("lblQuestion"));
+    controls::noteEnglishCompoundNames(m_question);
     m_mark = set.get<QLabel>(QStringLiteral("lblMark"));
     m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kSeedDigits)), m_seed));
@@ -117,7 +119,7 @@ void PracticeWindow::buildChoices()
     QWidget* roundFrame = findChild<QWidget*>(QStringLiteral("fraRound"));
     m_group = new QComboBox(roundFrame);
     m_group->setObjectName(QStringLiteral("cboElements"));
-    m_group->setAccessibleName(QStringLiteral("Elements to practise"));
+    m_group->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Elements to practise"));
     m_group->setFont(kTextFont.toQFont());
     for (ElementGroup group : kElementGroups)
         m_group->addItem(elementGroupTitle(group));
@@ -125,7 +127,7 @@ void PracticeWindow::buildChoices()
 
     m_sheetSize = new QSpinBox(this);
     m_sheetSize->setObjectName(QStringLiteral("spnSheet"));
-    m_sheetSize->setAccessibleName(QStringLiteral("Questions on a worksheet"));
+    m_sheetSize->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Questions on a worksheet"));
     m_sheetSize->setFont(kTextFont.toQFont());
     m_sheetSize->setRange(1, kMaxQuestions);
     m_sheetSize->setValue(kDefaultSheetSize);
@@ -146,7 +148,7 @@ Settings PracticeWindow::settings() const
 std::optional<std::uint64_t> PracticeWindow::seed()
 {
     if (settings().exercises.isEmpty()) {
-        m_dialogs.information(this, windowTitle(), QStringLiteral("Choose at least one exercise."));
+        m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "Choose at least one exercise."));
         return std::nullopt;
     }
     // An empty box gets a fresh seed, written in so the set can be repeated.
@@ -168,22 +170,22 @@ void PracticeWindow::newRoundClicked()
 
 void PracticeWindow::showQuestion()
 {
-    m_score->setText(QStringLiteral("Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
+    m_score->setText(QCoreApplication::translate("PracticeWindow", "Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
     m_answer->clear();
     if (m_round.finished()) {
-        m_progress->setText(QStringLiteral("Round over (seed %1)").arg(m_roundSeed));
-        m_question->setText(QStringLiteral("You scored %1 of %2.").arg(m_round.score()).arg(m_round.questions().size()));
-        m_mark->setText(QStringLiteral("Press Enter for a new round with the next seed."));
+        m_progress->setText(QCoreApplication::translate("PracticeWindow", "Round over (seed %1)").arg(m_roundSeed));
+        m_question->setText(QCoreApplication::translate("PracticeWindow", "You scored %1 of %2.").arg(m_round.score()).arg(m_round.questions().size()));
+        m_mark->setText(QCoreApplication::translate("PracticeWindow", "Press Enter for a new round with the next seed."));
         controls::setForeground(m_mark, controls::kNoColour);
-        m_answerButton->setText(QString::fromUtf8(kNewRoundCaption));
+        m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kNewRoundCaption));
         return;
     }
-    m_progress->setText(QStringLiteral("Question %1 of %2 (seed %3)").arg(m_round.position() + 1).arg(m_round.questions().size()).arg(m_roundSeed));
+    m_progress->setText(QCoreApplication::translate("PracticeWindow", "Question %1 of %2 (seed %3)").arg(m_round.position() + 1).arg(m_round.questions().size()).arg(m_roundSeed));
     m_question->setText(m_round.current()->prompt);
-    m_mark->setText(QString::fromUtf8(kPrompt));
+    m_mark->setText(QCoreApplication::translate("PracticeWindow", kPrompt));
     controls::setForeground(m_mark, controls::kNoColour);
     m_answer->setReadOnly(false);
-    m_answerButton->setText(QString::fromUtf8(kAnswerCaption));
+    m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kAnswerCaption));
 }
 
 void PracticeWindow::answerClicked()
@@ -213,8 +215,8 @@ void PracticeWindow::answerClicked()
     }
     // Marked: the answer stays in view, and Enter now goes on.
     m_answer->setReadOnly(true);
-    m_answerButton->setText(QString::fromUtf8(kNextCaption));
-    m_score->setText(QStringLiteral("Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
+    m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kNextCaption));
+    m_score->setText(QCoreApplication::translate("PracticeWindow", "Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
 }
 
 void PracticeWindow::worksheetClicked()
@@ -227,28 +229,28 @@ void PracticeWindow::worksheetClicked()
     if (!path)
         return;
     if (writeWorksheetPdf(*path, sheet) == 0) {
-        m_dialogs.information(this, windowTitle(), QStringLiteral("The worksheet could not be written to %1.").arg(QDir::toNativeSeparators(*path)));
+        m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "The worksheet could not be written to %1.").arg(QDir::toNativeSeparators(*path)));
         return;
     }
-    QString report = QStringLiteral("The worksheet (seed %1, %2 questions and the answer key) was saved to %3.")
+    QString report = QCoreApplication::translate("PracticeWindow", "The worksheet (seed %1, %2 questions and the answer key) was saved to %3.")
                          .arg(*chosen)
                          .arg(sheet.questions.size())
                          .arg(QDir::toNativeSeparators(*path));
     if (!m_output->printerAvailable()) {
-        report += QStringLiteral(" No printer is set up on this computer, so it was not printed.");
+        report += QCoreApplication::translate("PracticeWindow", " No printer is set up on this computer, so it was not printed.");
     } else {
         const int printed = m_output->print(this, sheet);
         if (printed < 0)
-            report += QStringLiteral(" Printing failed.");
+            report += QCoreApplication::translate("PracticeWindow", " Printing failed.");
         else if (printed > 0)
-            report += QStringLiteral(" It was sent to the printer.");
+            report += QCoreApplication::translate("PracticeWindow", " It was sent to the printer.");
     }
     m_dialogs.information(this, windowTitle(), report);
 }
 
 void PracticeWindow::rulesClicked()
 {
-    m_dialogs.information(this, QStringLiteral("How answers are marked"), markingRules());
+    m_dialogs.information(this, QCoreApplication::translate("PracticeWindow", "How answers are marked"), markingRules());
 }
 
 QWidget* createPracticeWindow(services::Dialogs& dialogs)

@@ -51,8 +51,8 @@ std::optional<QString> DesktopWorksheetOutput::pdfPath(QWidget* owner, const QSt
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("Save worksheet as PDF"), QDir(folder).filePath(suggested),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(owner, QCoreApplication::translate("Worksheet", "Save worksheet as PDF"), QDir(folder).filePath(suggested),
+                                                      QCoreApplication::translate("Worksheet", "PDF files (*.pdf)"));
     if (path.isEmpty())
         return std::nullopt;
     return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
@@ -69,7 +69,7 @@ int DesktopWorksheetOutput::print(QWidget* owner, const Worksheet& sheet)
     const PrintModule& module = printModule();
     if (!module.print)
         return -1;
-    const QByteArray name = QStringLiteral("%1, seed %2").arg(worksheetTitle()).arg(sheet.seed).toUtf8();
+    const QByteArray name = QCoreApplication::translate("Worksheet", "%1, seed %2").arg(worksheetTitle()).arg(sheet.seed).toUtf8();
     return module.print(owner, name.constData(), &paintSheet, const_cast<Worksheet*>(&sheet));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/bookform.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -156,7 +157,7 @@ Worksheet makeWorksheet(const Settings& settings, std::uint64_t seed, int count)
 
 QString worksheetTitle()
 {
-    return QStringLiteral("Vorelle practice worksheet");
+    return QCoreApplication::translate("Worksheet", "Vorelle practice worksheet");
 }
 
 QString worksheetSubtitle(const Worksheet& sheet)
@@ -170,7 +171,7 @@ QString worksheetSubtitle(const Worksheet& sheet)
             title += QStringLiteral(" (%1)").arg(elementGroupTitle(sheet.settings.elements).toLower());
         kinds << title;
     }
-    return QStringLiteral("Seed %1 · %2 questions · %3").arg(sheet.seed).arg(sheet.questions.size()).arg(kinds.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Worksheet", "Seed %1 · %2 questions · %3").arg(sheet.seed).arg(sheet.questions.size()).arg(kinds.join(QStringLiteral(", ")));
 }
 
 int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)
@@ -184,7 +185,7 @@ int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)
     const double indent = pages.heightOf(QStringLiteral("00. "), question) * 1.6;
     const double lineGap = pages.heightOf(QStringLiteral("X"), question) * 1.5;
 
-    pages.text(QStringLiteral("Name: ______________________________    Date: ________________"), sheetFont(10));
+    pages.text(QCoreApplication::translate("Worksheet", "Name: ______________________________    Date: ________________"), sheetFont(10));
     pages.space(3);
     pages.text(QStringLiteral("Symbols need their capital letters. Give molar masses in g/mol to two decimals. "
                               "For an equation, write one coefficient for each substance, 1 included."),
@@ -198,7 +199,7 @@ int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)
         pages.space(2.5);
     }
 
-    pages.startSection(QStringLiteral("Answer key"));
+    pages.startSection(QCoreApplication::translate("Worksheet", "Answer key"));
     for (qsizetype i = 0; i < sheet.questions.size(); ++i) {
         const Question& q = sheet.questions[i];
         const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(q.answer);
@@ -216,7 +217,7 @@ int writeWorksheetPdf(const QString& path, const Worksheet& sheet)
     QPdfWriter writer(path);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(QStringLiteral("%1, seed %2").arg(worksheetTitle()).arg(sheet.seed));
+    writer.setTitle(QCoreApplication::translate("Worksheet", "%1, seed %2").arg(worksheetTitle()).arg(sheet.seed));
     writer.setCreator(QStringLiteral("Vorelle"));
     return paintWorksheet(writer, sheet);
 }

@@ -1,5 +1,6 @@
 #include "printdialog/printdialog.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +18,7 @@ Q_DECL_EXPORT int vorelle_print(QWidget* parent, const char* documentName, Vorel
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(documentName));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print worksheet"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintDialog", "Print worksheet"));
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     const int pages = paint(&printer, context);

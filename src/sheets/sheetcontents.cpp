@@ -108,17 +108,17 @@ const SheetRow kKetoneRows[] = {
 };
 
 const StudySheetDescription kSheets[] = {
-    {"Alcohols", {"Command1", Kind::Button, "Close Me", {0, 0, kCloseWidth, 495}, arial(9.75).withBold()},
+    {"Alcohols", {"Command1", Kind::Button, QT_TRANSLATE_NOOP("StudySheet", "Close Me"), {0, 0, kCloseWidth, 495}, arial(9.75).withBold()},
      720, 960, 1200, kAlcoholColumns, kAlcoholRows},
-    {"Aldehydes", {"Command1", Kind::Button, "Close Me", {0, 0, kCloseWidth, 495}, arial(11.25).withBold()},
+    {"Aldehydes", {"Command1", Kind::Button, QT_TRANSLATE_NOOP("StudySheet", "Close Me"), {0, 0, kCloseWidth, 495}, arial(11.25).withBold()},
      720, 960, 1200, kAldehydeColumns, kAldehydeRows},
-    {"CarboxylicAcids", {"Command1", Kind::Button, "Close  Me", {0, 0, kCloseWidth, 495}, arial(8.25)},
+    {"CarboxylicAcids", {"Command1", Kind::Button, QT_TRANSLATE_NOOP("StudySheet", "Close  Me"), {0, 0, kCloseWidth, 495}, arial(8.25)},
      480, 720, 960, kCarboxylicAcidColumns, kCarboxylicAcidRows},
-    {"Ethers", {"Command1", Kind::Button, "Close Me", {0, 0, kCloseWidth, 615}, arial(11.25).withBold()},
+    {"Ethers", {"Command1", Kind::Button, QT_TRANSLATE_NOOP("StudySheet", "Close Me"), {0, 0, kCloseWidth, 615}, arial(11.25).withBold()},
      720, 960, 1200, kEtherColumns, kEtherRows},
-    {"Hydrocarbons", {"Command1", Kind::Button, "Close Me", {2880, 0, kCloseWidth, 495}, arial(11.25).withBold()},
+    {"Hydrocarbons", {"Command1", Kind::Button, QT_TRANSLATE_NOOP("StudySheet", "Close Me"), {2880, 0, kCloseWidth, 495}, arial(11.25).withBold()},
      600, 840, 1080, kHydrocarbonColumns, kHydrocarbonRows},
-    {"Ketones", {"Command1", Kind::Button, "Close Me", {0, 0, kCloseWidth, 495}, arial(11.25).withBold()},
+    {"Ketones", {"Command1", Kind::Button, QT_TRANSLATE_NOOP("StudySheet", "Close Me"), {0, 0, kCloseWidth, 495}, arial(11.25).withBold()},
      600, 840, 1080, kKetoneColumns, kKetoneRows},
 };
 

@@ -70,7 +70,8 @@ StudySheet::StudySheet(const StudySheetDescription& description, QWidget* parent
     : QWidget(parent)
 {
     const std::vector<ControlSpec> rows = layoutOf(description);
-    const controls::ControlSet set = controls::build(this, rows);
+    const controls::ControlSet set = controls::build(this, rows, "StudySheet");
+    controls::noteEnglishCompoundNames(set.widget(QStringLiteral("lblHeading"), 0)); // the names' column
     m_rule = set.get<QFrame>(QStringLiteral("Frame1"));
     connect(set.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &StudySheet::closeClicked);
 }

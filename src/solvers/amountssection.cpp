@@ -8,10 +8,12 @@
 #include "core/text/numbers.h"
 #include "core/compounds/referencedb.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
@@ -46,33 +48,33 @@ constexpr Twips kAnswerCell{0, 330, 6585, 315};
 const QString kLimitingStyle = QStringLiteral("QLineEdit { background: #FFF2A8; font-weight: bold; }");
 
 // The section's own words, beside its table of controls.
-constexpr const char* kNoMolarMass = "no molar mass";                     // the electron, or an element without a mass
-constexpr const char* kNoLimiting = "none: amounts of products only";     // no reactant amount was given
-constexpr const char* kReactantAnswer = "Reactant %1";                    // accessible names of the answer boxes
-constexpr const char* kProductAnswer = "Product %1";
-constexpr const char* kAmountOf = "Amount of %1";
-constexpr const char* kUnitOf = "Unit of %1";
-constexpr const char* kMolarityOf = "Molarity of %1 in mol/L";
+constexpr const char* kNoMolarMass = QT_TRANSLATE_NOOP("AmountsSection", "no molar mass");                     // the electron, or an element without a mass
+constexpr const char* kNoLimiting = QT_TRANSLATE_NOOP("AmountsSection", "none: amounts of products only");     // no reactant amount was given
+constexpr const char* kReactantAnswer = QT_TRANSLATE_NOOP("AmountsSection", "Reactant %1");                    // accessible names of the answer boxes
+constexpr const char* kProductAnswer = QT_TRANSLATE_NOOP("AmountsSection", "Product %1");
+constexpr const char* kAmountOf = QT_TRANSLATE_NOOP("AmountsSection", "Amount of %1");
+constexpr const char* kUnitOf = QT_TRANSLATE_NOOP("AmountsSection", "Unit of %1");
+constexpr const char* kMolarityOf = QT_TRANSLATE_NOOP("AmountsSection", "Molarity of %1 in mol/L");
 
 // In reading order.
 const ControlSpec kControls[] = {
-    {.name = "lblAmounts", .kind = Kind::Label, .text = "Amounts: type one or more; every other row follows.", .rect = {120, kTop, 6960, 255},
+    {.name = "lblAmounts", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Amounts: type one or more; every other row follows."), .rect = {120, kTop, 6960, 255},
      .font = kCaptionFont, .foreground = kBlue},
-    {.name = "lblSpeciesHeader", .kind = Kind::Label, .text = "Species", .rect = {120, kTop + 285, 1575, 255}, .font = kSmallFont},
-    {.name = "lblMassHeader", .kind = Kind::Label, .text = "Molar mass", .rect = {1710, kTop + 285, 1110, 255}, .font = kSmallFont},
-    {.name = "lblAmountHeader", .kind = Kind::Label, .text = "Amount", .rect = {2835, kTop + 285, 900, 255}, .font = kSmallFont},
-    {.name = "lblUnitHeader", .kind = Kind::Label, .text = "Unit", .rect = {3750, kTop + 285, 1860, 255}, .font = kSmallFont},
-    {.name = "lblMolarityHeader", .kind = Kind::Label, .text = "Molarity (mol/L)", .rect = {5625, kTop + 285, 1455, 255}, .font = kSmallFont},
-    {.name = "lblLimiting", .kind = Kind::Label, .text = "Limiting reagent:", .rect = {120, kBelowRows + 30, 1905, 255}, .font = kCaptionFont,
+    {.name = "lblSpeciesHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Species"), .rect = {120, kTop + 285, 1575, 255}, .font = kSmallFont},
+    {.name = "lblMassHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Molar mass"), .rect = {1710, kTop + 285, 1110, 255}, .font = kSmallFont},
+    {.name = "lblAmountHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Amount"), .rect = {2835, kTop + 285, 900, 255}, .font = kSmallFont},
+    {.name = "lblUnitHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Unit"), .rect = {3750, kTop + 285, 1860, 255}, .font = kSmallFont},
+    {.name = "lblMolarityHeader", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Molarity (mol/L)"), .rect = {5625, kTop + 285, 1455, 255}, .font = kSmallFont},
+    {.name = "lblLimiting", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Limiting reagent:"), .rect = {120, kBelowRows + 30, 1905, 255}, .font = kCaptionFont,
      .foreground = kBlue},
-    {.name = "txtLimiting", .kind = Kind::TextBox, .rect = {2040, kBelowRows, 5040, 315}, .accessibleName = "Limiting reagent"},
+    {.name = "txtLimiting", .kind = Kind::TextBox, .rect = {2040, kBelowRows, 5040, 315}, .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Limiting reagent")},
     {.name = "lblAmountStatus", .kind = Kind::Label, .rect = {120, kBelowRows + 375, 6960, 435}, .font = kSmallFont, .foreground = kRed,
-     .accessibleName = "Amounts message"},
-    {.name = "lblActualYield", .kind = Kind::Label, .text = "Actual yield of", .rect = {120, kBelowRows + 870, 1215, 255}, .font = kSmallFont},
-    {.name = "txtActualYield", .kind = Kind::TextBox, .rect = {3000, kBelowRows + 840, 900, 315}, .accessibleName = "Actual yield"},
+     .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Amounts message")},
+    {.name = "lblActualYield", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Actual yield of"), .rect = {120, kBelowRows + 870, 1215, 255}, .font = kSmallFont},
+    {.name = "txtActualYield", .kind = Kind::TextBox, .rect = {3000, kBelowRows + 840, 900, 315}, .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Actual yield")},
     {.name = "lblActualUnit", .kind = Kind::Label, .rect = {3945, kBelowRows + 870, 840, 255}, .font = kSmallFont},
-    {.name = "lblPercentYield", .kind = Kind::Label, .text = "Percent yield:", .rect = {4800, kBelowRows + 870, 1095, 255}, .font = kSmallFont},
-    {.name = "txtPercentYield", .kind = Kind::TextBox, .rect = {5910, kBelowRows + 840, 1170, 315}, .accessibleName = "Percent yield"},
+    {.name = "lblPercentYield", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("AmountsSection", "Percent yield:"), .rect = {4800, kBelowRows + 870, 1095, 255}, .font = kSmallFont},
+    {.name = "txtPercentYield", .kind = Kind::TextBox, .rect = {5910, kBelowRows + 840, 1170, 315}, .accessibleName = QT_TRANSLATE_NOOP("AmountsSection", "Percent yield")},
     {.name = "lblAmountsHelp", .kind = Kind::Label, .rect = {120, kBelowRows + 3240, 6960, 435}, .font = kSmallFont},
 };
 constexpr Twips kYieldProductRect{1335, kBelowRows + 840, 1620, 315};
@@ -103,6 +105,12 @@ std::optional<std::optional<numbers::Measured>> readBox(const QLineEdit* box)
     return read;
 }
 
+// Why a box's text is no number: its comma, when that is the reason, or else `message`.
+QString notANumber(const QLineEdit* box, const QString& message)
+{
+    return numbers::ambiguityMessage(box->text(), QLocale().decimalPoint().front()).value_or(message);
+}
+
 } // namespace
 
 struct AmountsSection::Row {
@@ -118,7 +126,7 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
     : QObject(window)
     , m_dataFolder(dataFolder.isEmpty() ? refdb::ReferenceDb::programFolder() : std::move(dataFolder))
 {
-    const controls::ControlSet set = controls::build(window, kControls);
+    const controls::ControlSet set = controls::build(window, kControls, "AmountsSection");
     m_limiting = set.get<QLineEdit>(QStringLiteral("txtLimiting"));
     m_limiting->setReadOnly(true);
     m_status = set.get<QLabel>(QStringLiteral("lblAmountStatus"));
@@ -130,7 +138,7 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
 
     m_scroll = new QScrollArea(window);
     m_scroll->setObjectName(QStringLiteral("scrAmounts"));
-    m_scroll->setAccessibleName(QStringLiteral("Amounts of the species"));
+    m_scroll->setAccessibleName(QCoreApplication::translate("AmountsSection", "Amounts of the species"));
     m_scroll->setGeometry(geometry::pixels(Twips{120, kRowsTop, 6960, kRowsHeight}));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -141,17 +149,17 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
 
     m_yieldProduct = new QComboBox(window);
     m_yieldProduct->setObjectName(QStringLiteral("cboYieldProduct"));
-    m_yieldProduct->setAccessibleName(QStringLiteral("Product of the actual yield"));
+    m_yieldProduct->setAccessibleName(QCoreApplication::translate("AmountsSection", "Product of the actual yield"));
     m_yieldProduct->setGeometry(geometry::pixels(kYieldProductRect));
 
-    m_showWorking = new QCheckBox(QStringLiteral("Show working"), window);
+    m_showWorking = new QCheckBox(QCoreApplication::translate("AmountsSection", "Show working"), window);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
-    m_showWorking->setAccessibleName(QStringLiteral("Show working"));
+    m_showWorking->setAccessibleName(QCoreApplication::translate("AmountsSection", "Show working"));
     m_showWorking->setGeometry(geometry::pixels(kShowWorkingRect));
 
     m_working = new QPlainTextEdit(window);
     m_working->setObjectName(QStringLiteral("txtWorking"));
-    m_working->setAccessibleName(QStringLiteral("Working"));
+    m_working->setAccessibleName(QCoreApplication::translate("AmountsSection", "Working"));
     m_working->setReadOnly(true);
     m_working->setGeometry(geometry::pixels(kWorkingRect));
     m_working->setVisible(false);
@@ -219,24 +227,24 @@ void AmountsSection::setEquation(const equation::Equation& equation, const QStri
         row.species = new QLabel(coefficient + species.formula, m_rowsHost);
         row.species->setTextFormat(Qt::PlainText);
         place(row.species, kSpeciesCell, "lblSpecies", i);
-        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QString::fromUtf8(kNoMolarMass),
+        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QCoreApplication::translate("AmountsSection", kNoMolarMass),
                               m_rowsHost);
         place(row.mass, kMassCell, "lblMolarMass", i);
         row.amount = new QLineEdit(m_rowsHost);
         row.amount->setMaxLength(controls::kTextBoxLength);
-        row.amount->setAccessibleName(QString::fromUtf8(kAmountOf).arg(species.formula));
+        row.amount->setAccessibleName(QCoreApplication::translate("AmountsSection", kAmountOf).arg(species.formula));
         place(row.amount, kAmountCell, "txtAmount", i);
         row.unit = unitChoice(m_rowsHost);
-        row.unit->setAccessibleName(QString::fromUtf8(kUnitOf).arg(species.formula));
+        row.unit->setAccessibleName(QCoreApplication::translate("AmountsSection", kUnitOf).arg(species.formula));
         place(row.unit, kUnitCell, "cboUnit", i);
         row.molarity = new QLineEdit(m_rowsHost);
         row.molarity->setMaxLength(controls::kTextBoxLength);
-        row.molarity->setAccessibleName(QString::fromUtf8(kMolarityOf).arg(species.formula));
+        row.molarity->setAccessibleName(QCoreApplication::translate("AmountsSection", kMolarityOf).arg(species.formula));
         row.molarity->setEnabled(false); // read only for millilitres of solution
         place(row.molarity, kMolarityCell, "txtMolarity", i);
         row.answer = new QLineEdit(m_rowsHost);
         row.answer->setReadOnly(true);
-        row.answer->setAccessibleName(QString::fromUtf8(species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
+        row.answer->setAccessibleName(QCoreApplication::translate("AmountsSection", species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
         // A screen reader reads the row's coefficient and molar mass with its answer.
         row.answer->setAccessibleDescription(row.species->text() + QStringLiteral(", ") + row.mass->text());
         place(row.answer, kAnswerCell, "txtAnswer", i);
@@ -283,7 +291,7 @@ bool AmountsSection::readAmounts(std::vector<std::optional<stoichiometry::Amount
         if (unit == stoichiometry::Unit::SolutionMillilitres) {
             const auto read = readBox(row.molarity);
             if (!read) {
-                setStatus(stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species));
+                setStatus(notANumber(row.molarity, stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species)));
                 return false;
             }
             if (*read) {
@@ -294,7 +302,7 @@ bool AmountsSection::readAmounts(std::vector<std::optional<stoichiometry::Amount
         displays.push_back({unit, molarity});
         const auto read = readBox(row.amount);
         if (!read) {
-            setStatus(stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species));
+            setStatus(notANumber(row.amount, stoichiometry::describe({stoichiometry::Failure::Kind::NotANumber, i}, m_species)));
             return false;
         }
         if (*read) {
@@ -342,7 +350,7 @@ void AmountsSection::show(const stoichiometry::Result& result, const std::vector
         answer->setCursorPosition(0);
         answer->setStyleSheet(result.limiting == i ? kLimitingStyle : QString());
     }
-    m_limiting->setText(result.limiting ? m_species[*result.limiting].formula : QString::fromUtf8(kNoLimiting));
+    m_limiting->setText(result.limiting ? m_species[*result.limiting].formula : QCoreApplication::translate("AmountsSection", kNoLimiting));
     showPercentYield(result, displays);
     m_workingText = stoichiometry::working(result, m_species, amounts, displays);
     if (m_showWorking->isChecked())
@@ -359,7 +367,7 @@ void AmountsSection::showPercentYield(const stoichiometry::Result& result, const
     m_actualUnit->setText(stoichiometry::unitSymbol(display.unit));
     const auto read = readBox(m_actualYield);
     if (!read) {
-        setStatus(stoichiometry::actualYieldNotANumber());
+        setStatus(notANumber(m_actualYield, stoichiometry::actualYieldNotANumber()));
         return;
     }
     if (!*read)

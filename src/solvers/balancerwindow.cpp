@@ -21,19 +21,19 @@ constexpr int kResultLength = 4 * int(equation::kMaxLength);
 
 // In reading order, which is also the order the Tab key follows.
 const ControlSpec kControls[] = {
-    {.name = "lblEquation", .kind = Kind::Label, .text = "Unbalanced equation:", .rect = {120, 120, 4935, 255}, .font = kCaptionFont,
+    {.name = "lblEquation", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("BalancerWindow", "Unbalanced equation:"), .rect = {120, 120, 4935, 255}, .font = kCaptionFont,
      .foreground = kBlue},
-    {.name = "txtEquation", .kind = Kind::TextBox, .rect = {120, 390, 6960, 315}, .accessibleName = "Unbalanced equation",
+    {.name = "txtEquation", .kind = Kind::TextBox, .rect = {120, 390, 6960, 315}, .accessibleName = QT_TRANSLATE_NOOP("BalancerWindow", "Unbalanced equation"),
      .maxLength = int(equation::kMaxLength)},
     {.name = "lblHint", .kind = Kind::Label,
-     .text = "For example: Cu + O2 -> Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. "
-             "Coefficients you type are worked out afresh.",
+     .text = QT_TRANSLATE_NOOP("BalancerWindow", "For example: Cu + O2 -> Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. "
+             "Coefficients you type are worked out afresh."),
      .rect = {120, 765, 6960, 435}, .font = kHintFont},
-    {.name = "cmdBalance", .kind = Kind::Button, .text = "Balance", .rect = {120, 1260, 1575, 375}},
-    {.name = "cmdClose", .kind = Kind::Button, .text = "Close", .rect = {5505, 1260, 1575, 375}},
-    {.name = "lblResult", .kind = Kind::Label, .text = "Balanced equation:", .rect = {120, 1755, 4935, 255}, .font = kCaptionFont,
+    {.name = "cmdBalance", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("BalancerWindow", "Balance"), .rect = {120, 1260, 1575, 375}},
+    {.name = "cmdClose", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("BalancerWindow", "Close"), .rect = {5505, 1260, 1575, 375}},
+    {.name = "lblResult", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("BalancerWindow", "Balanced equation:"), .rect = {120, 1755, 4935, 255}, .font = kCaptionFont,
      .foreground = kBlue},
-    {.name = "txtResult", .kind = Kind::TextBox, .rect = {120, 2025, 6960, 315}, .accessibleName = "Balanced equation",
+    {.name = "txtResult", .kind = Kind::TextBox, .rect = {120, 2025, 6960, 315}, .accessibleName = QT_TRANSLATE_NOOP("BalancerWindow", "Balanced equation"),
      .maxLength = kResultLength},
 };
 
@@ -43,7 +43,7 @@ BalancerWindow::BalancerWindow(services::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
 {
-    const controls::ControlSet set = controls::build(this, kControls);
+    const controls::ControlSet set = controls::build(this, kControls, "BalancerWindow");
     m_equation = set.get<QLineEdit>(QStringLiteral("txtEquation"));
     m_result = set.get<QLineEdit>(QStringLiteral("txtResult"));
     // The result is the program's answer: it can be selected and copied, not edited.

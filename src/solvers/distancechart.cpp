@@ -128,7 +128,7 @@ void DistanceChartPicture::paintEvent(QPaintEvent*)
 DistanceChartWindow::DistanceChartWindow(QWidget* parent)
     : QWidget(parent)
 {
-    const controls::ControlSet set = controls::build(this, kControls);
+    const controls::ControlSet set = controls::build(this, kControls, "DistanceChart");
     auto* chart = new DistanceChartPicture(this);
     chart->setGeometry(geometry::pixels(kChartBox));
     connect(set.get<QAbstractButton>(QStringLiteral("Image3")), &QAbstractButton::clicked, this, &DistanceChartWindow::pressOkClicked);

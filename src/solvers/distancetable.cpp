@@ -1,5 +1,7 @@
 #include "solvers/distancetable.h"
 
+#include <QCoreApplication>
+
 #include <QtGlobal>
 
 namespace solvers {
@@ -41,7 +43,7 @@ QString twoDecimals(std::int64_t millionths)
 
 DistanceChart distanceChart()
 {
-    DistanceChart chart{.title = QStringLiteral("Distance Conversion Chart"), .columns = {}};
+    DistanceChart chart{.title = QCoreApplication::translate("DistanceChart", "Distance Conversion Chart"), .columns = {}};
     for (const Conversion& conversion : kConversions) {
         ConversionColumn column{.heading = QLatin1String(conversion.heading), .rows = {}};
         for (const int count : kChartCounts)

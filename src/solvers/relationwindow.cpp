@@ -9,6 +9,8 @@
 #include "core/compounds/referencedb.h"
 #include "core/reactions/stoichiometry.h"
 
+#include <QLocale>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,11 +48,14 @@ struct WindowRow {
 const std::vector<WindowRow>& windowRows()
 {
     static const std::vector<WindowRow> rows = {
-        {{"gaslaw", "Ideal Gas Law", {kWidth, 3345}},
-         {{relations::Relation::IdealGas, "Ideal gas law", "Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.", 480}}},
-        {{"solutions", "Solutions: Molarity and Dilution", {kWidth, 5565}},
-         {{relations::Relation::Molarity, "Molarity", "Molarity: c = m ÷ (M·V). Leave one of m, V, c empty."},
-          {relations::Relation::Dilution, "Dilution", "Dilution: C1·V1 = C2·V2. Leave one box empty."}}},
+        {{"gaslaw", QT_TRANSLATE_NOOP("WindowTitle", "Ideal Gas Law"), {kWidth, 3345}},
+         {{relations::Relation::IdealGas, QT_TRANSLATE_NOOP("RelationWindow", "Ideal gas law"),
+           QT_TRANSLATE_NOOP("RelationWindow", "Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty."), 480}}},
+        {{"solutions", QT_TRANSLATE_NOOP("WindowTitle", "Solutions: Molarity and Dilution"), {kWidth, 5565}},
+         {{relations::Relation::Molarity, QT_TRANSLATE_NOOP("RelationWindow", "Molarity"),
+           QT_TRANSLATE_NOOP("RelationWindow", "Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.")},
+          {relations::Relation::Dilution, QT_TRANSLATE_NOOP("RelationWindow", "Dilution"),
+           QT_TRANSLATE_NOOP("RelationWindow", "Dilution: C1·V1 = C2·V2. Leave one box empty.")}}},
     };
     return rows;
 }
@@ -99,29 +104,29 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
     for (std::size_t s = 0; s < description->sections.size(); ++s) {
         const SectionRow& row = description->sections[s];
         Section section{.relation = row.relation};
-        QLabel* title = label(QString::fromUtf8(row.title), {120, top, kWidth - 240, row.titleHeight}, this, kTitleFont);
+        QLabel* title = label(QCoreApplication::translate("RelationWindow", row.title), {120, top, kWidth - 240, row.titleHeight}, this, kTitleFont);
         title->setWordWrap(true);
         title->setObjectName(QStringLiteral("lblRelation"));
         title->setProperty("index", int(s));
         controls::setForeground(title, kBlue);
         top += row.titleHeight + 75;
         if (row.relation == relations::Relation::Molarity) {
-            label(QStringLiteral("Formula of the solute"), {120, top + 30, kBoxLeft - 135, 255}, this);
+            label(QCoreApplication::translate("RelationWindow", "Formula of the solute"), {120, top + 30, kBoxLeft - 135, 255}, this);
             section.formula = new QLineEdit(this);
             section.formula->setObjectName(QStringLiteral("txtFormula"));
-            section.formula->setAccessibleName(QStringLiteral("Formula of the solute"));
+            section.formula->setAccessibleName(QCoreApplication::translate("RelationWindow", "Formula of the solute"));
             section.formula->setMaxLength(controls::kTextBoxLength);
             section.formula->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             section.molarMass = new QLabel(this);
             section.molarMass->setObjectName(QStringLiteral("lblMolarMass"));
-            section.molarMass->setAccessibleName(QStringLiteral("Molar mass of the solute"));
+            section.molarMass->setAccessibleName(QCoreApplication::translate("RelationWindow", "Molar mass of the solute"));
             section.molarMass->setGeometry(geometry::pixels(Twips{kUnitLeft, top + 30, kWidth - 120 - kUnitLeft, 255}));
             top += kLineHeight;
         }
         const std::vector<relations::Quantity>& quantities = relations::quantities(row.relation);
         for (const relations::Quantity& quantity : quantities) {
             const QString symbol = QString::fromUtf8(quantity.symbol);
-            const QString caption = QStringLiteral("%1 (%2)").arg(symbol, QString::fromUtf8(quantity.name));
+            const QString caption = QStringLiteral("%1 (%2)").arg(symbol, QCoreApplication::translate("Relations", quantity.name));
             label(caption, {120, top + 30, kBoxLeft - 135, 255}, this);
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("txt") + symbol);
@@ -130,7 +135,7 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
             box->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             auto* unit = new QComboBox(this);
             unit->setObjectName(QStringLiteral("cbo") + symbol);
-            unit->setAccessibleName(QStringLiteral("Unit of ") + symbol);
+            unit->setAccessibleName(QCoreApplication::translate("RelationWindow", "Unit of %1").arg(symbol));
             for (const relations::Unit& u : quantity.units)
                 unit->addItem(QString::fromUtf8(u.name));
             unit->setGeometry(geometry::pixels(Twips{kUnitLeft, top, 1335, 315}));
@@ -138,10 +143,10 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
             section.units.push_back(unit);
             top += kLineHeight;
         }
-        auto* calculate = new QPushButton(QStringLiteral("Calculate"), this);
+        auto* calculate = new QPushButton(QCoreApplication::translate("RelationWindow", "Calculate"), this);
         calculate->setObjectName(QStringLiteral("cmdCalculate"));
         calculate->setProperty("index", int(s));
-        calculate->setAccessibleName(QStringLiteral("Calculate ") + QString::fromUtf8(row.name));
+        calculate->setAccessibleName(QCoreApplication::translate("RelationWindow", "Calculate %1").arg(QCoreApplication::translate("RelationWindow", row.name)));
         calculate->setGeometry(geometry::pixels(Twips{120, top, 1335, 375}));
         top += 555;
         m_sections.push_back(std::move(section));
@@ -153,7 +158,7 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
     QLabel* help = label(relations::figuresRule(), {120, top, kWidth - 1710, 435}, this);
     help->setObjectName(QStringLiteral("lblHelp"));
     help->setWordWrap(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("RelationWindow", "Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(geometry::pixels(Twips{kWidth - 1455, top, 1335, 375}));
     connect(close, &QPushButton::clicked, this, [this] { window()->hide(); });
@@ -189,7 +194,9 @@ void RelationWindow::calculateClicked(Section& section)
         if (!box->text().trimmed().isEmpty() && !lastAnswer) {
             const std::optional<numbers::Measured> read = numbers::readMeasured(box->text());
             if (!read) {
-                m_dialogs.information(this, windowTitle(), relations::notANumber(section.relation, int(i)));
+                m_dialogs.information(this, windowTitle(),
+                                      numbers::ambiguityMessage(box->text(), QLocale().decimalPoint().front())
+                                          .value_or(relations::notANumber(section.relation, int(i))));
                 return;
             }
             entry.value = read->value;

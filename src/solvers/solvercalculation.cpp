@@ -1,5 +1,7 @@
 #include "solvers/solvercalculation.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace solvers {
@@ -35,9 +37,9 @@ QString failureMessage(Failure failure)
 {
     switch (failure) {
     case Failure::DivisionByZero:
-        return QStringLiteral("Division by zero");
+        return QCoreApplication::translate("SolverWindow", "Division by zero");
     case Failure::Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("SolverWindow", "Overflow");
     }
     return {};
 }

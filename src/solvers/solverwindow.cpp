@@ -18,7 +18,7 @@ SolverWindow::SolverWindow(const SolverDescription& description, services::Dialo
     , m_description(description)
     , m_dialogs(dialogs)
 {
-    const controls::ControlSet set = controls::build(this, description.controls);
+    const controls::ControlSet set = controls::build(this, description.controls, "SolverWindow");
     // Each formula label is one line of the formula: clipped at its box like the
     // design's labels, never broken in two ("= K" is a hair wider than its box in
     // the fonts that stand in for the design's).

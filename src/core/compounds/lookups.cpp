@@ -4,6 +4,7 @@
 #include "core/formula/formula.h"
 #include "core/text/quoting.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
@@ -50,7 +51,7 @@ MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol)
         return refdb::NoMatch{};
     const QVariant value = std::get<refdb::Found>(answer).value;
     if (value.isNull())
-        return refdb::Failure{QStringLiteral("The atomic mass stored for %1 is empty").arg(quoting::quoted(symbol)), refdb::kEmptyValue};
+        return refdb::Failure{QCoreApplication::translate("Lookups", "The atomic mass stored for %1 is empty").arg(quoting::quoted(symbol)), refdb::kEmptyValue};
     bool ok = false;
     // A REAL arrives as a double; a text must be a plain number in C notation.
     QLocale c = QLocale::c();
@@ -63,7 +64,7 @@ MassAnswer atomicMass(const refdb::ReferenceDb& db, const QString& symbol)
                         : stored.size() > kLongestNumber ? 0.0
                                                          : c.toDouble(stored.trimmed(), &ok);
     if (!ok)
-        return refdb::Failure{QStringLiteral("The atomic mass stored for %1 is not a number: %2")
+        return refdb::Failure{QCoreApplication::translate("Lookups", "The atomic mass stored for %1 is not a number: %2")
                                   .arg(quoting::quoted(symbol), quoting::quoted(stored)),
                               refdb::kNotANumber};
     return mass;
@@ -100,10 +101,10 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
 
 QString isomerList(const QString& formula, const QStringList& names)
 {
-    QStringList lines{QStringLiteral("%1 compounds have the formula %2:").arg(names.size()).arg(formula)};
+    QStringList lines{QCoreApplication::translate("Lookups", "%1 compounds have the formula %2:").arg(names.size()).arg(formula)};
     lines << names.mid(0, kIsomerListLimit);
     if (names.size() > kIsomerListLimit)
-        lines << QStringLiteral("\u2026 and %1 more").arg(names.size() - kIsomerListLimit);
+        lines << QCoreApplication::translate("Lookups", "\u2026 and %1 more").arg(names.size() - kIsomerListLimit);
     return lines.join(u'\n');
 }
 
@@ -114,7 +115,7 @@ refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text)
 
 QString searchFailureText(const QString& file, const refdb::Failure& failure)
 {
-    return QStringLiteral("The search could not read the file %1.\r\nDescription: %2\r\nNumber: %3")
+    return QCoreApplication::translate("Lookups", "The search could not read the file %1.\r\nDescription: %2\r\nNumber: %3")
         .arg(file, failure.description)
         .arg(failure.number);
 }

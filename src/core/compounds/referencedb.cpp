@@ -135,7 +135,7 @@ std::optional<QString> notAFile(const QString& path)
                        : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
                        : S_ISSOCK(info.st_mode)                          ? "a socket"
                                                                          : "not a plain file";
-    return QStringLiteral("%1 is %2, not a database file").arg(QDir::toNativeSeparators(path), QLatin1String(what));
+    return QCoreApplication::translate("ReferenceDb", "%1 is %2, not a database file").arg(QDir::toNativeSeparators(path), QLatin1String(what));
 }
 
 // True when the file's header says it is kept in write-ahead-log mode (bytes
@@ -206,7 +206,7 @@ std::optional<Failure> checkTable(QSqlDatabase& db, const QString& table, const 
     const QString type = query.value(0).toString();
     if (type == u"table")
         return std::nullopt;
-    return Failure{QStringLiteral("%1 in %2 is a %3, not a table").arg(table, file, type), kNotATable};
+    return Failure{QCoreApplication::translate("ReferenceDb", "%1 in %2 is a %3, not a table").arg(table, file, type), kNotATable};
 }
 
 // A failure of the engine, said in the user's terms when it is one of ours:
@@ -215,9 +215,9 @@ Failure explained(Failure failure, const QString& file, int timeLimitMs)
 {
     const std::int32_t primary = failure.number & 0xFF; // extended result codes keep the primary in the low byte
     if (primary == SQLITE_INTERRUPT)
-        return {QStringLiteral("Reading %1 took longer than %2 ms and was stopped").arg(file).arg(timeLimitMs), kTooSlow};
+        return {QCoreApplication::translate("ReferenceDb", "Reading %1 took longer than %2 ms and was stopped").arg(file).arg(timeLimitMs), kTooSlow};
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return {QStringLiteral("%1 is in use by another program; close it there and try again").arg(file), kInUse};
+        return {QCoreApplication::translate("ReferenceDb", "%1 is in use by another program; close it there and try again").arg(file), kInUse};
     return failure;
 }
 
@@ -228,7 +228,7 @@ template <class Result, class Ask>
 Result onConnection(const QString& path, const QString& table, int timeLimitMs, Ask&& ask)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return Failure{QStringLiteral("The SQLite driver of Qt SQL is not installed"), kDriverMissing};
+        return Failure{QCoreApplication::translate("ReferenceDb", "The SQLite driver of Qt SQL is not installed"), kDriverMissing};
     if (const std::optional<QString> what = notAFile(path))
         return Failure{*what, kNotAFile};
 
@@ -286,7 +286,7 @@ QString ReferenceDb::path(const QString& file) const
 Answer ReferenceDb::ask(const Question& question) const
 {
     if (!isPlainName(question.table) || !isPlainName(question.column) || !isPlainName(question.result))
-        return Failure{QStringLiteral("Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
+        return Failure{QCoreApplication::translate("ReferenceDb", "Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
     return onConnection<Answer>(path(question.file), question.table, m_timeLimitMs,
                                 [&](QSqlDatabase& db) { return askOpen(db, question); });
 }
@@ -294,7 +294,7 @@ Answer ReferenceDb::ask(const Question& question) const
 ListAnswer ReferenceDb::askPrefix(const PrefixQuestion& question) const
 {
     if (!isPlainName(question.table) || !isPlainName(question.column))
-        return Failure{QStringLiteral("Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
+        return Failure{QCoreApplication::translate("ReferenceDb", "Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
     if (question.limit <= 0)
         return QStringList{};
     return onConnection<ListAnswer>(path(question.file), question.table, m_timeLimitMs,
@@ -304,7 +304,7 @@ ListAnswer ReferenceDb::askPrefix(const PrefixQuestion& question) const
 ListAnswer ReferenceDb::askAll(const Question& question) const
 {
     if (!isPlainName(question.table) || !isPlainName(question.column) || !isPlainName(question.result))
-        return Failure{QStringLiteral("Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
+        return Failure{QCoreApplication::translate("ReferenceDb", "Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
     return onConnection<ListAnswer>(path(question.file), question.table, m_timeLimitMs,
                                     [&](QSqlDatabase& db) { return askAllOpen(db, question); });
 }

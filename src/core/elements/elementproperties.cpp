@@ -1,5 +1,7 @@
 #include "core/elements/elementproperties.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -75,13 +77,13 @@ int channel(Rgb colour, int shift)
 PropertyInfo propertyInfo(Property property)
 {
     switch (property) {
-    case Property::Electronegativity: return {"Electronegativity (Pauling)", ""};
-    case Property::CovalentRadius: return {"Covalent radius", "pm"};
-    case Property::IonisationEnergy: return {"First ionisation energy", "kJ/mol"};
-    case Property::Density: return {"Density", "g/cm³"};
-    case Property::MeltingPoint: return {"Melting point", "K"};
-    case Property::BoilingPoint: return {"Boiling point", "K"};
-    case Property::Discovery: return {"Year of discovery", ""};
+    case Property::Electronegativity: return {QT_TRANSLATE_NOOP("ElementProperty", "Electronegativity (Pauling)"), ""};
+    case Property::CovalentRadius: return {QT_TRANSLATE_NOOP("ElementProperty", "Covalent radius"), "pm"};
+    case Property::IonisationEnergy: return {QT_TRANSLATE_NOOP("ElementProperty", "First ionisation energy"), "kJ/mol"};
+    case Property::Density: return {QT_TRANSLATE_NOOP("ElementProperty", "Density"), "g/cm³"};
+    case Property::MeltingPoint: return {QT_TRANSLATE_NOOP("ElementProperty", "Melting point"), "K"};
+    case Property::BoilingPoint: return {QT_TRANSLATE_NOOP("ElementProperty", "Boiling point"), "K"};
+    case Property::Discovery: return {QT_TRANSLATE_NOOP("ElementProperty", "Year of discovery"), ""};
     }
     return {};
 }
@@ -102,14 +104,14 @@ std::string propertyValueText(Property property, int atomicNumber)
 {
     const Row* row = rowOf(atomicNumber);
     if (!row)
-        return "unknown";
+        return QT_TRANSLATE_NOOP("ElementValue", "unknown");
     const std::string_view written = field(*row, property);
     if (written == "unknown")
-        return "unknown";
+        return QT_TRANSLATE_NOOP("ElementValue", "unknown");
     if (written == "ancient")
-        return "known since antiquity";
+        return QT_TRANSLATE_NOOP("ElementValue", "known since antiquity");
     if (written == "none")
-        return "none (no solid at 101.325 kPa, liquid down to 0 K)";
+        return QT_TRANSLATE_NOOP("ElementValue", "none (no solid at 101.325 kPa, liquid down to 0 K)");
     std::string text(written);
     if (property == Property::Density && row->densityUnit == kGasPerLitre)
         return text + " g/L (gas at 0 °C and 101.325 kPa)";

@@ -2,6 +2,7 @@
 
 #include "core/text/quoting.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <vector>
@@ -177,35 +178,36 @@ QString reason(const ParseError& error)
     const QString piece = quoted(error.piece);
     switch (error.problem) {
     case Problem::Empty:
-        return QStringLiteral("no formula was entered.");
+        return QCoreApplication::translate("Formula", "no formula was entered.");
     case Problem::UnknownSymbol:
-        return piece + QStringLiteral(" is not an element symbol (a symbol is a capital letter, maybe followed by small letters).");
+        return QCoreApplication::translate("Formula", "%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).").arg(piece);
     case Problem::UnexpectedCharacter:
         if (isLower(error.piece.front()))
-            return piece + QStringLiteral(" cannot stand here: an element symbol starts with a capital letter.");
+            return QCoreApplication::translate("Formula", "%1 cannot stand here: an element symbol starts with a capital letter.").arg(piece);
         if (isDigit(error.piece.front()))
-            return piece + QStringLiteral(" cannot stand here: a count follows a symbol or a closing bracket.");
+            return QCoreApplication::translate("Formula", "%1 cannot stand here: a count follows a symbol or a closing bracket.").arg(piece);
         if (error.piece == u" ")
-            return QStringLiteral("a blank cannot stand in a formula.");
-        return piece + QStringLiteral(" cannot stand in a formula.");
+            return QCoreApplication::translate("Formula", "a blank cannot stand in a formula.");
+        return QCoreApplication::translate("Formula", "%1 cannot stand in a formula.").arg(piece);
     case Problem::ZeroCount:
-        return QStringLiteral("the count ") + piece + QStringLiteral(" is 0 or starts with 0.");
+        return QCoreApplication::translate("Formula", "the count %1 is 0 or starts with 0.").arg(piece);
     case Problem::CountTooLarge:
-        return QStringLiteral("at ") + piece + QStringLiteral(" the formula counts more than %1 atoms of one element.").arg(kMaxCount);
+        return QCoreApplication::translate("Formula", "at %1 the formula counts more than %2 atoms of one element.")
+            .arg(piece, QString::number(kMaxCount));
     case Problem::UnclosedGroup:
-        return piece + QStringLiteral(" is never closed.");
+        return QCoreApplication::translate("Formula", "%1 is never closed.").arg(piece);
     case Problem::UnopenedGroup:
-        return piece + QStringLiteral(" closes no parenthesis or bracket.");
+        return QCoreApplication::translate("Formula", "%1 closes no parenthesis or bracket.").arg(piece);
     case Problem::MismatchedGroup:
-        return piece + QStringLiteral(" does not match the bracket it closes.");
+        return QCoreApplication::translate("Formula", "%1 does not match the bracket it closes.").arg(piece);
     case Problem::EmptyGroup:
-        return QStringLiteral("the brackets closed by ") + piece + QStringLiteral(" hold nothing.");
+        return QCoreApplication::translate("Formula", "the brackets closed by %1 hold nothing.").arg(piece);
     case Problem::TooDeep:
-        return QStringLiteral("brackets are nested more than %1 deep.").arg(kMaxDepth);
+        return QCoreApplication::translate("Formula", "brackets are nested more than %1 deep.").arg(kMaxDepth);
     case Problem::MisplacedDot:
-        return QStringLiteral("the dot ") + piece + QStringLiteral(" must stand between two parts of a formula, as in CuSO4.5H2O.");
+        return QCoreApplication::translate("Formula", "the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.").arg(piece);
     case Problem::MultiplierAlone:
-        return QStringLiteral("the number ") + piece + QStringLiteral(" is not followed by a formula.");
+        return QCoreApplication::translate("Formula", "the number %1 is not followed by a formula.").arg(piece);
     }
     return {};
 }
@@ -253,11 +255,11 @@ std::optional<Composition> parse(QStringView text)
 QString describe(const ParseError& error, QStringView text)
 {
     if (error.problem == Problem::Empty)
-        return QStringLiteral("No formula was entered.");
+        return QCoreApplication::translate("Formula", "No formula was entered.");
     // Counted in characters as the user sees them, from 1.
     const qsizetype character = text.first(qMin(error.position, text.size())).toUcs4().size() + 1;
     // A long text is quoted only around the fault, so the message stays short.
-    return QStringLiteral("Character %1 of %2: %3").arg(character).arg(quoting::quoted(text, error.position), reason(error));
+    return QCoreApplication::translate("Formula", "Character %1 of %2: %3").arg(character).arg(quoting::quoted(text, error.position), reason(error));
 }
 
 QStringList hillOrder(const Composition& composition)

@@ -1,5 +1,6 @@
 #include "core/formula/formulamass.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace formulamass {
@@ -32,7 +33,7 @@ Outcome compute(const formula::Composition& composition, const MassLookup& looku
             return LookupFailed{symbol, *failure};
         const double atomicMass = std::get<double>(answer);
         if (!std::isfinite(atomicMass) || atomicMass <= 0) {
-            return LookupFailed{symbol, {QStringLiteral("The atomic mass stored for \"%1\" is not a positive number: %2")
+            return LookupFailed{symbol, {QCoreApplication::translate("FormulaMass", "The atomic mass stored for \"%1\" is not a positive number: %2")
                                              .arg(symbol).arg(atomicMass),
                                          refdb::kNotANumber}};
         }

@@ -2,6 +2,7 @@
 
 #include "core/text/quoting.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace formulamass {
@@ -29,16 +30,16 @@ std::array<QString, 4> cellTexts(const Share& share)
 QString describe(const Outcome& outcome, QStringView text, const QString& elementsFile)
 {
     if (const auto* error = std::get_if<formula::ParseError>(&outcome))
-        return QStringLiteral("The formula cannot be read.\r\n") + formula::describe(*error, text);
+        return QCoreApplication::translate("FormulaMass", "The formula cannot be read.\r\n%1").arg(formula::describe(*error, text));
     if (const auto* unknown = std::get_if<UnknownElement>(&outcome))
-        return QStringLiteral("The element \"%1\" has no atomic mass in %2, so the mass of %3 cannot be calculated.")
+        return QCoreApplication::translate("FormulaMass", "The element \"%1\" has no atomic mass in %2, so the mass of %3 cannot be calculated.")
             .arg(unknown->symbol, elementsFile, quoting::quoted(text));
     if (const auto* tooLarge = std::get_if<TooLarge>(&outcome))
-        return QStringLiteral("The mass of %1 is too large to calculate: the atomic mass of \"%2\" in %3, times its count, "
+        return QCoreApplication::translate("FormulaMass", "The mass of %1 is too large to calculate: the atomic mass of \"%2\" in %3, times its count, "
                               "goes beyond the largest number the calculator holds.")
             .arg(quoting::quoted(text), tooLarge->symbol, elementsFile);
     if (const auto* failed = std::get_if<LookupFailed>(&outcome))
-        return QStringLiteral("The atomic mass of \"%1\" could not be read from %2.\r\nDescription: %3\r\nNumber: %4")
+        return QCoreApplication::translate("FormulaMass", "The atomic mass of \"%1\" could not be read from %2.\r\nDescription: %3\r\nNumber: %4")
             .arg(failed->symbol, elementsFile, failed->failure.description)
             .arg(failed->failure.number);
     return {};

@@ -13,7 +13,11 @@
 namespace formulamass {
 
 // The composition table's column titles, left to right.
-inline constexpr std::array<const char*, 4> kColumnTitles = {"Element", "Count", "Mass (g/mol)", "% by Mass"};
+// Translated in the context "FormulaMass" where they are shown.
+inline constexpr std::array<const char*, 4> kColumnTitles = {
+    QT_TRANSLATE_NOOP("FormulaMass", "Element"), QT_TRANSLATE_NOOP("FormulaMass", "Count"),
+    //: g/mol: grams per mole
+    QT_TRANSLATE_NOOP("FormulaMass", "Mass (g/mol)"), QT_TRANSLATE_NOOP("FormulaMass", "% by Mass")};
 
 // A mass to the thousandth like the page's other results, in the user's
 // decimal separator: 58.43976928 -> "58.440".

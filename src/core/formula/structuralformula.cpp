@@ -1,5 +1,6 @@
 #include "core/formula/structuralformula.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace structure {
@@ -443,33 +444,33 @@ QString describe(const Refusal& refusal)
     const QString piece = u'"' + refusal.piece + u'"';
     switch (refusal.problem) {
     case Problem::Empty:
-        return QStringLiteral("No formula was entered.");
+        return QCoreApplication::translate("StructuralFormula", "No formula was entered.");
     case Problem::UnexpectedCharacter:
-        return piece + QStringLiteral(" cannot stand in a structural formula.");
+        return QCoreApplication::translate("StructuralFormula", "%1 cannot stand in a structural formula.").arg(piece);
     case Problem::NotInSkeleton:
-        return piece + QStringLiteral(" is not read as part of a structure (only C, H, N, O, S and the halogens are).");
+        return QCoreApplication::translate("StructuralFormula", "%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).").arg(piece);
     case Problem::CountOnChainAtom:
-        return piece + QStringLiteral(" counts atoms that bond more than once: how they join is not written.");
+        return QCoreApplication::translate("StructuralFormula", "%1 counts atoms that bond more than once: how they join is not written.").arg(piece);
     case Problem::TooManyBonds:
-        return piece + QStringLiteral(" gives an atom more bonds than its valence.");
+        return QCoreApplication::translate("StructuralFormula", "%1 gives an atom more bonds than its valence.").arg(piece);
     case Problem::FreeBond:
-        return piece + QStringLiteral(" leaves an atom with a bond to nothing.");
+        return QCoreApplication::translate("StructuralFormula", "%1 leaves an atom with a bond to nothing.").arg(piece);
     case Problem::SeveralMolecules:
-        return piece + QStringLiteral(" describes several molecules that no bond joins, not one compound.");
+        return QCoreApplication::translate("StructuralFormula", "%1 describes several molecules that no bond joins, not one compound.").arg(piece);
     case Problem::UnclosedGroup:
-        return piece + QStringLiteral(" is never closed.");
+        return QCoreApplication::translate("StructuralFormula", "%1 is never closed.").arg(piece);
     case Problem::UnopenedGroup:
-        return piece + QStringLiteral(" closes no parenthesis.");
+        return QCoreApplication::translate("StructuralFormula", "%1 closes no parenthesis.").arg(piece);
     case Problem::EmptyGroup:
-        return piece + QStringLiteral(" holds nothing.");
+        return QCoreApplication::translate("StructuralFormula", "%1 holds nothing.").arg(piece);
     case Problem::BondAtEdge:
-        return QStringLiteral("the bond ") + piece + QStringLiteral(" needs an atom on either side.");
+        return QCoreApplication::translate("StructuralFormula", "the bond %1 needs an atom on either side.").arg(piece);
     case Problem::TooLarge:
-        return piece + QStringLiteral(" describes more atoms than a structural formula is read for.");
+        return QCoreApplication::translate("StructuralFormula", "%1 describes more atoms than a structural formula is read for.").arg(piece);
     case Problem::NoCarbon:
-        return piece + QStringLiteral(" has no carbon: it is matched by its element counts.");
+        return QCoreApplication::translate("StructuralFormula", "%1 has no carbon: it is matched by its element counts.").arg(piece);
     case Problem::SulfurOxide:
-        return piece + QStringLiteral(" does not say how sulfur and oxygen are bonded.");
+        return QCoreApplication::translate("StructuralFormula", "%1 does not say how sulfur and oxygen are bonded.").arg(piece);
     }
     return {};
 }

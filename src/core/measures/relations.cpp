@@ -1,5 +1,6 @@
 #include "core/measures/relations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -46,21 +47,21 @@ Shape shapeOf(Relation relation)
 const std::vector<Quantity>& quantities(Relation relation)
 {
     static const std::vector<Quantity> gas = {
-        {"P", "pressure", {kKilopascal, kAtmosphere, kMillimetreMercury}},
-        {"V", "volume", {kLitre, kMillilitre, kCubicMetre}},
-        {"n", "amount of gas", {kMole}},
-        {"T", "temperature", {kKelvin, kCelsius}, true},
+        {"P", QT_TRANSLATE_NOOP("Relations", "pressure"), {kKilopascal, kAtmosphere, kMillimetreMercury}},
+        {"V", QT_TRANSLATE_NOOP("Relations", "volume"), {kLitre, kMillilitre, kCubicMetre}},
+        {"n", QT_TRANSLATE_NOOP("Relations", "amount of gas"), {kMole}},
+        {"T", QT_TRANSLATE_NOOP("Relations", "temperature"), {kKelvin, kCelsius}, true},
     };
     static const std::vector<Quantity> molarity = {
-        {"m", "mass of solute", {kGram}},
-        {"V", "volume of solution", {kMillilitre, kLitre}},
-        {"c", "molarity", {kMolar, kMillimolar}},
+        {"m", QT_TRANSLATE_NOOP("Relations", "mass of solute"), {kGram}},
+        {"V", QT_TRANSLATE_NOOP("Relations", "volume of solution"), {kMillilitre, kLitre}},
+        {"c", QT_TRANSLATE_NOOP("Relations", "molarity"), {kMolar, kMillimolar}},
     };
     static const std::vector<Quantity> dilution = {
-        {"C1", "concentration before dilution", {kMolar, kMillimolar}},
-        {"V1", "volume before dilution", {kMillilitre, kLitre}},
-        {"C2", "concentration after dilution", {kMolar, kMillimolar}},
-        {"V2", "volume after dilution", {kMillilitre, kLitre}},
+        {"C1", QT_TRANSLATE_NOOP("Relations", "concentration before dilution"), {kMolar, kMillimolar}},
+        {"V1", QT_TRANSLATE_NOOP("Relations", "volume before dilution"), {kMillilitre, kLitre}},
+        {"C2", QT_TRANSLATE_NOOP("Relations", "concentration after dilution"), {kMolar, kMillimolar}},
+        {"V2", QT_TRANSLATE_NOOP("Relations", "volume after dilution"), {kMillilitre, kLitre}},
     };
     switch (relation) {
     case Relation::IdealGas:
@@ -133,21 +134,21 @@ QString describe(Relation relation, const Failure& failure)
     const std::vector<Quantity>& qs = quantities(relation);
     const QString name = failure.quantity >= 0 && failure.quantity < int(qs.size())
                              ? QStringLiteral("%1 (%2)").arg(QString::fromUtf8(qs[failure.quantity].symbol),
-                                                             QString::fromUtf8(qs[failure.quantity].name))
+                                                             QCoreApplication::translate("Relations", qs[failure.quantity].name))
                              : QString();
     switch (failure.kind) {
     case Failure::Kind::NotOneUnknown:
-        return QStringLiteral("Fill in every box but one; the empty box is worked out.");
+        return QCoreApplication::translate("Relations", "Fill in every box but one; the empty box is worked out.");
     case Failure::Kind::Negative:
-        return QStringLiteral("The %1 is below zero. It must be zero or more.").arg(name);
+        return QCoreApplication::translate("Relations", "The %1 is below zero. It must be zero or more.").arg(name);
     case Failure::Kind::BelowAbsoluteZero:
-        return QStringLiteral("The %1 is below absolute zero (0 K, -273.15 °C).").arg(name);
+        return QCoreApplication::translate("Relations", "The %1 is below absolute zero (0 K, -273.15 °C).").arg(name);
     case Failure::Kind::DivisionByZero:
-        return QStringLiteral("Division by zero: the %1 is 0, so the empty box has no value.").arg(name);
+        return QCoreApplication::translate("Relations", "Division by zero: the %1 is 0, so the empty box has no value.").arg(name);
     case Failure::Kind::NoMolarMass:
-        return QStringLiteral("Type the formula of the solute, so that its molar mass is known.");
+        return QCoreApplication::translate("Relations", "Type the formula of the solute, so that its molar mass is known.");
     case Failure::Kind::TooLarge:
-        return QStringLiteral("The %1 goes beyond the largest number the calculator holds.").arg(name.isEmpty() ? QStringLiteral("result") : name);
+        return QCoreApplication::translate("Relations", "The %1 goes beyond the largest number the calculator holds.").arg(name.isEmpty() ? QCoreApplication::translate("Relations", "result") : name);
     }
     return {};
 }
@@ -155,13 +156,13 @@ QString describe(Relation relation, const Failure& failure)
 QString notANumber(Relation relation, int quantity)
 {
     const Quantity& q = quantities(relation).at(std::size_t(quantity));
-    return QStringLiteral("The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.")
-        .arg(QString::fromUtf8(q.symbol), QString::fromUtf8(q.name));
+    return QCoreApplication::translate("Relations", "The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.")
+        .arg(QString::fromUtf8(q.symbol), QCoreApplication::translate("Relations", q.name));
 }
 
 QString figuresRule()
 {
-    return QStringLiteral("The answer has the significant figures of the least precise value you give, at least 3.");
+    return QCoreApplication::translate("Relations", "The answer has the significant figures of the least precise value you give, at least 3.");
 }
 
 } // namespace relations

@@ -1,11 +1,12 @@
 #include "core/practice/practice.h"
 
+#include "core/elements/elementnames.h"
 #include "core/formula/formula.h"
 #include "core/namecard/namecard.h"
 #include "core/practice/tablemass.h"
+#include "core/text/language.h"
 
 #include <QCoreApplication>
-
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -35,12 +36,12 @@ Mark unreadable(const QString& message)
 
 Mark right(const Question& question)
 {
-    return {Verdict::Right, QStringLiteral("Right."), question.working};
+    return {Verdict::Right, QCoreApplication::translate("Marking", "Right."), question.working};
 }
 
 Mark wrong(const Question& question, const QString& why = {})
 {
-    QString message = QStringLiteral("Wrong. The answer is %1.").arg(question.answer);
+    QString message = QCoreApplication::translate("Marking", "Wrong. The answer is %1.").arg(question.answer);
     if (!why.isEmpty())
         message += QLatin1Char(' ') + why;
     return {Verdict::Wrong, message, question.working};
@@ -51,7 +52,7 @@ Mark markSymbol(const Question& question, const QString& typed)
     if (typed == question.answer)
         return right(question);
     if (typed.compare(question.answer, Qt::CaseInsensitive) == 0)
-        return wrong(question, QStringLiteral("A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide)."));
+        return wrong(question, QCoreApplication::translate("Marking", "A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide)."));
     return wrong(question);
 }
 
@@ -62,13 +63,13 @@ Mark markMolarMass(const Question& question, const QString& typed)
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = number.match(typed);
     if (!match.hasMatch())
-        return unreadable(QStringLiteral("Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
+        return unreadable(QCoreApplication::translate("Marking", "Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
     QString digits = match.captured(1);
     digits.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = digits.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return unreadable(QStringLiteral("Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
+        return unreadable(QCoreApplication::translate("Marking", "Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
     const double exact = massOf(compounds()[std::size_t(question.item)].formula).molarMass;
     const double tolerance = std::max(0.01, exact * 0.001);
     return std::abs(value - exact) <= tolerance ? right(question) : wrong(question);
@@ -78,7 +79,7 @@ Mark markCoefficients(const Question& question, const QString& typed)
 {
     const Reaction& reaction = reactions()[std::size_t(question.item)];
     const qsizetype wanted = reaction.species.size();
-    const QString howTo = QStringLiteral("Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).")
+    const QString howTo = QCoreApplication::translate("Marking", "Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).")
                               .arg(wanted)
                               .arg(QStringList(wanted, QStringLiteral("1")).join(QLatin1Char(' ')));
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
@@ -87,13 +88,13 @@ Mark markCoefficients(const Question& question, const QString& typed)
     std::vector<std::int64_t> given;
     for (const QString& part : parts) {
         if (!wholeNumber.match(part).hasMatch())
-            return unreadable(QStringLiteral("\"%1\" is not a whole number below a billion. %2").arg(part.left(20), howTo));
+            return unreadable(QCoreApplication::translate("Marking", "\"%1\" is not a whole number below a billion. %2").arg(part.left(20), howTo));
         given.push_back(part.toLongLong());
     }
     if (qsizetype(given.size()) != wanted)
-        return unreadable(QStringLiteral("This equation has %1 substances, you typed %2 numbers. %3").arg(wanted).arg(given.size()).arg(howTo));
+        return unreadable(QCoreApplication::translate("Marking", "This equation has %1 substances, you typed %2 numbers. %3").arg(wanted).arg(given.size()).arg(howTo));
     if (std::find(given.begin(), given.end(), 0) != given.end())
-        return wrong(question, QStringLiteral("Every substance takes part, so no coefficient is 0."));
+        return wrong(question, QCoreApplication::translate("Marking", "Every substance takes part, so no coefficient is 0."));
     // Every balancing of these equations is a whole multiple of the smallest one.
     const std::int64_t factor = given[0] / reaction.coefficients[0];
     bool multiple = given[0] % reaction.coefficients[0] == 0;
@@ -103,7 +104,7 @@ Mark markCoefficients(const Question& question, const QString& typed)
         return right(question);
     if (multiple)
         return {Verdict::NotLowestTerms,
-                QStringLiteral("Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.").arg(factor).arg(question.answer),
+                QCoreApplication::translate("Marking", "Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.").arg(factor).arg(question.answer),
                 question.working};
     return wrong(question);
 }
@@ -114,8 +115,8 @@ Mark markFormula(const Question& question, const QString& typed)
     const std::variant<formula::Composition, formula::ParseError> parsed = formula::parseWithError(typed);
     if (const auto* error = std::get_if<formula::ParseError>(&parsed)) {
         if (typed.compare(compound.formula, Qt::CaseInsensitive) == 0)
-            return wrong(question, QStringLiteral("Symbols start with a capital letter, then small letters."));
-        return unreadable(QStringLiteral("That is not a formula. ") + formula::describe(*error, typed));
+            return wrong(question, QCoreApplication::translate("Marking", "Symbols start with a capital letter, then small letters."));
+        return unreadable(QCoreApplication::translate("Marking", "That is not a formula. %1").arg(formula::describe(*error, typed)));
     }
     return formula::formulaKeyOf(typed) == formula::formulaKeyOf(compound.formula) ? right(question) : wrong(question);
 }
@@ -180,15 +181,19 @@ Mark markOrganicFormula(const Question& question, const QString& typed)
 Mark mark(const Question& question, QStringView typedText)
 {
     if (typedText.size() > kMaxAnswerLength)
-        return unreadable(QStringLiteral("That answer is too long: no answer here needs more than %1 characters.").arg(kMaxAnswerLength));
+        return unreadable(QCoreApplication::translate("Marking", "That answer is too long: no answer here needs more than %1 characters.").arg(kMaxAnswerLength));
     const QString typed = typedText.toString().simplified();
     if (typed.isEmpty())
-        return unreadable(QStringLiteral("Type an answer first."));
+        return unreadable(QCoreApplication::translate("Marking", "Type an answer first."));
     switch (question.form) {
     case Form::SymbolOfElement:
         return markSymbol(question, typed);
-    case Form::NameOfElement:
-        return markName(question, typed, {question.answer});
+    case Form::NameOfElement: {
+        // The English name is right in every language, the user's own too.
+        const int number = question.item + 1;
+        return markName(question, typed,
+                        {question.answer, elements::nameIn(number, QStringLiteral("en")), elements::nameIn(number, language::current())});
+    }
     case Form::MolarMass:
         return markMolarMass(question, typed);
     case Form::Coefficients:
@@ -209,7 +214,7 @@ Mark mark(const Question& question, QStringView typedText)
 
 QString markingRules()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("Marking",
         "How answers are marked:\n"
         "- Element symbols must be written with a capital letter and then small letters (Na, not na or NA): "
         "the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).\n"
@@ -235,7 +240,7 @@ Mark Round::answer(QStringView typed)
 {
     const Question* question = current();
     if (!question || m_answered)
-        return unreadable(QStringLiteral("Press Enter to go on."));
+        return unreadable(QCoreApplication::translate("Marking", "Press Enter to go on."));
     const Mark result = mark(*question, typed);
     if (result.counts()) {
         m_answered = true;

@@ -1,12 +1,15 @@
 #include "core/practice/practice.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
 #include "core/formula/formula.h"
 #include "core/formula/formulamass.h"
 #include "core/formula/formulamasstexts.h"
 #include "core/namecard/namecard.h"
 #include "core/practice/tablemass.h"
+#include "core/text/language.h"
 #include "core/reactions/equation.h"
+
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -126,18 +129,21 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::ElementSymbols: {
         const elements::ElementRecord& e = *elementsOf(group)[std::size_t(item)];
         q.item = e.atomicNumber - 1;
-        const QString name = text(e.name), symbol = text(e.symbol);
+        // The name in the user's language; in English the record's own.
+        const QString code = language::current();
+        const bool english = code == QLatin1String("en");
+        const QString name = english ? text(e.name) : elements::nameIn(e.atomicNumber, code), symbol = text(e.symbol);
         q.form = reverse ? Form::NameOfElement : Form::SymbolOfElement;
-        q.prompt = reverse ? QStringLiteral("Name of the element: %1").arg(symbol) : QStringLiteral("Symbol of the element: %1").arg(name);
+        q.prompt = reverse ? QCoreApplication::translate("Practice", "Name of the element: %1").arg(symbol) : QCoreApplication::translate("Practice", "Symbol of the element: %1").arg(name);
         q.answer = reverse ? name : symbol;
-        q.working = QStringLiteral("%1 is the symbol of %2, atomic number %3.").arg(symbol, name.toLower()).arg(e.atomicNumber);
+        q.working = QCoreApplication::translate("Practice", "%1 is the symbol of %2, atomic number %3.").arg(symbol, english ? name.toLower() : name).arg(e.atomicNumber);
         break;
     }
     case Exercise::MolarMass: {
         const Compound& c = compounds()[std::size_t(item)];
         const formulamass::Result result = massOf(c.formula);
         q.form = Form::MolarMass;
-        q.prompt = QStringLiteral("Molar mass of %1 (g/mol)").arg(c.formula);
+        q.prompt = QCoreApplication::translate("Practice", "Molar mass of %1 (g/mol)").arg(c.formula);
         q.answer = formulamass::molarMassText(result.molarMass);
         q.working = molarMassWorking(c.formula, result);
         break;
@@ -145,7 +151,7 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::Balancing: {
         const Reaction& r = reactions()[std::size_t(item)];
         q.form = Form::Coefficients;
-        q.prompt = QStringLiteral("Balance: %1 (%2 coefficients)").arg(r.equation).arg(r.species.size());
+        q.prompt = QCoreApplication::translate("Practice", "Balance: %1 (%2 coefficients)").arg(r.equation).arg(r.species.size());
         q.answer = numberTexts(r.coefficients).join(QLatin1Char(' '));
         q.working = balancingWorking(r);
         break;
@@ -153,17 +159,17 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::CompoundNames: {
         const Compound& c = compounds()[std::size_t(item)];
         q.form = reverse ? Form::NameOfCompound : Form::FormulaOfCompound;
-        q.prompt = reverse ? QStringLiteral("Name of the compound: %1").arg(c.formula) : QStringLiteral("Formula of: %1").arg(c.name);
+        q.prompt = reverse ? QCoreApplication::translate("Practice", "Name of the compound: %1").arg(c.formula) : QCoreApplication::translate("Practice", "Formula of: %1").arg(c.name);
         q.answer = reverse ? c.name : c.formula;
-        q.working = QStringLiteral("%1 is %2.").arg(c.formula, c.name.toLower());
+        q.working = QCoreApplication::translate("Practice", "%1 is %2.").arg(c.formula, c.name.toLower());
         break;
     }
     case Exercise::OrganicNames: {
         const OrganicCompound& c = organicCompounds()[std::size_t(item)];
         q.form = reverse ? Form::StructureOfName : Form::NameOfStructure;
         //: a practice question; %1 is a condensed structural formula
-        q.prompt = reverse ? QCoreApplication::translate("practice", "Give the formula of: %1").arg(c.name)
-                           : QCoreApplication::translate("practice", "Name the compound: %1").arg(c.condensed);
+        q.prompt = reverse ? QCoreApplication::translate("Practice", "Give the formula of: %1").arg(c.name)
+                           : QCoreApplication::translate("Practice", "Name the compound: %1").arg(c.condensed);
         q.answer = reverse ? c.condensed : c.name;
         // The steps are the working: how the name comes about.
         q.working = c.steps.join(u' ');
@@ -224,15 +230,15 @@ QString exerciseTitle(Exercise exercise)
 {
     switch (exercise) {
     case Exercise::ElementSymbols:
-        return QStringLiteral("Element names and symbols");
+        return QCoreApplication::translate("Practice", "Element names and symbols");
     case Exercise::MolarMass:
-        return QStringLiteral("Molar mass of a formula");
+        return QCoreApplication::translate("Practice", "Molar mass of a formula");
     case Exercise::Balancing:
-        return QStringLiteral("Balancing equations");
+        return QCoreApplication::translate("Practice", "Balancing equations");
     case Exercise::CompoundNames:
-        return QStringLiteral("Compound names and formulas");
+        return QCoreApplication::translate("Practice", "Compound names and formulas");
     case Exercise::OrganicNames:
-        return QCoreApplication::translate("practice", "Name the compound / Give the formula");
+        return QCoreApplication::translate("Practice", "Name the compound / Give the formula");
     }
     return {};
 }
@@ -241,11 +247,11 @@ QString elementGroupTitle(ElementGroup group)
 {
     switch (group) {
     case ElementGroup::FirstTwenty:
-        return QStringLiteral("First 20 elements");
+        return QCoreApplication::translate("Practice", "First 20 elements");
     case ElementGroup::MainGroups:
-        return QStringLiteral("Main-group elements");
+        return QCoreApplication::translate("Practice", "Main-group elements");
     case ElementGroup::All:
-        return QStringLiteral("All elements");
+        return QCoreApplication::translate("Practice", "All elements");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "core/formula/formulamasstexts.h"
 #include "core/text/numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -22,12 +23,12 @@ struct UnitRow {
 };
 
 const UnitRow kUnitRows[] = {
-    {Unit::Grams, "g", "g", "grams"},
-    {Unit::Moles, "mol", "mol", "moles"},
-    {Unit::Particles, "particles", "particles", "particles (atoms, molecules or ions), 6.02214076E+23 per mole"},
-    {Unit::LitresStp, "L at STP", "L", "litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol"},
-    {Unit::LitresOneAtm, "L at 1 atm", "L", "litres of gas at 0 °C and 1 atm: 22.414 L/mol"},
-    {Unit::SolutionMillilitres, "mL of solution", "mL", "millilitres of a solution of the molarity given beside it"},
+    {Unit::Grams, "g", "g", QT_TRANSLATE_NOOP("Stoichiometry", "grams")},
+    {Unit::Moles, "mol", "mol", QT_TRANSLATE_NOOP("Stoichiometry", "moles")},
+    {Unit::Particles, QT_TRANSLATE_NOOP("Stoichiometry", "particles"), QT_TRANSLATE_NOOP("Stoichiometry", "particles"), QT_TRANSLATE_NOOP("Stoichiometry", "particles (atoms, molecules or ions), 6.02214076E+23 per mole")},
+    {Unit::LitresStp, QT_TRANSLATE_NOOP("Stoichiometry", "L at STP"), "L", QT_TRANSLATE_NOOP("Stoichiometry", "litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol")},
+    {Unit::LitresOneAtm, QT_TRANSLATE_NOOP("Stoichiometry", "L at 1 atm"), "L", QT_TRANSLATE_NOOP("Stoichiometry", "litres of gas at 0 °C and 1 atm: 22.414 L/mol")},
+    {Unit::SolutionMillilitres, QT_TRANSLATE_NOOP("Stoichiometry", "mL of solution"), "mL", QT_TRANSLATE_NOOP("Stoichiometry", "millilitres of a solution of the molarity given beside it")},
 };
 
 const UnitRow& rowOf(Unit unit)
@@ -63,13 +64,13 @@ QString toMolesStep(const Amount& amount, double molarMass, double moles, int co
     case Unit::Moles:
         return QStringLiteral("n = %1").arg(n);
     case Unit::Particles:
-        return QStringLiteral("n = N ÷ NA = %1 ÷ %2 /mol = %3").arg(given, numbers::formatGeneral(kAvogadro), n);
+        return QCoreApplication::translate("Stoichiometry", "n = N ÷ NA = %1 ÷ %2 /mol = %3").arg(given, numbers::formatGeneral(kAvogadro), n);
     case Unit::LitresStp:
     case Unit::LitresOneAtm:
-        return QStringLiteral("n = V ÷ Vm = %1 L ÷ %2 L/mol = %3")
+        return QCoreApplication::translate("Stoichiometry", "n = V ÷ Vm = %1 L ÷ %2 L/mol = %3")
             .arg(given, numbers::formatGeneral(amount.unit == Unit::LitresStp ? kLitresAtStp : kLitresAtOneAtm), n);
     case Unit::SolutionMillilitres:
-        return QStringLiteral("n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3").arg(figures(amount.molarity, count), given, n);
+        return QCoreApplication::translate("Stoichiometry", "n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3").arg(figures(amount.molarity, count), given, n);
     }
     return {};
 }
@@ -86,13 +87,13 @@ QString fromMolesStep(double moles, const Display& display, double molarMass, in
     case Unit::Grams:
         return QStringLiteral("m = n × M = %1 × %2 = %3").arg(n, formulamass::molarMassText(molarMass), result);
     case Unit::Particles:
-        return QStringLiteral("N = n × NA = %1 × %2 /mol = %3").arg(n, numbers::formatGeneral(kAvogadro), result);
+        return QCoreApplication::translate("Stoichiometry", "N = n × NA = %1 × %2 /mol = %3").arg(n, numbers::formatGeneral(kAvogadro), result);
     case Unit::LitresStp:
     case Unit::LitresOneAtm:
-        return QStringLiteral("V = n × Vm = %1 × %2 L/mol = %3")
+        return QCoreApplication::translate("Stoichiometry", "V = n × Vm = %1 × %2 L/mol = %3")
             .arg(n, numbers::formatGeneral(display.unit == Unit::LitresStp ? kLitresAtStp : kLitresAtOneAtm), result);
     case Unit::SolutionMillilitres:
-        return QStringLiteral("V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3").arg(n, figures(display.molarity, count), result);
+        return QCoreApplication::translate("Stoichiometry", "V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3").arg(n, figures(display.molarity, count), result);
     case Unit::Moles:
         break;
     }
@@ -103,17 +104,17 @@ QString fromMolesStep(double moles, const Display& display, double molarMass, in
 
 QString unitName(Unit unit)
 {
-    return QString::fromUtf8(rowOf(unit).name);
+    return QCoreApplication::translate("Stoichiometry", rowOf(unit).name);
 }
 
 QString unitDescription(Unit unit)
 {
-    return QString::fromUtf8(rowOf(unit).description);
+    return QCoreApplication::translate("Stoichiometry", rowOf(unit).description);
 }
 
 QString unitSymbol(Unit unit)
 {
-    return QString::fromUtf8(rowOf(unit).symbol);
+    return QCoreApplication::translate("Stoichiometry", rowOf(unit).symbol);
 }
 
 std::variant<double, Failure::Kind> toMoles(const Amount& amount, double molarMass)
@@ -244,12 +245,12 @@ QString rowText(const Result& result, const std::vector<Species>& species, std::
     const double molarMass = species[row].molarMass;
     const QString amount = amountText(r.moles, display, molarMass, result.figures);
     if (!species[row].reactant)
-        return QStringLiteral("theoretical yield %1").arg(amount);
+        return QCoreApplication::translate("Stoichiometry", "theoretical yield %1").arg(amount);
     if (result.limiting == row)
-        return QStringLiteral("limiting: %1 used up").arg(amount);
+        return QCoreApplication::translate("Stoichiometry", "limiting: %1 used up").arg(amount);
     if (r.givenMoles && result.limiting)
-        return QStringLiteral("%1 used, %2 left over").arg(amount, amountText(r.leftMoles, display, molarMass, result.figures));
-    return QStringLiteral("%1 needed").arg(amount);
+        return QCoreApplication::translate("Stoichiometry", "%1 used, %2 left over").arg(amount, amountText(r.leftMoles, display, molarMass, result.figures));
+    return QCoreApplication::translate("Stoichiometry", "%1 needed").arg(amount);
 }
 
 std::optional<double> percentYield(double actualMoles, double theoreticalMoles)
@@ -267,7 +268,7 @@ QString working(const Result& result, const std::vector<Species>& species, const
 {
     const int count = result.figures;
     QStringList lines;
-    lines << QStringLiteral("1. Each amount given, in moles:");
+    lines << QCoreApplication::translate("Stoichiometry", "1. Each amount given, in moles:");
     for (std::size_t i = 0; i < species.size(); ++i)
         if (i < amounts.size() && amounts[i] && result.rows[i].givenMoles)
             lines << QStringLiteral("   %1: %2").arg(species[i].formula, toMolesStep(*amounts[i], species[i].molarMass, *result.rows[i].givenMoles, count));
@@ -275,42 +276,42 @@ QString working(const Result& result, const std::vector<Species>& species, const
     // The species whose amount sets how far the reaction runs.
     std::size_t basis = 0;
     if (result.limiting) {
-        lines << QStringLiteral("2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:");
+        lines << QCoreApplication::translate("Stoichiometry", "2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:");
         for (std::size_t i = 0; i < species.size(); ++i)
             if (species[i].reactant && result.rows[i].givenMoles)
-                lines << QStringLiteral("   %1: %2 mol ÷ %3 = %4 mol")
+                lines << QCoreApplication::translate("Stoichiometry", "   %1: %2 mol ÷ %3 = %4 mol")
                              .arg(species[i].formula, figures(*result.rows[i].givenMoles, count), species[i].coefficient,
                                   figures(*result.rows[i].givenMoles / coefficientOf(species[i]), count));
         basis = *result.limiting;
-        lines << QStringLiteral("   The limiting reagent is %1.").arg(species[basis].formula);
+        lines << QCoreApplication::translate("Stoichiometry", "   The limiting reagent is %1.").arg(species[basis].formula);
     } else {
         for (std::size_t i = 0; i < species.size(); ++i)
             if (result.rows[i].givenMoles && std::fabs(result.rows[i].moles - *result.rows[i].givenMoles)
                                                  <= 1e-12 * std::fabs(result.rows[i].moles))
                 basis = i;
-        lines << QStringLiteral("2. No reactant given: the reaction runs as far as %1 asks.").arg(species[basis].formula);
+        lines << QCoreApplication::translate("Stoichiometry", "2. No reactant given: the reaction runs as far as %1 asks.").arg(species[basis].formula);
     }
     const double basisMoles = result.rows[basis].moles;
-    lines << QStringLiteral("3. Mole ratios from the coefficients:");
+    lines << QCoreApplication::translate("Stoichiometry", "3. Mole ratios from the coefficients:");
     for (std::size_t i = 0; i < species.size(); ++i) {
         if (i == basis)
             continue;
-        lines << QStringLiteral("   %1: %2 mol %3 × %4/%5 = %6 mol %1")
+        lines << QCoreApplication::translate("Stoichiometry", "   %1: %2 mol %3 × %4/%5 = %6 mol %1")
                      .arg(species[i].formula, figures(basisMoles, count), species[basis].formula, species[i].coefficient,
                           species[basis].coefficient, figures(result.rows[i].moles, count));
     }
-    lines << QStringLiteral("4. Back to the units shown:");
+    lines << QCoreApplication::translate("Stoichiometry", "4. Back to the units shown:");
     for (std::size_t i = 0; i < species.size(); ++i) {
         const Display display = i < displays.size() ? displays[i] : Display{};
         const QString step = fromMolesStep(result.rows[i].moles, display, species[i].molarMass, count);
         if (!step.isEmpty())
             lines << QStringLiteral("   %1: %2").arg(species[i].formula, step);
         if (species[i].reactant && result.rows[i].givenMoles && result.limiting && i != *result.limiting)
-            lines << QStringLiteral("   %1 left over: %2 mol − %3 mol = %4")
+            lines << QCoreApplication::translate("Stoichiometry", "   %1 left over: %2 mol − %3 mol = %4")
                          .arg(species[i].formula, figures(*result.rows[i].givenMoles, count), figures(result.rows[i].moles, count),
                               amountText(result.rows[i].leftMoles, display, species[i].molarMass, count));
     }
-    lines << QStringLiteral("Results are rounded to %1 significant figures.").arg(count);
+    lines << QCoreApplication::translate("Stoichiometry", "Results are rounded to %1 significant figures.").arg(count);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -319,40 +320,40 @@ QString describe(const Failure& failure, const std::vector<Species>& species)
     const QString formula = failure.row < species.size() ? species[failure.row].formula : QString();
     switch (failure.kind) {
     case Failure::Kind::NothingGiven:
-        return QStringLiteral("Enter an amount for at least one species.");
+        return QCoreApplication::translate("Stoichiometry", "Enter an amount for at least one species.");
     case Failure::Kind::NotANumber:
-        return QStringLiteral("The amount of %1 is not a number. Type digits with a full stop for the decimal point, "
+        return QCoreApplication::translate("Stoichiometry", "The amount of %1 is not a number. Type digits with a full stop for the decimal point, "
                               "such as 10.0 or 2.5E-3.").arg(formula);
     case Failure::Kind::Negative:
-        return QStringLiteral("The amount of %1 is below zero. An amount or a molarity is zero or more.").arg(formula);
+        return QCoreApplication::translate("Stoichiometry", "The amount of %1 is below zero. An amount or a molarity is zero or more.").arg(formula);
     case Failure::Kind::NoMolarMass:
-        return QStringLiteral("%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.").arg(formula);
+        return QCoreApplication::translate("Stoichiometry", "%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.").arg(formula);
     case Failure::Kind::NoMolarity:
-        return QStringLiteral("Millilitres of a solution of %1 need its molarity (mol/L), above zero.").arg(formula);
+        return QCoreApplication::translate("Stoichiometry", "Millilitres of a solution of %1 need its molarity (mol/L), above zero.").arg(formula);
     case Failure::Kind::TooLarge:
-        return QStringLiteral("The amounts for %1 go beyond the largest number the calculator holds.").arg(formula);
+        return QCoreApplication::translate("Stoichiometry", "The amounts for %1 go beyond the largest number the calculator holds.").arg(formula);
     }
     return {};
 }
 
 QString actualYieldNotANumber()
 {
-    return QStringLiteral("The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.");
+    return QCoreApplication::translate("Stoichiometry", "The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.");
 }
 
 QString noPercentYield(const QString& formula)
 {
-    return QStringLiteral("The theoretical yield of %1 is zero, so no percent yield follows.").arg(formula);
+    return QCoreApplication::translate("Stoichiometry", "The theoretical yield of %1 is zero, so no percent yield follows.").arg(formula);
 }
 
 QString productAmountsIgnored()
 {
-    return QStringLiteral("Amounts typed for products are not used while reactants have amounts: the reactants decide.");
+    return QCoreApplication::translate("Stoichiometry", "Amounts typed for products are not used while reactants have amounts: the reactants decide.");
 }
 
 QString figuresRule()
 {
-    return QStringLiteral("Results have the significant figures of the least precise amount you give, at least %1. "
+    return QCoreApplication::translate("Stoichiometry", "Results have the significant figures of the least precise amount you give, at least %1. "
                           "STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.")
         .arg(kMinimumFigures);
 }

@@ -1,5 +1,6 @@
 #include "core/text/numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -165,9 +166,47 @@ std::optional<std::int16_t> toQuantity(QStringView text)
     return static_cast<std::int16_t>(rounded);
 }
 
-std::optional<Measured> readMeasured(QStringView text)
+std::optional<QString> withFullStop(QStringView text, QChar userDecimal)
+{
+    const qsizetype commas = text.count(u',');
+    if (commas == 0)
+        return text.toString();
+    // A comma is a decimal sign only for a user who writes decimals with one,
+    // and only as the one separator of the number: "1.234,5" and "1,234,5"
+    // could be read with or without thousands marks, so they are not read.
+    if (userDecimal != u',' || commas > 1 || text.contains(u'.'))
+        return std::nullopt;
+    QString converted = text.toString();
+    converted.replace(u',', u'.');
+    return converted;
+}
+
+std::optional<QString> ambiguityMessage(QStringView text, QChar userDecimal)
 {
     const QStringView trimmed = text.trimmed();
+    if (!trimmed.contains(u','))
+        return std::nullopt;
+    if (userDecimal == u',' && !withFullStop(trimmed, userDecimal))
+        return QCoreApplication::translate("Numbers",
+                                           "\"%1\" holds more than one comma or full stop, so it is not clear which is the decimal "
+                                           "sign. Type the number without thousands separators, with one comma or one full stop "
+                                           "for the decimals, such as 2,5 or 2.5.")
+            .arg(trimmed.toString());
+    if (userDecimal != u',')
+        return QCoreApplication::translate("Numbers",
+                                           "\"%1\" holds a comma: type the number without thousands separators, with a full stop "
+                                           "for the decimals, such as 1234.5.")
+            .arg(trimmed.toString());
+    return std::nullopt;
+}
+
+std::optional<Measured> readMeasured(QStringView text)
+{
+    // The user's decimal comma reads as a full stop; an ambiguous text is no number.
+    const std::optional<QString> plain = withFullStop(text.trimmed(), QLocale().decimalPoint().front());
+    if (!plain)
+        return std::nullopt;
+    const QStringView trimmed = *plain;
     qsizetype i = 0;
     const qsizetype n = trimmed.size();
     if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))

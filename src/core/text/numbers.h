@@ -40,9 +40,23 @@ struct Measured {
     int figures = 0;
 };
 
+// `text` with the decimal comma of a user who writes decimals with one
+// (`userDecimal` ',', as German, French and Spanish do) turned into a full
+// stop: "2,5" -> "2.5". The full stop is read as the decimal sign in every
+// language. No value for a text that holds a comma and a full stop or more
+// than one comma ("1.234,5", "1,234,5": with or without thousands marks, it
+// could mean two numbers), nor for any comma when the user's decimal sign is
+// the full stop ("1,234" is 1234 to an English reader, 1.234 to a German one).
+// Thousands separators are never read.
+std::optional<QString> withFullStop(QStringView text, QChar userDecimal);
+
+// The message that says why a text with a comma is not read as a number, as
+// withFullStop() refuses it; no value when the comma is not the reason.
+std::optional<QString> ambiguityMessage(QStringView text, QChar userDecimal);
+
 // The whole text (blanks around it allowed) as a number: optional sign,
-// digits with at most one full stop, optional exponent (E, optional sign,
-// digits). No value for anything else, empty text included, nor for a number
+// digits with at most one full stop (or the user's decimal comma, see
+// withFullStop()), optional exponent (E, optional sign, digits). No value for anything else, empty text included, nor for a number
 // beyond the range of a double. Significant figures count from the first
 // non-zero digit to the last digit; the zeros that end a whole number without
 // a point do not count ("100" has 1, "100." and "1.00E2" have 3); a zero

@@ -1,0 +1,30 @@
+# The program's translations: translations/vorelle_<code>.ts, written by
+# translators in Qt Linguist, compiled by lrelease into .qm files that are
+# built into the program as resources (":/i18n/vorelle_<code>.qm"); the
+# command line and the windows load them through core/text/language.
+# `cmake --build <build> --target update_translations` runs lupdate over every
+# source of the program and brings the .ts files up to date (dropping texts
+# the code no longer has, so none stays obsolete).
+find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+
+set(VORELLE_LANGUAGES de fr es)
+set(VORELLE_TS_FILES)
+foreach(code IN LISTS VORELLE_LANGUAGES)
+    list(APPEND VORELLE_TS_FILES "${PROJECT_SOURCE_DIR}/translations/vorelle_${code}.ts")
+endforeach()
+
+# Every source a user-visible text can come from: the core, the windows and
+# the command line.
+file(GLOB_RECURSE VORELLE_TRANSLATED_SOURCES CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
+
+# Compiled into the windows' library, which the program and the window tests
+# link, so a test can switch languages as the program does.
+qt_add_translations(vorelle-ui
+    TS_FILES ${VORELLE_TS_FILES}
+    SOURCES ${VORELLE_TRANSLATED_SOURCES}
+    INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/src"
+    RESOURCE_PREFIX /i18n
+    LUPDATE_OPTIONS -no-obsolete -locations none
+    LRELEASE_OPTIONS -silent
+    OUTPUT_TARGETS translation_resource_targets)

@@ -1,0 +1,99 @@
+#include "app/languagechoice.h"
+
+#include "app/chemistrymain.h"
+#include "app/forms.h"
+#include "common/controls.h"
+#include "core/text/language.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+
+namespace app {
+namespace {
+
+constexpr const char* kSettingKey = "language";
+constexpr const char* kSystemDefault = "system";
+
+// The entries of View → Language. Each language is named in itself, so a
+// user who cannot read the current one still finds their own.
+struct LanguageEntry {
+    const char* code;
+    const char* name;
+};
+constexpr LanguageEntry kEntries[] = {
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Français"},
+    {"es", "Español"},
+};
+
+QSettings settings()
+{
+    // INI text in $XDG_CONFIG_HOME (~/.config)/vorelle/vorelle.conf.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vorelle"), QStringLiteral("vorelle"));
+}
+
+QString remembered()
+{
+    return settings().value(QLatin1String(kSettingKey), QLatin1String(kSystemDefault)).toString();
+}
+
+QString languageFor(const QString& choice)
+{
+    if (choice == QLatin1String(kSystemDefault) || choice.isEmpty())
+        return language::choose(QLocale::system().uiLanguages());
+    return language::choose({choice});
+}
+
+} // namespace
+
+void startInChosenLanguage()
+{
+    language::apply(languageFor(remembered()));
+}
+
+void retranslateOpenWindows(Forms& forms)
+{
+    controls::retranslate();
+    forms.retranslateTitles();
+    if (auto* main = qobject_cast<ChemistryMain*>(forms.isLoaded(QString::fromLatin1(ChemistryMain::kKind))
+                                                      ? forms.instance(QString::fromLatin1(ChemistryMain::kKind))
+                                                      : nullptr))
+        main->retranslate();
+}
+
+void addLanguageMenu(QMenu* view, Forms& forms)
+{
+    if (view->findChild<QMenu*>(QStringLiteral("mnuLanguage")))
+        return;
+    QMenu* menu = view->addMenu(QCoreApplication::translate("LanguageMenu", "Language"));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = remembered();
+    const auto add = [&](const QString& code, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QStringLiteral("mnuLanguage_") + code);
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu, [code, &forms, menu] {
+            QSettings store = settings();
+            store.setValue(QLatin1String(kSettingKey), code);
+            const QString before = language::current();
+            if (language::apply(languageFor(code)) != before)
+                retranslateOpenWindows(forms);
+            menu->setTitle(QCoreApplication::translate("LanguageMenu", "Language"));
+            if (QAction* system = menu->findChild<QAction*>(QStringLiteral("mnuLanguage_system")))
+                system->setText(QCoreApplication::translate("LanguageMenu", "System default"));
+        });
+    };
+    add(QString::fromLatin1(kSystemDefault), QCoreApplication::translate("LanguageMenu", "System default"));
+    menu->addSeparator();
+    for (const LanguageEntry& entry : kEntries)
+        add(QString::fromLatin1(entry.code), QString::fromUtf8(entry.name));
+}
+
+} // namespace app

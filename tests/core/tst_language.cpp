@@ -1,0 +1,322 @@
+#include "core/elements/elementnames.h"
+#include "core/elements/elements.h"
+#include "core/elements/elementtexts.h"
+#include "core/text/language.h"
+#include "core/text/numbers.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSet>
+#include <QTranslator>
+
+#include <string>
+
+namespace {
+
+// A translator that knows a few words, as a .qm file would.
+class WordTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QByteArray key = QByteArray(context) + '|' + source;
+        static const QHash<QByteArray, QString> words{
+            {"ElementPanel|Phase:", QStringLiteral("Aggregatzustand:")},
+            {"ElementValue|gas", QStringLiteral("gasförmig")},
+            {"ElementValue|soild", QStringLiteral("fest")},
+            {"ElementPanel|Element Name:", QStringLiteral("Name:")},
+            {"ElementPanel|Melting Point:", QStringLiteral("Schmelzpunkt:")},
+        };
+        return words.value(key);
+    }
+};
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The rows of a tab-separated table without its comment lines.
+QList<QStringList> tableRows(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QStringList> rows;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (!line.startsWith(u'#') && !line.isEmpty())
+            rows << line.split(u'\t');
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choose_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German desktop") << QStringList{"de-DE", "en-US"} << "de";
+        QTest::newRow("Swiss French") << QStringList{"fr_CH.UTF-8"} << "fr";
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << "es";
+        QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
+        QTest::newRow("unknown then German") << QStringList{"nl-NL", "de"} << "de";
+        QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";
+        QTest::newRow("nothing") << QStringList{} << "en";
+        QTest::newRow("modifier") << QStringList{"de_DE@euro"} << "de";
+        QTest::newRow("upper case") << QStringList{"ES"} << "es";
+    }
+    void choose()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, code);
+        QCOMPARE(language::choose(preferred), code);
+    }
+
+    void environment_data()
+    {
+        QTest::addColumn<QByteArray>("languageList");
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("LANG") << QByteArray() << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "de";
+        QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray() << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE.UTF-8") << "fr";
+        QTest::newRow("LC_ALL over both") << QByteArray() << QByteArray("es_ES.UTF-8") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE") << "es";
+        QTest::newRow("LANGUAGE list first") << QByteArray("nl:fr:de") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "fr";
+        QTest::newRow("C locale ignores LANGUAGE") << QByteArray("de") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << "en";
+        QTest::newRow("POSIX") << QByteArray() << QByteArray("POSIX") << QByteArray() << QByteArray("de_DE") << "en";
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "en";
+    }
+    void environment()
+    {
+        QFETCH(QByteArray, languageList);
+        QFETCH(QByteArray, all);
+        QFETCH(QByteArray, messages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, code);
+        const QList<QPair<const char*, QByteArray>> variables{
+            {"LANGUAGE", languageList}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}};
+        QList<QPair<const char*, QByteArray>> saved;
+        for (const auto& [name, value] : variables) {
+            saved.append({name, qgetenv(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        const QString chosen = language::choose(language::fromEnvironment());
+        for (const auto& [name, value] : saved) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        QCOMPARE(chosen, code);
+    }
+
+    // The core alone has no translation files: asking for German loads
+    // nothing and the program goes on in English.
+    void withoutTranslationFilesStaysEnglish()
+    {
+        QCOMPARE(language::apply(QStringLiteral("de")), QStringLiteral("en"));
+        QCOMPARE(language::current(), QStringLiteral("en"));
+        QCOMPARE(language::apply(QStringLiteral("xx")), QStringLiteral("en"));
+    }
+
+    // Without a translator every record line is shown exactly as stored.
+    void recordLinesUnchangedInEnglish()
+    {
+        for (const elements::ElementRecord& record : elements::records()) {
+            const elements::PanelTexts panel = elements::panelTexts(record);
+            for (const std::string& row : panel.rows)
+                QCOMPARE(elements::shownLine(row), QString::fromStdString(row));
+            if (panel.halfLife)
+                QCOMPARE(elements::shownLine(*panel.halfLife), text(*panel.halfLife));
+        }
+    }
+
+    // Every label and value word of the records is marked for the
+    // translators: none is shown untranslated for want of a .ts entry.
+    void everyRecordWordIsMarked()
+    {
+        QSet<QString> labels, words;
+        for (const char* label : elements::lineLabels())
+            labels << QString::fromUtf8(label);
+        for (const char* word : elements::valueWords())
+            words << QString::fromUtf8(word);
+        const QSet<QString> wordLabels{"Classification:", "Phase:", "Color:", "Half Life:"};
+        for (const elements::ElementRecord& record : elements::records()) {
+            for (std::string_view line : {record.nameText, record.numberText, record.massText, record.classificationText,
+                                          record.phaseText, record.colourText, record.shellText, record.configurationText,
+                                          record.meltingText, record.boilingText}) {
+                const QString shown = text(line);
+                const qsizetype colon = shown.indexOf(u':');
+                QVERIFY2(colon > 0, qPrintable(shown));
+                const QString label = shown.left(colon + 1);
+                QVERIFY2(labels.contains(label), qPrintable(label));
+                const QString value = shown.mid(colon + 1).trimmed().isEmpty() ? QString() : shown.mid(colon + 1);
+                if (wordLabels.contains(label) && !value.isEmpty()) {
+                    qsizetype start = colon + 1;
+                    while (start < shown.size() && shown[start] == u' ')
+                        ++start;
+                    QVERIFY2(words.contains(shown.mid(start)), qPrintable(shown));
+                }
+            }
+        }
+    }
+
+    void recordLineTranslatedByParts()
+    {
+        WordTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString phase = elements::shownLine("Phase: gas");
+        const QString typo = elements::shownLine("Phase: soild");
+        const QString name = elements::shownLine("Element Name: Iron", QStringLiteral("Eisen"));
+        const QString melting = elements::shownLine("Melting Point: 1811 K(1538 °C, 2800 °F)");
+        const QString unknownLabel = elements::shownLine("Something: gas");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(phase, QStringLiteral("Aggregatzustand: gasförmig"));
+        QCOMPARE(typo, QStringLiteral("Aggregatzustand: fest"));
+        QCOMPARE(name, QStringLiteral("Name: Eisen"));
+        QCOMPARE(melting, QStringLiteral("Schmelzpunkt: 1811 K(1538 °C, 2800 °F)")); // figures are data
+        QCOMPARE(unknownLabel, QStringLiteral("Something: gas"));
+    }
+
+    // The names table: every element once, in order, with the records' own
+    // English names and a name in each language.
+    void namesTableIsComplete()
+    {
+        const auto names = elements::elementNames();
+        QCOMPARE(int(names.size()), 118);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const elements::ElementNames& row = names[i];
+            QCOMPARE(row.atomicNumber, int(i) + 1);
+            const elements::ElementRecord* record = elements::findByNumber(row.atomicNumber);
+            QVERIFY(record);
+            QCOMPARE(row.symbol, record->symbol);
+            QCOMPARE(row.english, record->name);
+            for (std::string_view translated : row.translated)
+                QVERIFY(!translated.empty());
+        }
+    }
+
+    // data/elementnames.tsv against an independent source, the names the
+    // KDE translators give in Kalzium (tests/data/element-names-kde.tsv, with
+    // its provenance). Letter case aside they agree, except where the KDE
+    // name is not the one the language's chemists recommend today; those
+    // differences are listed with the reason, and a listed one that no longer
+    // differs fails too, so the list stays true.
+    void namesAgreeWithIndependentSource()
+    {
+        const QList<QStringList> kde = tableRows(QStringLiteral(VORELLE_SOURCE_DIR "/tests/data/element-names-kde.tsv"));
+        QCOMPARE(kde.size(), 118);
+        // atomic number, language column (0 de, 1 fr, 2 es): our name, theirs, why
+        const QHash<QPair<int, int>, QString> known{
+            {{14, 0}, "Silicium: the spelling of IUPAC and the GDCh; Silizium is the everyday spelling"},
+            {{20, 0}, "Calcium: the chemical spelling; Kalzium the everyday one"},
+            {{27, 0}, "Cobalt: the chemical spelling; Kobalt the everyday one"},
+            {{83, 0}, "Bismut: the spelling of IUPAC and the GDCh since 1999; Bismuth is older"},
+            {{117, 0}, "Tenness: the German name the GDCh recommends (2016); KDE left the English one"},
+            {{61, 1}, "prométhium: the French name; Prométhéum is a misspelling"},
+            {{117, 1}, "tennesse: the French name (IUPAC, SCF 2016); KDE left the English one"},
+            {{85, 2}, "astato: the RAC/RSEQ spelling; ástato is an older accentuation"},
+        };
+        int compared = 0;
+        for (const QStringList& theirs : kde) {
+            QCOMPARE(theirs.size(), 6);
+            const int z = theirs[0].toInt();
+            const elements::ElementNames& ours = elements::elementNames()[std::size_t(z - 1)];
+            QCOMPARE(theirs[1], text(ours.symbol));
+            QCOMPARE(theirs[2], text(ours.english));
+            for (int language = 0; language < 3; ++language) {
+                const QString mine = text(ours.translated[std::size_t(language)]);
+                const bool same = mine.compare(theirs[3 + language], Qt::CaseInsensitive) == 0;
+                const bool listed = known.contains({z, language});
+                QVERIFY2(same != listed, qPrintable(QStringLiteral("%1 (%2): ours %3, KDE %4").arg(z).arg(language).arg(mine, theirs[3 + language])));
+                ++compared;
+            }
+        }
+        QCOMPARE(compared, 354);
+    }
+
+    void namesFindElements_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("English") << "Hydrogen" << 1;
+        QTest::newRow("German") << "Wasserstoff" << 1;
+        QTest::newRow("French, other case") << "Hydrogène" << 1;
+        QTest::newRow("Spanish") << "hidrógeno" << 1;
+        QTest::newRow("blanks around") << "  Eisen " << 26;
+        QTest::newRow("Spanish zinc") << "cinc" << 30;
+        QTest::newRow("French 118") << "oganesson" << 118;
+        QTest::newRow("not a name") << "Kryptonit" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("accent needed") << "hidrogeno" << 0;
+    }
+    void namesFindElements()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QCOMPARE(elements::numberByName(name), number);
+    }
+
+    void nameInLanguage()
+    {
+        QCOMPARE(elements::nameIn(8, QStringLiteral("de")), QStringLiteral("Sauerstoff"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("fr")), QStringLiteral("oxygène"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("es")), QStringLiteral("oxígeno"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("en")), QStringLiteral("Oxygen"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("it")), QStringLiteral("Oxygen"));
+        QCOMPARE(elements::nameIn(0, QStringLiteral("de")), QString());
+        QCOMPARE(elements::nameIn(119, QStringLiteral("de")), QString());
+    }
+
+    void decimalComma_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QChar>("userDecimal");
+        QTest::addColumn<QString>("read"); // empty: refused
+        QTest::newRow("German comma") << "2,5" << QChar(u',') << "2.5";
+        QTest::newRow("German full stop") << "2.5" << QChar(u',') << "2.5";
+        QTest::newRow("German 1,234 is a decimal") << "1,234" << QChar(u',') << "1.234";
+        QTest::newRow("German comma and full stop") << "1.234,5" << QChar(u',') << "";
+        QTest::newRow("German two commas") << "1,234,5" << QChar(u',') << "";
+        QTest::newRow("German exponent") << "2,5E-3" << QChar(u',') << "2.5E-3";
+        QTest::newRow("English comma refused") << "1,234" << QChar(u'.') << "";
+        QTest::newRow("English plain") << "1234.5" << QChar(u'.') << "1234.5";
+    }
+    void decimalComma()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QChar, userDecimal);
+        QFETCH(QString, read);
+        const std::optional<QString> converted = numbers::withFullStop(typed, userDecimal);
+        QCOMPARE(converted.value_or(QString()), read);
+        // A refused text always has a message that says why; a read one none.
+        QCOMPARE(numbers::ambiguityMessage(typed, userDecimal).has_value(), read.isEmpty());
+    }
+
+    void measuredReadsTheUsersComma()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const std::optional<numbers::Measured> comma = numbers::readMeasured(u"2,50");
+        const std::optional<numbers::Measured> mixed = numbers::readMeasured(u"1.234,5");
+        QLocale::setDefault(QLocale::c());
+        const std::optional<numbers::Measured> english = numbers::readMeasured(u"2,50");
+        QVERIFY(comma);
+        QCOMPARE(comma->value, 2.5);
+        QCOMPARE(comma->figures, 3);
+        QVERIFY(!mixed);
+        QVERIFY(!english);
+    }
+};
+
+VORELLE_TEST_CLASS(TestLanguage)
+#include "tst_language.moc"

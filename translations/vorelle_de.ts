@@ -1,0 +1,2875 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>About</name>
+    <message>
+        <source>This program is intended to serve as a reference and guide to solving chemical <byte value="xd"/>
+problems, but it is not intended to be used as replacement for actual studying. <byte value="xd"/>
+The author accepts no liability for decisions based on the <byte value="xd"/>
+information contained or generated with this program.<byte value="xd"/>
+</source>
+        <translation>Dieses Programm soll als Nachschlagewerk und Anleitung zum Lösen chemischer <byte value="xd"/>
+Aufgaben dienen, es ist aber nicht als Ersatz für echtes Lernen gedacht. <byte value="xd"/>
+Der Autor übernimmt keine Haftung für Entscheidungen, die auf den <byte value="xd"/>
+Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Vorelle</source>
+        <translation>Vorelle</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>The author of this program takes no reponsiblity for any usage of this program.</source>
+        <translation>Der Autor dieses Programms übernimmt keine Verantwortung für jegliche Nutzung dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Vorelle program icon</source>
+        <translation>Vorelle-Programmsymbol</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the author</source>
+        <translation>Schreibt eine E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Öffnet die Homepage des Herstellers</translation>
+    </message>
+</context>
+<context>
+    <name>AmountsSection</name>
+    <message>
+        <source>Amounts: type one or more; every other row follows.</source>
+        <translation>Mengen: eine oder mehrere eingeben; die anderen Zeilen folgen daraus.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Molarity (mol/L)</source>
+        <translation>Konz. (mol/L)</translation>
+    </message>
+    <message>
+        <source>Limiting reagent:</source>
+        <translation>Im Unterschuss:</translation>
+    </message>
+    <message>
+        <source>Limiting reagent</source>
+        <translation>Edukt im Unterschuss</translation>
+    </message>
+    <message>
+        <source>Amounts message</source>
+        <translation>Meldung zu den Mengen</translation>
+    </message>
+    <message>
+        <source>Actual yield of</source>
+        <translation>Ist-Ausbeute an</translation>
+    </message>
+    <message>
+        <source>Actual yield</source>
+        <translation>Tatsächliche Ausbeute</translation>
+    </message>
+    <message>
+        <source>Percent yield:</source>
+        <translation>Ausbeute in %:</translation>
+    </message>
+    <message>
+        <source>Percent yield</source>
+        <translation>Ausbeute in Prozent</translation>
+    </message>
+    <message>
+        <source>Amounts of the species</source>
+        <translation>Mengen der Stoffe</translation>
+    </message>
+    <message>
+        <source>Product of the actual yield</source>
+        <translation>Produkt der tatsächlichen Ausbeute</translation>
+    </message>
+    <message>
+        <source>Show working</source>
+        <translation>Rechenweg zeigen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>no molar mass</source>
+        <translation>keine molare Masse</translation>
+    </message>
+    <message>
+        <source>none: amounts of products only</source>
+        <translation>keines: nur Mengen von Produkten</translation>
+    </message>
+    <message>
+        <source>Reactant %1</source>
+        <translation>Edukt %1</translation>
+    </message>
+    <message>
+        <source>Product %1</source>
+        <translation>Produkt %1</translation>
+    </message>
+    <message>
+        <source>Amount of %1</source>
+        <translation>Menge von %1</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Einheit von %1</translation>
+    </message>
+    <message>
+        <source>Molarity of %1 in mol/L</source>
+        <translation>Konzentration von %1 in mol/L</translation>
+    </message>
+</context>
+<context>
+    <name>AromaticPicture</name>
+    <message>
+        <source>Hydrocarbon Reference Sheet</source>
+        <translation>Übersicht Kohlenwasserstoffe</translation>
+    </message>
+</context>
+<context>
+    <name>BalancerWindow</name>
+    <message>
+        <source>Unbalanced equation:</source>
+        <translation>Unausgeglichene Gleichung:</translation>
+    </message>
+    <message>
+        <source>Unbalanced equation</source>
+        <translation>Unausgeglichene Gleichung</translation>
+    </message>
+    <message>
+        <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
+        <translation>Zum Beispiel: Cu + O2 -&gt; Cu2O. Ladungen: Fe^3+, SO4^2-, e^-. Zustände wie (aq) dürfen folgen. Eingegebene Koeffizienten werden neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ausgleichen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Balanced equation:</source>
+        <translation>Ausgeglichene Gleichung:</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Ausgeglichene Gleichung</translation>
+    </message>
+</context>
+<context>
+    <name>ChemistryMain</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>Activates the Periodic Table</source>
+        <translation>Aktiviert das Periodensystem</translation>
+    </message>
+    <message>
+        <source>Aromatic Hydrocarbons</source>
+        <translation>Aromatische Kohlenwasserstoffe</translation>
+    </message>
+    <message>
+        <source>Shows drawings of aromatic hydrocarbons</source>
+        <translation>Zeigt Zeichnungen aromatischer Kohlenwasserstoffe</translation>
+    </message>
+    <message>
+        <source>Chem Equation Solvers</source>
+        <translation>Chemie-Rechner</translation>
+    </message>
+    <message>
+        <source>Chemistry Tutorials</source>
+        <translation>Chemie-Tutorials</translation>
+    </message>
+    <message>
+        <source>Compound Name Searcher</source>
+        <translation>Suche nach Verbindungsnamen</translation>
+    </message>
+    <message>
+        <source>Search for names of coupounds at the click of a button</source>
+        <translation>Namen von Verbindungen per Knopfdruck suchen</translation>
+    </message>
+    <message>
+        <source>Compound Symbol Searcher</source>
+        <translation>Suche nach Formeln</translation>
+    </message>
+    <message>
+        <source>Chemical Study Sheets</source>
+        <translation>Chemie-Lernblätter</translation>
+    </message>
+    <message>
+        <source>Opens the Chemical Study Sheets</source>
+        <translation>Öffnet die Chemie-Lernblätter</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Rechner für molare Masse</translation>
+    </message>
+    <message>
+        <source>Activates Molar Mass Calculator</source>
+        <translation>Aktiviert den Rechner für molare Masse</translation>
+    </message>
+    <message>
+        <source>Calculating Molar Weight</source>
+        <translation>Molare Masse berechnen</translation>
+    </message>
+    <message>
+        <source>Measurement Conversion</source>
+        <translation>Einheiten umrechnen</translation>
+    </message>
+    <message>
+        <source>Convert various units of measurement</source>
+        <translation>Verschiedene Maßeinheiten umrechnen</translation>
+    </message>
+    <message>
+        <source>Chemical Equation Solvers</source>
+        <translation>Chemische Rechner</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Support-Forum</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Practice and Worksheets…</source>
+        <translation>Übungen und Arbeitsblätter…</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>ColourViews</name>
+    <message>
+        <source>Legend: </source>
+        <translation>Legende: </translation>
+    </message>
+    <message>
+        <source>Colour scale: </source>
+        <translation>Farbskala: </translation>
+    </message>
+    <message>
+        <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
+        <translation>von %1 (dunkelviolett) über Blau und Grün bis %2 (gelb); grau: kein Wert bekannt</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>Kein Wert</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatur in Kelvin</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Phase at %1: </source>
+        <translation>Zustand bei %1: </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
+        <translation>Kein Element hat das Symbol, die Ordnungszahl oder den Namen „%1“.</translation>
+    </message>
+    <message>
+        <source>molar mass and composition by mass of each formula</source>
+        <translation>molare Masse und Massenanteile jeder Formel</translation>
+    </message>
+    <message>
+        <source>the equation balanced with the smallest whole coefficients</source>
+        <translation>die Gleichung, ausgeglichen mit den kleinsten ganzzahligen Koeffizienten</translation>
+    </message>
+    <message>
+        <source>the name of the compound with each formula</source>
+        <translation>der Name der Verbindung zu jeder Formel</translation>
+    </message>
+    <message>
+        <source>the formula of the compound with this name</source>
+        <translation>die Formel der Verbindung mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>an element&apos;s details as the periodic table shows them</source>
+        <translation>die Angaben zu einem Element, wie sie das Periodensystem zeigt</translation>
+    </message>
+    <message>
+        <source>vorelle: cannot write to standard output: %1
+</source>
+        <translation>vorelle: kann nicht in die Standardausgabe schreiben: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
+Vorelle, a study aid for school chemistry. Without a command it opens its windows;
+with one it prints the answer the windows give.
+
+Commands:
+</source>
+        <translation>Aufruf: vorelle [BEFEHL [--json] ARGUMENT...]
+Vorelle, eine Lernhilfe für Chemie in der Schule. Ohne Befehl öffnet es seine Fenster;
+mit einem Befehl gibt es die Antwort aus, die die Fenster geben.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer could not be written (standard output full or closed).
+</source>
+        <translation>
+Optionen:
+  --json      ein JSON-Objekt pro Antwort, eines pro Zeile (Schlüssel: siehe Handbuchseite)
+  -h, --help  diese Hilfe
+  --version   die Version des Programms
+  --          was folgt, ist ein Argument, auch wenn es mit „--“ beginnt
+
+Setzen Sie einen Namen oder eine Gleichung mit Leerzeichen oder „&gt;“ in Anführungszeichen: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Die Referenzdateien Elements.mdb, compoundnamedb.mdb und compoundsymboldb.mdb werden
+aus dem Ordner des Programms gelesen.
+
+Rückgabewert: 0 jede Frage beantwortet; 1 die Referenzdaten enthalten keine Antwort;
+2 Eingabe, die nicht gelesen werden kann, oder eine unverständliche Befehlszeile;
+3 eine Referenzdatei fehlt oder kann nicht gelesen werden;
+4 die Antwort konnte nicht geschrieben werden (Standardausgabe voll oder geschlossen).
+</translation>
+    </message>
+    <message>
+        <source>vorelle: %1
+Try &quot;vorelle --help&quot;.
+</source>
+        <translation>vorelle: %1
+Versuchen Sie „vorelle --help“.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompoundSearch</name>
+    <message>
+        <source>How to search:</source>
+        <translation>So suchen Sie:</translation>
+    </message>
+    <message>
+        <source>Search Results Here ---&gt;</source>
+        <translation>Suchergebnisse hier ---&gt;</translation>
+    </message>
+    <message>
+        <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
+        <translation>Geben Sie die Verbindung unten ins Suchfeld ein, z. B. CoCl2. Drücken Sie dann die Suchtaste. Ohne Treffer in der Datenbank schreiben Sie uns gern an </translation>
+    </message>
+    <message>
+        <source>Enter Search Here ---&gt;</source>
+        <translation>Suche hier eingeben ---&gt;</translation>
+    </message>
+    <message>
+        <source>Enter Search Here</source>
+        <translation>Suche hier eingeben</translation>
+    </message>
+    <message>
+        <source>Click here to search</source>
+        <translation>Hier klicken zum Suchen</translation>
+    </message>
+    <message>
+        <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
+        <translation>Geben Sie den Namen der Verbindung in das Suchfeld unten ein, zum Beispiel: Chromyl chloride. Drücken Sie dann die Suchtaste. Gibt es keinen Treffer in der Datenbank, schreiben Sie uns gern eine E-Mail an </translation>
+    </message>
+    <message>
+        <source>Name suggestions</source>
+        <translation>Namensvorschläge</translation>
+    </message>
+    <message>
+        <source>Compound search</source>
+        <translation>Verbindungssuche</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceChart</name>
+    <message>
+        <source>Distance Conversion Chart</source>
+        <translation>Umrechnungstabelle für Längen</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPanel</name>
+    <message>
+        <source>Element Name:</source>
+        <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Atomic Number:</source>
+        <translation>Ordnungszahl:</translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol):</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation>Atommasse (g/mol):</translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
+        <translation>Klassifizierung:</translation>
+    </message>
+    <message>
+        <source>Phase:</source>
+        <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Electrons per shell:</source>
+        <translation>Elektronen pro Schale:</translation>
+    </message>
+    <message>
+        <source>Electron Configuration:</source>
+        <translation>Elektronenkonfiguration:</translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation>Schmelzpunkt:</translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation>Siedepunkt:</translation>
+    </message>
+    <message>
+        <source>Half Life:</source>
+        <extracomment>of the element&apos;s most stable isotopes</extracomment>
+        <translation>Halbwertszeit:</translation>
+    </message>
+</context>
+<context>
+    <name>ElementProperty</name>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Elektronegativität (Pauling)</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Kovalenzradius</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Erste Ionisierungsenergie</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Jahr der Entdeckung</translation>
+    </message>
+</context>
+<context>
+    <name>ElementValue</name>
+    <message>
+        <source>unknown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>seit dem Altertum bekannt</translation>
+    </message>
+    <message>
+        <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
+        <translation>keiner (bei 101.325 kPa bis 0 K flüssig)</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Nichtmetall</translation>
+    </message>
+    <message>
+        <source>noble gases</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Edelgase</translation>
+    </message>
+    <message>
+        <source>Alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>alkaline earth metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>metalloids</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Halbmetalle</translation>
+    </message>
+    <message>
+        <source>nonmetals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Nonmetals, chalcogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Nichtmetalle, Chalkogene</translation>
+    </message>
+    <message>
+        <source>halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Halogene</translation>
+    </message>
+    <message>
+        <source>alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>andere Metalle</translation>
+    </message>
+    <message>
+        <source>transition metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>transition metals </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Übergangsmetalle </translation>
+    </message>
+    <message>
+        <source>presumably poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>vermutlich andere Metalle</translation>
+    </message>
+    <message>
+        <source>presumably halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>vermutlich Halogene</translation>
+    </message>
+    <message>
+        <source>lanthanides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>lanthanides </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Lanthanoide </translation>
+    </message>
+    <message>
+        <source>actinides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>soild</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>probably liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>wahrscheinlich flüssig</translation>
+    </message>
+    <message>
+        <source>presumably a solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>vermutlich fest</translation>
+    </message>
+    <message>
+        <source>presumably a gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>vermutlich gasförmig</translation>
+    </message>
+    <message>
+        <source>colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>silvery white/grey</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig weiß/grau</translation>
+    </message>
+    <message>
+        <source>white-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>weißgrau metallisch</translation>
+    </message>
+    <message>
+        <source>black-brown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>schwarzbraun</translation>
+    </message>
+    <message>
+        <source>black (graphite),colorless (diamond)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>schwarz (Graphit), farblos (Diamant)</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blassgelb</translation>
+    </message>
+    <message>
+        <source>silvery white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig weiß metallisch</translation>
+    </message>
+    <message>
+        <source>shiny gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>glänzend grau</translation>
+    </message>
+    <message>
+        <source>silvery</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig</translation>
+    </message>
+    <message>
+        <source>dark gray with a bluish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>dunkelgrau mit bläulichem Schimmer</translation>
+    </message>
+    <message>
+        <source>waxy white/ red/black/ colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>wachsweiß/ rot/schwarz/ farblos</translation>
+    </message>
+    <message>
+        <source>lemon yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>zitronengelb</translation>
+    </message>
+    <message>
+        <source>yellowish green</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gelbgrün</translation>
+    </message>
+    <message>
+        <source>silvery white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig weiß</translation>
+    </message>
+    <message>
+        <source>silvery gray-white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig grauweiß metallisch</translation>
+    </message>
+    <message>
+        <source>silver-gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbergraues Metall</translation>
+    </message>
+    <message>
+        <source>silvery metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig metallisch</translation>
+    </message>
+    <message>
+        <source>lustrous metallic with a grayish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metallisch glänzend, gräulicher Schimmer</translation>
+    </message>
+    <message>
+        <source>metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metallisch grau</translation>
+    </message>
+    <message>
+        <source>lustrous, metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>glänzend, metallisch</translation>
+    </message>
+    <message>
+        <source>metallic pinkish red</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metallisch rosarot</translation>
+    </message>
+    <message>
+        <source>bluish pale gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>bläulich blassgrau</translation>
+    </message>
+    <message>
+        <source>grayish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>grauweiß</translation>
+    </message>
+    <message>
+        <source>gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>grau metallisch</translation>
+    </message>
+    <message>
+        <source>gas/liquid: red-brown solid: metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>Gas/flüssig: rotbraun, fest: metallglänzend</translation>
+    </message>
+    <message>
+        <source>gray white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>grauweiß</translation>
+    </message>
+    <message>
+        <source>shiny gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>glänzend graues Metall</translation>
+    </message>
+    <message>
+        <source>lustrous white metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>glänzend weißes Metall</translation>
+    </message>
+    <message>
+        <source>silvery bluish-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig blaugrau metallisch</translation>
+    </message>
+    <message>
+        <source>silvery lustrous gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig glänzend grau</translation>
+    </message>
+    <message>
+        <source>violet-dark gray, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>violett-dunkelgrau, glänzend</translation>
+    </message>
+    <message>
+        <source>silvery gold</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig golden</translation>
+    </message>
+    <message>
+        <source>silvery gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbergrau</translation>
+    </message>
+    <message>
+        <source>gray steel</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>stahlgrau</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>graublau</translation>
+    </message>
+    <message>
+        <source>grayish white, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>grauweiß, glänzend</translation>
+    </message>
+    <message>
+        <source>silvery, blue cast</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig, bläulicher Schimmer</translation>
+    </message>
+    <message>
+        <source>metallic yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metallisch gelb</translation>
+    </message>
+    <message>
+        <source>bluish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>bläulich weiß</translation>
+    </message>
+    <message>
+        <source>lustrous silver</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>glänzend silbern</translation>
+    </message>
+    <message>
+        <source>metallic (presumed)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metallisch (vermutet)</translation>
+    </message>
+    <message>
+        <source>, probably silvery white or  gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>, wahrscheinlich silbrig weiß oder grau</translation>
+    </message>
+    <message>
+        <source>probably silvery white or metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>wohl silbrig weiß oder metallisch grau</translation>
+    </message>
+    <message>
+        <source>unknown, probably colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>unbekannt, wahrscheinlich farblos</translation>
+    </message>
+    <message>
+        <source>silvery white, yellowish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig weiß, gelblicher Schimmer</translation>
+    </message>
+    <message>
+        <source>metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metallisch</translation>
+    </message>
+    <message>
+        <source>silvery, often with black tarnish</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbrig, oft schwarz angelaufen</translation>
+    </message>
+    <message>
+        <source>bright, silvery metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>hell, silbrig metallisch glänzend</translation>
+    </message>
+    <message>
+        <source>silvery gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>silbergrau metallisch</translation>
+    </message>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>31P ist stabil (16 Neutronen), 32P = 14.28 d, 33P = 25.3 d </translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>Die meisten Radioisotope von Kupfer haben Halbwertszeiten von Minuten oder weniger; das langlebigste, 67Cu, hat eine Halbwertszeit von 61.8 Stunden</translation>
+    </message>
+    <message>
+        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>97Tc = 4.21 Mio. Jahre, 98Tc = 4.2 Mio. Jahre, 99Tc = 211,100 Jahre</translation>
+    </message>
+    <message>
+        <source>4×10 to the 14th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>4×10 hoch 14 Jahre</translation>
+    </message>
+    <message>
+        <source>It&apos;s half life is so long it is considered stable.</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>So lang, dass es als stabil gilt.</translation>
+    </message>
+    <message>
+        <source>209Bi = 2.01×10 to the 19th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>209Bi = 2.01×10 hoch 19 Jahre</translation>
+    </message>
+    <message>
+        <source>209Po = 124 years, 210Po = 138.4 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>209Po = 124 Jahre, 210Po = 138.4 Tage</translation>
+    </message>
+    <message>
+        <source>222Rn = 3.82 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>222Rn = 3.82 Tage</translation>
+    </message>
+    <message>
+        <source>223Fr = 22 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>223Fr = 22 Minuten</translation>
+    </message>
+    <message>
+        <source>226Ra = 1600 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>226Ra = 1600 Jahre</translation>
+    </message>
+    <message>
+        <source>48 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>48 Minuten</translation>
+    </message>
+    <message>
+        <source>268Db = about 1 day</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>268Db = etwa 1 Tag</translation>
+    </message>
+    <message>
+        <source>271Sg = about 2 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>271Sg = etwa 2 Minuten</translation>
+    </message>
+    <message>
+        <source>270Bh = about 1 minute</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>270Bh = etwa 1 Minute</translation>
+    </message>
+    <message>
+        <source>269Hs = about 10 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>269Hs = etwa 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>6 Sekunden</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>Isotope der Masse 279 und 281: 180 Millisekunden und 11.1 Sekunden</translation>
+    </message>
+    <message>
+        <source>280Rg = 3.6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>280Rg = 3.6 Sekunden</translation>
+    </message>
+    <message>
+        <source>285Cn = about 30 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>285Cn = etwa 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>284Nh = about 0.5 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>284Nh = etwa 0.5 Sekunden</translation>
+    </message>
+    <message>
+        <source>289Fl = about 2 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>289Fl = etwa 2 Sekunden</translation>
+    </message>
+    <message>
+        <source>288Mc = about 90 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>288Mc = etwa 90 Millisekunden</translation>
+    </message>
+    <message>
+        <source>293Lv = about 60 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>293Lv = etwa 60 Millisekunden</translation>
+    </message>
+    <message>
+        <source>294Ts = about 80 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>294Ts = etwa 80 Millisekunden</translation>
+    </message>
+    <message>
+        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>145Pm = 17.7 Jahre, 146Pm = 5.53 Jahre, 147Pm = 2.62 Jahre</translation>
+    </message>
+    <message>
+        <source>227Ac = 21.77 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>227Ac = 21.77 Jahre</translation>
+    </message>
+    <message>
+        <source>232Th = 14.05 billion years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>232Th = 14.05 Milliarden Jahre</translation>
+    </message>
+    <message>
+        <source>238U = 4.468 billion years, 235U = 704 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>238U = 4.468 Mrd. a, 235U = 704 Mio. a</translation>
+    </message>
+    <message>
+        <source>237Np = 2.14 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>237Np = 2.14 Millionen Jahre</translation>
+    </message>
+    <message>
+        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>239Pu: 24,110 Jahre. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa 80 Mio. Jahren</translation>
+    </message>
+    <message>
+        <source>243Am = 7370 years, 241Am = 432.2 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>243Am = 7370 Jahre, 241Am = 432.2 Jahre</translation>
+    </message>
+    <message>
+        <source>247Cm = 15.6 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>247Cm = 15.6 Millionen Jahre</translation>
+    </message>
+    <message>
+        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
+    </message>
+    <message>
+        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
+    </message>
+    <message>
+        <source>257Fm = 100.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>257Fm = 100.5 Tage</translation>
+    </message>
+    <message>
+        <source>258Md = 51.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>258Md = 51.5 Tage</translation>
+    </message>
+    <message>
+        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </translation>
+    </message>
+    <message>
+        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>266Lr = etwa 11 Stunden, 262Lr = 3.6 Stunden</translation>
+    </message>
+    <message>
+        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>Halbwertszeit: am stabilsten sind 247Bk = 1380 Jahre, 248Bk = &gt;9 Jahre, 249Bk = 330 Tage </translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>character %1</source>
+        <translation>Zeichen %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <translation>%1 bei %2 ist kein Elementsymbol: Symbole beginnen mit einem Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol.</source>
+        <translation>%1 bei %2 ist kein Elementsymbol.</translation>
+    </message>
+    <message>
+        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
+        <translation>Die Zahl %1 bei %2 muss auf ein Elementsymbol oder eine schließende Klammer folgen.</translation>
+    </message>
+    <message>
+        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <translation>Die Anzahl %1 bei %2 ist nicht erlaubt: Eine Anzahl ist eine ganze Zahl von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at %1 are nested too deeply.</source>
+        <translation>Die Klammern bei %1 sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
+        <translation>Zu &apos;%1&apos; bei %2 gibt es kein passendes &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The brackets at %1 hold nothing.</source>
+        <translation>Die Klammern bei %1 enthalten nichts.</translation>
+    </message>
+    <message>
+        <source>The dot at %1 stands inside brackets.</source>
+        <translation>Der Punkt bei %1 steht innerhalb von Klammern.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at %1.</source>
+        <translation>Vor dem Punkt bei %1 steht nichts.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot stand in a formula.</source>
+        <translation>%1 bei %2 darf nicht in einer Formel stehen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 is never closed.</source>
+        <translation>&apos;%1&apos; bei %2 wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at %1.</source>
+        <translation>Auf den Punkt bei %1 folgt nichts.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds no element symbol.</source>
+        <translation>%1 bei %2 enthält kein Elementsymbol.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds more atoms than can be counted.</source>
+        <translation>%1 bei %2 enthält mehr Atome, als gezählt werden können.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <translation>Die Ladung %1 bei %2 ist keine Ladung: Schreiben Sie ein Caret (^), eine Zahl, falls sie nicht 1 ist, und ein Vorzeichen, wie in ^2+ oder ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge.</source>
+        <translation>Die Ladung %1 bei %2 ist keine Ladung.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <translation>%1 bei %2 ist mehrdeutig: Schreiben Sie die Ladung nach einem Caret (^), wie in Fe^3+ oder SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is a number, not a species.</source>
+        <translation>%1 bei %2 ist eine Zahl, kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at %1.</source>
+        <translation>Vor dem Teilchen bei %1 stehen zwei Zahlen.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
+        <translation>%1 bei %2 enthält ein Leerzeichen: Schreiben Sie jedes Teilchen ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The charge at %1 has no formula before it.</source>
+        <translation>Vor der Ladung bei %1 steht keine Formel.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the arrow: write the reactants there.</source>
+        <translation>Vor dem Pfeil steht nichts: Schreiben Sie dort die Edukte hin.</translation>
+    </message>
+    <message>
+        <source>Nothing stands after the arrow: write the products there.</source>
+        <translation>Nach dem Pfeil steht nichts: Schreiben Sie dort die Produkte hin.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species before it.</source>
+        <translation>Vor dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species after it.</source>
+        <translation>Nach dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>The equation is longer than %1 characters.</source>
+        <translation>Die Gleichung ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
+        <translation>Geben Sie zuerst eine Gleichung ein, etwa Cu + O2 -&gt; Cu2O.</translation>
+    </message>
+    <message>
+        <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
+        <translation>Die Gleichung hat keinen Pfeil: Schreiben Sie die Edukte, dann -&gt;, dann die Produkte.</translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
+        <translation>Die Gleichung hat bei %1 einen zweiten Pfeil: Schreiben Sie eine Reaktion mit einem Pfeil.</translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
+        <translation>Diese Gleichung lässt sich nicht ausgleichen: Keine ganzzahligen Koeffizienten erhalten jedes Element und die Ladung, wenn jedes Teilchen an der Reaktion teilnimmt. Prüfen Sie die Formeln und die Ladungen.</translation>
+    </message>
+    <message>
+        <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
+        <translation>Diese Gleichung vermischt mehrere Reaktionen: Sie lässt sich auf mehr als eine unabhängige Weise ausgleichen. Schreiben Sie jede Reaktion als eigene Gleichung.</translation>
+    </message>
+    <message>
+        <source>The coefficients of this equation are too long to show.</source>
+        <translation>Die Koeffizienten dieser Gleichung sind zu lang für die Anzeige.</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>no formula was entered.</source>
+        <translation>es wurde keine Formel eingegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
+        <translation>%1 ist kein Elementsymbol (ein Symbol ist ein Großbuchstabe, eventuell gefolgt von Kleinbuchstaben).</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
+        <translation>%1 darf hier nicht stehen: Ein Elementsymbol beginnt mit einem Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
+        <translation>%1 darf hier nicht stehen: Eine Anzahl folgt auf ein Symbol oder eine schließende Klammer.</translation>
+    </message>
+    <message>
+        <source>a blank cannot stand in a formula.</source>
+        <translation>ein Leerzeichen darf nicht in einer Formel stehen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a formula.</source>
+        <translation>%1 darf nicht in einer Formel stehen.</translation>
+    </message>
+    <message>
+        <source>the count %1 is 0 or starts with 0.</source>
+        <translation>die Anzahl %1 ist 0 oder beginnt mit 0.</translation>
+    </message>
+    <message>
+        <source>at %1 the formula counts more than %2 atoms of one element.</source>
+        <translation>bei %1 zählt die Formel mehr als %2 Atome eines Elements.</translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation>%1 wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis or bracket.</source>
+        <translation>%1 schließt keine runde oder eckige Klammer.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the bracket it closes.</source>
+        <translation>%1 passt nicht zu der Klammer, die es schließt.</translation>
+    </message>
+    <message>
+        <source>the brackets closed by %1 hold nothing.</source>
+        <translation>die von %1 geschlossenen Klammern enthalten nichts.</translation>
+    </message>
+    <message>
+        <source>brackets are nested more than %1 deep.</source>
+        <translation>Klammern sind mehr als %1-fach verschachtelt.</translation>
+    </message>
+    <message>
+        <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
+        <translation>der Punkt %1 muss zwischen zwei Teilen einer Formel stehen, wie in CuSO4.5H2O.</translation>
+    </message>
+    <message>
+        <source>the number %1 is not followed by a formula.</source>
+        <translation>auf die Zahl %1 folgt keine Formel.</translation>
+    </message>
+    <message>
+        <source>No formula was entered.</source>
+        <translation>Es wurde keine Formel eingegeben.</translation>
+    </message>
+    <message>
+        <source>Character %1 of %2: %3</source>
+        <translation>Zeichen %1 von %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMass</name>
+    <message>
+        <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
+        <translation>Die für „%1“ gespeicherte Atommasse ist keine positive Zahl: %2</translation>
+    </message>
+    <message>
+        <source>The formula cannot be read.<byte value="xd"/>
+%1</source>
+        <translation>Die Formel kann nicht gelesen werden.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
+        <translation>Das Element „%1“ hat in %2 keine Atommasse, daher kann die Masse von %3 nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
+        <translation>Die Masse von %1 ist zu groß für die Berechnung: Die Atommasse von „%2“ in %3, mal ihrer Anzahl, übersteigt die größte Zahl, die der Rechner fassen kann.</translation>
+    </message>
+    <message>
+        <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
+Description: %3<byte value="xd"/>
+Number: %4</source>
+        <translation>Die Atommasse von „%1“ konnte nicht aus %2 gelesen werden.<byte value="xd"/>
+Beschreibung: %3<byte value="xd"/>
+Nummer: %4</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation>Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>% by Mass</source>
+        <translation>Massen-%</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMassSection</name>
+    <message>
+        <source>Enter a Formula</source>
+        <translation>Formel eingeben</translation>
+    </message>
+    <message>
+        <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
+        <translation>Bsp.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Calculate Formula Mass</source>
+        <translation>Formelmasse berechnen</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Formelmasse</translation>
+    </message>
+    <message>
+        <source>Formula Mass in g/mol</source>
+        <translation>Formelmasse in g/mol</translation>
+    </message>
+    <message>
+        <source>Composition by mass</source>
+        <translation>Massenanteile</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Rechner für molare Masse</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>Lookups</name>
+    <message>
+        <source>The atomic mass stored for %1 is empty</source>
+        <translation>Die für %1 gespeicherte Atommasse ist leer</translation>
+    </message>
+    <message>
+        <source>The atomic mass stored for %1 is not a number: %2</source>
+        <translation>Die für %1 gespeicherte Atommasse ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>%1 compounds have the formula %2:</source>
+        <translation>%1 Verbindungen haben die Formel %2:</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The search could not read the file %1.<byte value="xd"/>
+Description: %2<byte value="xd"/>
+Number: %3</source>
+        <translation>Die Suche konnte die Datei %1 nicht lesen.<byte value="xd"/>
+Beschreibung: %2<byte value="xd"/>
+Nummer: %3</translation>
+    </message>
+</context>
+<context>
+    <name>MainPages</name>
+    <message>
+        <source>To begin a tutorial, click on its button below.</source>
+        <translation>Um ein Tutorial zu beginnen, klicken Sie unten auf seine Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Some IONS you SHOULD remember</source>
+        <translation>Einige IONEN, die Sie sich MERKEN SOLLTEN</translation>
+    </message>
+    <message>
+        <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
+        <translation>SO42- ist Sulfat. (hier ohne Hoch-/Tiefstellung) SO42- bedeutet 4 Sauerstoffatome und 2 negative Ladungen</translation>
+    </message>
+    <message>
+        <source>NO3- is nitrate.</source>
+        <translation>NO3- ist Nitrat.</translation>
+    </message>
+    <message>
+        <source>Did you know?</source>
+        <translation>Schon gewusst?</translation>
+    </message>
+    <message>
+        <source>Positively charged ions are called cations</source>
+        <translation>Positiv geladene Ionen heißen Kationen</translation>
+    </message>
+    <message>
+        <source>Negatively charged ions are called anions</source>
+        <translation>Negativ geladene Ionen heißen Anionen</translation>
+    </message>
+    <message>
+        <source>Valency: The number of bonds an atom can form</source>
+        <translation>Wertigkeit: Zahl der Bindungen, die ein Atom eingeht</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>To start a study sheet click on one below to start.</source>
+        <translation>Um ein Lernblatt zu öffnen, klicken Sie unten auf eines.</translation>
+    </message>
+    <message>
+        <source>Avaliable Study Sheets</source>
+        <translation>Verfügbare Lernblätter</translation>
+    </message>
+    <message>
+        <source>List of Chemical Equations</source>
+        <translation>Liste chemischer Gleichungen</translation>
+    </message>
+    <message>
+        <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
+        <translation>Angenommen, Sie haben eine Verbindung und möchten den Prozentanteil eines bestimmten Elements wissen. Das geht hier.</translation>
+    </message>
+    <message>
+        <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
+        <translation>Bsp.: Wir haben C10 H16 O3 und möchten den Prozentanteil von C (Kohlenstoff) wissen.</translation>
+    </message>
+    <message>
+        <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
+        <translation>Zuerst müssen wir die molare Masse der gesamten Verbindung C10 H 16 O3 bestimmen. Mit dem Rechner für molare Masse in diesem Programm erhalten Sie die molare Masse jedes Elements; multiplizieren Sie sie mit der Anzahl seiner Atome.  </translation>
+    </message>
+    <message>
+        <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
+        <translation>Haben Sie die Masse aller Atome eines Elements in der Verbindung, teilen Sie sie durch die gesamte molare Masse und multiplizieren Sie mit 100. Unten ein Beispiel.</translation>
+    </message>
+    <message>
+        <source>Phases / States of Matter</source>
+        <translation>Phasen / Aggregatzustände</translation>
+    </message>
+    <message>
+        <source>How to balance Chemical Equations</source>
+        <translation>Gleichungen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Study Sheet of  Carboxylic Acids</source>
+        <translation>Lernblatt Carbonsäuren</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Aldehydes</source>
+        <translation>Lernblatt Aldehyde</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Alcohols</source>
+        <translation>Lernblatt Alkohole</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Ethers</source>
+        <translation>Lernblatt Ether</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Ketones</source>
+        <translation>Lernblatt Ketone</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Hydrocarbons</source>
+        <translation>Lernblatt Kohlenwasserstoffe</translation>
+    </message>
+    <message>
+        <source>Speed of Light to Wavelength and Frequency Relationship </source>
+        <translation>Lichtgeschwindigkeit, Wellenlänge und Frequenz </translation>
+    </message>
+    <message>
+        <source>Linear Momentum </source>
+        <translation>Impuls </translation>
+    </message>
+    <message>
+        <source>Charles&apos; Law</source>
+        <translation>Gesetz von Gay-Lussac</translation>
+    </message>
+    <message>
+        <source>Number of Moles</source>
+        <translation>Stoffmenge</translation>
+    </message>
+    <message>
+        <source>Electric Current </source>
+        <translation>Elektrische Stromstärke </translation>
+    </message>
+    <message>
+        <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
+        <translation>Umrechnung von Grad Celsius in Kelvin </translation>
+    </message>
+    <message>
+        <source>Balance a Chemical Equation</source>
+        <translation>Chemische Gleichung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation>Ideales Gasgesetz</translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation>Lösungen: Konzentration und Verdünnung</translation>
+    </message>
+</context>
+<context>
+    <name>Marking</name>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Falsch. Die Antwort ist %1.</translation>
+    </message>
+    <message>
+        <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
+        <translation>Ein Symbol besteht aus einem Großbuchstaben und dann Kleinbuchstaben (Co ist Cobalt, CO ist Kohlenstoffmonoxid).</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
+        <translation>Geben Sie die molare Masse als Zahl ein, etwa 58.44 (g/mol darf folgen).</translation>
+    </message>
+    <message>
+        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
+        <translation>Geben Sie %1 ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
+        <translation>„%1“ ist keine ganze Zahl unter einer Milliarde. %2</translation>
+    </message>
+    <message>
+        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
+        <translation>Diese Gleichung hat %1 Stoffe, Sie haben %2 Zahlen eingegeben. %3</translation>
+    </message>
+    <message>
+        <source>Every substance takes part, so no coefficient is 0.</source>
+        <translation>Jeder Stoff nimmt teil, also ist kein Koeffizient 0.</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
+        <translation>Ausgeglichen, aber nicht gekürzt: Teilen Sie durch %1, um %2 zu erhalten. Nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>Symbols start with a capital letter, then small letters.</source>
+        <translation>Symbole beginnen mit einem Großbuchstaben, dann folgen Kleinbuchstaben.</translation>
+    </message>
+    <message>
+        <source>That is not a formula. %1</source>
+        <translation>Das ist keine Formel. %1</translation>
+    </message>
+    <message>
+        <source>That answer is too long: no answer here needs more than %1 characters.</source>
+        <translation>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Type an answer first.</source>
+        <translation>Geben Sie zuerst eine Antwort ein.</translation>
+    </message>
+    <message>
+        <source>How answers are marked:
+- Element symbols must be written with a capital letter and then small letters (Na, not na or NA): the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).
+- Names are compared without regard to letter case and extra blanks; sulfur and sulphur, aluminium and aluminum, caesium and cesium are both right.
+- A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the program&apos;s atomic masses, so sums of atomic masses rounded to two decimals are right; &quot;g/mol&quot; may follow the number, and a comma may stand for the decimal point.
+- Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no number would be written). The smallest whole numbers are right, since a balanced equation is written with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as balanced but not in lowest terms, but it does not score.
+- A formula is right when it has the same atoms as the answer (H2O or OH2).
+- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
+Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
+        <translation>So werden Antworten bewertet:
+- Elementsymbole werden mit einem Großbuchstaben und dann Kleinbuchstaben geschrieben (Na, nicht na oder NA): Groß- und Kleinschreibung gehört zum Symbol (Co ist Cobalt, CO ist Kohlenstoffmonoxid).
+- Namen werden ohne Rücksicht auf Groß- und Kleinschreibung und zusätzliche Leerzeichen verglichen; sulfur und sulphur, aluminium und aluminum, caesium und cesium sind beide richtig.
+- Eine molare Masse ist richtig, wenn sie um höchstens 0.01 g/mol oder 0.1 % (je nachdem, was größer ist) von der Masse aus den Atommassen des Programms abweicht; Summen von Atommassen, auf zwei Dezimalstellen gerundet, sind also richtig. „g/mol“ darf auf die Zahl folgen, und ein Komma darf für den Dezimalpunkt stehen.
+- Koeffizienten: eine ganze Zahl für jeden Stoff, der Reihe nach, getrennt durch Leerzeichen (geben Sie 1 ein, wo keine Zahl geschrieben würde). Die kleinsten ganzen Zahlen sind richtig, da eine ausgeglichene Gleichung mit ihnen geschrieben wird. Ein ganzzahliges Vielfaches davon erhält jedes Atom und wird daher von einer falschen Antwort als „ausgeglichen, aber nicht gekürzt“ unterschieden, bringt aber keinen Punkt.
+- Eine Formel ist richtig, wenn sie dieselben Atome wie die Antwort hat (H2O oder OH2).
+- Eine leere Antwort oder Text, wo eine Zahl verlangt ist, wird nicht bewertet: Die Frage wartet auf eine richtige Eingabe.
+Enter beantwortet eine Frage; nochmals Enter geht zur nächsten. Eine Runde hat 10 Fragen.</translation>
+    </message>
+    <message>
+        <source>Press Enter to go on.</source>
+        <translation>Drücken Sie Enter, um weiterzumachen.</translation>
+    </message>
+</context>
+<context>
+    <name>MolarMassPage</name>
+    <message>
+        <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
+        <translation>Geben Sie das Element ein, dessen Masse Sie suchen, und im zweiten Textfeld die benötigte Anzahl. Das Ergebnis erscheint unten im Feld „Ergebnis“.</translation>
+    </message>
+    <message>
+        <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
+        <translation>Tipp: Wenn Sie im Periodensystem auf ein Element klicken, wird sein Symbol hier automatisch eingetragen.</translation>
+    </message>
+    <message>
+        <source>Enter Element Symbol</source>
+        <translation>Elementsymbol eingeben</translation>
+    </message>
+    <message>
+        <source>Element Name: Ex: He</source>
+        <translation>Elementname: Bsp.: He</translation>
+    </message>
+    <message>
+        <source>Enter Element Quantity</source>
+        <translation>Anzahl eingeben</translation>
+    </message>
+    <message>
+        <source>Quantity: 2</source>
+        <translation>Anzahl: 2</translation>
+    </message>
+    <message>
+        <source>Result in g/mol</source>
+        <translation>Ergebnis in g/mol</translation>
+    </message>
+    <message>
+        <source>Calculate Molar Mass</source>
+        <translation>Molare Masse berechnen</translation>
+    </message>
+    <message>
+        <source>Clear all text box fields</source>
+        <translation>Alle Textfelder leeren</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Rechner für molare Masse</translation>
+    </message>
+    <message>
+        <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
+A fraction is rounded to the nearest whole number.</source>
+        <translation>Bitte geben Sie die Anzahl als ganze Zahl von -32768 bis 32767 ein.<byte value="xd"/>
+Ein Bruch wird auf die nächste ganze Zahl gerundet.</translation>
+    </message>
+    <message>
+        <source>Error - Called from %1 Function - Extract_Mass</source>
+        <translation>Fehler - aufgerufen aus Funktion %1 - Extract_Mass</translation>
+    </message>
+    <message>
+        <source>Description: %1<byte value="xd"/>
+Number: %2</source>
+        <translation>Beschreibung: %1<byte value="xd"/>
+Nummer: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicPage</name>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogene</translation>
+    </message>
+    <message>
+        <source>Legend: Halogens</source>
+        <translation>Legende: Halogene</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nicht klassifiziert</translation>
+    </message>
+    <message>
+        <source>Legend: Unclassified</source>
+        <translation>Legende: Nicht klassifiziert</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halbmetalle</translation>
+    </message>
+    <message>
+        <source>Legend: Metalloids</source>
+        <translation>Legende: Halbmetalle</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Legend: Lanthanides</source>
+        <translation>Legende: Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation>Edelgase</translation>
+    </message>
+    <message>
+        <source>Legend: Noble gases</source>
+        <translation>Legende: Edelgase</translation>
+    </message>
+    <message>
+        <source>Other non-metals</source>
+        <translation>Übr. Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Legend: Other non-metals</source>
+        <translation>Legende: Übrige Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>Legend: Actinides</source>
+        <translation>Legende: Actinoide</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation>Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Legend: Non-metals</source>
+        <translation>Legende: Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>Legend: Alkali Metals</source>
+        <translation>Legende: Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>Übergangsmetall</translation>
+    </message>
+    <message>
+        <source>Legend: Transition metal</source>
+        <translation>Legende: Übergangsmetall</translation>
+    </message>
+    <message>
+        <source>Poor metals</source>
+        <translation>Andere Metalle</translation>
+    </message>
+    <message>
+        <source>Legend: Poor metals</source>
+        <translation>Legende: Andere Metalle</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation>Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>Legend: Alkaline earth metals</source>
+        <translation>Legende: Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>57- 71</source>
+        <translation>57- 71</translation>
+    </message>
+    <message>
+        <source>Lanthanides 57 to 71, listed below</source>
+        <translation>Lanthanoide 57 bis 71, unten aufgeführt</translation>
+    </message>
+    <message>
+        <source>89- 103</source>
+        <translation>89- 103</translation>
+    </message>
+    <message>
+        <source>Actinides 89 to 103, listed below</source>
+        <translation>Actinoide 89 bis 103, unten aufgeführt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>* Elements 57-71 are Lanthanides. </source>
+        <translation>* Die Elemente 57-71 sind Lanthanoide. </translation>
+    </message>
+    <message>
+        <source>* Elements 89-103 are Actinides.</source>
+        <translation>* Die Elemente 89-103 sind Actinoide.</translation>
+    </message>
+    <message>
+        <source>57-71</source>
+        <translation>57-71</translation>
+    </message>
+    <message>
+        <source>89-103</source>
+        <translation>89-103</translation>
+    </message>
+    <message>
+        <source>Details About The Element</source>
+        <translation>Details zum Element</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation>Schmelzpunkt:</translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation>Siedepunkt:</translation>
+    </message>
+    <message>
+        <source>Phase: </source>
+        <translation>Zustand: </translation>
+    </message>
+    <message>
+        <source>Atomic Number: </source>
+        <translation>Ordnungszahl: </translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol): </source>
+        <translation>Atommasse (g/mol): </translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <translation>Klassifizierung:</translation>
+    </message>
+    <message>
+        <source>Elections per shell:</source>
+        <translation>Elektronen pro Schale:</translation>
+    </message>
+    <message>
+        <source>Election Configuration:</source>
+        <translation>Elektronenkonfiguration:</translation>
+    </message>
+    <message>
+        <source>Half Life: </source>
+        <translation>Halbwertszeit: </translation>
+    </message>
+    <message>
+        <source>Periodic Table Color Legend: Color Coded.</source>
+        <translation>Farblegende des Periodensystems: nach Farben.</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by</source>
+        <translation>&amp;Färben nach</translation>
+    </message>
+    <message>
+        <source>Family (as designed)</source>
+        <translation>Elementfamilie (Standard)</translation>
+    </message>
+    <message>
+        <source>States at a temperature</source>
+        <translation>Aggregatzustand bei einer Temperatur</translation>
+    </message>
+    <message>
+        <source>Phase: %1 at %2</source>
+        <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
+        <translation>Zustand: %1 bei %2</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Name of the element: %1</source>
+        <translation>Name des Elements: %1</translation>
+    </message>
+    <message>
+        <source>Symbol of the element: %1</source>
+        <translation>Symbol des Elements: %1</translation>
+    </message>
+    <message>
+        <source>%1 is the symbol of %2, atomic number %3.</source>
+        <translation>%1 ist das Symbol von %2, Ordnungszahl %3.</translation>
+    </message>
+    <message>
+        <source>Molar mass of %1 (g/mol)</source>
+        <translation>Molare Masse von %1 (g/mol)</translation>
+    </message>
+    <message>
+        <source>Balance: %1 (%2 coefficients)</source>
+        <translation>Ausgleichen: %1 (%2 Koeffizienten)</translation>
+    </message>
+    <message>
+        <source>Name of the compound: %1</source>
+        <translation>Name der Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Formula of: %1</source>
+        <translation>Formel von: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Element names and symbols</source>
+        <translation>Elementnamen und -symbole</translation>
+    </message>
+    <message>
+        <source>Molar mass of a formula</source>
+        <translation>Molare Masse einer Formel</translation>
+    </message>
+    <message>
+        <source>Balancing equations</source>
+        <translation>Gleichungen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Compound names and formulas</source>
+        <translation>Namen und Formeln von Verbindungen</translation>
+    </message>
+    <message>
+        <source>First 20 elements</source>
+        <translation>Die ersten 20 Elemente</translation>
+    </message>
+    <message>
+        <source>Main-group elements</source>
+        <translation>Hauptgruppenelemente</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Elements:</source>
+        <translation>Elemente:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Neue Runde</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <translation>Ihre Antwort:</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Questions on a worksheet:</source>
+        <translation>Fragen pro Arbeitsblatt:</translation>
+    </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Arbeitsblatt drucken…</translation>
+    </message>
+    <message>
+        <source>How answers are marked</source>
+        <translation>So wird bewertet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Elements to practise</source>
+        <translation>Elemente zum Üben</translation>
+    </message>
+    <message>
+        <source>Questions on a worksheet</source>
+        <translation>Fragen pro Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Punkte: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Round over (seed %1)</source>
+        <translation>Runde beendet (Startwert %1)</translation>
+    </message>
+    <message>
+        <source>You scored %1 of %2.</source>
+        <translation>Sie haben %1 von %2 Punkten erreicht.</translation>
+    </message>
+    <message>
+        <source>Press Enter for a new round with the next seed.</source>
+        <translation>Drücken Sie Enter für eine neue Runde mit dem nächsten Startwert.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2 (seed %3)</source>
+        <translation>Frage %1 von %2 (Startwert %3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Enter.</source>
+        <translation>Geben Sie Ihre Antwort ein und drücken Sie Enter.</translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise.</source>
+        <translation>Wählen Sie mindestens eine Übung.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1.</source>
+        <translation>Das Arbeitsblatt konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
+        <translation>Das Arbeitsblatt (Startwert %1, %2 Fragen und die Lösungen) wurde in %3 gespeichert.</translation>
+    </message>
+    <message>
+        <source> No printer is set up on this computer, so it was not printed.</source>
+        <translation> Auf diesem Computer ist kein Drucker eingerichtet, daher wurde es nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source> Printing failed.</source>
+        <translation> Das Drucken ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source> It was sent to the printer.</source>
+        <translation> Es wurde an den Drucker gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDb</name>
+    <message>
+        <source>%1 is %2, not a database file</source>
+        <translation>%1 ist %2, keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a %3, not a table</source>
+        <translation>%1 in %2 ist vom Typ %3, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>Reading %1 took longer than %2 ms and was stopped</source>
+        <translation>Das Lesen von %1 dauerte länger als %2 ms und wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program; close it there and try again</source>
+        <translation>%1 wird von einem anderen Programm verwendet; schließen Sie es dort und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt SQL is not installed</source>
+        <translation>Der SQLite-Treiber von Qt SQL ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Invalid table or column name in a lookup of %1</source>
+        <translation>Ungültiger Tabellen- oder Spaltenname bei einer Abfrage von %1</translation>
+    </message>
+</context>
+<context>
+    <name>RelationWindow</name>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formel des gelösten Stoffs</translation>
+    </message>
+    <message>
+        <source>Molar mass of the solute</source>
+        <translation>Molare Masse des gelösten Stoffs</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ideal gas law</source>
+        <translation>Ideales Gasgesetz</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
+        <translation>Ideales Gasgesetz: P·V = n·R·T mit R = 8.314462618 L·kPa/(mol·K). Lassen Sie ein Feld leer.</translation>
+    </message>
+    <message>
+        <source>Molarity</source>
+        <translation>Stoffmengenkonzentration</translation>
+    </message>
+    <message>
+        <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
+        <translation>Stoffmengenkonzentration: c = m ÷ (M·V). Lassen Sie eines von m, V, c leer.</translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation>Verdünnung</translation>
+    </message>
+    <message>
+        <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
+        <translation>Verdünnung: C1·V1 = C2·V2. Lassen Sie ein Feld leer.</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Einheit von %1</translation>
+    </message>
+    <message>
+        <source>Calculate %1</source>
+        <translation>%1 berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>Relations</name>
+    <message>
+        <source>pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>amount of gas</source>
+        <translation>Stoffmenge des Gases</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>mass of solute</source>
+        <translation>Masse des gelösten Stoffs</translation>
+    </message>
+    <message>
+        <source>volume of solution</source>
+        <translation>Volumen der Lösung</translation>
+    </message>
+    <message>
+        <source>molarity</source>
+        <translation>Stoffmengenkonzentration</translation>
+    </message>
+    <message>
+        <source>concentration before dilution</source>
+        <translation>Konzentration vorher</translation>
+    </message>
+    <message>
+        <source>volume before dilution</source>
+        <translation>Volumen vorher</translation>
+    </message>
+    <message>
+        <source>concentration after dilution</source>
+        <translation>Konzentration nachher</translation>
+    </message>
+    <message>
+        <source>volume after dilution</source>
+        <translation>Volumen nachher</translation>
+    </message>
+    <message>
+        <source>Fill in every box but one; the empty box is worked out.</source>
+        <translation>Füllen Sie alle Felder bis auf eines aus; das leere Feld wird berechnet.</translation>
+    </message>
+    <message>
+        <source>The %1 is below zero. It must be zero or more.</source>
+        <translation>Der Wert für „%1“ ist kleiner als null. Er muss null oder größer sein.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
+        <translation>Der Wert für „%1“ liegt unter dem absoluten Nullpunkt (0 K, -273.15 °C).</translation>
+    </message>
+    <message>
+        <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
+        <translation>Division durch null: Der Wert für „%1“ ist 0, daher hat das leere Feld keinen Wert.</translation>
+    </message>
+    <message>
+        <source>Type the formula of the solute, so that its molar mass is known.</source>
+        <translation>Geben Sie die Formel des gelösten Stoffs ein, damit seine molare Masse bekannt ist.</translation>
+    </message>
+    <message>
+        <source>The %1 goes beyond the largest number the calculator holds.</source>
+        <translation>Der Wert für „%1“ übersteigt die größte Zahl, die der Rechner fassen kann.</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
+        <translation>Der Wert für „%1“ (%2) ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 101.3 oder 2.5E-3.</translation>
+    </message>
+    <message>
+        <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
+        <translation>Das Ergebnis hat so viele gültige Ziffern wie der ungenaueste eingegebene Wert, mindestens 3.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverWindow</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>c =</source>
+        <translation>c =</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>c (speed of light)</source>
+        <translation>c (Lichtgeschwindigkeit)</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>λ (wavelength)</source>
+        <translation>λ (Wellenlänge)</translation>
+    </message>
+    <message>
+        <source>v (frequency)</source>
+        <translation>v (Frequenz)</translation>
+    </message>
+    <message>
+        <source>Calculate </source>
+        <translation>Berechnen </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>p = mv</source>
+        <translation>p = mv</translation>
+    </message>
+    <message>
+        <source>p (linear momentum)</source>
+        <translation>p (Impuls)</translation>
+    </message>
+    <message>
+        <source>m (mass)</source>
+        <translation>m (Masse)</translation>
+    </message>
+    <message>
+        <source>v (velocity)</source>
+        <translation>v (Geschwindigkeit)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>I = </source>
+        <translation>I = </translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>I (electric current)</source>
+        <translation>I (Stromstärke)</translation>
+    </message>
+    <message>
+        <source>q (charge)</source>
+        <translation>q (Ladung)</translation>
+    </message>
+    <message>
+        <source>t (time)</source>
+        <translation>t (Zeit)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>= K</source>
+        <translation>= K</translation>
+    </message>
+    <message>
+        <source>V (volume)</source>
+        <translation>V (Volumen)</translation>
+    </message>
+    <message>
+        <source>t (temperature)</source>
+        <translation>t (Temperatur)</translation>
+    </message>
+    <message>
+        <source>K (constant)</source>
+        <translation>K (Konstante)</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>n (number of moles)</source>
+        <translation>n (Stoffmenge)</translation>
+    </message>
+    <message>
+        <source>M (molar mass)</source>
+        <translation>M (molare Masse)</translation>
+    </message>
+    <message>
+        <source>K = (degrees celcius) + 273</source>
+        <translation>K = (Grad Celsius) + 273</translation>
+    </message>
+    <message>
+        <source>K (temperature in Kelvin)</source>
+        <translation>K (Temperatur in Kelvin)</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message>
+        <source> + 273</source>
+        <translation> + 273</translation>
+    </message>
+</context>
+<context>
+    <name>Stoichiometry</name>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>Mol</translation>
+    </message>
+    <message>
+        <source>particles</source>
+        <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
+        <translation>Teilchen (Atome, Moleküle oder Ionen), 6.02214076E+23 pro Mol</translation>
+    </message>
+    <message>
+        <source>L at STP</source>
+        <translation>L bei STP</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
+        <translation>Liter Gas bei STP, 0 °C und 100 kPa: 22.711 L/mol</translation>
+    </message>
+    <message>
+        <source>L at 1 atm</source>
+        <translation>L bei 1 atm</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
+        <translation>Liter Gas bei 0 °C und 1 atm: 22.414 L/mol</translation>
+    </message>
+    <message>
+        <source>mL of solution</source>
+        <translation>mL Lösung</translation>
+    </message>
+    <message>
+        <source>millilitres of a solution of the molarity given beside it</source>
+        <translation>Milliliter einer Lösung mit der daneben angegebenen Konzentration</translation>
+    </message>
+    <message>
+        <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
+    </message>
+    <message>
+        <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
+    </message>
+    <message>
+        <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
+    </message>
+    <message>
+        <source>N = n × NA = %1 × %2 /mol = %3</source>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
+    </message>
+    <message>
+        <source>V = n × Vm = %1 × %2 L/mol = %3</source>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
+    </message>
+    <message>
+        <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1</source>
+        <translation>theoretische Ausbeute %1</translation>
+    </message>
+    <message>
+        <source>limiting: %1 used up</source>
+        <translation>im Unterschuss: %1 verbraucht</translation>
+    </message>
+    <message>
+        <source>%1 used, %2 left over</source>
+        <translation>%1 verbraucht, %2 übrig</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 benötigt</translation>
+    </message>
+    <message>
+        <source>1. Each amount given, in moles:</source>
+        <translation>1. Jede gegebene Menge in Mol:</translation>
+    </message>
+    <message>
+        <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
+        <translation>2. Mol ÷ Koeffizient für jedes gegebene Edukt; der kleinste Wert begrenzt die Reaktion:</translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol ÷ %3 = %4 mol</source>
+        <translation>   %1: %2 mol ÷ %3 = %4 mol</translation>
+    </message>
+    <message>
+        <source>   The limiting reagent is %1.</source>
+        <translation>   Das Edukt im Unterschuss ist %1.</translation>
+    </message>
+    <message>
+        <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
+        <translation>2. Kein Edukt gegeben: Die Reaktion läuft so weit, wie %1 verlangt.</translation>
+    </message>
+    <message>
+        <source>3. Mole ratios from the coefficients:</source>
+        <translation>3. Stoffmengenverhältnisse aus den Koeffizienten:</translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
+        <translation>   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
+    </message>
+    <message>
+        <source>4. Back to the units shown:</source>
+        <translation>4. Zurück in die angezeigten Einheiten:</translation>
+    </message>
+    <message>
+        <source>   %1 left over: %2 mol − %3 mol = %4</source>
+        <translation>   %1 übrig: %2 mol − %3 mol = %4</translation>
+    </message>
+    <message>
+        <source>Results are rounded to %1 significant figures.</source>
+        <translation>Die Ergebnisse sind auf %1 gültige Ziffern gerundet.</translation>
+    </message>
+    <message>
+        <source>Enter an amount for at least one species.</source>
+        <translation>Geben Sie für mindestens einen Stoff eine Menge ein.</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
+        <translation>Die Menge von %1 ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 10.0 oder 2.5E-3.</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
+        <translation>Die Menge von %1 ist kleiner als null. Eine Menge oder eine Konzentration ist null oder größer.</translation>
+    </message>
+    <message>
+        <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
+        <translation>%1 hat keine molare Masse, daher kann seine Menge nicht in Gramm angegeben werden. Wählen Sie Mol oder Teilchen.</translation>
+    </message>
+    <message>
+        <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
+        <translation>Milliliter einer Lösung von %1 brauchen ihre Konzentration (mol/L), größer als null.</translation>
+    </message>
+    <message>
+        <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
+        <translation>Die Mengen für %1 übersteigen die größte Zahl, die der Rechner fassen kann.</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
+        <translation>Die tatsächliche Ausbeute ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 25.0.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
+        <translation>Die theoretische Ausbeute von %1 ist null, daher folgt keine prozentuale Ausbeute.</translation>
+    </message>
+    <message>
+        <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
+        <translation>Für Produkte eingegebene Mengen werden nicht verwendet, solange Edukte Mengen haben: Die Edukte entscheiden.</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
+        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (22.711 L/mol); 0 °C und 1 atm ergibt 22.414 L/mol.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralFormula</name>
+    <message>
+        <source>No formula was entered.</source>
+        <translation>Es wurde keine Formel eingegeben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a structural formula.</source>
+        <translation>%1 darf nicht in einer Strukturformel stehen.</translation>
+    </message>
+    <message>
+        <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
+        <translation>%1 wird nicht als Teil einer Struktur gelesen (nur C, H, N, O, S und die Halogene).</translation>
+    </message>
+    <message>
+        <source>%1 counts atoms that bond more than once: how they join is not written.</source>
+        <translation>%1 zählt Atome, die mehr als eine Bindung eingehen: Wie sie verknüpft sind, steht nicht da.</translation>
+    </message>
+    <message>
+        <source>%1 gives an atom more bonds than its valence.</source>
+        <translation>%1 gibt einem Atom mehr Bindungen, als seine Wertigkeit zulässt.</translation>
+    </message>
+    <message>
+        <source>%1 leaves an atom with a bond to nothing.</source>
+        <translation>%1 lässt ein Atom mit einer Bindung ins Leere zurück.</translation>
+    </message>
+    <message>
+        <source>%1 describes several molecules that no bond joins, not one compound.</source>
+        <translation>%1 beschreibt mehrere Moleküle, die keine Bindung verknüpft, nicht eine Verbindung.</translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation>%1 wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis.</source>
+        <translation>%1 schließt keine Klammer.</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing.</source>
+        <translation>%1 enthält nichts.</translation>
+    </message>
+    <message>
+        <source>the bond %1 needs an atom on either side.</source>
+        <translation>die Bindung %1 braucht auf beiden Seiten ein Atom.</translation>
+    </message>
+    <message>
+        <source>%1 describes more atoms than a structural formula is read for.</source>
+        <translation>%1 beschreibt mehr Atome, als für eine Strukturformel gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 has no carbon: it is matched by its element counts.</source>
+        <translation>%1 enthält keinen Kohlenstoff: Es wird über die Anzahl seiner Elemente zugeordnet.</translation>
+    </message>
+    <message>
+        <source>%1 does not say how sulfur and oxygen are bonded.</source>
+        <translation>%1 gibt nicht an, wie Schwefel und Sauerstoff gebunden sind.</translation>
+    </message>
+</context>
+<context>
+    <name>StudySheet</name>
+    <message>
+        <source>Close Me</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close  Me</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>What are states and phases of matter?</source>
+        <translation>Was sind Aggregatzustände (Phasen)?</translation>
+    </message>
+    <message>
+        <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
+        <translation>Eine Phase, auch Zustand genannt, ist Materie in einer einzigen, einheitlichen Form ohne unterschiedliche Bereiche. Festes Eis enthält zum Beispiel kein Gas, doch an manchen Stellen kann ein Zustand in einen anderen übergehen, etwa wenn Eis flüssig wird oder umgekehrt. Das nennt man einen Phasenübergang.</translation>
+    </message>
+    <message>
+        <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
+        <translation>Es gibt 3 allgemein anerkannte Aggregatzustände der Materie. Sie lauten „fest, flüssig und gasförmig“.</translation>
+    </message>
+    <message>
+        <source>What  is chemical equation balancing and how do I do it?</source>
+        <translation>Was heißt Gleichungen ausgleichen, und wie geht das?</translation>
+    </message>
+    <message>
+        <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
+        <translation>Ausgleichen heißt, beide Seiten einer Gleichung zahlenmäßig gleich zu machen: Auf beiden Seiten stehen gleich viele Atome jedes Elements. Zum Beispiel...</translation>
+    </message>
+    <message>
+        <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
+        <translation> Um Cu + O2 ----&gt; Cu2O auszugleichen, gehen Sie so vor.</translation>
+    </message>
+    <message>
+        <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
+        <translation>1) Stellen Sie fest, wie viele Atome jedes Elements auf jeder Seite stehen. Hier stehen links 1 Cu und 2 O, rechts 2 Cu und 1 O. Schreibt man also eine 2 vor das Cu2O, sodass 2Cu2O entsteht, ergibt das 2 O; da dort aber Cu2 stand und die Zahlen dahinter mit der Zahl davor multipliziert werden (hier 2x2 = 4), erhält man 4 Cu. Damit auch das Cu auf der linken Seite stimmt, schreibt man deshalb eine 4 vor dieses Cu. Die fertig ausgeglichene Gleichung lautet also 4Cu   +    O2 ----&gt;    2Cu2O. Wenn Sie Hilfe bei schwierigen Gleichungen möchten, melden Sie sich bei der Live-Hilfe an! </translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitle</name>
+    <message>
+        <source>Vorelle</source>
+        <translation>Vorelle</translation>
+    </message>
+    <message>
+        <source>About Vorelle</source>
+        <translation>Über Vorelle</translation>
+    </message>
+    <message>
+        <source>Compound Name Database Search </source>
+        <translation>Datenbanksuche nach Verbindungsnamen </translation>
+    </message>
+    <message>
+        <source>Compound Symbol Search</source>
+        <translation>Suche nach Formeln</translation>
+    </message>
+    <message>
+        <source>Vorelle| Measurement Conversions = Distances</source>
+        <translation>Vorelle| Einheiten umrechnen = Längen</translation>
+    </message>
+    <message>
+        <source>Balance a Chemical Equation</source>
+        <translation>Chemische Gleichung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Vorelle - Carboxylic Acids</source>
+        <translation>Vorelle - Carbonsäuren</translation>
+    </message>
+    <message>
+        <source>Vorelle - Aldehydes</source>
+        <translation>Vorelle - Aldehyde</translation>
+    </message>
+    <message>
+        <source>Vorelle - Alcohols</source>
+        <translation>Vorelle - Alkohole</translation>
+    </message>
+    <message>
+        <source>Vorelle - Ethers</source>
+        <translation>Vorelle - Ether</translation>
+    </message>
+    <message>
+        <source>Vorelle - Ketones</source>
+        <translation>Vorelle - Ketone</translation>
+    </message>
+    <message>
+        <source>Vorelle - Hydrocarbons</source>
+        <translation>Vorelle - Kohlenwasserstoffe</translation>
+    </message>
+    <message>
+        <source>Vorelle - Practice</source>
+        <translation>Vorelle - Üben</translation>
+    </message>
+    <message>
+        <source>Vorelle Tutorials| Matter Phases</source>
+        <translation>Vorelle-Tutorials| Aggregatzustände</translation>
+    </message>
+    <message>
+        <source>Vorelle Tutorials| Balancing Chemical Equations</source>
+        <translation>Vorelle-Tutorials| Chemische Gleichungen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Speed of Light to Wavelength and Frequency Relationship </source>
+        <translation>Lichtgeschwindigkeit, Wellenlänge und Frequenz </translation>
+    </message>
+    <message>
+        <source>Linear Momentum</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>Electric Current</source>
+        <translation>Elektrische Stromstärke</translation>
+    </message>
+    <message>
+        <source>Charles&apos; Law</source>
+        <translation>Gesetz von Gay-Lussac</translation>
+    </message>
+    <message>
+        <source>Number of Moles</source>
+        <translation>Stoffmenge</translation>
+    </message>
+    <message>
+        <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
+        <translation>Umrechnung von Grad Celsius in Kelvin </translation>
+    </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation>Ideales Gasgesetz</translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation>Lösungen: Konzentration und Verdünnung</translation>
+    </message>
+</context>
+<context>
+    <name>WorkedExample</name>
+    <message>
+        <source>wt of C</source>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <translation>Masse von C</translation>
+    </message>
+    <message>
+        <source>mol. wt of C_10H_16O_3</source>
+        <translation>Molmasse von C_10H_16O_3</translation>
+    </message>
+    <message>
+        <source> x 100% = 65.20% of the compound is carbon.</source>
+        <translation> x 100% = 65.20% der Verbindung sind Kohlenstoff.</translation>
+    </message>
+    <message>
+        <source>wt of H</source>
+        <translation>Masse von H</translation>
+    </message>
+    <message>
+        <source> x 100% = 8.76 of the compound is hydrogen.</source>
+        <translation> x 100% = 8.76 der Verbindung sind Wasserstoff.</translation>
+    </message>
+    <message>
+        <source>wt of O</source>
+        <translation>Masse von O</translation>
+    </message>
+    <message>
+        <source> x 100% = 26.06% of the compound is oxygen.</source>
+        <translation> x 100% = 26.06% der Verbindung sind Sauerstoff.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, Startwert %2</translation>
+    </message>
+    <message>
+        <source>Save worksheet as PDF</source>
+        <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Vorelle practice worksheet</source>
+        <translation>Vorelle-Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 questions · %3</source>
+        <translation>Startwert %1 · %2 Fragen · %3</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Name: ______________________________    Datum: ________________</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>Press OK</source>
+        <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
+        <translation>OK drücken</translation>
+    </message>
+    <message>
+        <source>Compound names are given in English.</source>
+        <extracomment>shown beside compound names, which are only available in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2875 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>This program is intended to serve as a reference and guide to solving chemical <byte value="xd"/>
+problems, but it is not intended to be used as replacement for actual studying. <byte value="xd"/>
+The author accepts no liability for decisions based on the <byte value="xd"/>
+information contained or generated with this program.<byte value="xd"/>
+</source>
+        <translation>Este programa pretende servir como referencia y guía para resolver problemas <byte value="xd"/>
+de química, pero no está pensado para sustituir el estudio real. <byte value="xd"/>
+El autor no acepta ninguna responsabilidad por decisiones basadas en la <byte value="xd"/>
+información contenida o generada con este programa.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Vorelle</source>
+        <translation>Vorelle</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>The author of this program takes no reponsiblity for any usage of this program.</source>
+        <translation>El autor de este programa no asume ninguna responsabilidad por el uso que se haga de él.</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Aviso legal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Vorelle program icon</source>
+        <translation>Icono del programa Vorelle</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the author</source>
+        <translation>Escribe un correo al autor</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Abre la página web del creador</translation>
+    </message>
+</context>
+<context>
+    <name>AmountsSection</name>
+    <message>
+        <source>Amounts: type one or more; every other row follows.</source>
+        <translation>Cantidades: escriba una o más; las demás filas se ajustan.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Molarity (mol/L)</source>
+        <translation>Molaridad (mol/L)</translation>
+    </message>
+    <message>
+        <source>Limiting reagent:</source>
+        <translation>Reactivo limitante:</translation>
+    </message>
+    <message>
+        <source>Limiting reagent</source>
+        <translation>Reactivo limitante</translation>
+    </message>
+    <message>
+        <source>Amounts message</source>
+        <translation>Mensaje sobre las cantidades</translation>
+    </message>
+    <message>
+        <source>Actual yield of</source>
+        <translation>Rend. real de</translation>
+    </message>
+    <message>
+        <source>Actual yield</source>
+        <translation>Rendimiento real</translation>
+    </message>
+    <message>
+        <source>Percent yield:</source>
+        <translation>Rend. (%):</translation>
+    </message>
+    <message>
+        <source>Percent yield</source>
+        <translation>Rendimiento porcentual</translation>
+    </message>
+    <message>
+        <source>Amounts of the species</source>
+        <translation>Cantidades de las especies</translation>
+    </message>
+    <message>
+        <source>Product of the actual yield</source>
+        <translation>Producto del rendimiento real</translation>
+    </message>
+    <message>
+        <source>Show working</source>
+        <translation>Mostrar el cálculo</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>no molar mass</source>
+        <translation>sin masa molar</translation>
+    </message>
+    <message>
+        <source>none: amounts of products only</source>
+        <translation>ninguno: solo cantidades de productos</translation>
+    </message>
+    <message>
+        <source>Reactant %1</source>
+        <translation>Reactivo %1</translation>
+    </message>
+    <message>
+        <source>Product %1</source>
+        <translation>Producto %1</translation>
+    </message>
+    <message>
+        <source>Amount of %1</source>
+        <translation>Cantidad de %1</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unidad de %1</translation>
+    </message>
+    <message>
+        <source>Molarity of %1 in mol/L</source>
+        <translation>Molaridad de %1 en mol/L</translation>
+    </message>
+</context>
+<context>
+    <name>AromaticPicture</name>
+    <message>
+        <source>Hydrocarbon Reference Sheet</source>
+        <translation>Hoja de referencia de hidrocarburos</translation>
+    </message>
+</context>
+<context>
+    <name>BalancerWindow</name>
+    <message>
+        <source>Unbalanced equation:</source>
+        <translation>Ecuación sin ajustar:</translation>
+    </message>
+    <message>
+        <source>Unbalanced equation</source>
+        <translation>Ecuación sin ajustar</translation>
+    </message>
+    <message>
+        <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
+        <translation>Por ejemplo: Cu + O2 -&gt; Cu2O. Cargas: Fe^3+, SO4^2-, e^-. Pueden seguir estados como (aq). Los coeficientes que escriba se calculan de nuevo.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Balanced equation:</source>
+        <translation>Ecuación ajustada:</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Ecuación ajustada</translation>
+    </message>
+</context>
+<context>
+    <name>ChemistryMain</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>Activates the Periodic Table</source>
+        <translation>Activa la tabla periódica</translation>
+    </message>
+    <message>
+        <source>Aromatic Hydrocarbons</source>
+        <translation>Hidrocarburos aromáticos</translation>
+    </message>
+    <message>
+        <source>Shows drawings of aromatic hydrocarbons</source>
+        <translation>Muestra dibujos de hidrocarburos aromáticos</translation>
+    </message>
+    <message>
+        <source>Chem Equation Solvers</source>
+        <translation>Resolución de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Chemistry Tutorials</source>
+        <translation>Tutoriales de química</translation>
+    </message>
+    <message>
+        <source>Compound Name Searcher</source>
+        <translation>Buscador de nombres de compuestos</translation>
+    </message>
+    <message>
+        <source>Search for names of coupounds at the click of a button</source>
+        <translation>Busque nombres de compuestos con un solo clic</translation>
+    </message>
+    <message>
+        <source>Compound Symbol Searcher</source>
+        <translation>Buscador de fórmulas de compuestos</translation>
+    </message>
+    <message>
+        <source>Chemical Study Sheets</source>
+        <translation>Fichas de estudio de química</translation>
+    </message>
+    <message>
+        <source>Opens the Chemical Study Sheets</source>
+        <translation>Abre las fichas de estudio de química</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Calculadora de masa molar</translation>
+    </message>
+    <message>
+        <source>Activates Molar Mass Calculator</source>
+        <translation>Activa la calculadora de masa molar</translation>
+    </message>
+    <message>
+        <source>Calculating Molar Weight</source>
+        <translation>Cálculo de la masa molar</translation>
+    </message>
+    <message>
+        <source>Measurement Conversion</source>
+        <translation>Conversión de unidades</translation>
+    </message>
+    <message>
+        <source>Convert various units of measurement</source>
+        <translation>Convierta diversas unidades de medida</translation>
+    </message>
+    <message>
+        <source>Chemical Equation Solvers</source>
+        <translation>Resolución de ecuaciones químicas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Foro de ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>Practice and Worksheets…</source>
+        <translation>Prácticas y hojas de ejercicios…</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>ColourViews</name>
+    <message>
+        <source>Legend: </source>
+        <translation>Leyenda: </translation>
+    </message>
+    <message>
+        <source>Colour scale: </source>
+        <translation>Escala de colores: </translation>
+    </message>
+    <message>
+        <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
+        <translation>de %1 (morado oscuro) pasando por azul y verde hasta %2 (amarillo); gris: valor desconocido</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>Sin valor</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatura en kelvin</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>Phase at %1: </source>
+        <translation>Estado a %1: </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
+        <translation>Ningún elemento tiene el símbolo, número atómico o nombre "%1".</translation>
+    </message>
+    <message>
+        <source>molar mass and composition by mass of each formula</source>
+        <translation>masa molar y composición en masa de cada fórmula</translation>
+    </message>
+    <message>
+        <source>the equation balanced with the smallest whole coefficients</source>
+        <translation>la ecuación ajustada con los menores coeficientes enteros</translation>
+    </message>
+    <message>
+        <source>the name of the compound with each formula</source>
+        <translation>el nombre del compuesto de cada fórmula</translation>
+    </message>
+    <message>
+        <source>the formula of the compound with this name</source>
+        <translation>la fórmula del compuesto con este nombre</translation>
+    </message>
+    <message>
+        <source>an element&apos;s details as the periodic table shows them</source>
+        <translation>los datos de un elemento tal como los muestra la tabla periódica</translation>
+    </message>
+    <message>
+        <source>vorelle: cannot write to standard output: %1
+</source>
+        <translation>vorelle: no se puede escribir en la salida estándar: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
+Vorelle, a study aid for school chemistry. Without a command it opens its windows;
+with one it prints the answer the windows give.
+
+Commands:
+</source>
+        <translation>Uso: vorelle [ORDEN [--json] ARGUMENTO...]
+Vorelle, una ayuda de estudio para la química escolar. Sin orden abre sus ventanas;
+con una orden imprime la respuesta que darían las ventanas.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer could not be written (standard output full or closed).
+</source>
+        <translation>
+Opciones:
+  --json      un objeto JSON por respuesta, uno por línea (claves: véase la página del manual)
+  -h, --help  esta ayuda
+  --version   la versión del programa
+  --          lo que sigue es un argumento, aunque empiece por "--"
+
+Ponga entre comillas un nombre o una ecuación que contenga espacios o "&gt;": vorelle balance "Cu + O2 -&gt; Cu2O".
+Los archivos de referencia Elements.mdb, compoundnamedb.mdb y compoundsymboldb.mdb se leen
+de la carpeta del programa.
+
+Estado de salida: 0 todas las preguntas respondidas; 1 los datos de referencia no tienen respuesta;
+2 entrada ilegible o línea de órdenes incomprensible;
+3 falta un archivo de referencia o no se puede leer;
+4 no se pudo escribir la respuesta (salida estándar llena o cerrada).
+</translation>
+    </message>
+    <message>
+        <source>vorelle: %1
+Try &quot;vorelle --help&quot;.
+</source>
+        <translation>vorelle: %1
+Pruebe "vorelle --help".
+</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida "%1"</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se ha indicado ninguna orden</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>orden desconocida "%1"</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompoundSearch</name>
+    <message>
+        <source>How to search:</source>
+        <translation>Cómo buscar:</translation>
+    </message>
+    <message>
+        <source>Search Results Here ---&gt;</source>
+        <translation>Resultados aquí ---&gt;</translation>
+    </message>
+    <message>
+        <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
+        <translation>Escriba el compuesto en el cuadro de búsqueda de abajo, por ejemplo: CoCl2. Después pulse el botón de búsqueda. Si no hay coincidencias en la base de datos, no dude en escribirnos a </translation>
+    </message>
+    <message>
+        <source>Enter Search Here ---&gt;</source>
+        <translation>Escriba aquí ---&gt;</translation>
+    </message>
+    <message>
+        <source>Enter Search Here</source>
+        <translation>Escriba aquí la búsqueda</translation>
+    </message>
+    <message>
+        <source>Click here to search</source>
+        <translation>Haga clic aquí para buscar</translation>
+    </message>
+    <message>
+        <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
+        <translation>Escriba el nombre del compuesto en el cuadro de búsqueda de abajo, por ejemplo: Chromyl chloride. Después pulse el botón de búsqueda. Si no hay coincidencias en la base de datos, no dude en escribirnos a </translation>
+    </message>
+    <message>
+        <source>Name suggestions</source>
+        <translation>Sugerencias de nombres</translation>
+    </message>
+    <message>
+        <source>Compound search</source>
+        <translation>Búsqueda de compuestos</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceChart</name>
+    <message>
+        <source>Distance Conversion Chart</source>
+        <translation>Tabla de conversión de distancias</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPanel</name>
+    <message>
+        <source>Element Name:</source>
+        <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Atomic Number:</source>
+        <translation>Número atómico:</translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol):</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation>Masa atómica (g/mol):</translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
+        <translation>Clasificación:</translation>
+    </message>
+    <message>
+        <source>Phase:</source>
+        <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Electrons per shell:</source>
+        <translation>Electrones por capa:</translation>
+    </message>
+    <message>
+        <source>Electron Configuration:</source>
+        <translation>Configuración electrónica:</translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation>Punto de fusión:</translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation>Punto de ebullición:</translation>
+    </message>
+    <message>
+        <source>Half Life:</source>
+        <extracomment>of the element&apos;s most stable isotopes</extracomment>
+        <translation>Semivida:</translation>
+    </message>
+</context>
+<context>
+    <name>ElementProperty</name>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Electronegatividad (Pauling)</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Radio covalente</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Primera energía de ionización</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Año de descubrimiento</translation>
+    </message>
+</context>
+<context>
+    <name>ElementValue</name>
+    <message>
+        <source>unknown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>conocido desde la Antigüedad</translation>
+    </message>
+    <message>
+        <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
+        <translation>ninguno (no es sólido a 101.325 kPa, líquido hasta 0 K)</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>no metal</translation>
+    </message>
+    <message>
+        <source>noble gases</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>gases nobles</translation>
+    </message>
+    <message>
+        <source>Alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Metales alcalinos</translation>
+    </message>
+    <message>
+        <source>alkaline earth metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>metales alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>metalloids</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>metaloides</translation>
+    </message>
+    <message>
+        <source>nonmetals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>no metales</translation>
+    </message>
+    <message>
+        <source>Nonmetals, chalcogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>No metales, anfígenos</translation>
+    </message>
+    <message>
+        <source>halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>halógenos</translation>
+    </message>
+    <message>
+        <source>alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>metales alcalinos</translation>
+    </message>
+    <message>
+        <source>poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>otros metales</translation>
+    </message>
+    <message>
+        <source>transition metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>metales de transición</translation>
+    </message>
+    <message>
+        <source>transition metals </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>metales de transición </translation>
+    </message>
+    <message>
+        <source>presumably poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>probablemente otros metales</translation>
+    </message>
+    <message>
+        <source>presumably halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>probablemente halógenos</translation>
+    </message>
+    <message>
+        <source>lanthanides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>lantánidos</translation>
+    </message>
+    <message>
+        <source>lanthanides </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>lantánidos </translation>
+    </message>
+    <message>
+        <source>actinides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>actínidos</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>soild</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>probably liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>probablemente líquido</translation>
+    </message>
+    <message>
+        <source>presumably a solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>probablemente sólido</translation>
+    </message>
+    <message>
+        <source>presumably a gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>probablemente gas</translation>
+    </message>
+    <message>
+        <source>colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>incoloro</translation>
+    </message>
+    <message>
+        <source>silvery white/grey</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco plateado/gris</translation>
+    </message>
+    <message>
+        <source>white-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris blanquecino metálico</translation>
+    </message>
+    <message>
+        <source>black-brown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>negro parduzco</translation>
+    </message>
+    <message>
+        <source>black (graphite),colorless (diamond)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>negro (grafito), incoloro (diamante)</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>amarillo pálido</translation>
+    </message>
+    <message>
+        <source>silvery white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco plateado metálico</translation>
+    </message>
+    <message>
+        <source>shiny gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris brillante</translation>
+    </message>
+    <message>
+        <source>silvery</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>plateado</translation>
+    </message>
+    <message>
+        <source>dark gray with a bluish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris oscuro con tono azulado</translation>
+    </message>
+    <message>
+        <source>waxy white/ red/black/ colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco céreo/ rojo/negro/ incoloro</translation>
+    </message>
+    <message>
+        <source>lemon yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>amarillo limón</translation>
+    </message>
+    <message>
+        <source>yellowish green</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>verde amarillento</translation>
+    </message>
+    <message>
+        <source>silvery white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco plateado</translation>
+    </message>
+    <message>
+        <source>silvery gray-white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco grisáceo plateado metálico</translation>
+    </message>
+    <message>
+        <source>silver-gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metal gris plateado</translation>
+    </message>
+    <message>
+        <source>silvery metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>plateado metálico</translation>
+    </message>
+    <message>
+        <source>lustrous metallic with a grayish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metálico brillante con tono grisáceo</translation>
+    </message>
+    <message>
+        <source>metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris metálico</translation>
+    </message>
+    <message>
+        <source>lustrous, metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>brillante, metálico</translation>
+    </message>
+    <message>
+        <source>metallic pinkish red</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>rojo rosado metálico</translation>
+    </message>
+    <message>
+        <source>bluish pale gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris pálido azulado</translation>
+    </message>
+    <message>
+        <source>grayish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco grisáceo</translation>
+    </message>
+    <message>
+        <source>gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris metálico</translation>
+    </message>
+    <message>
+        <source>gas/liquid: red-brown solid: metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gas/líquido: pardo rojizo; sólido: brillo metálico</translation>
+    </message>
+    <message>
+        <source>gray white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco grisáceo</translation>
+    </message>
+    <message>
+        <source>shiny gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metal gris brillante</translation>
+    </message>
+    <message>
+        <source>lustrous white metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metal blanco brillante</translation>
+    </message>
+    <message>
+        <source>silvery bluish-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris azulado plateado metálico</translation>
+    </message>
+    <message>
+        <source>silvery lustrous gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris plateado brillante</translation>
+    </message>
+    <message>
+        <source>violet-dark gray, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>violeta-gris oscuro, brillante</translation>
+    </message>
+    <message>
+        <source>silvery gold</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>dorado plateado</translation>
+    </message>
+    <message>
+        <source>silvery gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris plateado</translation>
+    </message>
+    <message>
+        <source>gray steel</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris acero</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris azulado</translation>
+    </message>
+    <message>
+        <source>grayish white, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco grisáceo, brillante</translation>
+    </message>
+    <message>
+        <source>silvery, blue cast</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>plateado, con reflejo azul</translation>
+    </message>
+    <message>
+        <source>metallic yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>amarillo metálico</translation>
+    </message>
+    <message>
+        <source>bluish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco azulado</translation>
+    </message>
+    <message>
+        <source>lustrous silver</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>plateado brillante</translation>
+    </message>
+    <message>
+        <source>metallic (presumed)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metálico (supuesto)</translation>
+    </message>
+    <message>
+        <source>, probably silvery white or  gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>, probablemente blanco plateado o  gris</translation>
+    </message>
+    <message>
+        <source>probably silvery white or metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>probablemente blanco plateado o gris metálico</translation>
+    </message>
+    <message>
+        <source>unknown, probably colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>desconocido, probablemente incoloro</translation>
+    </message>
+    <message>
+        <source>silvery white, yellowish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanco plateado, tono amarillento</translation>
+    </message>
+    <message>
+        <source>metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>metálico</translation>
+    </message>
+    <message>
+        <source>silvery, often with black tarnish</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>plateado, a menudo con pátina negra</translation>
+    </message>
+    <message>
+        <source>bright, silvery metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>brillo metálico plateado intenso</translation>
+    </message>
+    <message>
+        <source>silvery gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris plateado metálico</translation>
+    </message>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>31P es estable con 16 neutrones, 32P = 14.28 d, 33P = 25.3 d </translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>La mayoría de los radioisótopos del cobre tienen semividas de minutos o menos; el más duradero, 67Cu, tiene una semivida de 61.8 horas</translation>
+    </message>
+    <message>
+        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>97Tc = 4.21 millones de años, 98Tc = 4.2 millones de años, 99Tc = 211,100 años</translation>
+    </message>
+    <message>
+        <source>4×10 to the 14th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>4×10 elevado a 14, años</translation>
+    </message>
+    <message>
+        <source>It&apos;s half life is so long it is considered stable.</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>Su semivida es tan larga que se considera estable.</translation>
+    </message>
+    <message>
+        <source>209Bi = 2.01×10 to the 19th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>209Bi = 2.01×10 elevado a 19, años</translation>
+    </message>
+    <message>
+        <source>209Po = 124 years, 210Po = 138.4 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>209Po = 124 años, 210Po = 138.4 días</translation>
+    </message>
+    <message>
+        <source>222Rn = 3.82 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>222Rn = 3.82 días</translation>
+    </message>
+    <message>
+        <source>223Fr = 22 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>223Fr = 22 minutos</translation>
+    </message>
+    <message>
+        <source>226Ra = 1600 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>226Ra = 1600 años</translation>
+    </message>
+    <message>
+        <source>48 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>48 minutos</translation>
+    </message>
+    <message>
+        <source>268Db = about 1 day</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>268Db = aprox. 1 día</translation>
+    </message>
+    <message>
+        <source>271Sg = about 2 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>271Sg = aprox. 2 minutos</translation>
+    </message>
+    <message>
+        <source>270Bh = about 1 minute</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>270Bh = aprox. 1 minuto</translation>
+    </message>
+    <message>
+        <source>269Hs = about 10 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>269Hs = aprox. 10 segundos</translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>6 segundos</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>los isótopos de masa 279 y 281: 180 milisegundos y 11.1 segundos</translation>
+    </message>
+    <message>
+        <source>280Rg = 3.6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>280Rg = 3.6 segundos</translation>
+    </message>
+    <message>
+        <source>285Cn = about 30 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>285Cn = aprox. 30 segundos</translation>
+    </message>
+    <message>
+        <source>284Nh = about 0.5 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>284Nh = aprox. 0.5 segundos</translation>
+    </message>
+    <message>
+        <source>289Fl = about 2 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>289Fl = aprox. 2 segundos</translation>
+    </message>
+    <message>
+        <source>288Mc = about 90 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>288Mc = aprox. 90 milisegundos</translation>
+    </message>
+    <message>
+        <source>293Lv = about 60 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>293Lv = aprox. 60 milisegundos</translation>
+    </message>
+    <message>
+        <source>294Ts = about 80 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>294Ts = aprox. 80 milisegundos</translation>
+    </message>
+    <message>
+        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>145Pm = 17.7 años, 146Pm = 5.53 años, 147Pm = 2.62 años</translation>
+    </message>
+    <message>
+        <source>227Ac = 21.77 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>227Ac = 21.77 años</translation>
+    </message>
+    <message>
+        <source>232Th = 14.05 billion years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>232Th = 14.05 miles de millones de años</translation>
+    </message>
+    <message>
+        <source>238U = 4.468 billion years, 235U = 704 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>238U = 4.468 miles de millones de años, 235U = 704 millones de años</translation>
+    </message>
+    <message>
+        <source>237Np = 2.14 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>237Np = 2.14 millones de años</translation>
+    </message>
+    <message>
+        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con una semivida de unos 80 millones de años</translation>
+    </message>
+    <message>
+        <source>243Am = 7370 years, 241Am = 432.2 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>243Am = 7370 años, 241Am = 432.2 años</translation>
+    </message>
+    <message>
+        <source>247Cm = 15.6 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>247Cm = 15.6 millones de años</translation>
+    </message>
+    <message>
+        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>248Cf = 333.5 d, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
+    </message>
+    <message>
+        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
+    </message>
+    <message>
+        <source>257Fm = 100.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>257Fm = 100.5 días</translation>
+    </message>
+    <message>
+        <source>258Md = 51.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>258Md = 51.5 días</translation>
+    </message>
+    <message>
+        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>253No = 1.7 min, 255No = 3.1 min, 259No = 58 min </translation>
+    </message>
+    <message>
+        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>266Lr = aprox. 11 horas, 262Lr = 3.6 horas</translation>
+    </message>
+    <message>
+        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>Semivida: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>character %1</source>
+        <translation>carácter %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <translation>%1 en el %2 no es un símbolo de elemento: los símbolos empiezan por mayúscula.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol.</source>
+        <translation>%1 en el %2 no es un símbolo de elemento.</translation>
+    </message>
+    <message>
+        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
+        <translation>El número %1 en el %2 debe ir detrás de un símbolo de elemento o de un paréntesis de cierre.</translation>
+    </message>
+    <message>
+        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <translation>El subíndice %1 en el %2 no está permitido: un subíndice es un número entero de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at %1 are nested too deeply.</source>
+        <translation>Los paréntesis en el %1 están anidados demasiado profundamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
+        <translation>'%1' en el %2 no tiene su '%3' correspondiente.</translation>
+    </message>
+    <message>
+        <source>The brackets at %1 hold nothing.</source>
+        <translation>Los paréntesis en el %1 no contienen nada.</translation>
+    </message>
+    <message>
+        <source>The dot at %1 stands inside brackets.</source>
+        <translation>El punto en el %1 está dentro de paréntesis.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at %1.</source>
+        <translation>No hay nada delante del punto en el %1.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot stand in a formula.</source>
+        <translation>%1 en el %2 no puede aparecer en una fórmula.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 is never closed.</source>
+        <translation>'%1' en el %2 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at %1.</source>
+        <translation>No hay nada detrás del punto en el %1.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds no element symbol.</source>
+        <translation>%1 en el %2 no contiene ningún símbolo de elemento.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds more atoms than can be counted.</source>
+        <translation>%1 en el %2 contiene más átomos de los que se pueden contar.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <translation>La carga %1 en el %2 no es una carga: escriba un acento circunflejo, un número si no es 1, y un signo, como en ^2+ o ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge.</source>
+        <translation>La carga %1 en el %2 no es una carga.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <translation>%1 en el %2 es ambiguo: escriba la carga detrás de un acento circunflejo, como en Fe^3+ o SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is a number, not a species.</source>
+        <translation>%1 en el %2 es un número, no una especie.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at %1.</source>
+        <translation>Hay dos números delante de la especie en el %1.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
+        <translation>%1 en el %2 contiene un espacio: escriba cada especie sin espacios.</translation>
+    </message>
+    <message>
+        <source>The charge at %1 has no formula before it.</source>
+        <translation>La carga en el %1 no tiene ninguna fórmula delante.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the arrow: write the reactants there.</source>
+        <translation>No hay nada delante de la flecha: escriba ahí los reactivos.</translation>
+    </message>
+    <message>
+        <source>Nothing stands after the arrow: write the products there.</source>
+        <translation>No hay nada detrás de la flecha: escriba ahí los productos.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species before it.</source>
+        <translation>El '+' en el %1 no tiene ninguna especie delante.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species after it.</source>
+        <translation>El '+' en el %1 no tiene ninguna especie detrás.</translation>
+    </message>
+    <message>
+        <source>The equation is longer than %1 characters.</source>
+        <translation>La ecuación tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
+        <translation>Escriba primero una ecuación, como Cu + O2 -&gt; Cu2O.</translation>
+    </message>
+    <message>
+        <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
+        <translation>La ecuación no tiene flecha: escriba los reactivos, después -&gt;, después los productos.</translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
+        <translation>La ecuación tiene una segunda flecha en el %1: escriba una sola reacción con una sola flecha.</translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
+        <translation>Esta ecuación no se puede ajustar: ningún conjunto de coeficientes enteros conserva todos los elementos y la carga con la participación de todas las especies. Revise las fórmulas y las cargas.</translation>
+    </message>
+    <message>
+        <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
+        <translation>Esta ecuación mezcla varias reacciones: se puede ajustar de más de una forma independiente. Escriba cada reacción como una ecuación aparte.</translation>
+    </message>
+    <message>
+        <source>The coefficients of this equation are too long to show.</source>
+        <translation>Los coeficientes de esta ecuación son demasiado largos para mostrarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>no formula was entered.</source>
+        <translation>no se ha introducido ninguna fórmula.</translation>
+    </message>
+    <message>
+        <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
+        <translation>%1 no es un símbolo de elemento (un símbolo es una letra mayúscula, quizá seguida de minúsculas).</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
+        <translation>%1 no puede aparecer aquí: un símbolo de elemento empieza por mayúscula.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
+        <translation>%1 no puede aparecer aquí: un subíndice va detrás de un símbolo o de un paréntesis de cierre.</translation>
+    </message>
+    <message>
+        <source>a blank cannot stand in a formula.</source>
+        <translation>una fórmula no puede contener espacios.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a formula.</source>
+        <translation>%1 no puede aparecer en una fórmula.</translation>
+    </message>
+    <message>
+        <source>the count %1 is 0 or starts with 0.</source>
+        <translation>el subíndice %1 es 0 o empieza por 0.</translation>
+    </message>
+    <message>
+        <source>at %1 the formula counts more than %2 atoms of one element.</source>
+        <translation>en %1 la fórmula cuenta más de %2 átomos de un mismo elemento.</translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation>%1 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis or bracket.</source>
+        <translation>%1 no cierra ningún paréntesis ni corchete.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the bracket it closes.</source>
+        <translation>%1 no corresponde al paréntesis que cierra.</translation>
+    </message>
+    <message>
+        <source>the brackets closed by %1 hold nothing.</source>
+        <translation>los paréntesis cerrados por %1 no contienen nada.</translation>
+    </message>
+    <message>
+        <source>brackets are nested more than %1 deep.</source>
+        <translation>los paréntesis están anidados más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
+        <translation>el punto %1 debe estar entre dos partes de una fórmula, como en CuSO4.5H2O.</translation>
+    </message>
+    <message>
+        <source>the number %1 is not followed by a formula.</source>
+        <translation>el número %1 no va seguido de una fórmula.</translation>
+    </message>
+    <message>
+        <source>No formula was entered.</source>
+        <translation>No se ha introducido ninguna fórmula.</translation>
+    </message>
+    <message>
+        <source>Character %1 of %2: %3</source>
+        <translation>Carácter %1 de %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMass</name>
+    <message>
+        <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
+        <translation>La masa atómica guardada para "%1" no es un número positivo: %2</translation>
+    </message>
+    <message>
+        <source>The formula cannot be read.<byte value="xd"/>
+%1</source>
+        <translation>No se puede leer la fórmula.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
+        <translation>El elemento "%1" no tiene masa atómica en %2, así que no se puede calcular la masa de %3.</translation>
+    </message>
+    <message>
+        <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
+        <translation>La masa de %1 es demasiado grande para calcularla: la masa atómica de "%2" en %3, multiplicada por su número de átomos, supera el mayor número que admite la calculadora.</translation>
+    </message>
+    <message>
+        <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
+Description: %3<byte value="xd"/>
+Number: %4</source>
+        <translation>No se pudo leer la masa atómica de "%1" de %2.<byte value="xd"/>
+Descripción: %3<byte value="xd"/>
+Número: %4</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Átomos</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation>Masa (g/mol)</translation>
+    </message>
+    <message>
+        <source>% by Mass</source>
+        <translation>% en masa</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMassSection</name>
+    <message>
+        <source>Enter a Formula</source>
+        <translation>Escriba una fórmula</translation>
+    </message>
+    <message>
+        <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
+        <translation>Ej.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Calculate Formula Mass</source>
+        <translation>Calcular la masa fórmula</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Masa fórmula</translation>
+    </message>
+    <message>
+        <source>Formula Mass in g/mol</source>
+        <translation>Masa fórmula en g/mol</translation>
+    </message>
+    <message>
+        <source>Composition by mass</source>
+        <translation>Composición en masa</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Calculadora de masa molar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Lookups</name>
+    <message>
+        <source>The atomic mass stored for %1 is empty</source>
+        <translation>La masa atómica guardada para %1 está vacía</translation>
+    </message>
+    <message>
+        <source>The atomic mass stored for %1 is not a number: %2</source>
+        <translation>La masa atómica guardada para %1 no es un número: %2</translation>
+    </message>
+    <message>
+        <source>%1 compounds have the formula %2:</source>
+        <translation>%1 compuestos tienen la fórmula %2:</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>The search could not read the file %1.<byte value="xd"/>
+Description: %2<byte value="xd"/>
+Number: %3</source>
+        <translation>La búsqueda no pudo leer el archivo %1.<byte value="xd"/>
+Descripción: %2<byte value="xd"/>
+Número: %3</translation>
+    </message>
+</context>
+<context>
+    <name>MainPages</name>
+    <message>
+        <source>To begin a tutorial, click on its button below.</source>
+        <translation>Para empezar un tutorial, haga clic en su botón de abajo.</translation>
+    </message>
+    <message>
+        <source>Some IONS you SHOULD remember</source>
+        <translation>Algunos IONES que DEBE recordar</translation>
+    </message>
+    <message>
+        <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
+        <translation>SO42- es el sulfato (aquí sin subíndices ni superíndices): SO42- significa 4 oxígenos y carga negativa de 2</translation>
+    </message>
+    <message>
+        <source>NO3- is nitrate.</source>
+        <translation>NO3- es el nitrato.</translation>
+    </message>
+    <message>
+        <source>Did you know?</source>
+        <translation>¿Sabía que...?</translation>
+    </message>
+    <message>
+        <source>Positively charged ions are called cations</source>
+        <translation>Los iones positivos se llaman cationes</translation>
+    </message>
+    <message>
+        <source>Negatively charged ions are called anions</source>
+        <translation>Los iones negativos se llaman aniones</translation>
+    </message>
+    <message>
+        <source>Valency: The number of bonds an atom can form</source>
+        <translation>Valencia: número de enlaces que forma un átomo</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>To start a study sheet click on one below to start.</source>
+        <translation>Para abrir una ficha de estudio, haga clic en una de las de abajo.</translation>
+    </message>
+    <message>
+        <source>Avaliable Study Sheets</source>
+        <translation>Fichas de estudio disponibles</translation>
+    </message>
+    <message>
+        <source>List of Chemical Equations</source>
+        <translation>Lista de ecuaciones químicas</translation>
+    </message>
+    <message>
+        <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
+        <translation>Supongamos, por ejemplo, que tiene un compuesto y quiere saber el porcentaje de un elemento concreto. Aquí puede hacerlo.</translation>
+    </message>
+    <message>
+        <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
+        <translation>Por ejemplo: tenemos C10 H16 O3 y queremos saber el porcentaje de C (carbono) que contiene.</translation>
+    </message>
+    <message>
+        <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
+        <translation>Lo primero que debemos averiguar es la masa molar de todo el compuesto C10 H 16 O3. Puede usar la calculadora de masa molar incluida en este programa para obtener la masa molar de cada elemento y multiplicarla por el número de átomos que hay de él.  </translation>
+    </message>
+    <message>
+        <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
+        <translation>Una vez que tenga la masa molar de todos los átomos de un mismo elemento del compuesto, divídala entre la masa molar total y multiplíquela por 100 para obtener el porcentaje. Abajo hay un ejemplo.</translation>
+    </message>
+    <message>
+        <source>Phases / States of Matter</source>
+        <translation>Fases / estados de la materia</translation>
+    </message>
+    <message>
+        <source>How to balance Chemical Equations</source>
+        <translation>Cómo ajustar ecuaciones químicas</translation>
+    </message>
+    <message>
+        <source>Study Sheet of  Carboxylic Acids</source>
+        <translation>Ficha de estudio de ácidos carboxílicos</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Aldehydes</source>
+        <translation>Ficha de estudio de aldehídos</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Alcohols</source>
+        <translation>Ficha de estudio de alcoholes</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Ethers</source>
+        <translation>Ficha de estudio de éteres</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Ketones</source>
+        <translation>Ficha de estudio de cetonas</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Hydrocarbons</source>
+        <translation>Ficha de estudio de hidrocarburos</translation>
+    </message>
+    <message>
+        <source>Speed of Light to Wavelength and Frequency Relationship </source>
+        <translation>Relación entre la velocidad de la luz, la longitud de onda y la frecuencia </translation>
+    </message>
+    <message>
+        <source>Linear Momentum </source>
+        <translation>Cantidad de movimiento </translation>
+    </message>
+    <message>
+        <source>Charles&apos; Law</source>
+        <translation>Ley de Charles</translation>
+    </message>
+    <message>
+        <source>Number of Moles</source>
+        <translation>Número de moles</translation>
+    </message>
+    <message>
+        <source>Electric Current </source>
+        <translation>Corriente eléctrica </translation>
+    </message>
+    <message>
+        <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
+        <translation>Conversión de grados Celsius a kelvin </translation>
+    </message>
+    <message>
+        <source>Balance a Chemical Equation</source>
+        <translation>Ajustar una ecuación química</translation>
+    </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation>Ley de los gases ideales</translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation>Disoluciones: molaridad y dilución</translation>
+    </message>
+</context>
+<context>
+    <name>Marking</name>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Incorrecto. La respuesta es %1.</translation>
+    </message>
+    <message>
+        <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
+        <translation>Un símbolo es una letra mayúscula seguida de minúsculas (Co es el cobalto, CO es el monóxido de carbono).</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
+        <translation>Escriba la masa molar como un número, como 58.44 (puede seguir g/mol).</translation>
+    </message>
+    <message>
+        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
+        <translation>Escriba %1 números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
+        <translation>"%1" no es un número entero menor que mil millones. %2</translation>
+    </message>
+    <message>
+        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
+        <translation>Esta ecuación tiene %1 sustancias y usted ha escrito %2 números. %3</translation>
+    </message>
+    <message>
+        <source>Every substance takes part, so no coefficient is 0.</source>
+        <translation>Todas las sustancias participan, así que ningún coeficiente es 0.</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
+        <translation>Ajustada, pero no con los menores números: divida entre %1 para obtener %2. No puntúa.</translation>
+    </message>
+    <message>
+        <source>Symbols start with a capital letter, then small letters.</source>
+        <translation>Los símbolos empiezan por una letra mayúscula, seguida de minúsculas.</translation>
+    </message>
+    <message>
+        <source>That is not a formula. %1</source>
+        <translation>Eso no es una fórmula. %1</translation>
+    </message>
+    <message>
+        <source>That answer is too long: no answer here needs more than %1 characters.</source>
+        <translation>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Type an answer first.</source>
+        <translation>Escriba primero una respuesta.</translation>
+    </message>
+    <message>
+        <source>How answers are marked:
+- Element symbols must be written with a capital letter and then small letters (Na, not na or NA): the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).
+- Names are compared without regard to letter case and extra blanks; sulfur and sulphur, aluminium and aluminum, caesium and cesium are both right.
+- A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the program&apos;s atomic masses, so sums of atomic masses rounded to two decimals are right; &quot;g/mol&quot; may follow the number, and a comma may stand for the decimal point.
+- Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no number would be written). The smallest whole numbers are right, since a balanced equation is written with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as balanced but not in lowest terms, but it does not score.
+- A formula is right when it has the same atoms as the answer (H2O or OH2).
+- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
+Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
+        <translation>Cómo se corrigen las respuestas:
+- Los símbolos de los elementos se escriben con una letra mayúscula seguida de minúsculas (Na, no na ni NA): las mayúsculas y minúsculas forman parte del símbolo (Co es el cobalto, CO es el monóxido de carbono).
+- Los nombres se comparan sin tener en cuenta mayúsculas, minúsculas ni espacios de más; sulfur y sulphur, aluminium y aluminum, caesium y cesium valen ambos.
+- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; "g/mol" puede seguir al número, y se puede usar una coma como separador decimal.
+- Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
+- Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
+- Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
+Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
+    </message>
+    <message>
+        <source>Press Enter to go on.</source>
+        <translation>Pulse Intro para continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>MolarMassPage</name>
+    <message>
+        <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
+        <translation>Escriba el elemento cuya masa busca y, en el segundo cuadro, la cantidad que necesita. El resultado aparecerá abajo, en el cuadro Resultado.</translation>
+    </message>
+    <message>
+        <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
+        <translation>Consejo: si hace clic en un elemento de la tabla periódica, su símbolo se escribirá aquí automáticamente.</translation>
+    </message>
+    <message>
+        <source>Enter Element Symbol</source>
+        <translation>Símbolo del elemento</translation>
+    </message>
+    <message>
+        <source>Element Name: Ex: He</source>
+        <translation>Nombre del elemento: Ej.: He</translation>
+    </message>
+    <message>
+        <source>Enter Element Quantity</source>
+        <translation>Cantidad del elemento</translation>
+    </message>
+    <message>
+        <source>Quantity: 2</source>
+        <translation>Cantidad: 2</translation>
+    </message>
+    <message>
+        <source>Result in g/mol</source>
+        <translation>Resultado (g/mol)</translation>
+    </message>
+    <message>
+        <source>Calculate Molar Mass</source>
+        <translation>Calcular la masa molar</translation>
+    </message>
+    <message>
+        <source>Clear all text box fields</source>
+        <translation>Vaciar todos los cuadros de texto</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Calculadora de masa molar</translation>
+    </message>
+    <message>
+        <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
+A fraction is rounded to the nearest whole number.</source>
+        <translation>Escriba la cantidad del elemento como un número entero de -32768 a 32767.<byte value="xd"/>
+Una fracción se redondea al número entero más próximo.</translation>
+    </message>
+    <message>
+        <source>Error - Called from %1 Function - Extract_Mass</source>
+        <translation>Error - llamado desde la función %1 - Extract_Mass</translation>
+    </message>
+    <message>
+        <source>Description: %1<byte value="xd"/>
+Number: %2</source>
+        <translation>Descripción: %1<byte value="xd"/>
+Número: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicPage</name>
+    <message>
+        <source>Halogens</source>
+        <translation>Halógenos</translation>
+    </message>
+    <message>
+        <source>Legend: Halogens</source>
+        <translation>Leyenda: halógenos</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Sin clasificar</translation>
+    </message>
+    <message>
+        <source>Legend: Unclassified</source>
+        <translation>Leyenda: sin clasificar</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metaloides</translation>
+    </message>
+    <message>
+        <source>Legend: Metalloids</source>
+        <translation>Leyenda: metaloides</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Legend: Lanthanides</source>
+        <translation>Leyenda: lantánidos</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation>Gases nobles</translation>
+    </message>
+    <message>
+        <source>Legend: Noble gases</source>
+        <translation>Leyenda: gases nobles</translation>
+    </message>
+    <message>
+        <source>Other non-metals</source>
+        <translation>Otros no metales</translation>
+    </message>
+    <message>
+        <source>Legend: Other non-metals</source>
+        <translation>Leyenda: otros no metales</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>Legend: Actinides</source>
+        <translation>Leyenda: actínidos</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation>No metales</translation>
+    </message>
+    <message>
+        <source>Legend: Non-metals</source>
+        <translation>Leyenda: no metales</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metales alcalinos</translation>
+    </message>
+    <message>
+        <source>Legend: Alkali Metals</source>
+        <translation>Leyenda: metales alcalinos</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>M. de transición</translation>
+    </message>
+    <message>
+        <source>Legend: Transition metal</source>
+        <translation>Leyenda: metal de transición</translation>
+    </message>
+    <message>
+        <source>Poor metals</source>
+        <translation>Otros metales</translation>
+    </message>
+    <message>
+        <source>Legend: Poor metals</source>
+        <translation>Leyenda: otros metales</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation>Alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>Legend: Alkaline earth metals</source>
+        <translation>Leyenda: metales alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>57- 71</source>
+        <translation>57- 71</translation>
+    </message>
+    <message>
+        <source>Lanthanides 57 to 71, listed below</source>
+        <translation>Lantánidos 57 a 71, en la lista de abajo</translation>
+    </message>
+    <message>
+        <source>89- 103</source>
+        <translation>89- 103</translation>
+    </message>
+    <message>
+        <source>Actinides 89 to 103, listed below</source>
+        <translation>Actínidos 89 a 103, en la lista de abajo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>* Elements 57-71 are Lanthanides. </source>
+        <translation>* Los elementos 57-71 son lantánidos. </translation>
+    </message>
+    <message>
+        <source>* Elements 89-103 are Actinides.</source>
+        <translation>* Los elementos 89-103 son actínidos.</translation>
+    </message>
+    <message>
+        <source>57-71</source>
+        <translation>57-71</translation>
+    </message>
+    <message>
+        <source>89-103</source>
+        <translation>89-103</translation>
+    </message>
+    <message>
+        <source>Details About The Element</source>
+        <translation>Datos del elemento</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation>Punto de fusión:</translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation>Punto de ebullición:</translation>
+    </message>
+    <message>
+        <source>Phase: </source>
+        <translation>Estado: </translation>
+    </message>
+    <message>
+        <source>Atomic Number: </source>
+        <translation>Número atómico: </translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol): </source>
+        <translation>Masa atómica (g/mol): </translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <translation>Clasificación:</translation>
+    </message>
+    <message>
+        <source>Elections per shell:</source>
+        <translation>Electrones por capa:</translation>
+    </message>
+    <message>
+        <source>Election Configuration:</source>
+        <translation>Configuración electrónica:</translation>
+    </message>
+    <message>
+        <source>Half Life: </source>
+        <translation>Semivida: </translation>
+    </message>
+    <message>
+        <source>Periodic Table Color Legend: Color Coded.</source>
+        <translation>Leyenda de colores de la tabla periódica: por colores.</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by</source>
+        <translation>&amp;Colorear según</translation>
+    </message>
+    <message>
+        <source>Family (as designed)</source>
+        <translation>Familia (predeterminado)</translation>
+    </message>
+    <message>
+        <source>States at a temperature</source>
+        <translation>Estados a una temperatura</translation>
+    </message>
+    <message>
+        <source>Phase: %1 at %2</source>
+        <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
+        <translation>Estado: %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Name of the element: %1</source>
+        <translation>Nombre del elemento: %1</translation>
+    </message>
+    <message>
+        <source>Symbol of the element: %1</source>
+        <translation>Símbolo del elemento: %1</translation>
+    </message>
+    <message>
+        <source>%1 is the symbol of %2, atomic number %3.</source>
+        <translation>%1 es el símbolo de %2, número atómico %3.</translation>
+    </message>
+    <message>
+        <source>Molar mass of %1 (g/mol)</source>
+        <translation>Masa molar de %1 (g/mol)</translation>
+    </message>
+    <message>
+        <source>Balance: %1 (%2 coefficients)</source>
+        <translation>Ajuste: %1 (%2 coeficientes)</translation>
+    </message>
+    <message>
+        <source>Name of the compound: %1</source>
+        <translation>Nombre del compuesto: %1</translation>
+    </message>
+    <message>
+        <source>Formula of: %1</source>
+        <translation>Fórmula de: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 es %2.</translation>
+    </message>
+    <message>
+        <source>Element names and symbols</source>
+        <translation>Nombres y símbolos de los elementos</translation>
+    </message>
+    <message>
+        <source>Molar mass of a formula</source>
+        <translation>Masa molar de una fórmula</translation>
+    </message>
+    <message>
+        <source>Balancing equations</source>
+        <translation>Ajuste de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Compound names and formulas</source>
+        <translation>Nombres y fórmulas de compuestos</translation>
+    </message>
+    <message>
+        <source>First 20 elements</source>
+        <translation>Primeros 20 elementos</translation>
+    </message>
+    <message>
+        <source>Main-group elements</source>
+        <translation>Elementos de los grupos principales</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Todos los elementos</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Elements:</source>
+        <translation>Elementos:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nueva ronda</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <translation>Su respuesta:</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Questions on a worksheet:</source>
+        <translation>Preguntas por hoja:</translation>
+    </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Imprimir hoja de ejercicios…</translation>
+    </message>
+    <message>
+        <source>How answers are marked</source>
+        <translation>Cómo se corrigen las respuestas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Elements to practise</source>
+        <translation>Elementos para practicar</translation>
+    </message>
+    <message>
+        <source>Questions on a worksheet</source>
+        <translation>Preguntas por hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Puntuación: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Round over (seed %1)</source>
+        <translation>Ronda terminada (semilla %1)</translation>
+    </message>
+    <message>
+        <source>You scored %1 of %2.</source>
+        <translation>Ha obtenido %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Press Enter for a new round with the next seed.</source>
+        <translation>Pulse Intro para una nueva ronda con la semilla siguiente.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2 (seed %3)</source>
+        <translation>Pregunta %1 de %2 (semilla %3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Enter.</source>
+        <translation>Escriba su respuesta y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise.</source>
+        <translation>Elija al menos un ejercicio.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1.</source>
+        <translation>No se pudo escribir la hoja de ejercicios en %1.</translation>
+    </message>
+    <message>
+        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
+        <translation>La hoja de ejercicios (semilla %1, %2 preguntas y las soluciones) se guardó en %3.</translation>
+    </message>
+    <message>
+        <source> No printer is set up on this computer, so it was not printed.</source>
+        <translation> No hay ninguna impresora configurada en este equipo, así que no se imprimió.</translation>
+    </message>
+    <message>
+        <source> Printing failed.</source>
+        <translation> Error al imprimir.</translation>
+    </message>
+    <message>
+        <source> It was sent to the printer.</source>
+        <translation> Se envió a la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir hoja de ejercicios</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDb</name>
+    <message>
+        <source>%1 is %2, not a database file</source>
+        <translation>%1 es %2, no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a %3, not a table</source>
+        <translation>%1 en %2 es un %3, no una tabla</translation>
+    </message>
+    <message>
+        <source>Reading %1 took longer than %2 ms and was stopped</source>
+        <translation>La lectura de %1 tardó más de %2 ms y se detuvo</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program; close it there and try again</source>
+        <translation>%1 está en uso por otro programa; ciérrelo allí y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt SQL is not installed</source>
+        <translation>El controlador SQLite de Qt SQL no está instalado</translation>
+    </message>
+    <message>
+        <source>Invalid table or column name in a lookup of %1</source>
+        <translation>Nombre de tabla o columna no válido en una consulta de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RelationWindow</name>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Fórmula del soluto</translation>
+    </message>
+    <message>
+        <source>Molar mass of the solute</source>
+        <translation>Masa molar del soluto</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ideal gas law</source>
+        <translation>Ley de los gases ideales</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
+        <translation>Ley de los gases ideales: P·V = n·R·T, con R = 8.314462618 L·kPa/(mol·K). Deje un cuadro vacío.</translation>
+    </message>
+    <message>
+        <source>Molarity</source>
+        <translation>Molaridad</translation>
+    </message>
+    <message>
+        <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
+        <translation>Molaridad: c = m ÷ (M·V). Deje vacío uno de m, V, c.</translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation>Dilución</translation>
+    </message>
+    <message>
+        <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
+        <translation>Dilución: C1·V1 = C2·V2. Deje un cuadro vacío.</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unidad de %1</translation>
+    </message>
+    <message>
+        <source>Calculate %1</source>
+        <translation>Calcular %1</translation>
+    </message>
+</context>
+<context>
+    <name>Relations</name>
+    <message>
+        <source>pressure</source>
+        <translation>presión</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volumen</translation>
+    </message>
+    <message>
+        <source>amount of gas</source>
+        <translation>cantidad de gas</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>mass of solute</source>
+        <translation>masa de soluto</translation>
+    </message>
+    <message>
+        <source>volume of solution</source>
+        <translation>volumen de disolución</translation>
+    </message>
+    <message>
+        <source>molarity</source>
+        <translation>molaridad</translation>
+    </message>
+    <message>
+        <source>concentration before dilution</source>
+        <translation>concentración antes de la dilución</translation>
+    </message>
+    <message>
+        <source>volume before dilution</source>
+        <translation>volumen antes de la dilución</translation>
+    </message>
+    <message>
+        <source>concentration after dilution</source>
+        <translation>concentración después de la dilución</translation>
+    </message>
+    <message>
+        <source>volume after dilution</source>
+        <translation>volumen después de la dilución</translation>
+    </message>
+    <message>
+        <source>Fill in every box but one; the empty box is worked out.</source>
+        <translation>Rellene todos los cuadros menos uno; el cuadro vacío se calcula.</translation>
+    </message>
+    <message>
+        <source>The %1 is below zero. It must be zero or more.</source>
+        <translation>El valor de %1 es negativo. Debe ser cero o mayor.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
+        <translation>El valor de %1 está por debajo del cero absoluto (0 K, -273.15 °C).</translation>
+    </message>
+    <message>
+        <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
+        <translation>División por cero: el valor de %1 es 0, así que el cuadro vacío no tiene valor.</translation>
+    </message>
+    <message>
+        <source>Type the formula of the solute, so that its molar mass is known.</source>
+        <translation>Escriba la fórmula del soluto para que se conozca su masa molar.</translation>
+    </message>
+    <message>
+        <source>The %1 goes beyond the largest number the calculator holds.</source>
+        <translation>El valor de %1 supera el mayor número que admite la calculadora.</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
+        <translation>%1 (%2) no es un número. Escriba cifras con un punto como separador decimal, como 101.3 o 2.5E-3.</translation>
+    </message>
+    <message>
+        <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
+        <translation>La respuesta tiene las cifras significativas del valor menos preciso que indique, como mínimo 3.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverWindow</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>c =</source>
+        <translation>c =</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>c (speed of light)</source>
+        <translation>c (velocidad de la luz)</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>λ (wavelength)</source>
+        <translation>λ (longitud de onda)</translation>
+    </message>
+    <message>
+        <source>v (frequency)</source>
+        <translation>v (frecuencia)</translation>
+    </message>
+    <message>
+        <source>Calculate </source>
+        <translation>Calcular </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>p = mv</source>
+        <translation>p = mv</translation>
+    </message>
+    <message>
+        <source>p (linear momentum)</source>
+        <translation>p (cantidad de movimiento)</translation>
+    </message>
+    <message>
+        <source>m (mass)</source>
+        <translation>m (masa)</translation>
+    </message>
+    <message>
+        <source>v (velocity)</source>
+        <translation>v (velocidad)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>I = </source>
+        <translation>I = </translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>I (electric current)</source>
+        <translation>I (corriente eléctrica)</translation>
+    </message>
+    <message>
+        <source>q (charge)</source>
+        <translation>q (carga)</translation>
+    </message>
+    <message>
+        <source>t (time)</source>
+        <translation>t (tiempo)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>= K</source>
+        <translation>= K</translation>
+    </message>
+    <message>
+        <source>V (volume)</source>
+        <translation>V (volumen)</translation>
+    </message>
+    <message>
+        <source>t (temperature)</source>
+        <translation>t (temperatura)</translation>
+    </message>
+    <message>
+        <source>K (constant)</source>
+        <translation>K (constante)</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>n (number of moles)</source>
+        <translation>n (número de moles)</translation>
+    </message>
+    <message>
+        <source>M (molar mass)</source>
+        <translation>M (masa molar)</translation>
+    </message>
+    <message>
+        <source>K = (degrees celcius) + 273</source>
+        <translation>K = (grados Celsius) + 273</translation>
+    </message>
+    <message>
+        <source>K (temperature in Kelvin)</source>
+        <translation>K (temperatura en kelvin)</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>grados Celsius</translation>
+    </message>
+    <message>
+        <source> + 273</source>
+        <translation> + 273</translation>
+    </message>
+</context>
+<context>
+    <name>Stoichiometry</name>
+    <message>
+        <source>grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>particles</source>
+        <translation>partículas</translation>
+    </message>
+    <message>
+        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
+        <translation>partículas (átomos, moléculas o iones), 6.02214076E+23 por mol</translation>
+    </message>
+    <message>
+        <source>L at STP</source>
+        <translation>L en TPE</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
+        <translation>litros de gas en TPE, 0 °C y 100 kPa: 22.711 L/mol</translation>
+    </message>
+    <message>
+        <source>L at 1 atm</source>
+        <translation>L a 1 atm</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
+        <translation>litros de gas a 0 °C y 1 atm: 22.414 L/mol</translation>
+    </message>
+    <message>
+        <source>mL of solution</source>
+        <translation>mL de disolución</translation>
+    </message>
+    <message>
+        <source>millilitres of a solution of the molarity given beside it</source>
+        <translation>mililitros de una disolución de la molaridad indicada al lado</translation>
+    </message>
+    <message>
+        <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
+    </message>
+    <message>
+        <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
+    </message>
+    <message>
+        <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
+    </message>
+    <message>
+        <source>N = n × NA = %1 × %2 /mol = %3</source>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
+    </message>
+    <message>
+        <source>V = n × Vm = %1 × %2 L/mol = %3</source>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
+    </message>
+    <message>
+        <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1</source>
+        <translation>rendimiento teórico: %1</translation>
+    </message>
+    <message>
+        <source>limiting: %1 used up</source>
+        <translation>limitante: %1 se agota</translation>
+    </message>
+    <message>
+        <source>%1 used, %2 left over</source>
+        <translation>usado: %1, sobrante: %2</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>necesario: %1</translation>
+    </message>
+    <message>
+        <source>1. Each amount given, in moles:</source>
+        <translation>1. Cada cantidad dada, en moles:</translation>
+    </message>
+    <message>
+        <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
+        <translation>2. Moles ÷ coeficiente para cada reactivo dado; el menor limita la reacción:</translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol ÷ %3 = %4 mol</source>
+        <translation>   %1: %2 mol ÷ %3 = %4 mol</translation>
+    </message>
+    <message>
+        <source>   The limiting reagent is %1.</source>
+        <translation>   El reactivo limitante es %1.</translation>
+    </message>
+    <message>
+        <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
+        <translation>2. No se ha dado ningún reactivo: la reacción avanza hasta donde pide %1.</translation>
+    </message>
+    <message>
+        <source>3. Mole ratios from the coefficients:</source>
+        <translation>3. Relaciones molares a partir de los coeficientes:</translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
+        <translation>   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
+    </message>
+    <message>
+        <source>4. Back to the units shown:</source>
+        <translation>4. De vuelta a las unidades mostradas:</translation>
+    </message>
+    <message>
+        <source>   %1 left over: %2 mol − %3 mol = %4</source>
+        <translation>   Sobrante de %1: %2 mol − %3 mol = %4</translation>
+    </message>
+    <message>
+        <source>Results are rounded to %1 significant figures.</source>
+        <translation>Los resultados se redondean a %1 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>Enter an amount for at least one species.</source>
+        <translation>Introduzca una cantidad para al menos una especie.</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
+        <translation>La cantidad de %1 no es un número. Escriba cifras con un punto como separador decimal, como 10.0 o 2.5E-3.</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
+        <translation>La cantidad de %1 es negativa. Una cantidad o una molaridad es cero o mayor.</translation>
+    </message>
+    <message>
+        <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
+        <translation>%1 no tiene masa molar, así que su cantidad no puede ir en gramos. Elija moles o partículas.</translation>
+    </message>
+    <message>
+        <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
+        <translation>Los mililitros de una disolución de %1 necesitan su molaridad (mol/L), mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
+        <translation>Las cantidades de %1 superan el mayor número que admite la calculadora.</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
+        <translation>El rendimiento real no es un número. Escriba cifras con un punto como separador decimal, como 25.0.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
+        <translation>El rendimiento teórico de %1 es cero, así que no hay rendimiento porcentual.</translation>
+    </message>
+    <message>
+        <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
+        <translation>Las cantidades escritas para productos no se usan cuando los reactivos tienen cantidades: deciden los reactivos.</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
+        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (22.711 L/mol); 0 °C y 1 atm es 22.414 L/mol.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralFormula</name>
+    <message>
+        <source>No formula was entered.</source>
+        <translation>No se ha introducido ninguna fórmula.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a structural formula.</source>
+        <translation>%1 no puede aparecer en una fórmula estructural.</translation>
+    </message>
+    <message>
+        <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
+        <translation>%1 no se lee como parte de una estructura (solo C, H, N, O, S y los halógenos).</translation>
+    </message>
+    <message>
+        <source>%1 counts atoms that bond more than once: how they join is not written.</source>
+        <translation>%1 cuenta átomos que forman más de un enlace: no se indica cómo se unen.</translation>
+    </message>
+    <message>
+        <source>%1 gives an atom more bonds than its valence.</source>
+        <translation>%1 da a un átomo más enlaces que su valencia.</translation>
+    </message>
+    <message>
+        <source>%1 leaves an atom with a bond to nothing.</source>
+        <translation>%1 deja un átomo con un enlace hacia nada.</translation>
+    </message>
+    <message>
+        <source>%1 describes several molecules that no bond joins, not one compound.</source>
+        <translation>%1 describe varias moléculas que ningún enlace une, no un solo compuesto.</translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation>%1 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis.</source>
+        <translation>%1 no cierra ningún paréntesis.</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing.</source>
+        <translation>%1 no contiene nada.</translation>
+    </message>
+    <message>
+        <source>the bond %1 needs an atom on either side.</source>
+        <translation>el enlace %1 necesita un átomo a cada lado.</translation>
+    </message>
+    <message>
+        <source>%1 describes more atoms than a structural formula is read for.</source>
+        <translation>%1 describe más átomos de los que se leen en una fórmula estructural.</translation>
+    </message>
+    <message>
+        <source>%1 has no carbon: it is matched by its element counts.</source>
+        <translation>%1 no tiene carbono: se compara por el número de átomos de cada elemento.</translation>
+    </message>
+    <message>
+        <source>%1 does not say how sulfur and oxygen are bonded.</source>
+        <translation>%1 no indica cómo están enlazados el azufre y el oxígeno.</translation>
+    </message>
+</context>
+<context>
+    <name>StudySheet</name>
+    <message>
+        <source>Close Me</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close  Me</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>What are states and phases of matter?</source>
+        <translation>¿Qué son los estados y las fases de la materia?</translation>
+    </message>
+    <message>
+        <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
+        <translation>Una fase, también llamada estado, es materia en una única forma homogénea, sin partes distintas en su interior. Por ejemplo, el hielo sólido no tiene gas dentro, aunque puede haber lugares donde un estado se transforma en otro, como el hielo que se convierte en líquido o al revés. Esto se llama fase de transición.</translation>
+    </message>
+    <message>
+        <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
+        <translation>Hay 3 estados o fases de la materia comúnmente aceptados: sólido, líquido y gas.</translation>
+    </message>
+    <message>
+        <source>What  is chemical equation balancing and how do I do it?</source>
+        <translation>¿Qué es ajustar una ecuación química y cómo se hace?</translation>
+    </message>
+    <message>
+        <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
+        <translation>Ajustar una ecuación química consiste en igualar numéricamente los dos lados de la ecuación. Dicho de otro modo, asegurarse de que hay el mismo número de átomos de cada elemento en ambos lados. Por ejemplo...</translation>
+    </message>
+    <message>
+        <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
+        <translation> Para ajustar Cu + O2 ----&gt; Cu2O, estos son los pasos que seguiría.</translation>
+    </message>
+    <message>
+        <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
+        <translation>1) Cuente cuántos átomos de cada elemento hay en cada lado. En este caso, en el lado izquierdo hay 1 Cu y 2 O. En el lado derecho hay 2 Cu y 1 O. Por tanto, si pone un 2 delante del Cu2O para obtener 2Cu2O, tendrá 2 O; sin embargo, como había Cu2, los números que van detrás se multiplican por el número de delante (en este caso 2x2 = 4), así que tendríamos 4 Cu.  Por tanto, para igualar el Cu del lado izquierdo, pondríamos un 4 delante de ese Cu. Así, la ecuación ajustada final sería 4Cu   +    O2 ----&gt;    2Cu2O. Si quiere ayuda con ecuaciones difíciles, ¡conéctese a la ayuda en directo! </translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitle</name>
+    <message>
+        <source>Vorelle</source>
+        <translation>Vorelle</translation>
+    </message>
+    <message>
+        <source>About Vorelle</source>
+        <translation>Acerca de Vorelle</translation>
+    </message>
+    <message>
+        <source>Compound Name Database Search </source>
+        <translation>Búsqueda en la base de datos de nombres de compuestos </translation>
+    </message>
+    <message>
+        <source>Compound Symbol Search</source>
+        <translation>Búsqueda de fórmulas de compuestos</translation>
+    </message>
+    <message>
+        <source>Vorelle| Measurement Conversions = Distances</source>
+        <translation>Vorelle| Conversión de unidades = Distancias</translation>
+    </message>
+    <message>
+        <source>Balance a Chemical Equation</source>
+        <translation>Ajustar una ecuación química</translation>
+    </message>
+    <message>
+        <source>Vorelle - Carboxylic Acids</source>
+        <translation>Vorelle - Ácidos carboxílicos</translation>
+    </message>
+    <message>
+        <source>Vorelle - Aldehydes</source>
+        <translation>Vorelle - Aldehídos</translation>
+    </message>
+    <message>
+        <source>Vorelle - Alcohols</source>
+        <translation>Vorelle - Alcoholes</translation>
+    </message>
+    <message>
+        <source>Vorelle - Ethers</source>
+        <translation>Vorelle - Éteres</translation>
+    </message>
+    <message>
+        <source>Vorelle - Ketones</source>
+        <translation>Vorelle - Cetonas</translation>
+    </message>
+    <message>
+        <source>Vorelle - Hydrocarbons</source>
+        <translation>Vorelle - Hidrocarburos</translation>
+    </message>
+    <message>
+        <source>Vorelle - Practice</source>
+        <translation>Vorelle - Práctica</translation>
+    </message>
+    <message>
+        <source>Vorelle Tutorials| Matter Phases</source>
+        <translation>Tutoriales de Vorelle| Fases de la materia</translation>
+    </message>
+    <message>
+        <source>Vorelle Tutorials| Balancing Chemical Equations</source>
+        <translation>Tutoriales de Vorelle| Ajuste de ecuaciones químicas</translation>
+    </message>
+    <message>
+        <source>Speed of Light to Wavelength and Frequency Relationship </source>
+        <translation>Relación entre la velocidad de la luz, la longitud de onda y la frecuencia </translation>
+    </message>
+    <message>
+        <source>Linear Momentum</source>
+        <translation>Cantidad de movimiento</translation>
+    </message>
+    <message>
+        <source>Electric Current</source>
+        <translation>Corriente eléctrica</translation>
+    </message>
+    <message>
+        <source>Charles&apos; Law</source>
+        <translation>Ley de Charles</translation>
+    </message>
+    <message>
+        <source>Number of Moles</source>
+        <translation>Número de moles</translation>
+    </message>
+    <message>
+        <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
+        <translation>Conversión de grados Celsius a kelvin </translation>
+    </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation>Ley de los gases ideales</translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation>Disoluciones: molaridad y dilución</translation>
+    </message>
+</context>
+<context>
+    <name>WorkedExample</name>
+    <message>
+        <source>wt of C</source>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <translation>masa de C</translation>
+    </message>
+    <message>
+        <source>mol. wt of C_10H_16O_3</source>
+        <translation>masa molar de C_10H_16O_3</translation>
+    </message>
+    <message>
+        <source> x 100% = 65.20% of the compound is carbon.</source>
+        <translation> x 100% = el 65.20% del compuesto es carbono.</translation>
+    </message>
+    <message>
+        <source>wt of H</source>
+        <translation>masa de H</translation>
+    </message>
+    <message>
+        <source> x 100% = 8.76 of the compound is hydrogen.</source>
+        <translation> x 100% = el 8.76% del compuesto es hidrógeno.</translation>
+    </message>
+    <message>
+        <source>wt of O</source>
+        <translation>masa de O</translation>
+    </message>
+    <message>
+        <source> x 100% = 26.06% of the compound is oxygen.</source>
+        <translation> x 100% = el 26.06% del compuesto es oxígeno.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, semilla %2</translation>
+    </message>
+    <message>
+        <source>Save worksheet as PDF</source>
+        <translation>Guardar la hoja de ejercicios como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Vorelle practice worksheet</source>
+        <translation>Hoja de ejercicios de Vorelle</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 questions · %3</source>
+        <translation>Semilla %1 · %2 preguntas · %3</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Nombre: ______________________________    Fecha: ________________</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>Press OK</source>
+        <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
+        <translation>Pulsar Aceptar</translation>
+    </message>
+    <message>
+        <source>Compound names are given in English.</source>
+        <extracomment>shown beside compound names, which are only available in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2875 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>This program is intended to serve as a reference and guide to solving chemical <byte value="xd"/>
+problems, but it is not intended to be used as replacement for actual studying. <byte value="xd"/>
+The author accepts no liability for decisions based on the <byte value="xd"/>
+information contained or generated with this program.<byte value="xd"/>
+</source>
+        <translation>Ce programme se veut un ouvrage de référence et un guide pour résoudre des problèmes <byte value="xd"/>
+de chimie, mais il ne doit pas remplacer un vrai travail d&apos;étude. <byte value="xd"/>
+L&apos;auteur décline toute responsabilité pour les décisions prises sur la base des <byte value="xd"/>
+informations contenues dans ce programme ou produites avec lui.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Vorelle</source>
+        <translation>Vorelle</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>The author of this program takes no reponsiblity for any usage of this program.</source>
+        <translation>L&apos;auteur de ce programme décline toute responsabilité quant à son utilisation.</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Vorelle program icon</source>
+        <translation>Icône du programme Vorelle</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the author</source>
+        <translation>Écrit un courriel à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Ouvre la page d&apos;accueil de l&apos;auteur</translation>
+    </message>
+</context>
+<context>
+    <name>AmountsSection</name>
+    <message>
+        <source>Amounts: type one or more; every other row follows.</source>
+        <translation>Quantités : saisissez-en une ou plus ; les autres lignes suivent.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Molarity (mol/L)</source>
+        <translation>Conc. (mol/L)</translation>
+    </message>
+    <message>
+        <source>Limiting reagent:</source>
+        <translation>Réactif limitant :</translation>
+    </message>
+    <message>
+        <source>Limiting reagent</source>
+        <translation>Réactif limitant</translation>
+    </message>
+    <message>
+        <source>Amounts message</source>
+        <translation>Message sur les quantités</translation>
+    </message>
+    <message>
+        <source>Actual yield of</source>
+        <translation>Qté obtenue de</translation>
+    </message>
+    <message>
+        <source>Actual yield</source>
+        <translation>Rendement réel</translation>
+    </message>
+    <message>
+        <source>Percent yield:</source>
+        <translation>Rendement :</translation>
+    </message>
+    <message>
+        <source>Percent yield</source>
+        <translation>Rendement en pourcentage</translation>
+    </message>
+    <message>
+        <source>Amounts of the species</source>
+        <translation>Quantités des espèces</translation>
+    </message>
+    <message>
+        <source>Product of the actual yield</source>
+        <translation>Produit du rendement réel</translation>
+    </message>
+    <message>
+        <source>Show working</source>
+        <translation>Afficher le calcul</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>no molar mass</source>
+        <translation>pas de masse molaire</translation>
+    </message>
+    <message>
+        <source>none: amounts of products only</source>
+        <translation>aucun : quantités des produits seulement</translation>
+    </message>
+    <message>
+        <source>Reactant %1</source>
+        <translation>Réactif %1</translation>
+    </message>
+    <message>
+        <source>Product %1</source>
+        <translation>Produit %1</translation>
+    </message>
+    <message>
+        <source>Amount of %1</source>
+        <translation>Quantité de %1</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unité de %1</translation>
+    </message>
+    <message>
+        <source>Molarity of %1 in mol/L</source>
+        <translation>Concentration de %1 en mol/L</translation>
+    </message>
+</context>
+<context>
+    <name>AromaticPicture</name>
+    <message>
+        <source>Hydrocarbon Reference Sheet</source>
+        <translation>Fiche de référence des hydrocarbures</translation>
+    </message>
+</context>
+<context>
+    <name>BalancerWindow</name>
+    <message>
+        <source>Unbalanced equation:</source>
+        <translation>Équation non équilibrée :</translation>
+    </message>
+    <message>
+        <source>Unbalanced equation</source>
+        <translation>Équation non équilibrée</translation>
+    </message>
+    <message>
+        <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
+        <translation>Par exemple : Cu + O2 -&gt; Cu2O. Charges : Fe^3+, SO4^2-, e^-. Des états comme (aq) peuvent suivre. Les coefficients saisis sont recalculés.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Équilibrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Balanced equation:</source>
+        <translation>Équation équilibrée :</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Équation équilibrée</translation>
+    </message>
+</context>
+<context>
+    <name>ChemistryMain</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>Activates the Periodic Table</source>
+        <translation>Affiche le tableau périodique</translation>
+    </message>
+    <message>
+        <source>Aromatic Hydrocarbons</source>
+        <translation>Hydrocarbures aromatiques</translation>
+    </message>
+    <message>
+        <source>Shows drawings of aromatic hydrocarbons</source>
+        <translation>Montre des dessins d&apos;hydrocarbures aromatiques</translation>
+    </message>
+    <message>
+        <source>Chem Equation Solvers</source>
+        <translation>Résolution d&apos;équations</translation>
+    </message>
+    <message>
+        <source>Chemistry Tutorials</source>
+        <translation>Tutoriels de chimie</translation>
+    </message>
+    <message>
+        <source>Compound Name Searcher</source>
+        <translation>Recherche par nom de composé</translation>
+    </message>
+    <message>
+        <source>Search for names of coupounds at the click of a button</source>
+        <translation>Trouvez les noms de composés d&apos;un simple clic</translation>
+    </message>
+    <message>
+        <source>Compound Symbol Searcher</source>
+        <translation>Recherche par formule de composé</translation>
+    </message>
+    <message>
+        <source>Chemical Study Sheets</source>
+        <translation>Fiches de révision de chimie</translation>
+    </message>
+    <message>
+        <source>Opens the Chemical Study Sheets</source>
+        <translation>Ouvre les fiches de révision de chimie</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Calcul de masse molaire</translation>
+    </message>
+    <message>
+        <source>Activates Molar Mass Calculator</source>
+        <translation>Ouvre le calcul de masse molaire</translation>
+    </message>
+    <message>
+        <source>Calculating Molar Weight</source>
+        <translation>Calcul de la masse molaire</translation>
+    </message>
+    <message>
+        <source>Measurement Conversion</source>
+        <translation>Conversion d&apos;unités</translation>
+    </message>
+    <message>
+        <source>Convert various units of measurement</source>
+        <translation>Convertir diverses unités de mesure</translation>
+    </message>
+    <message>
+        <source>Chemical Equation Solvers</source>
+        <translation>Résolution d&apos;équations chimiques</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Forum d&apos;entraide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>Practice and Worksheets…</source>
+        <translation>Exercices et fiches d&apos;exercices…</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>ColourViews</name>
+    <message>
+        <source>Legend: </source>
+        <translation>Légende : </translation>
+    </message>
+    <message>
+        <source>Colour scale: </source>
+        <translation>Échelle de couleurs : </translation>
+    </message>
+    <message>
+        <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
+        <translation>de %1 (violet foncé) à %2 (jaune) en passant par le bleu et le vert ; gris : valeur inconnue</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>Sans valeur</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Température en kelvins</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>Phase at %1: </source>
+        <translation>État à %1 : </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
+        <translation>Aucun élément n&apos;a le symbole, le numéro atomique ou le nom « %1 ».</translation>
+    </message>
+    <message>
+        <source>molar mass and composition by mass of each formula</source>
+        <translation>masse molaire et composition massique de chaque formule</translation>
+    </message>
+    <message>
+        <source>the equation balanced with the smallest whole coefficients</source>
+        <translation>l&apos;équation équilibrée avec les plus petits coefficients entiers</translation>
+    </message>
+    <message>
+        <source>the name of the compound with each formula</source>
+        <translation>le nom du composé de chaque formule</translation>
+    </message>
+    <message>
+        <source>the formula of the compound with this name</source>
+        <translation>la formule du composé portant ce nom</translation>
+    </message>
+    <message>
+        <source>an element&apos;s details as the periodic table shows them</source>
+        <translation>les détails d&apos;un élément tels que le tableau périodique les affiche</translation>
+    </message>
+    <message>
+        <source>vorelle: cannot write to standard output: %1
+</source>
+        <translation>vorelle : impossible d&apos;écrire sur la sortie standard : %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle [COMMAND [--json] ARGUMENT...]
+Vorelle, a study aid for school chemistry. Without a command it opens its windows;
+with one it prints the answer the windows give.
+
+Commands:
+</source>
+        <translation>Utilisation : vorelle [COMMANDE [--json] ARGUMENT...]
+Vorelle, une aide à l&apos;étude de la chimie au collège et au lycée. Sans commande, il ouvre ses fenêtres ;
+avec une commande, il affiche la réponse que donnent les fenêtres.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer could not be written (standard output full or closed).
+</source>
+        <translation>
+Options :
+  --json      un objet JSON par réponse, un par ligne (clés : voir la page de manuel)
+  -h, --help  cette aide
+  --version   la version du programme
+  --          ce qui suit est un argument, même s&apos;il commence par « -- »
+
+Mettez entre guillemets un nom ou une équation qui contient des espaces ou « &gt; » : vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Les fichiers de référence Elements.mdb, compoundnamedb.mdb et compoundsymboldb.mdb sont lus
+dans le dossier du programme.
+
+Code de sortie : 0 toutes les questions ont une réponse ; 1 les données de référence n&apos;ont pas de réponse ;
+2 entrée illisible ou ligne de commande incompréhensible ;
+3 un fichier de référence est absent ou illisible ;
+4 la réponse n&apos;a pas pu être écrite (sortie standard pleine ou fermée).
+</translation>
+    </message>
+    <message>
+        <source>vorelle: %1
+Try &quot;vorelle --help&quot;.
+</source>
+        <translation>vorelle : %1
+Essayez « vorelle --help ».
+</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande indiquée</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 nécessite %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompoundSearch</name>
+    <message>
+        <source>How to search:</source>
+        <translation>Mode d&apos;emploi :</translation>
+    </message>
+    <message>
+        <source>Search Results Here ---&gt;</source>
+        <translation>Résultats ici ---&gt;</translation>
+    </message>
+    <message>
+        <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
+        <translation>Saisissez le composé ci-dessous, par exemple : CoCl2, puis cliquez sur le bouton de recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
+    </message>
+    <message>
+        <source>Enter Search Here ---&gt;</source>
+        <translation>Saisir la recherche ---&gt;</translation>
+    </message>
+    <message>
+        <source>Enter Search Here</source>
+        <translation>Saisir la recherche ici</translation>
+    </message>
+    <message>
+        <source>Click here to search</source>
+        <translation>Cliquez ici pour chercher</translation>
+    </message>
+    <message>
+        <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
+        <translation>Saisissez le nom du composé ci-dessous, par exemple : Chromyl chloride, puis lancez la recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
+    </message>
+    <message>
+        <source>Name suggestions</source>
+        <translation>Suggestions de noms</translation>
+    </message>
+    <message>
+        <source>Compound search</source>
+        <translation>Recherche de composés</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceChart</name>
+    <message>
+        <source>Distance Conversion Chart</source>
+        <translation>Tableau de conversion des distances</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPanel</name>
+    <message>
+        <source>Element Name:</source>
+        <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Atomic Number:</source>
+        <translation>Numéro atomique :</translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol):</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation>Masse atomique :</translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
+        <translation>Famille :</translation>
+    </message>
+    <message>
+        <source>Phase:</source>
+        <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Electrons per shell:</source>
+        <translation>Électrons par couche :</translation>
+    </message>
+    <message>
+        <source>Electron Configuration:</source>
+        <translation>Configuration électronique :</translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation>Point de fusion :</translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation>Point d&apos;ébullition :</translation>
+    </message>
+    <message>
+        <source>Half Life:</source>
+        <extracomment>of the element&apos;s most stable isotopes</extracomment>
+        <translation>Demi-vie :</translation>
+    </message>
+</context>
+<context>
+    <name>ElementProperty</name>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Électronégativité (Pauling)</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Première énergie d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Année de découverte</translation>
+    </message>
+</context>
+<context>
+    <name>ElementValue</name>
+    <message>
+        <source>unknown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>connu depuis l&apos;Antiquité</translation>
+    </message>
+    <message>
+        <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
+        <translation>aucun (pas de solide à 101.325 kPa, liquide jusqu&apos;à 0 K)</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>non-métal</translation>
+    </message>
+    <message>
+        <source>noble gases</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>gaz nobles</translation>
+    </message>
+    <message>
+        <source>Alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>alkaline earth metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>métaux alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>metalloids</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>métalloïdes</translation>
+    </message>
+    <message>
+        <source>nonmetals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>non-métaux</translation>
+    </message>
+    <message>
+        <source>Nonmetals, chalcogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>Non-métaux, chalcogènes</translation>
+    </message>
+    <message>
+        <source>halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>halogènes</translation>
+    </message>
+    <message>
+        <source>alkali metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>métaux alcalins</translation>
+    </message>
+    <message>
+        <source>poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>métaux pauvres</translation>
+    </message>
+    <message>
+        <source>transition metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>métaux de transition</translation>
+    </message>
+    <message>
+        <source>transition metals </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>métaux de transition </translation>
+    </message>
+    <message>
+        <source>presumably poor metals</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>probablement des métaux pauvres</translation>
+    </message>
+    <message>
+        <source>presumably halogens</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>probablement des halogènes</translation>
+    </message>
+    <message>
+        <source>lanthanides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>lanthanides</translation>
+    </message>
+    <message>
+        <source>lanthanides </source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>lanthanides </translation>
+    </message>
+    <message>
+        <source>actinides</source>
+        <extracomment>a classification of an element in the detail panel</extracomment>
+        <translation>actinides</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>gaz</translation>
+    </message>
+    <message>
+        <source>soild</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>probably liquid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>probablement liquide</translation>
+    </message>
+    <message>
+        <source>presumably a solid</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>probablement solide</translation>
+    </message>
+    <message>
+        <source>presumably a gas</source>
+        <extracomment>the phase of an element at room temperature</extracomment>
+        <translation>probablement gazeux</translation>
+    </message>
+    <message>
+        <source>colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>silvery white/grey</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc argenté/gris</translation>
+    </message>
+    <message>
+        <source>white-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris-blanc métallique</translation>
+    </message>
+    <message>
+        <source>black-brown</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>brun-noir</translation>
+    </message>
+    <message>
+        <source>black (graphite),colorless (diamond)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>noir (graphite),incolore (diamant)</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>jaune pâle</translation>
+    </message>
+    <message>
+        <source>silvery white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc argenté métallique</translation>
+    </message>
+    <message>
+        <source>shiny gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris brillant</translation>
+    </message>
+    <message>
+        <source>silvery</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>argenté</translation>
+    </message>
+    <message>
+        <source>dark gray with a bluish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris foncé à reflets bleutés</translation>
+    </message>
+    <message>
+        <source>waxy white/ red/black/ colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc cireux/ rouge/noir/ incolore</translation>
+    </message>
+    <message>
+        <source>lemon yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>jaune citron</translation>
+    </message>
+    <message>
+        <source>yellowish green</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>vert jaunâtre</translation>
+    </message>
+    <message>
+        <source>silvery white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc argenté</translation>
+    </message>
+    <message>
+        <source>silvery gray-white metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris-blanc argenté métallique</translation>
+    </message>
+    <message>
+        <source>silver-gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>métal gris argenté</translation>
+    </message>
+    <message>
+        <source>silvery metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>argenté métallique</translation>
+    </message>
+    <message>
+        <source>lustrous metallic with a grayish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>métallique brillant à reflets grisâtres</translation>
+    </message>
+    <message>
+        <source>metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris métallique</translation>
+    </message>
+    <message>
+        <source>lustrous, metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>brillant, métallique</translation>
+    </message>
+    <message>
+        <source>metallic pinkish red</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>rouge rosé métallique</translation>
+    </message>
+    <message>
+        <source>bluish pale gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris pâle bleuté</translation>
+    </message>
+    <message>
+        <source>grayish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc grisâtre</translation>
+    </message>
+    <message>
+        <source>gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris métallique</translation>
+    </message>
+    <message>
+        <source>gas/liquid: red-brown solid: metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gaz/liq. : brun-rouge, solide : métallique</translation>
+    </message>
+    <message>
+        <source>gray white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc gris</translation>
+    </message>
+    <message>
+        <source>shiny gray metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>métal gris brillant</translation>
+    </message>
+    <message>
+        <source>lustrous white metal</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>métal blanc brillant</translation>
+    </message>
+    <message>
+        <source>silvery bluish-gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris bleuté argenté métallique</translation>
+    </message>
+    <message>
+        <source>silvery lustrous gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris argenté brillant</translation>
+    </message>
+    <message>
+        <source>violet-dark gray, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris foncé violacé, brillant</translation>
+    </message>
+    <message>
+        <source>silvery gold</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>or argenté</translation>
+    </message>
+    <message>
+        <source>silvery gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris argenté</translation>
+    </message>
+    <message>
+        <source>gray steel</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris acier</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris bleu</translation>
+    </message>
+    <message>
+        <source>grayish white, lustrous</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc grisâtre, brillant</translation>
+    </message>
+    <message>
+        <source>silvery, blue cast</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>argenté, reflets bleus</translation>
+    </message>
+    <message>
+        <source>metallic yellow</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>jaune métallique</translation>
+    </message>
+    <message>
+        <source>bluish white</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc bleuté</translation>
+    </message>
+    <message>
+        <source>lustrous silver</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>argent brillant</translation>
+    </message>
+    <message>
+        <source>metallic (presumed)</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>métallique (présumé)</translation>
+    </message>
+    <message>
+        <source>, probably silvery white or  gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>, probablement blanc argenté ou gris</translation>
+    </message>
+    <message>
+        <source>probably silvery white or metallic gray</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>prob. blanc argenté ou gris métallique</translation>
+    </message>
+    <message>
+        <source>unknown, probably colorless</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>inconnue, probablement incolore</translation>
+    </message>
+    <message>
+        <source>silvery white, yellowish tinge</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>blanc argenté, reflets jaunâtres</translation>
+    </message>
+    <message>
+        <source>metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>métallique</translation>
+    </message>
+    <message>
+        <source>silvery, often with black tarnish</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>argenté, souvent terni de noir</translation>
+    </message>
+    <message>
+        <source>bright, silvery metallic luster</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>éclat métallique argenté et vif</translation>
+    </message>
+    <message>
+        <source>silvery gray metallic</source>
+        <extracomment>the colour of an element</extracomment>
+        <translation>gris argenté métallique</translation>
+    </message>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>31P stable (16 neutrons), 32P = 14.28 j, 33P = 25.3 j </translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>La plupart des radio-isotopes du cuivre ont des demi-vies de quelques minutes ou moins ; le plus durable, 67Cu, a une demi-vie de 61.8 heures</translation>
+    </message>
+    <message>
+        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>97Tc = 4.21 millions d&apos;années, 98Tc = 4.2 millions, 99Tc = 211,100 ans</translation>
+    </message>
+    <message>
+        <source>4×10 to the 14th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>4×10 puissance 14 ans</translation>
+    </message>
+    <message>
+        <source>It&apos;s half life is so long it is considered stable.</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>si longue qu&apos;il est considéré comme stable.</translation>
+    </message>
+    <message>
+        <source>209Bi = 2.01×10 to the 19th power, years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>209Bi = 2.01×10 puissance 19 ans</translation>
+    </message>
+    <message>
+        <source>209Po = 124 years, 210Po = 138.4 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>209Po = 124 ans, 210Po = 138.4 jours</translation>
+    </message>
+    <message>
+        <source>222Rn = 3.82 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>222Rn = 3.82 jours</translation>
+    </message>
+    <message>
+        <source>223Fr = 22 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>223Fr = 22 minutes</translation>
+    </message>
+    <message>
+        <source>226Ra = 1600 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>226Ra = 1600 ans</translation>
+    </message>
+    <message>
+        <source>48 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>48 minutes</translation>
+    </message>
+    <message>
+        <source>268Db = about 1 day</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>268Db = environ 1 jour</translation>
+    </message>
+    <message>
+        <source>271Sg = about 2 minutes</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>271Sg = environ 2 minutes</translation>
+    </message>
+    <message>
+        <source>270Bh = about 1 minute</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>270Bh = environ 1 minute</translation>
+    </message>
+    <message>
+        <source>269Hs = about 10 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>269Hs = environ 10 secondes</translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>6 secondes</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>isotopes 279 et 281 : 180 ms et 11.1 s</translation>
+    </message>
+    <message>
+        <source>280Rg = 3.6 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>280Rg = 3.6 secondes</translation>
+    </message>
+    <message>
+        <source>285Cn = about 30 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>285Cn = environ 30 secondes</translation>
+    </message>
+    <message>
+        <source>284Nh = about 0.5 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>284Nh = environ 0.5 seconde</translation>
+    </message>
+    <message>
+        <source>289Fl = about 2 seconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>289Fl = environ 2 secondes</translation>
+    </message>
+    <message>
+        <source>288Mc = about 90 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>288Mc = environ 90 millisecondes</translation>
+    </message>
+    <message>
+        <source>293Lv = about 60 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>293Lv = environ 60 millisecondes</translation>
+    </message>
+    <message>
+        <source>294Ts = about 80 milliseconds</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>294Ts = environ 80 millisecondes</translation>
+    </message>
+    <message>
+        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>145Pm = 17.7 a, 146Pm = 5.53 a, 147Pm = 2.62 a</translation>
+    </message>
+    <message>
+        <source>227Ac = 21.77 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>227Ac = 21.77 ans</translation>
+    </message>
+    <message>
+        <source>232Th = 14.05 billion years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>232Th = 14.05 milliards d&apos;années</translation>
+    </message>
+    <message>
+        <source>238U = 4.468 billion years, 235U = 704 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>238U = 4.468 Ga, 235U = 704 Ma</translation>
+    </message>
+    <message>
+        <source>237Np = 2.14 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>237Np = 2.14 millions d&apos;années</translation>
+    </message>
+    <message>
+        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>239Pu : 24,110 ans. L&apos;isotope le plus stable est 244Pu, avec une demi-vie d&apos;environ 80 millions d&apos;années</translation>
+    </message>
+    <message>
+        <source>243Am = 7370 years, 241Am = 432.2 years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>243Am = 7370 ans, 241Am = 432.2 ans</translation>
+    </message>
+    <message>
+        <source>247Cm = 15.6 million years</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>247Cm = 15.6 millions d&apos;années</translation>
+    </message>
+    <message>
+        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>248Cf = 333.5 j, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 j, 254Cf = 60.5 j</translation>
+    </message>
+    <message>
+        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>252Es = 471.7 j, 253Es = 20.47 j, 254Es = 275.7 j, 255Es = 39.8 j</translation>
+    </message>
+    <message>
+        <source>257Fm = 100.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>257Fm = 100.5 jours</translation>
+    </message>
+    <message>
+        <source>258Md = 51.5 days</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>258Md = 51.5 jours</translation>
+    </message>
+    <message>
+        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>253No : 1.7 min, 255No : 3.1 min, 259No : 58 min </translation>
+    </message>
+    <message>
+        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>266Lr = environ 11 heures, 262Lr = 3.6 heures</translation>
+    </message>
+    <message>
+        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
+        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
+        <translation>Demi-vie : le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>character %1</source>
+        <translation>caractère %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément : un symbole commence par une majuscule.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not an element symbol.</source>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément.</translation>
+    </message>
+    <message>
+        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
+        <translation>Le nombre %1 à la position %2 doit suivre un symbole d&apos;élément ou une parenthèse fermante.</translation>
+    </message>
+    <message>
+        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis : un indice est un nombre entier de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at %1 are nested too deeply.</source>
+        <translation>Les parenthèses à la position %1 sont trop imbriquées.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
+        <translation>&apos;%1&apos; à la position %2 n&apos;a pas de &apos;%3&apos; correspondant.</translation>
+    </message>
+    <message>
+        <source>The brackets at %1 hold nothing.</source>
+        <translation>Les parenthèses à la position %1 ne contiennent rien.</translation>
+    </message>
+    <message>
+        <source>The dot at %1 stands inside brackets.</source>
+        <translation>Le point à la position %1 se trouve entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at %1.</source>
+        <translation>Rien ne précède le point à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot stand in a formula.</source>
+        <translation>%1 à la position %2 ne peut pas figurer dans une formule.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 is never closed.</source>
+        <translation>&apos;%1&apos; à la position %2 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at %1.</source>
+        <translation>Rien ne suit le point à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds no element symbol.</source>
+        <translation>%1 à la position %2 ne contient aucun symbole d&apos;élément.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 holds more atoms than can be counted.</source>
+        <translation>%1 à la position %2 contient plus d&apos;atomes qu&apos;on ne peut en compter.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge : écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at %2 is not a charge.</source>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <translation>%1 à la position %2 est ambigu : écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is a number, not a species.</source>
+        <translation>%1 à la position %2 est un nombre, pas une espèce chimique.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at %1.</source>
+        <translation>Deux nombres précèdent l&apos;espèce à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
+        <translation>%1 à la position %2 contient une espace : écrivez chaque espèce sans espace.</translation>
+    </message>
+    <message>
+        <source>The charge at %1 has no formula before it.</source>
+        <translation>La charge à la position %1 n&apos;est précédée d&apos;aucune formule.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the arrow: write the reactants there.</source>
+        <translation>Rien ne précède la flèche : écrivez-y les réactifs.</translation>
+    </message>
+    <message>
+        <source>Nothing stands after the arrow: write the products there.</source>
+        <translation>Rien ne suit la flèche : écrivez-y les produits.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species before it.</source>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est précédé d&apos;aucune espèce.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at %1 has no species after it.</source>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est suivi d&apos;aucune espèce.</translation>
+    </message>
+    <message>
+        <source>The equation is longer than %1 characters.</source>
+        <translation>L&apos;équation dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
+        <translation>Saisissez d&apos;abord une équation, comme Cu + O2 -&gt; Cu2O.</translation>
+    </message>
+    <message>
+        <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
+        <translation>L&apos;équation n&apos;a pas de flèche : écrivez les réactifs, puis -&gt;, puis les produits.</translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
+        <translation>L&apos;équation a une deuxième flèche à la position %1 : écrivez une seule réaction avec une seule flèche.</translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
+        <translation>Cette équation ne peut pas être équilibrée : aucun jeu de coefficients entiers ne conserve chaque élément et la charge avec toutes les espèces présentes. Vérifiez les formules et les charges.</translation>
+    </message>
+    <message>
+        <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
+        <translation>Cette équation mélange plusieurs réactions : elle peut être équilibrée de plusieurs façons indépendantes. Écrivez chaque réaction dans une équation distincte.</translation>
+    </message>
+    <message>
+        <source>The coefficients of this equation are too long to show.</source>
+        <translation>Les coefficients de cette équation sont trop longs pour être affichés.</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>no formula was entered.</source>
+        <translation>aucune formule n&apos;a été saisie.</translation>
+    </message>
+    <message>
+        <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
+        <translation>%1 n&apos;est pas un symbole d&apos;élément (un symbole est une majuscule, éventuellement suivie de minuscules).</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
+        <translation>%1 ne peut pas figurer ici : un symbole d&apos;élément commence par une majuscule.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
+        <translation>%1 ne peut pas figurer ici : un indice suit un symbole ou une parenthèse fermante.</translation>
+    </message>
+    <message>
+        <source>a blank cannot stand in a formula.</source>
+        <translation>une espace ne peut pas figurer dans une formule.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a formula.</source>
+        <translation>%1 ne peut pas figurer dans une formule.</translation>
+    </message>
+    <message>
+        <source>the count %1 is 0 or starts with 0.</source>
+        <translation>l&apos;indice %1 vaut 0 ou commence par 0.</translation>
+    </message>
+    <message>
+        <source>at %1 the formula counts more than %2 atoms of one element.</source>
+        <translation>à la position %1, la formule compte plus de %2 atomes d&apos;un même élément.</translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation>%1 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis or bracket.</source>
+        <translation>%1 ne ferme aucune parenthèse ni aucun crochet.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the bracket it closes.</source>
+        <translation>%1 ne correspond pas à la parenthèse qu&apos;il ferme.</translation>
+    </message>
+    <message>
+        <source>the brackets closed by %1 hold nothing.</source>
+        <translation>les parenthèses fermées par %1 ne contiennent rien.</translation>
+    </message>
+    <message>
+        <source>brackets are nested more than %1 deep.</source>
+        <translation>les parenthèses sont imbriquées sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
+        <translation>le point %1 doit se trouver entre deux parties d&apos;une formule, comme dans CuSO4.5H2O.</translation>
+    </message>
+    <message>
+        <source>the number %1 is not followed by a formula.</source>
+        <translation>le nombre %1 n&apos;est pas suivi d&apos;une formule.</translation>
+    </message>
+    <message>
+        <source>No formula was entered.</source>
+        <translation>Aucune formule n&apos;a été saisie.</translation>
+    </message>
+    <message>
+        <source>Character %1 of %2: %3</source>
+        <translation>Caractère %1 sur %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMass</name>
+    <message>
+        <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
+        <translation>La masse atomique enregistrée pour « %1 » n&apos;est pas un nombre positif : %2</translation>
+    </message>
+    <message>
+        <source>The formula cannot be read.<byte value="xd"/>
+%1</source>
+        <translation>La formule ne peut pas être lue.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
+        <translation>L&apos;élément « %1 » n&apos;a pas de masse atomique dans %2, la masse de %3 ne peut donc pas être calculée.</translation>
+    </message>
+    <message>
+        <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
+        <translation>La masse de %1 est trop grande pour être calculée : la masse atomique de « %2 » dans %3, multipliée par son nombre d&apos;atomes, dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
+    </message>
+    <message>
+        <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
+Description: %3<byte value="xd"/>
+Number: %4</source>
+        <translation>La masse atomique de « %1 » n&apos;a pas pu être lue dans %2.<byte value="xd"/>
+Description : %3<byte value="xd"/>
+Numéro : %4</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <extracomment>g/mol: grams per mole</extracomment>
+        <translation>Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>% by Mass</source>
+        <translation>% en masse</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaMassSection</name>
+    <message>
+        <source>Enter a Formula</source>
+        <translation>Saisir une formule</translation>
+    </message>
+    <message>
+        <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
+        <translation>Ex. : C10H16O3, Ca(OH)2, CuSO4୵H2O</translation>
+    </message>
+    <message>
+        <source>Calculate Formula Mass</source>
+        <translation>Calculer la masse molaire</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Formula Mass in g/mol</source>
+        <translation>Masse molaire en g/mol</translation>
+    </message>
+    <message>
+        <source>Composition by mass</source>
+        <translation>Composition massique</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Calcul de masse molaire</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>Lookups</name>
+    <message>
+        <source>The atomic mass stored for %1 is empty</source>
+        <translation>La masse atomique enregistrée pour %1 est vide</translation>
+    </message>
+    <message>
+        <source>The atomic mass stored for %1 is not a number: %2</source>
+        <translation>La masse atomique enregistrée pour %1 n&apos;est pas un nombre : %2</translation>
+    </message>
+    <message>
+        <source>%1 compounds have the formula %2:</source>
+        <translation>%1 composés ont la formule %2 :</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The search could not read the file %1.<byte value="xd"/>
+Description: %2<byte value="xd"/>
+Number: %3</source>
+        <translation>La recherche n&apos;a pas pu lire le fichier %1.<byte value="xd"/>
+Description : %2<byte value="xd"/>
+Numéro : %3</translation>
+    </message>
+</context>
+<context>
+    <name>MainPages</name>
+    <message>
+        <source>To begin a tutorial, click on its button below.</source>
+        <translation>Pour commencer un tutoriel, cliquez sur son bouton ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Some IONS you SHOULD remember</source>
+        <translation>Quelques IONS à CONNAÎTRE</translation>
+    </message>
+    <message>
+        <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
+        <translation>SO42- est le sulfate. (pas d&apos;indices ici) SO42- : 4 atomes d&apos;oxygène et une charge négative de 2</translation>
+    </message>
+    <message>
+        <source>NO3- is nitrate.</source>
+        <translation>NO3- est l&apos;ion nitrate.</translation>
+    </message>
+    <message>
+        <source>Did you know?</source>
+        <translation>Le saviez-vous ?</translation>
+    </message>
+    <message>
+        <source>Positively charged ions are called cations</source>
+        <translation>Les ions positifs sont appelés cations</translation>
+    </message>
+    <message>
+        <source>Negatively charged ions are called anions</source>
+        <translation>Les ions négatifs sont appelés anions</translation>
+    </message>
+    <message>
+        <source>Valency: The number of bonds an atom can form</source>
+        <translation>Valence : le nombre de liaisons qu&apos;un atome peut former</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Mode d&apos;emploi</translation>
+    </message>
+    <message>
+        <source>To start a study sheet click on one below to start.</source>
+        <translation>Pour ouvrir une fiche de révision, cliquez sur l&apos;une d&apos;elles ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Avaliable Study Sheets</source>
+        <translation>Fiches de révision disponibles</translation>
+    </message>
+    <message>
+        <source>List of Chemical Equations</source>
+        <translation>Liste des équations chimiques</translation>
+    </message>
+    <message>
+        <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
+        <translation>Supposons par exemple que vous ayez un composé et vouliez connaître le pourcentage d&apos;un élément donné. Vous pouvez le faire ici.</translation>
+    </message>
+    <message>
+        <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
+        <translation>Par ex. : nous avons C10 H16 O3 et voulons connaître le pourcentage de C (carbone) qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
+        <translation>Il faut d&apos;abord trouver la masse molaire du composé entier C10 H 16 O3. Vous pouvez utiliser le calcul de masse molaire de ce programme pour obtenir la masse molaire de chaque élément et la multiplier par son nombre d&apos;atomes.  </translation>
+    </message>
+    <message>
+        <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
+        <translation>Une fois la masse de tous les atomes d&apos;un même élément du composé connue, divisez-la par la masse molaire totale et multipliez par 100 pour obtenir le pourcentage. Voici un exemple.</translation>
+    </message>
+    <message>
+        <source>Phases / States of Matter</source>
+        <translation>Phases / états de la matière</translation>
+    </message>
+    <message>
+        <source>How to balance Chemical Equations</source>
+        <translation>Comment équilibrer une équation chimique</translation>
+    </message>
+    <message>
+        <source>Study Sheet of  Carboxylic Acids</source>
+        <translation>Fiche : acides carboxyliques</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Aldehydes</source>
+        <translation>Fiche : aldéhydes</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Alcohols</source>
+        <translation>Fiche : alcools</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Ethers</source>
+        <translation>Fiche : éthers-oxydes</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Ketones</source>
+        <translation>Fiche : cétones</translation>
+    </message>
+    <message>
+        <source>Study Sheet of Hydrocarbons</source>
+        <translation>Fiche : hydrocarbures</translation>
+    </message>
+    <message>
+        <source>Speed of Light to Wavelength and Frequency Relationship </source>
+        <translation>Vitesse de la lumière, longueur d&apos;onde et fréquence </translation>
+    </message>
+    <message>
+        <source>Linear Momentum </source>
+        <translation>Quantité de mouvement </translation>
+    </message>
+    <message>
+        <source>Charles&apos; Law</source>
+        <translation>Loi de Charles</translation>
+    </message>
+    <message>
+        <source>Number of Moles</source>
+        <translation>Quantité de matière</translation>
+    </message>
+    <message>
+        <source>Electric Current </source>
+        <translation>Intensité du courant </translation>
+    </message>
+    <message>
+        <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
+        <translation>Conversion des degrés Celsius en kelvins </translation>
+    </message>
+    <message>
+        <source>Balance a Chemical Equation</source>
+        <translation>Équilibrer une équation chimique</translation>
+    </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation>Loi des gaz parfaits</translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation>Solutions : concentration et dilution</translation>
+    </message>
+</context>
+<context>
+    <name>Marking</name>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Faux. La réponse est %1.</translation>
+    </message>
+    <message>
+        <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
+        <translation>Un symbole est une majuscule suivie de minuscules (Co est le cobalt, CO le monoxyde de carbone).</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
+        <translation>Tapez la masse molaire sous forme de nombre, par exemple 58.44 (g/mol peut suivre).</translation>
+    </message>
+    <message>
+        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
+        <translation>Tapez %1 nombres entiers, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
+        <translation>« %1 » n&apos;est pas un nombre entier inférieur à un milliard. %2</translation>
+    </message>
+    <message>
+        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
+        <translation>Cette équation a %1 substances, vous avez tapé %2 nombres. %3</translation>
+    </message>
+    <message>
+        <source>Every substance takes part, so no coefficient is 0.</source>
+        <translation>Chaque substance participe à la réaction, aucun coefficient ne vaut donc 0.</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
+        <translation>Équilibrée, mais pas avec les plus petits entiers : divisez par %1 pour obtenir %2. Pas de point.</translation>
+    </message>
+    <message>
+        <source>Symbols start with a capital letter, then small letters.</source>
+        <translation>Les symboles commencent par une majuscule, suivie de minuscules.</translation>
+    </message>
+    <message>
+        <source>That is not a formula. %1</source>
+        <translation>Ce n&apos;est pas une formule. %1</translation>
+    </message>
+    <message>
+        <source>That answer is too long: no answer here needs more than %1 characters.</source>
+        <translation>Cette réponse est trop longue : aucune réponse ici ne dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Type an answer first.</source>
+        <translation>Tapez d&apos;abord une réponse.</translation>
+    </message>
+    <message>
+        <source>How answers are marked:
+- Element symbols must be written with a capital letter and then small letters (Na, not na or NA): the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).
+- Names are compared without regard to letter case and extra blanks; sulfur and sulphur, aluminium and aluminum, caesium and cesium are both right.
+- A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the program&apos;s atomic masses, so sums of atomic masses rounded to two decimals are right; &quot;g/mol&quot; may follow the number, and a comma may stand for the decimal point.
+- Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no number would be written). The smallest whole numbers are right, since a balanced equation is written with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as balanced but not in lowest terms, but it does not score.
+- A formula is right when it has the same atoms as the answer (H2O or OH2).
+- An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
+Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
+        <translation>Comment les réponses sont corrigées :
+- Les symboles des éléments s&apos;écrivent avec une majuscule puis des minuscules (Na, pas na ni NA) : la casse fait partie du symbole (Co est le cobalt, CO le monoxyde de carbone).
+- Les noms sont comparés sans tenir compte de la casse ni des espaces en trop ; sulfur et sulphur, aluminium et aluminum, caesium et cesium sont acceptés tous les deux.
+- Une masse molaire est juste à 0.01 g/mol ou 0.1 % près (la plus grande des deux) de la masse calculée avec les masses atomiques du programme, donc une somme de masses atomiques arrondies à deux décimales est juste ; « g/mol » peut suivre le nombre, et une virgule peut remplacer le point décimal.
+- Coefficients : un nombre entier par substance, dans l&apos;ordre, séparés par des espaces (tapez 1 là où aucun nombre ne s&apos;écrirait). Les plus petits entiers sont justes, car une équation équilibrée s&apos;écrit avec eux. Un multiple entier de ceux-ci conserve chaque atome : il est donc distingué d&apos;une réponse fausse comme « équilibrée, mais pas avec les plus petits entiers », mais il ne rapporte pas de point.
+- Une formule est juste lorsqu&apos;elle a les mêmes atomes que la réponse (H2O ou OH2).
+- Une réponse vide, ou du texte là où un nombre est attendu, n&apos;est pas corrigée : la question attend une vraie réponse.
+Entrée valide une réponse ; Entrée à nouveau passe à la question suivante. Une série compte 10 questions.</translation>
+    </message>
+    <message>
+        <source>Press Enter to go on.</source>
+        <translation>Appuyez sur Entrée pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>MolarMassPage</name>
+    <message>
+        <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
+        <translation>Saisissez l&apos;élément dont vous cherchez la masse, puis la quantité voulue dans la seconde zone de texte. Le résultat s&apos;affichera dans la zone Résultat ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
+        <translation>Astuce : si vous cliquez sur un élément du tableau périodique, son symbole est saisi ici automatiquement.</translation>
+    </message>
+    <message>
+        <source>Enter Element Symbol</source>
+        <translation>Symbole de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Element Name: Ex: He</source>
+        <translation>Élément : ex. He</translation>
+    </message>
+    <message>
+        <source>Enter Element Quantity</source>
+        <translation>Quantité d&apos;élément</translation>
+    </message>
+    <message>
+        <source>Quantity: 2</source>
+        <translation>Quantité : 2</translation>
+    </message>
+    <message>
+        <source>Result in g/mol</source>
+        <translation>Résultat en g/mol</translation>
+    </message>
+    <message>
+        <source>Calculate Molar Mass</source>
+        <translation>Calculer la masse molaire</translation>
+    </message>
+    <message>
+        <source>Clear all text box fields</source>
+        <translation>Effacer toutes les zones de texte</translation>
+    </message>
+    <message>
+        <source>Molar Mass Calculator</source>
+        <translation>Calcul de masse molaire</translation>
+    </message>
+    <message>
+        <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
+A fraction is rounded to the nearest whole number.</source>
+        <translation>Veuillez saisir la quantité d&apos;élément sous forme de nombre entier de -32768 à 32767.<byte value="xd"/>
+Une fraction est arrondie à l&apos;entier le plus proche.</translation>
+    </message>
+    <message>
+        <source>Error - Called from %1 Function - Extract_Mass</source>
+        <translation>Erreur - appelée depuis la fonction %1 - Extract_Mass</translation>
+    </message>
+    <message>
+        <source>Description: %1<byte value="xd"/>
+Number: %2</source>
+        <translation>Description : %1<byte value="xd"/>
+Numéro : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicPage</name>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Legend: Halogens</source>
+        <translation>Légende : halogènes</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Non classés</translation>
+    </message>
+    <message>
+        <source>Legend: Unclassified</source>
+        <translation>Légende : non classés</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Legend: Metalloids</source>
+        <translation>Légende : métalloïdes</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanides</translation>
+    </message>
+    <message>
+        <source>Legend: Lanthanides</source>
+        <translation>Légende : lanthanides</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Legend: Noble gases</source>
+        <translation>Légende : gaz nobles</translation>
+    </message>
+    <message>
+        <source>Other non-metals</source>
+        <translation>Autres non-mét.</translation>
+    </message>
+    <message>
+        <source>Legend: Other non-metals</source>
+        <translation>Légende : autres non-métaux</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinides</translation>
+    </message>
+    <message>
+        <source>Legend: Actinides</source>
+        <translation>Légende : actinides</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation>Non-métaux</translation>
+    </message>
+    <message>
+        <source>Legend: Non-metals</source>
+        <translation>Légende : non-métaux</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Legend: Alkali Metals</source>
+        <translation>Légende : métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>Mét. de transition</translation>
+    </message>
+    <message>
+        <source>Legend: Transition metal</source>
+        <translation>Légende : métal de transition</translation>
+    </message>
+    <message>
+        <source>Poor metals</source>
+        <translation>Métaux pauvres</translation>
+    </message>
+    <message>
+        <source>Legend: Poor metals</source>
+        <translation>Légende : métaux pauvres</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Legend: Alkaline earth metals</source>
+        <translation>Légende : métaux alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>57- 71</source>
+        <translation>57- 71</translation>
+    </message>
+    <message>
+        <source>Lanthanides 57 to 71, listed below</source>
+        <translation>Lanthanides 57 à 71, listés ci-dessous</translation>
+    </message>
+    <message>
+        <source>89- 103</source>
+        <translation>89- 103</translation>
+    </message>
+    <message>
+        <source>Actinides 89 to 103, listed below</source>
+        <translation>Actinides 89 à 103, listés ci-dessous</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>* Elements 57-71 are Lanthanides. </source>
+        <translation>* Les éléments 57-71 sont les lanthanides. </translation>
+    </message>
+    <message>
+        <source>* Elements 89-103 are Actinides.</source>
+        <translation>* Les éléments 89-103 sont les actinides.</translation>
+    </message>
+    <message>
+        <source>57-71</source>
+        <translation>57-71</translation>
+    </message>
+    <message>
+        <source>89-103</source>
+        <translation>89-103</translation>
+    </message>
+    <message>
+        <source>Details About The Element</source>
+        <translation>Détails sur l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Melting Point:</source>
+        <translation>Point de fusion :</translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation>Point d&apos;ébullition :</translation>
+    </message>
+    <message>
+        <source>Phase: </source>
+        <translation>État : </translation>
+    </message>
+    <message>
+        <source>Atomic Number: </source>
+        <translation>Numéro atomique : </translation>
+    </message>
+    <message>
+        <source>Atomic Mass (g/mol): </source>
+        <translation>Masse atomique : </translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <translation>Famille :</translation>
+    </message>
+    <message>
+        <source>Elections per shell:</source>
+        <translation>Électrons par couche :</translation>
+    </message>
+    <message>
+        <source>Election Configuration:</source>
+        <translation>Configuration électronique :</translation>
+    </message>
+    <message>
+        <source>Half Life: </source>
+        <translation>Demi-vie : </translation>
+    </message>
+    <message>
+        <source>Periodic Table Color Legend: Color Coded.</source>
+        <translation>Légende des couleurs du tableau périodique.</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by</source>
+        <translation>&amp;Colorer selon</translation>
+    </message>
+    <message>
+        <source>Family (as designed)</source>
+        <translation>Famille (d&apos;origine)</translation>
+    </message>
+    <message>
+        <source>States at a temperature</source>
+        <translation>États à une température</translation>
+    </message>
+    <message>
+        <source>Phase: %1 at %2</source>
+        <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
+        <translation>État : %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Name of the element: %1</source>
+        <translation>Nom de l&apos;élément : %1</translation>
+    </message>
+    <message>
+        <source>Symbol of the element: %1</source>
+        <translation>Symbole de l&apos;élément : %1</translation>
+    </message>
+    <message>
+        <source>%1 is the symbol of %2, atomic number %3.</source>
+        <translation>%1 est le symbole de l&apos;élément %2, numéro atomique %3.</translation>
+    </message>
+    <message>
+        <source>Molar mass of %1 (g/mol)</source>
+        <translation>Masse molaire de %1 (g/mol)</translation>
+    </message>
+    <message>
+        <source>Balance: %1 (%2 coefficients)</source>
+        <translation>Équilibrer : %1 (%2 coefficients)</translation>
+    </message>
+    <message>
+        <source>Name of the compound: %1</source>
+        <translation>Nom du composé : %1</translation>
+    </message>
+    <message>
+        <source>Formula of: %1</source>
+        <translation>Formule de : %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 se nomme %2.</translation>
+    </message>
+    <message>
+        <source>Element names and symbols</source>
+        <translation>Noms et symboles des éléments</translation>
+    </message>
+    <message>
+        <source>Molar mass of a formula</source>
+        <translation>Masse molaire d&apos;une formule</translation>
+    </message>
+    <message>
+        <source>Balancing equations</source>
+        <translation>Équilibrer des équations</translation>
+    </message>
+    <message>
+        <source>Compound names and formulas</source>
+        <translation>Noms et formules des composés</translation>
+    </message>
+    <message>
+        <source>First 20 elements</source>
+        <translation>Les 20 premiers éléments</translation>
+    </message>
+    <message>
+        <source>Main-group elements</source>
+        <translation>Éléments des groupes principaux</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Tous les éléments</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Elements:</source>
+        <translation>Éléments :</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nouvelle série</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <translation>Votre réponse :</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Questions on a worksheet:</source>
+        <translation>Questions par fiche :</translation>
+    </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Imprimer la fiche…</translation>
+    </message>
+    <message>
+        <source>How answers are marked</source>
+        <translation>Comment les réponses sont corrigées</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Elements to practise</source>
+        <translation>Éléments à travailler</translation>
+    </message>
+    <message>
+        <source>Questions on a worksheet</source>
+        <translation>Questions par fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Score : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Round over (seed %1)</source>
+        <translation>Série terminée (graine %1)</translation>
+    </message>
+    <message>
+        <source>You scored %1 of %2.</source>
+        <translation>Vous avez obtenu %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Press Enter for a new round with the next seed.</source>
+        <translation>Appuyez sur Entrée pour une nouvelle série avec la graine suivante.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2 (seed %3)</source>
+        <translation>Question %1 sur %2 (graine %3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Enter.</source>
+        <translation>Tapez votre réponse et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise.</source>
+        <translation>Choisissez au moins un exercice.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1.</source>
+        <translation>La fiche d&apos;exercices n&apos;a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
+        <translation>La fiche d&apos;exercices (graine %1, %2 questions et le corrigé) a été enregistrée dans %3.</translation>
+    </message>
+    <message>
+        <source> No printer is set up on this computer, so it was not printed.</source>
+        <translation> Aucune imprimante n&apos;est configurée sur cet ordinateur, elle n&apos;a donc pas été imprimée.</translation>
+    </message>
+    <message>
+        <source> Printing failed.</source>
+        <translation> L&apos;impression a échoué.</translation>
+    </message>
+    <message>
+        <source> It was sent to the printer.</source>
+        <translation> Elle a été envoyée à l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimer la fiche d&apos;exercices</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDb</name>
+    <message>
+        <source>%1 is %2, not a database file</source>
+        <translation>%1 est %2, pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a %3, not a table</source>
+        <translation>%1 dans %2 est de type %3, pas une table</translation>
+    </message>
+    <message>
+        <source>Reading %1 took longer than %2 ms and was stopped</source>
+        <translation>La lecture de %1 a duré plus de %2 ms et a été interrompue</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program; close it there and try again</source>
+        <translation>%1 est utilisé par un autre programme ; fermez-le dans ce programme et réessayez</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt SQL is not installed</source>
+        <translation>Le pilote SQLite de Qt SQL n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Invalid table or column name in a lookup of %1</source>
+        <translation>Nom de table ou de colonne invalide dans une recherche de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RelationWindow</name>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formule du soluté</translation>
+    </message>
+    <message>
+        <source>Molar mass of the solute</source>
+        <translation>Masse molaire du soluté</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ideal gas law</source>
+        <translation>Loi des gaz parfaits</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
+        <translation>Loi des gaz parfaits : P·V = n·R·T, avec R = 8.314462618 L·kPa/(mol·K). Laissez une case vide.</translation>
+    </message>
+    <message>
+        <source>Molarity</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
+        <translation>Concentration : c = m ÷ (M·V). Laissez m, V ou c vide.</translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation>Dilution</translation>
+    </message>
+    <message>
+        <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
+        <translation>Dilution : C1·V1 = C2·V2. Laissez une case vide.</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unité de %1</translation>
+    </message>
+    <message>
+        <source>Calculate %1</source>
+        <translation>Calculer %1</translation>
+    </message>
+</context>
+<context>
+    <name>Relations</name>
+    <message>
+        <source>pressure</source>
+        <translation>pression</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>amount of gas</source>
+        <translation>quantité de gaz</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>mass of solute</source>
+        <translation>masse de soluté</translation>
+    </message>
+    <message>
+        <source>volume of solution</source>
+        <translation>volume de solution</translation>
+    </message>
+    <message>
+        <source>molarity</source>
+        <translation>concentration molaire</translation>
+    </message>
+    <message>
+        <source>concentration before dilution</source>
+        <translation>concentration avant dilution</translation>
+    </message>
+    <message>
+        <source>volume before dilution</source>
+        <translation>volume avant dilution</translation>
+    </message>
+    <message>
+        <source>concentration after dilution</source>
+        <translation>concentration après dilution</translation>
+    </message>
+    <message>
+        <source>volume after dilution</source>
+        <translation>volume après dilution</translation>
+    </message>
+    <message>
+        <source>Fill in every box but one; the empty box is worked out.</source>
+        <translation>Remplissez toutes les cases sauf une ; la case vide est calculée.</translation>
+    </message>
+    <message>
+        <source>The %1 is below zero. It must be zero or more.</source>
+        <translation>La grandeur « %1 » est négative. Elle doit être positive ou nulle.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
+        <translation>La grandeur « %1 » est inférieure au zéro absolu (0 K, -273.15 °C).</translation>
+    </message>
+    <message>
+        <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
+        <translation>Division par zéro : la grandeur « %1 » vaut 0, la case vide n&apos;a donc pas de valeur.</translation>
+    </message>
+    <message>
+        <source>Type the formula of the solute, so that its molar mass is known.</source>
+        <translation>Tapez la formule du soluté pour que sa masse molaire soit connue.</translation>
+    </message>
+    <message>
+        <source>The %1 goes beyond the largest number the calculator holds.</source>
+        <translation>La grandeur « %1 » dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
+        <translation>La valeur de « %1 » (%2) n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 101.3 ou 2.5E-3.</translation>
+    </message>
+    <message>
+        <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
+        <translation>La réponse a le nombre de chiffres significatifs de la valeur la moins précise donnée, au moins 3.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverWindow</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>c =</source>
+        <translation>c =</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>c (speed of light)</source>
+        <translation>c (vitesse de la lumière)</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>λ (wavelength)</source>
+        <translation>λ (longueur d&apos;onde)</translation>
+    </message>
+    <message>
+        <source>v (frequency)</source>
+        <translation>v (fréquence)</translation>
+    </message>
+    <message>
+        <source>Calculate </source>
+        <translation>Calculer </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>p = mv</source>
+        <translation>p = mv</translation>
+    </message>
+    <message>
+        <source>p (linear momentum)</source>
+        <translation>p (quantité de mouvement)</translation>
+    </message>
+    <message>
+        <source>m (mass)</source>
+        <translation>m (masse)</translation>
+    </message>
+    <message>
+        <source>v (velocity)</source>
+        <translation>v (vitesse)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>I = </source>
+        <translation>I = </translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>I (electric current)</source>
+        <translation>I (intensité du courant)</translation>
+    </message>
+    <message>
+        <source>q (charge)</source>
+        <translation>q (charge)</translation>
+    </message>
+    <message>
+        <source>t (time)</source>
+        <translation>t (durée)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>= K</source>
+        <translation>= K</translation>
+    </message>
+    <message>
+        <source>V (volume)</source>
+        <translation>V (volume)</translation>
+    </message>
+    <message>
+        <source>t (temperature)</source>
+        <translation>t (température)</translation>
+    </message>
+    <message>
+        <source>K (constant)</source>
+        <translation>K (constante)</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>n (number of moles)</source>
+        <translation>n (quantité de matière)</translation>
+    </message>
+    <message>
+        <source>M (molar mass)</source>
+        <translation>M (masse molaire)</translation>
+    </message>
+    <message>
+        <source>K = (degrees celcius) + 273</source>
+        <translation>K = (degrés Celsius) + 273</translation>
+    </message>
+    <message>
+        <source>K (temperature in Kelvin)</source>
+        <translation>K (température en kelvins)</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>degrés Celsius</translation>
+    </message>
+    <message>
+        <source> + 273</source>
+        <translation> + 273</translation>
+    </message>
+</context>
+<context>
+    <name>Stoichiometry</name>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>particles</source>
+        <translation>particules</translation>
+    </message>
+    <message>
+        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
+        <translation>particules (atomes, molécules ou ions), 6.02214076E+23 par mole</translation>
+    </message>
+    <message>
+        <source>L at STP</source>
+        <translation>L aux CNTP</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
+        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa : 22.711 L/mol</translation>
+    </message>
+    <message>
+        <source>L at 1 atm</source>
+        <translation>L à 1 atm</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
+        <translation>litres de gaz à 0 °C et 1 atm : 22.414 L/mol</translation>
+    </message>
+    <message>
+        <source>mL of solution</source>
+        <translation>mL de solution</translation>
+    </message>
+    <message>
+        <source>millilitres of a solution of the molarity given beside it</source>
+        <translation>millilitres d&apos;une solution de la concentration indiquée à côté</translation>
+    </message>
+    <message>
+        <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
+    </message>
+    <message>
+        <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
+    </message>
+    <message>
+        <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
+    </message>
+    <message>
+        <source>N = n × NA = %1 × %2 /mol = %3</source>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
+    </message>
+    <message>
+        <source>V = n × Vm = %1 × %2 L/mol = %3</source>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
+    </message>
+    <message>
+        <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1</source>
+        <translation>rendement théorique %1</translation>
+    </message>
+    <message>
+        <source>limiting: %1 used up</source>
+        <translation>limitant : %1 entièrement consommé</translation>
+    </message>
+    <message>
+        <source>%1 used, %2 left over</source>
+        <translation>%1 consommé, %2 en excès</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 nécessaire</translation>
+    </message>
+    <message>
+        <source>1. Each amount given, in moles:</source>
+        <translation>1. Chaque quantité donnée, en moles :</translation>
+    </message>
+    <message>
+        <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
+        <translation>2. Moles ÷ coefficient pour chaque réactif donné ; le plus petit limite la réaction :</translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol ÷ %3 = %4 mol</source>
+        <translation>   %1 : %2 mol ÷ %3 = %4 mol</translation>
+    </message>
+    <message>
+        <source>   The limiting reagent is %1.</source>
+        <translation>   Le réactif limitant est %1.</translation>
+    </message>
+    <message>
+        <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
+        <translation>2. Aucun réactif donné : la réaction va aussi loin que %1 le demande.</translation>
+    </message>
+    <message>
+        <source>3. Mole ratios from the coefficients:</source>
+        <translation>3. Rapports molaires d&apos;après les coefficients :</translation>
+    </message>
+    <message>
+        <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
+        <translation>   %1 : %2 mol %3 × %4/%5 = %6 mol %1</translation>
+    </message>
+    <message>
+        <source>4. Back to the units shown:</source>
+        <translation>4. Retour aux unités affichées :</translation>
+    </message>
+    <message>
+        <source>   %1 left over: %2 mol − %3 mol = %4</source>
+        <translation>   %1 en excès : %2 mol − %3 mol = %4</translation>
+    </message>
+    <message>
+        <source>Results are rounded to %1 significant figures.</source>
+        <translation>Les résultats sont arrondis à %1 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>Enter an amount for at least one species.</source>
+        <translation>Saisissez une quantité pour au moins une espèce.</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
+        <translation>La quantité de %1 n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 10.0 ou 2.5E-3.</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
+        <translation>La quantité de %1 est négative. Une quantité ou une concentration est positive ou nulle.</translation>
+    </message>
+    <message>
+        <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
+        <translation>%1 n&apos;a pas de masse molaire, sa quantité ne peut donc pas être en grammes. Choisissez moles ou particules.</translation>
+    </message>
+    <message>
+        <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
+        <translation>Des millilitres d&apos;une solution de %1 nécessitent sa concentration (mol/L), supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
+        <translation>Les quantités de %1 dépassent le plus grand nombre que la calculatrice peut contenir.</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
+        <translation>Le rendement réel n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 25.0.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
+        <translation>Le rendement théorique de %1 est nul, le rendement en pourcentage ne peut donc pas être calculé.</translation>
+    </message>
+    <message>
+        <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
+        <translation>Les quantités saisies pour les produits ne sont pas utilisées quand des réactifs ont des quantités : ce sont les réactifs qui décident.</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (22.711 L/mol) ; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralFormula</name>
+    <message>
+        <source>No formula was entered.</source>
+        <translation>Aucune formule n&apos;a été saisie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a structural formula.</source>
+        <translation>%1 ne peut pas figurer dans une formule développée.</translation>
+    </message>
+    <message>
+        <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
+        <translation>%1 n&apos;est pas lu comme partie d&apos;une structure (seuls C, H, N, O, S et les halogènes le sont).</translation>
+    </message>
+    <message>
+        <source>%1 counts atoms that bond more than once: how they join is not written.</source>
+        <translation>%1 compte des atomes qui forment plusieurs liaisons : la façon dont ils sont reliés n&apos;est pas écrite.</translation>
+    </message>
+    <message>
+        <source>%1 gives an atom more bonds than its valence.</source>
+        <translation>%1 donne à un atome plus de liaisons que sa valence.</translation>
+    </message>
+    <message>
+        <source>%1 leaves an atom with a bond to nothing.</source>
+        <translation>%1 laisse un atome avec une liaison vers rien.</translation>
+    </message>
+    <message>
+        <source>%1 describes several molecules that no bond joins, not one compound.</source>
+        <translation>%1 décrit plusieurs molécules qu&apos;aucune liaison ne relie, et non un seul composé.</translation>
+    </message>
+    <message>
+        <source>%1 is never closed.</source>
+        <translation>%1 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>%1 closes no parenthesis.</source>
+        <translation>%1 ne ferme aucune parenthèse.</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing.</source>
+        <translation>%1 ne contient rien.</translation>
+    </message>
+    <message>
+        <source>the bond %1 needs an atom on either side.</source>
+        <translation>la liaison %1 nécessite un atome de chaque côté.</translation>
+    </message>
+    <message>
+        <source>%1 describes more atoms than a structural formula is read for.</source>
+        <translation>%1 décrit plus d&apos;atomes qu&apos;une formule développée ne peut en lire.</translation>
+    </message>
+    <message>
+        <source>%1 has no carbon: it is matched by its element counts.</source>
+        <translation>%1 ne contient pas de carbone : il est comparé par le nombre d&apos;atomes de chaque élément.</translation>
+    </message>
+    <message>
+        <source>%1 does not say how sulfur and oxygen are bonded.</source>
+        <translation>%1 n&apos;indique pas comment le soufre et l&apos;oxygène sont liés.</translation>
+    </message>
+</context>
+<context>
+    <name>StudySheet</name>
+    <message>
+        <source>Close Me</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close  Me</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>What are states and phases of matter?</source>
+        <translation>Que sont les états de la matière ?</translation>
+    </message>
+    <message>
+        <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
+        <translation>Une phase, ou état, est de la matière sous une forme unique et homogène, sans parties différentes. Par exemple, de la glace solide ne contient pas de gaz ; mais il peut y avoir des endroits où un état se transforme en un autre, comme la glace qui devient liquide, ou l&apos;inverse. C&apos;est ce qu&apos;on appelle un changement d&apos;état.</translation>
+    </message>
+    <message>
+        <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
+        <translation>Il existe 3 états (ou phases) de la matière communément admis : « solide, liquide et gaz ».</translation>
+    </message>
+    <message>
+        <source>What  is chemical equation balancing and how do I do it?</source>
+        <translation>Équilibrer une équation chimique : comment ?</translation>
+    </message>
+    <message>
+        <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
+        <translation>Équilibrer une équation chimique, c&apos;est rendre ses deux côtés égaux : il doit y avoir le même nombre d&apos;atomes de chaque élément des deux côtés. Par exemple...</translation>
+    </message>
+    <message>
+        <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
+        <translation> Pour équilibrer Cu + O2 ----&gt; Cu2O, voici les étapes à suivre.</translation>
+    </message>
+    <message>
+        <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
+        <translation>1) Comptez les atomes de chaque élément de chaque côté. Ici, à gauche, il y a 1 Cu et 2 O. À droite, il y a 2 Cu et 1 O. Si l&apos;on place un 2 devant Cu2O pour obtenir 2Cu2O, on a bien 2 O ; mais comme il y avait Cu2, les indices sont multipliés par le nombre placé devant (ici 2x2 = 4) : on obtient 4 Cu.  Pour que le Cu du côté gauche soit égal, on place donc un 4 devant ce Cu. L&apos;équation équilibrée finale est donc 4Cu   +    O2 ----&gt;    2Cu2O. Si vous voulez de l&apos;aide pour des équations difficiles, connectez-vous à l&apos;aide en direct ! </translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitle</name>
+    <message>
+        <source>Vorelle</source>
+        <translation>Vorelle</translation>
+    </message>
+    <message>
+        <source>About Vorelle</source>
+        <translation>À propos de Vorelle</translation>
+    </message>
+    <message>
+        <source>Compound Name Database Search </source>
+        <translation>Recherche par nom de composé </translation>
+    </message>
+    <message>
+        <source>Compound Symbol Search</source>
+        <translation>Recherche par formule de composé</translation>
+    </message>
+    <message>
+        <source>Vorelle| Measurement Conversions = Distances</source>
+        <translation>Vorelle| Conversion d&apos;unités = Distances</translation>
+    </message>
+    <message>
+        <source>Balance a Chemical Equation</source>
+        <translation>Équilibrer une équation chimique</translation>
+    </message>
+    <message>
+        <source>Vorelle - Carboxylic Acids</source>
+        <translation>Vorelle - Acides carboxyliques</translation>
+    </message>
+    <message>
+        <source>Vorelle - Aldehydes</source>
+        <translation>Vorelle - Aldéhydes</translation>
+    </message>
+    <message>
+        <source>Vorelle - Alcohols</source>
+        <translation>Vorelle - Alcools</translation>
+    </message>
+    <message>
+        <source>Vorelle - Ethers</source>
+        <translation>Vorelle - Éthers-oxydes</translation>
+    </message>
+    <message>
+        <source>Vorelle - Ketones</source>
+        <translation>Vorelle - Cétones</translation>
+    </message>
+    <message>
+        <source>Vorelle - Hydrocarbons</source>
+        <translation>Vorelle - Hydrocarbures</translation>
+    </message>
+    <message>
+        <source>Vorelle - Practice</source>
+        <translation>Vorelle - Entraînement</translation>
+    </message>
+    <message>
+        <source>Vorelle Tutorials| Matter Phases</source>
+        <translation>Tutoriels Vorelle| États de la matière</translation>
+    </message>
+    <message>
+        <source>Vorelle Tutorials| Balancing Chemical Equations</source>
+        <translation>Tutoriels Vorelle| Équilibrer des équations chimiques</translation>
+    </message>
+    <message>
+        <source>Speed of Light to Wavelength and Frequency Relationship </source>
+        <translation>Vitesse de la lumière, longueur d&apos;onde et fréquence </translation>
+    </message>
+    <message>
+        <source>Linear Momentum</source>
+        <translation>Quantité de mouvement</translation>
+    </message>
+    <message>
+        <source>Electric Current</source>
+        <translation>Intensité du courant</translation>
+    </message>
+    <message>
+        <source>Charles&apos; Law</source>
+        <translation>Loi de Charles</translation>
+    </message>
+    <message>
+        <source>Number of Moles</source>
+        <translation>Quantité de matière</translation>
+    </message>
+    <message>
+        <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
+        <translation>Conversion des degrés Celsius en kelvins </translation>
+    </message>
+    <message>
+        <source>Ideal Gas Law</source>
+        <translation>Loi des gaz parfaits</translation>
+    </message>
+    <message>
+        <source>Solutions: Molarity and Dilution</source>
+        <translation>Solutions : concentration et dilution</translation>
+    </message>
+</context>
+<context>
+    <name>WorkedExample</name>
+    <message>
+        <source>wt of C</source>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <translation>masse de C</translation>
+    </message>
+    <message>
+        <source>mol. wt of C_10H_16O_3</source>
+        <translation>masse mol. de C_10H_16O_3</translation>
+    </message>
+    <message>
+        <source> x 100% = 65.20% of the compound is carbon.</source>
+        <translation> x 100% = 65.20% du composé est du carbone.</translation>
+    </message>
+    <message>
+        <source>wt of H</source>
+        <translation>masse de H</translation>
+    </message>
+    <message>
+        <source> x 100% = 8.76 of the compound is hydrogen.</source>
+        <translation> x 100% = 8.76% du composé est de l&apos;hydrogène.</translation>
+    </message>
+    <message>
+        <source>wt of O</source>
+        <translation>masse de O</translation>
+    </message>
+    <message>
+        <source> x 100% = 26.06% of the compound is oxygen.</source>
+        <translation> x 100% = 26.06% du composé est de l&apos;oxygène.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, graine %2</translation>
+    </message>
+    <message>
+        <source>Save worksheet as PDF</source>
+        <translation>Enregistrer la fiche d&apos;exercices en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Vorelle practice worksheet</source>
+        <translation>Fiche d&apos;exercices Vorelle</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 questions · %3</source>
+        <translation>Graine %1 · %2 questions · %3</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Nom : ______________________________    Date : ________________</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>Press OK</source>
+        <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
+        <translation>Appuyez sur OK</translation>
+    </message>
+    <message>
+        <source>Compound names are given in English.</source>
+        <extracomment>shown beside compound names, which are only available in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
