@@ -331,7 +331,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation>Ningún elemento tiene el símbolo, número atómico o nombre "%1".</translation>
+        <translation>Ningún elemento tiene el símbolo, número atómico o nombre &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
@@ -395,9 +395,9 @@ Opciones:
   --json      un objeto JSON por respuesta, uno por línea (claves: véase la página del manual)
   -h, --help  esta ayuda
   --version   la versión del programa
-  --          lo que sigue es un argumento, aunque empiece por "--"
+  --          lo que sigue es un argumento, aunque empiece por &quot;--&quot;
 
-Ponga entre comillas un nombre o una ecuación que contenga espacios o "&gt;": vorelle balance "Cu + O2 -&gt; Cu2O".
+Ponga entre comillas un nombre o una ecuación que contenga espacios o &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
 Los archivos de referencia Elements.mdb, compoundnamedb.mdb y compoundsymboldb.mdb se leen
 de la carpeta del programa.
 
@@ -412,12 +412,12 @@ Estado de salida: 0 todas las preguntas respondidas; 1 los datos de referencia n
 Try &quot;vorelle --help&quot;.
 </source>
         <translation>vorelle: %1
-Pruebe "vorelle --help".
+Pruebe &quot;vorelle --help&quot;.
 </translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>opción desconocida "%1"</translation>
+        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -425,11 +425,27 @@ Pruebe "vorelle --help".
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>orden desconocida "%1"</translation>
+        <translation>orden desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>every nuclide of an element: mass, abundance, half-life, decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1165,7 +1181,7 @@ Pruebe "vorelle --help".
     </message>
     <message>
         <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>'%1' en el %2 no tiene su '%3' correspondiente.</translation>
+        <translation>&apos;%1&apos; en el %2 no tiene su &apos;%3&apos; correspondiente.</translation>
     </message>
     <message>
         <source>The brackets at %1 hold nothing.</source>
@@ -1185,7 +1201,7 @@ Pruebe "vorelle --help".
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>'%1' en el %2 nunca se cierra.</translation>
+        <translation>&apos;%1&apos; en el %2 nunca se cierra.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
@@ -1237,11 +1253,11 @@ Pruebe "vorelle --help".
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>El '+' en el %1 no tiene ninguna especie delante.</translation>
+        <translation>El &apos;+&apos; en el %1 no tiene ninguna especie delante.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>El '+' en el %1 no tiene ninguna especie detrás.</translation>
+        <translation>El &apos;+&apos; en el %1 no tiene ninguna especie detrás.</translation>
     </message>
     <message>
         <source>The equation is longer than %1 characters.</source>
@@ -1347,7 +1363,7 @@ Pruebe "vorelle --help".
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation>La masa atómica guardada para "%1" no es un número positivo: %2</translation>
+        <translation>La masa atómica guardada para &quot;%1&quot; no es un número positivo: %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
@@ -1357,17 +1373,17 @@ Pruebe "vorelle --help".
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation>El elemento "%1" no tiene masa atómica en %2, así que no se puede calcular la masa de %3.</translation>
+        <translation>El elemento &quot;%1&quot; no tiene masa atómica en %2, así que no se puede calcular la masa de %3.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation>La masa de %1 es demasiado grande para calcularla: la masa atómica de "%2" en %3, multiplicada por su número de átomos, supera el mayor número que admite la calculadora.</translation>
+        <translation>La masa de %1 es demasiado grande para calcularla: la masa atómica de &quot;%2&quot; en %3, multiplicada por su número de átomos, supera el mayor número que admite la calculadora.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation>No se pudo leer la masa atómica de "%1" de %2.<byte value="xd"/>
+        <translation>No se pudo leer la masa atómica de &quot;%1&quot; de %2.<byte value="xd"/>
 Descripción: %3<byte value="xd"/>
 Número: %4</translation>
     </message>
@@ -1396,10 +1412,6 @@ Número: %4</translation>
         <translation>Escriba una fórmula</translation>
     </message>
     <message>
-        <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
-        <translation>Ej.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
-    </message>
-    <message>
         <source>Calculate Formula Mass</source>
         <translation>Calcular la masa fórmula</translation>
     </message>
@@ -1418,6 +1430,10 @@ Número: %4</translation>
     <message>
         <source>Molar Mass Calculator</source>
         <translation>Calculadora de masa molar</translation>
+    </message>
+    <message>
+        <source>Ex: C10H16O3, Ca(OH)2, CuSO4·5H2O</source>
+        <translation>Ej.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1633,7 @@ Número: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation>"%1" no es un número entero menor que mil millones. %2</translation>
+        <translation>&quot;%1&quot; no es un número entero menor que mil millones. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
@@ -1648,26 +1664,20 @@ Número: %3</translation>
         <translation>Escriba primero una respuesta.</translation>
     </message>
     <message>
+        <source>Press Enter to go on.</source>
+        <translation>Pulse Intro para continuar.</translation>
+    </message>
+    <message>
         <source>How answers are marked:
 - Element symbols must be written with a capital letter and then small letters (Na, not na or NA): the letter case is part of the symbol (Co is cobalt, CO is carbon monoxide).
 - Names are compared without regard to letter case and extra blanks; sulfur and sulphur, aluminium and aluminum, caesium and cesium are both right.
 - A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the program&apos;s atomic masses, so sums of atomic masses rounded to two decimals are right; &quot;g/mol&quot; may follow the number, and a comma may stand for the decimal point.
 - Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no number would be written). The smallest whole numbers are right, since a balanced equation is written with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as balanced but not in lowest terms, but it does not score.
 - A formula is right when it has the same atoms as the answer (H2O or OH2).
+- Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation>Cómo se corrigen las respuestas:
-- Los símbolos de los elementos se escriben con una letra mayúscula seguida de minúsculas (Na, no na ni NA): las mayúsculas y minúsculas forman parte del símbolo (Co es el cobalto, CO es el monóxido de carbono).
-- Los nombres se comparan sin tener en cuenta mayúsculas, minúsculas ni espacios de más; sulfur y sulphur, aluminium y aluminum, caesium y cesium valen ambos.
-- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; "g/mol" puede seguir al número, y se puede usar una coma como separador decimal.
-- Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
-- Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
-- Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
-Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
-    </message>
-    <message>
-        <source>Press Enter to go on.</source>
-        <translation>Pulse Intro para continuar.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2019,19 @@ Número: %2</translation>
     <message>
         <source>All elements</source>
         <translation>Todos los elementos</translation>
+    </message>
+    <message>
+        <source>Give the formula of: %1</source>
+        <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the compound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the compound / Give the formula</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2795,6 +2818,26 @@ Número: %2</translation>
         <source>Solutions: Molarity and Dilution</source>
         <translation>Disoluciones: molaridad y dilución</translation>
     </message>
+    <message>
+        <source>Vorelle - Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the Nuclides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive Decay</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WorkedExample</name>
@@ -2860,6 +2903,81 @@ Número: %2</translation>
     </message>
 </context>
 <context>
+    <name>app::ChemistryMain</name>
+    <message>
+        <source>&amp;Name and Draw…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Plot properties…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::ViewMenu</name>
+    <message>
+        <source>Isotopes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the Nuclides…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive Decay…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>%1 (reading stopped at character %2)</source>
+        <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the file, %2 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name by the rules:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condensed formula:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retained name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molecular formula:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molar mass:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>controls</name>
     <message>
         <source>Press OK</source>
@@ -2869,6 +2987,1512 @@ Número: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>decay</name>
+    <message>
+        <source>The starting amount must be a number greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount left must be a number greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time must be a number of zero or more; time does not run backwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-life must be a number greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount left cannot be more than the starting amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has decayed, so the half-life cannot be worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is too large for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So many half-lives have passed that the amount left is too small for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-life is too small for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time is too large for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>drawing</name>
+    <message>
+        <source>The drawing module cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>namecard</name>
+    <message>
+        <source>The name by the rules is %1.</source>
+        <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(named by rule)</source>
+        <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a condensed formula, a SMILES string or a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name by the rules is %1: %2</source>
+        <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>namedraw::NameDrawWindow</name>
+    <message>
+        <source>Save drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number the chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retained name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condensed formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <extracomment>molar mass in grams per mole</extracomment>
+        <translation type="unfinished">Masa molar</translation>
+    </message>
+    <message>
+        <source>InChIKey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No structure drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (reading stopped at character %2)</source>
+        <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing of %1</source>
+        <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing was saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>naming</name>
+    <message>
+        <source>The second word should name an anion (-oate).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only esters of one acid group are read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alkyl group was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name has no &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name gives a carbon atom more than four bonds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carboxylic acid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carboxylate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acyl halide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nitrile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aldehyde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ketone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds the most principal characteristic groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a ring ranks before a chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is the longest chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has the most multiple bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has the most double bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it carries the most substituents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the free valence gets the lowest locant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the principal characteristic group gets the lowest locant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the multiple bonds get the lowest locants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the double bonds get the lowest locants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the prefixes together get the lowest locants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the prefix cited first in alphabetical order gets the lowest locant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every choice gives the same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benzene ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>ring of %n carbon atoms</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>chain of %n carbon atoms</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parent: the %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was chosen because %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbering: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retained or traditional name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A branch must follow an atom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bracket closes no branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bond signs in a row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dot must stand between two complete parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ring number must follow an atom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%&quot; needs two digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bond sign needs an atom before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bond sign needs an atom after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A branch is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ring number is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An atom cannot bond to itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These two atoms are bonded twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two ends of this ring bond differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No atom of a SMILES string starts here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An element symbol is missing here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an element symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;]&quot; expected here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The aromatic ring cannot be given alternating double bonds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The structure is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>naming::Namer</name>
+    <message>
+        <source>Prefix %1 at %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuclear</name>
+    <message>
+        <source>electron capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β+ decay (positron emission)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>γ emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuclear fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuclear fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No particle has mass number %1 and charge %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one unknown &quot;?&quot; can be worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus</name>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chain ends here</source>
+        <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protons: %1, neutrons: %2, mass number: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass: %1 u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-life: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural abundance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin and parity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isomers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stable: it has no half-life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-life of %1 is not known (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::Chart</name>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β+ decay or electron capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::ChartWindow</name>
+    <message>
+        <source>&amp;Go to nuclide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example C-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides, scrolled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No nuclide &quot;%1&quot; in the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::DecayChainView</name>
+    <message>
+        <source>Decay chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::DecayWindow</name>
+    <message>
+        <source>atoms</source>
+        <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example C-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;uclide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use its &amp;half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use its half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 and N as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of substance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of atoms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 and N &amp;as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 (at the start)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N (left after the time t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t (time passed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T½ (half-life)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation type="unfinished">Unidad de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished">Calcular</translation>
+    </message>
+    <message>
+        <source>Show the &amp;decay chain of the nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the decay chain of the nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 holds no number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 per %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 atoms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an activity of %2 Bq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(molar mass of %1: %2 g/mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::IsotopesWindow</name>
+    <message>
+        <source>&amp;Element:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished">Elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass (u)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural abundance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin and parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Relative atomic mass from abundances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Isotopes of %1 (Z = %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotopes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“Relative atomic mass from abundances” works it out from this table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The standard atomic weight is %1; the difference is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::NuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuclides</name>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 millisecond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 microseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 microsecond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nanoseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nanosecond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>particle-unstable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished">desconocido</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β+ decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electron capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isomeric transition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share unknown</source>
+        <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, half-life %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>periodic::PeriodicPage</name>
+    <message>
+        <source>Isotopes of %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plots</name>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No element has values for both axes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotWindow</name>
+    <message>
+        <source>X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All atomic numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation type="unfinished">Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>Axes from &amp;zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axes from zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;X axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Y axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;emperatures in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements to plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticked elements</source>
+        <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;PNG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save S&amp;VG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plot as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plot as SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plotted points as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation type="unfinished">Todos los elementos</translation>
+    </message>
+    <message>
+        <source>%1-block</source>
+        <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished">Elemento</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plotting</name>
+    <message>
+        <source>Atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation type="unfinished">Electronegatividad (Pauling)</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation type="unfinished">Radio covalente</translation>
+    </message>
+    <message>
+        <source>covalent radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation type="unfinished">Primera energía de ionización</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished">Densidad</translation>
+    </message>
+    <message>
+        <source>density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished">Punto de fusión</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished">Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation type="unfinished">Año de descubrimiento</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation type="unfinished">Metales alcalinos</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation type="unfinished">Alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation type="unfinished">M. de transición</translation>
+    </message>
+    <message>
+        <source>Poor metals</source>
+        <translation type="unfinished">Otros metales</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation type="unfinished">Metaloides</translation>
+    </message>
+    <message>
+        <source>Other non-metals</source>
+        <translation type="unfinished">Otros no metales</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation type="unfinished">No metales</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation type="unfinished">Halógenos</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation type="unfinished">Gases nobles</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation type="unfinished">Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation type="unfinished">Actínidos</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation type="unfinished">Sin clasificar</translation>
+    </message>
+    <message>
+        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value: %1</source>
+        <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(estimate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and 101.325 kPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>practice</name>
+    <message>
+        <source>Your name cannot be read: %1</source>
+        <extracomment>%1 why a typed name cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name gives the same structure; the preferred name is %1.</source>
+        <extracomment>%1 the preferred name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,7 +52,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     <name>AmountsSection</name>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation>Quantités : saisissez-en une ou plus ; les autres lignes suivent.</translation>
+        <translation>Quantités&#xa0;: saisissez-en une ou plus&#xa0;; les autres lignes suivent.</translation>
     </message>
     <message>
         <source>Species</source>
@@ -76,7 +76,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation>Réactif limitant :</translation>
+        <translation>Réactif limitant&#xa0;:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
@@ -96,7 +96,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation>Rendement :</translation>
+        <translation>Rendement&#xa0;:</translation>
     </message>
     <message>
         <source>Percent yield</source>
@@ -124,7 +124,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation>aucun : quantités des produits seulement</translation>
+        <translation>aucun&#xa0;: quantités des produits seulement</translation>
     </message>
     <message>
         <source>Reactant %1</source>
@@ -158,7 +158,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     <name>BalancerWindow</name>
     <message>
         <source>Unbalanced equation:</source>
-        <translation>Équation non équilibrée :</translation>
+        <translation>Équation non équilibrée&#xa0;:</translation>
     </message>
     <message>
         <source>Unbalanced equation</source>
@@ -166,7 +166,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
-        <translation>Par exemple : Cu + O2 -&gt; Cu2O. Charges : Fe^3+, SO4^2-, e^-. Des états comme (aq) peuvent suivre. Les coefficients saisis sont recalculés.</translation>
+        <translation>Par exemple&#xa0;: Cu + O2 -&gt; Cu2O. Charges&#xa0;: Fe^3+, SO4^2-, e^-. Des états comme (aq) peuvent suivre. Les coefficients saisis sont recalculés.</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -178,7 +178,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Balanced equation:</source>
-        <translation>Équation équilibrée :</translation>
+        <translation>Équation équilibrée&#xa0;:</translation>
     </message>
     <message>
         <source>Balanced equation</source>
@@ -292,15 +292,15 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     <name>ColourViews</name>
     <message>
         <source>Legend: </source>
-        <translation>Légende : </translation>
+        <translation>Légende&#xa0;: </translation>
     </message>
     <message>
         <source>Colour scale: </source>
-        <translation>Échelle de couleurs : </translation>
+        <translation>Échelle de couleurs&#xa0;: </translation>
     </message>
     <message>
         <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
-        <translation>de %1 (violet foncé) à %2 (jaune) en passant par le bleu et le vert ; gris : valeur inconnue</translation>
+        <translation>de %1 (violet foncé) à %2 (jaune) en passant par le bleu et le vert&#xa0;; gris&#xa0;: valeur inconnue</translation>
     </message>
     <message>
         <source>No value</source>
@@ -312,7 +312,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Temperature:</source>
-        <translation>Température :</translation>
+        <translation>Température&#xa0;:</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -324,14 +324,14 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation>État à %1 : </translation>
+        <translation>État à %1&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation>Aucun élément n&apos;a le symbole, le numéro atomique ou le nom « %1 ».</translation>
+        <translation>Aucun élément n&apos;a le symbole, le numéro atomique ou le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
@@ -356,7 +356,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     <message>
         <source>vorelle: cannot write to standard output: %1
 </source>
-        <translation>vorelle : impossible d&apos;écrire sur la sortie standard : %1
+        <translation>vorelle&#xa0;: impossible d&apos;écrire sur la sortie standard&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -366,11 +366,11 @@ with one it prints the answer the windows give.
 
 Commands:
 </source>
-        <translation>Utilisation : vorelle [COMMANDE [--json] ARGUMENT...]
-Vorelle, une aide à l&apos;étude de la chimie au collège et au lycée. Sans commande, il ouvre ses fenêtres ;
+        <translation>Utilisation&#xa0;: vorelle [COMMANDE [--json] ARGUMENT...]
+Vorelle, une aide à l&apos;étude de la chimie au collège et au lycée. Sans commande, il ouvre ses fenêtres&#xa0;;
 avec une commande, il affiche la réponse que donnent les fenêtres.
 
-Commandes :
+Commandes&#xa0;:
 </translation>
     </message>
     <message>
@@ -391,19 +391,19 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 4 the answer could not be written (standard output full or closed).
 </source>
         <translation>
-Options :
-  --json      un objet JSON par réponse, un par ligne (clés : voir la page de manuel)
+Options&#xa0;:
+  --json      un objet JSON par réponse, un par ligne (clés&#xa0;: voir la page de manuel)
   -h, --help  cette aide
   --version   la version du programme
-  --          ce qui suit est un argument, même s&apos;il commence par « -- »
+  --          ce qui suit est un argument, même s&apos;il commence par «&#xa0;--&#xa0;»
 
-Mettez entre guillemets un nom ou une équation qui contient des espaces ou « &gt; » : vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Mettez entre guillemets un nom ou une équation qui contient des espaces ou «&#xa0;&gt;&#xa0;»&#xa0;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
 Les fichiers de référence Elements.mdb, compoundnamedb.mdb et compoundsymboldb.mdb sont lus
 dans le dossier du programme.
 
-Code de sortie : 0 toutes les questions ont une réponse ; 1 les données de référence n&apos;ont pas de réponse ;
-2 entrée illisible ou ligne de commande incompréhensible ;
-3 un fichier de référence est absent ou illisible ;
+Code de sortie&#xa0;: 0 toutes les questions ont une réponse&#xa0;; 1 les données de référence n&apos;ont pas de réponse&#xa0;;
+2 entrée illisible ou ligne de commande incompréhensible&#xa0;;
+3 un fichier de référence est absent ou illisible&#xa0;;
 4 la réponse n&apos;a pas pu être écrite (sortie standard pleine ou fermée).
 </translation>
     </message>
@@ -411,13 +411,13 @@ Code de sortie : 0 toutes les questions ont une réponse ; 1 les données de r
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
-        <translation>vorelle : %1
-Essayez « vorelle --help ».
+        <translation>vorelle&#xa0;: %1
+Essayez «&#xa0;vorelle --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -425,18 +425,34 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>commande inconnue « %1 »</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <translation>%1 nécessite %2</translation>
+    </message>
+    <message>
+        <source>every nuclide of an element: mass, abundance, half-life, decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CompoundSearch</name>
     <message>
         <source>How to search:</source>
-        <translation>Mode d&apos;emploi :</translation>
+        <translation>Mode d&apos;emploi&#xa0;:</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
@@ -444,7 +460,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Saisissez le composé ci-dessous, par exemple : CoCl2, puis cliquez sur le bouton de recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
+        <translation>Saisissez le composé ci-dessous, par exemple&#xa0;: CoCl2, puis cliquez sur le bouton de recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
@@ -460,7 +476,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Saisissez le nom du composé ci-dessous, par exemple : Chromyl chloride, puis lancez la recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
+        <translation>Saisissez le nom du composé ci-dessous, par exemple&#xa0;: Chromyl chloride, puis lancez la recherche. S&apos;il ne figure pas dans la base de données, écrivez-nous à </translation>
     </message>
     <message>
         <source>Name suggestions</source>
@@ -483,51 +499,51 @@ Essayez « vorelle --help ».
     <message>
         <source>Element Name:</source>
         <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
-        <translation>Nom de l&apos;élément :</translation>
+        <translation>Nom de l&apos;élément&#xa0;:</translation>
     </message>
     <message>
         <source>Atomic Number:</source>
-        <translation>Numéro atomique :</translation>
+        <translation>Numéro atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation>Masse atomique :</translation>
+        <translation>Masse atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Classification:</source>
         <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
-        <translation>Famille :</translation>
+        <translation>Famille&#xa0;:</translation>
     </message>
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Electrons per shell:</source>
-        <translation>Électrons par couche :</translation>
+        <translation>Électrons par couche&#xa0;:</translation>
     </message>
     <message>
         <source>Electron Configuration:</source>
-        <translation>Configuration électronique :</translation>
+        <translation>Configuration électronique&#xa0;:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation>Point de fusion :</translation>
+        <translation>Point de fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation>Point d&apos;ébullition :</translation>
+        <translation>Point d&apos;ébullition&#xa0;:</translation>
     </message>
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation>Demi-vie :</translation>
+        <translation>Demi-vie&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -819,7 +835,7 @@ Essayez « vorelle --help ».
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation>gaz/liq. : brun-rouge, solide : métallique</translation>
+        <translation>gaz/liq.&#xa0;: brun-rouge, solide&#xa0;: métallique</translation>
     </message>
     <message>
         <source>gray white</source>
@@ -949,7 +965,7 @@ Essayez « vorelle --help ».
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>La plupart des radio-isotopes du cuivre ont des demi-vies de quelques minutes ou moins ; le plus durable, 67Cu, a une demi-vie de 61.8 heures</translation>
+        <translation>La plupart des radio-isotopes du cuivre ont des demi-vies de quelques minutes ou moins&#xa0;; le plus durable, 67Cu, a une demi-vie de 61.8 heures</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
@@ -1024,7 +1040,7 @@ Essayez « vorelle --help ».
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>isotopes 279 et 281 : 180 ms et 11.1 s</translation>
+        <translation>isotopes 279 et 281&#xa0;: 180 ms et 11.1 s</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
@@ -1089,7 +1105,7 @@ Essayez « vorelle --help ».
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu : 24,110 ans. L&apos;isotope le plus stable est 244Pu, avec une demi-vie d&apos;environ 80 millions d&apos;années</translation>
+        <translation>239Pu&#xa0;: 24,110 ans. L&apos;isotope le plus stable est 244Pu, avec une demi-vie d&apos;environ 80 millions d&apos;années</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
@@ -1124,7 +1140,7 @@ Essayez « vorelle --help ».
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No : 1.7 min, 255No : 3.1 min, 259No : 58 min </translation>
+        <translation>253No&#xa0;: 1.7 min, 255No&#xa0;: 3.1 min, 259No&#xa0;: 58 min </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
@@ -1134,7 +1150,7 @@ Essayez « vorelle --help ».
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Demi-vie : le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
+        <translation>Demi-vie&#xa0;: le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
     </message>
 </context>
 <context>
@@ -1145,7 +1161,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément : un symbole commence par une majuscule.</translation>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément&#xa0;: un symbole commence par une majuscule.</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol.</source>
@@ -1157,7 +1173,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis : un indice est un nombre entier de 1 à %3.</translation>
+        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis&#xa0;: un indice est un nombre entier de 1 à %3.</translation>
     </message>
     <message>
         <source>The brackets at %1 are nested too deeply.</source>
@@ -1201,7 +1217,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>La charge %1 à la position %2 n&apos;est pas une charge : écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge&#xa0;: écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge.</source>
@@ -1209,7 +1225,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 à la position %2 est ambigu : écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
+        <translation>%1 à la position %2 est ambigu&#xa0;: écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at %2 is a number, not a species.</source>
@@ -1221,7 +1237,7 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 à la position %2 contient une espace : écrivez chaque espèce sans espace.</translation>
+        <translation>%1 à la position %2 contient une espace&#xa0;: écrivez chaque espèce sans espace.</translation>
     </message>
     <message>
         <source>The charge at %1 has no formula before it.</source>
@@ -1229,11 +1245,11 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
-        <translation>Rien ne précède la flèche : écrivez-y les réactifs.</translation>
+        <translation>Rien ne précède la flèche&#xa0;: écrivez-y les réactifs.</translation>
     </message>
     <message>
         <source>Nothing stands after the arrow: write the products there.</source>
-        <translation>Rien ne suit la flèche : écrivez-y les produits.</translation>
+        <translation>Rien ne suit la flèche&#xa0;: écrivez-y les produits.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
@@ -1253,19 +1269,19 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
-        <translation>L&apos;équation n&apos;a pas de flèche : écrivez les réactifs, puis -&gt;, puis les produits.</translation>
+        <translation>L&apos;équation n&apos;a pas de flèche&#xa0;: écrivez les réactifs, puis -&gt;, puis les produits.</translation>
     </message>
     <message>
         <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>L&apos;équation a une deuxième flèche à la position %1 : écrivez une seule réaction avec une seule flèche.</translation>
+        <translation>L&apos;équation a une deuxième flèche à la position %1&#xa0;: écrivez une seule réaction avec une seule flèche.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
-        <translation>Cette équation ne peut pas être équilibrée : aucun jeu de coefficients entiers ne conserve chaque élément et la charge avec toutes les espèces présentes. Vérifiez les formules et les charges.</translation>
+        <translation>Cette équation ne peut pas être équilibrée&#xa0;: aucun jeu de coefficients entiers ne conserve chaque élément et la charge avec toutes les espèces présentes. Vérifiez les formules et les charges.</translation>
     </message>
     <message>
         <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
-        <translation>Cette équation mélange plusieurs réactions : elle peut être équilibrée de plusieurs façons indépendantes. Écrivez chaque réaction dans une équation distincte.</translation>
+        <translation>Cette équation mélange plusieurs réactions&#xa0;: elle peut être équilibrée de plusieurs façons indépendantes. Écrivez chaque réaction dans une équation distincte.</translation>
     </message>
     <message>
         <source>The coefficients of this equation are too long to show.</source>
@@ -1284,11 +1300,11 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
-        <translation>%1 ne peut pas figurer ici : un symbole d&apos;élément commence par une majuscule.</translation>
+        <translation>%1 ne peut pas figurer ici&#xa0;: un symbole d&apos;élément commence par une majuscule.</translation>
     </message>
     <message>
         <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
-        <translation>%1 ne peut pas figurer ici : un indice suit un symbole ou une parenthèse fermante.</translation>
+        <translation>%1 ne peut pas figurer ici&#xa0;: un indice suit un symbole ou une parenthèse fermante.</translation>
     </message>
     <message>
         <source>a blank cannot stand in a formula.</source>
@@ -1340,14 +1356,14 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation>Caractère %1 sur %2 : %3</translation>
+        <translation>Caractère %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation>La masse atomique enregistrée pour « %1 » n&apos;est pas un nombre positif : %2</translation>
+        <translation>La masse atomique enregistrée pour «&#xa0;%1&#xa0;» n&apos;est pas un nombre positif&#xa0;: %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
@@ -1357,19 +1373,19 @@ Essayez « vorelle --help ».
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation>L&apos;élément « %1 » n&apos;a pas de masse atomique dans %2, la masse de %3 ne peut donc pas être calculée.</translation>
+        <translation>L&apos;élément «&#xa0;%1&#xa0;» n&apos;a pas de masse atomique dans %2, la masse de %3 ne peut donc pas être calculée.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation>La masse de %1 est trop grande pour être calculée : la masse atomique de « %2 » dans %3, multipliée par son nombre d&apos;atomes, dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
+        <translation>La masse de %1 est trop grande pour être calculée&#xa0;: la masse atomique de «&#xa0;%2&#xa0;» dans %3, multipliée par son nombre d&apos;atomes, dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation>La masse atomique de « %1 » n&apos;a pas pu être lue dans %2.<byte value="xd"/>
-Description : %3<byte value="xd"/>
-Numéro : %4</translation>
+        <translation>La masse atomique de «&#xa0;%1&#xa0;» n&apos;a pas pu être lue dans %2.<byte value="xd"/>
+Description&#xa0;: %3<byte value="xd"/>
+Numéro&#xa0;: %4</translation>
     </message>
     <message>
         <source>Element</source>
@@ -1396,10 +1412,6 @@ Numéro : %4</translation>
         <translation>Saisir une formule</translation>
     </message>
     <message>
-        <source>Ex: C10H16O3, Ca(OH)2, CuSO4୵H2O</source>
-        <translation>Ex. : C10H16O3, Ca(OH)2, CuSO4୵H2O</translation>
-    </message>
-    <message>
         <source>Calculate Formula Mass</source>
         <translation>Calculer la masse molaire</translation>
     </message>
@@ -1418,6 +1430,10 @@ Numéro : %4</translation>
     <message>
         <source>Molar Mass Calculator</source>
         <translation>Calcul de masse molaire</translation>
+    </message>
+    <message>
+        <source>Ex: C10H16O3, Ca(OH)2, CuSO4·5H2O</source>
+        <translation>Ex. : C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
     </message>
 </context>
 <context>
@@ -1439,11 +1455,11 @@ Numéro : %4</translation>
     </message>
     <message>
         <source>The atomic mass stored for %1 is not a number: %2</source>
-        <translation>La masse atomique enregistrée pour %1 n&apos;est pas un nombre : %2</translation>
+        <translation>La masse atomique enregistrée pour %1 n&apos;est pas un nombre&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 compounds have the formula %2:</source>
-        <translation>%1 composés ont la formule %2 :</translation>
+        <translation>%1 composés ont la formule %2&#xa0;:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
@@ -1454,8 +1470,8 @@ Numéro : %4</translation>
 Description: %2<byte value="xd"/>
 Number: %3</source>
         <translation>La recherche n&apos;a pas pu lire le fichier %1.<byte value="xd"/>
-Description : %2<byte value="xd"/>
-Numéro : %3</translation>
+Description&#xa0;: %2<byte value="xd"/>
+Numéro&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1470,7 +1486,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation>SO42- est le sulfate. (pas d&apos;indices ici) SO42- : 4 atomes d&apos;oxygène et une charge négative de 2</translation>
+        <translation>SO42- est le sulfate. (pas d&apos;indices ici) SO42-&#xa0;: 4 atomes d&apos;oxygène et une charge négative de 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
@@ -1478,7 +1494,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation>Le saviez-vous ?</translation>
+        <translation>Le saviez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
@@ -1490,7 +1506,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation>Valence : le nombre de liaisons qu&apos;un atome peut former</translation>
+        <translation>Valence&#xa0;: le nombre de liaisons qu&apos;un atome peut former</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -1514,7 +1530,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation>Par ex. : nous avons C10 H16 O3 et voulons connaître le pourcentage de C (carbone) qu&apos;il contient.</translation>
+        <translation>Par ex.&#xa0;: nous avons C10 H16 O3 et voulons connaître le pourcentage de C (carbone) qu&apos;il contient.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
@@ -1534,27 +1550,27 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
-        <translation>Fiche : acides carboxyliques</translation>
+        <translation>Fiche&#xa0;: acides carboxyliques</translation>
     </message>
     <message>
         <source>Study Sheet of Aldehydes</source>
-        <translation>Fiche : aldéhydes</translation>
+        <translation>Fiche&#xa0;: aldéhydes</translation>
     </message>
     <message>
         <source>Study Sheet of Alcohols</source>
-        <translation>Fiche : alcools</translation>
+        <translation>Fiche&#xa0;: alcools</translation>
     </message>
     <message>
         <source>Study Sheet of Ethers</source>
-        <translation>Fiche : éthers-oxydes</translation>
+        <translation>Fiche&#xa0;: éthers-oxydes</translation>
     </message>
     <message>
         <source>Study Sheet of Ketones</source>
-        <translation>Fiche : cétones</translation>
+        <translation>Fiche&#xa0;: cétones</translation>
     </message>
     <message>
         <source>Study Sheet of Hydrocarbons</source>
-        <translation>Fiche : hydrocarbures</translation>
+        <translation>Fiche&#xa0;: hydrocarbures</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
@@ -1590,7 +1606,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation>Solutions : concentration et dilution</translation>
+        <translation>Solutions&#xa0;: concentration et dilution</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1633,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation>« %1 » n&apos;est pas un nombre entier inférieur à un milliard. %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier inférieur à un milliard. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
@@ -1629,7 +1645,7 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
-        <translation>Équilibrée, mais pas avec les plus petits entiers : divisez par %1 pour obtenir %2. Pas de point.</translation>
+        <translation>Équilibrée, mais pas avec les plus petits entiers&#xa0;: divisez par %1 pour obtenir %2. Pas de point.</translation>
     </message>
     <message>
         <source>Symbols start with a capital letter, then small letters.</source>
@@ -1641,11 +1657,15 @@ Numéro : %3</translation>
     </message>
     <message>
         <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Cette réponse est trop longue : aucune réponse ici ne dépasse %1 caractères.</translation>
+        <translation>Cette réponse est trop longue&#xa0;: aucune réponse ici ne dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
         <translation>Tapez d&apos;abord une réponse.</translation>
+    </message>
+    <message>
+        <source>Press Enter to go on.</source>
+        <translation>Appuyez sur Entrée pour continuer.</translation>
     </message>
     <message>
         <source>How answers are marked:
@@ -1654,20 +1674,10 @@ Numéro : %3</translation>
 - A molar mass is right within 0.01 g/mol or 0.1 %, whichever is larger, of the mass from the program&apos;s atomic masses, so sums of atomic masses rounded to two decimals are right; &quot;g/mol&quot; may follow the number, and a comma may stand for the decimal point.
 - Coefficients: one whole number for each substance, in order, separated by blanks (type 1 where no number would be written). The smallest whole numbers are right, since a balanced equation is written with them. A whole multiple of them conserves every atom, so it is told apart from a wrong answer as balanced but not in lowest terms, but it does not score.
 - A formula is right when it has the same atoms as the answer (H2O or OH2).
+- Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation>Comment les réponses sont corrigées :
-- Les symboles des éléments s&apos;écrivent avec une majuscule puis des minuscules (Na, pas na ni NA) : la casse fait partie du symbole (Co est le cobalt, CO le monoxyde de carbone).
-- Les noms sont comparés sans tenir compte de la casse ni des espaces en trop ; sulfur et sulphur, aluminium et aluminum, caesium et cesium sont acceptés tous les deux.
-- Une masse molaire est juste à 0.01 g/mol ou 0.1 % près (la plus grande des deux) de la masse calculée avec les masses atomiques du programme, donc une somme de masses atomiques arrondies à deux décimales est juste ; « g/mol » peut suivre le nombre, et une virgule peut remplacer le point décimal.
-- Coefficients : un nombre entier par substance, dans l&apos;ordre, séparés par des espaces (tapez 1 là où aucun nombre ne s&apos;écrirait). Les plus petits entiers sont justes, car une équation équilibrée s&apos;écrit avec eux. Un multiple entier de ceux-ci conserve chaque atome : il est donc distingué d&apos;une réponse fausse comme « équilibrée, mais pas avec les plus petits entiers », mais il ne rapporte pas de point.
-- Une formule est juste lorsqu&apos;elle a les mêmes atomes que la réponse (H2O ou OH2).
-- Une réponse vide, ou du texte là où un nombre est attendu, n&apos;est pas corrigée : la question attend une vraie réponse.
-Entrée valide une réponse ; Entrée à nouveau passe à la question suivante. Une série compte 10 questions.</translation>
-    </message>
-    <message>
-        <source>Press Enter to go on.</source>
-        <translation>Appuyez sur Entrée pour continuer.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1678,7 +1688,7 @@ Entrée valide une réponse ; Entrée à nouveau passe à la question suivante.
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
-        <translation>Astuce : si vous cliquez sur un élément du tableau périodique, son symbole est saisi ici automatiquement.</translation>
+        <translation>Astuce&#xa0;: si vous cliquez sur un élément du tableau périodique, son symbole est saisi ici automatiquement.</translation>
     </message>
     <message>
         <source>Enter Element Symbol</source>
@@ -1686,7 +1696,7 @@ Entrée valide une réponse ; Entrée à nouveau passe à la question suivante.
     </message>
     <message>
         <source>Element Name: Ex: He</source>
-        <translation>Élément : ex. He</translation>
+        <translation>Élément&#xa0;: ex. He</translation>
     </message>
     <message>
         <source>Enter Element Quantity</source>
@@ -1694,7 +1704,7 @@ Entrée valide une réponse ; Entrée à nouveau passe à la question suivante.
     </message>
     <message>
         <source>Quantity: 2</source>
-        <translation>Quantité : 2</translation>
+        <translation>Quantité&#xa0;: 2</translation>
     </message>
     <message>
         <source>Result in g/mol</source>
@@ -1725,8 +1735,8 @@ Une fraction est arrondie à l&apos;entier le plus proche.</translation>
     <message>
         <source>Description: %1<byte value="xd"/>
 Number: %2</source>
-        <translation>Description : %1<byte value="xd"/>
-Numéro : %2</translation>
+        <translation>Description&#xa0;: %1<byte value="xd"/>
+Numéro&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1748,7 +1758,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Halogens</source>
-        <translation>Légende : halogènes</translation>
+        <translation>Légende&#xa0;: halogènes</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -1756,7 +1766,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Unclassified</source>
-        <translation>Légende : non classés</translation>
+        <translation>Légende&#xa0;: non classés</translation>
     </message>
     <message>
         <source>Metalloids</source>
@@ -1764,7 +1774,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Metalloids</source>
-        <translation>Légende : métalloïdes</translation>
+        <translation>Légende&#xa0;: métalloïdes</translation>
     </message>
     <message>
         <source>Lanthanides</source>
@@ -1772,7 +1782,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Lanthanides</source>
-        <translation>Légende : lanthanides</translation>
+        <translation>Légende&#xa0;: lanthanides</translation>
     </message>
     <message>
         <source>Noble gases</source>
@@ -1780,7 +1790,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Noble gases</source>
-        <translation>Légende : gaz nobles</translation>
+        <translation>Légende&#xa0;: gaz nobles</translation>
     </message>
     <message>
         <source>Other non-metals</source>
@@ -1788,7 +1798,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation>Légende : autres non-métaux</translation>
+        <translation>Légende&#xa0;: autres non-métaux</translation>
     </message>
     <message>
         <source>Actinides</source>
@@ -1796,7 +1806,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Actinides</source>
-        <translation>Légende : actinides</translation>
+        <translation>Légende&#xa0;: actinides</translation>
     </message>
     <message>
         <source>Non-metals</source>
@@ -1804,7 +1814,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Non-metals</source>
-        <translation>Légende : non-métaux</translation>
+        <translation>Légende&#xa0;: non-métaux</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
@@ -1812,7 +1822,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Alkali Metals</source>
-        <translation>Légende : métaux alcalins</translation>
+        <translation>Légende&#xa0;: métaux alcalins</translation>
     </message>
     <message>
         <source>Transition metal</source>
@@ -1820,7 +1830,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation>Légende : métal de transition</translation>
+        <translation>Légende&#xa0;: métal de transition</translation>
     </message>
     <message>
         <source>Poor metals</source>
@@ -1828,7 +1838,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation>Légende : métaux pauvres</translation>
+        <translation>Légende&#xa0;: métaux pauvres</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
@@ -1836,7 +1846,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Legend: Alkaline earth metals</source>
-        <translation>Légende : métaux alcalino-terreux</translation>
+        <translation>Légende&#xa0;: métaux alcalino-terreux</translation>
     </message>
     <message>
         <source>57- 71</source>
@@ -1884,47 +1894,47 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Element Name:</source>
-        <translation>Nom de l&apos;élément :</translation>
+        <translation>Nom de l&apos;élément&#xa0;:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation>Point de fusion :</translation>
+        <translation>Point de fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation>Point d&apos;ébullition :</translation>
+        <translation>Point d&apos;ébullition&#xa0;:</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation>État : </translation>
+        <translation>État&#xa0;: </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
-        <translation>Numéro atomique : </translation>
+        <translation>Numéro atomique&#xa0;: </translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation>Masse atomique : </translation>
+        <translation>Masse atomique&#xa0;: </translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation>Famille :</translation>
+        <translation>Famille&#xa0;:</translation>
     </message>
     <message>
         <source>Elections per shell:</source>
-        <translation>Électrons par couche :</translation>
+        <translation>Électrons par couche&#xa0;:</translation>
     </message>
     <message>
         <source>Election Configuration:</source>
-        <translation>Configuration électronique :</translation>
+        <translation>Configuration électronique&#xa0;:</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation>Demi-vie : </translation>
+        <translation>Demi-vie&#xa0;: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
@@ -1945,18 +1955,18 @@ Numéro : %2</translation>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation>État : %1 à %2</translation>
+        <translation>État&#xa0;: %1 à %2</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>Name of the element: %1</source>
-        <translation>Nom de l&apos;élément : %1</translation>
+        <translation>Nom de l&apos;élément&#xa0;: %1</translation>
     </message>
     <message>
         <source>Symbol of the element: %1</source>
-        <translation>Symbole de l&apos;élément : %1</translation>
+        <translation>Symbole de l&apos;élément&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
@@ -1968,15 +1978,15 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Équilibrer : %1 (%2 coefficients)</translation>
+        <translation>Équilibrer&#xa0;: %1 (%2 coefficients)</translation>
     </message>
     <message>
         <source>Name of the compound: %1</source>
-        <translation>Nom du composé : %1</translation>
+        <translation>Nom du composé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Formula of: %1</source>
-        <translation>Formule de : %1</translation>
+        <translation>Formule de&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
@@ -2010,6 +2020,19 @@ Numéro : %2</translation>
         <source>All elements</source>
         <translation>Tous les éléments</translation>
     </message>
+    <message>
+        <source>Give the formula of: %1</source>
+        <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the compound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the compound / Give the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
@@ -2023,11 +2046,11 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Elements:</source>
-        <translation>Éléments :</translation>
+        <translation>Éléments&#xa0;:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation>Graine :</translation>
+        <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Seed</source>
@@ -2039,7 +2062,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation>Votre réponse :</translation>
+        <translation>Votre réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -2051,7 +2074,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Questions on a worksheet:</source>
-        <translation>Questions par fiche :</translation>
+        <translation>Questions par fiche&#xa0;:</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
@@ -2075,7 +2098,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation>Score : %1 sur %2</translation>
+        <translation>Score&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Round over (seed %1)</source>
@@ -2149,7 +2172,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>%1 is in use by another program; close it there and try again</source>
-        <translation>%1 est utilisé par un autre programme ; fermez-le dans ce programme et réessayez</translation>
+        <translation>%1 est utilisé par un autre programme&#xa0;; fermez-le dans ce programme et réessayez</translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed</source>
@@ -2184,7 +2207,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Loi des gaz parfaits : P·V = n·R·T, avec R = 8.314462618 L·kPa/(mol·K). Laissez une case vide.</translation>
+        <translation>Loi des gaz parfaits&#xa0;: P·V = n·R·T, avec R = 8.314462618 L·kPa/(mol·K). Laissez une case vide.</translation>
     </message>
     <message>
         <source>Molarity</source>
@@ -2192,7 +2215,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation>Concentration : c = m ÷ (M·V). Laissez m, V ou c vide.</translation>
+        <translation>Concentration&#xa0;: c = m ÷ (M·V). Laissez m, V ou c vide.</translation>
     </message>
     <message>
         <source>Dilution</source>
@@ -2200,7 +2223,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
-        <translation>Dilution : C1·V1 = C2·V2. Laissez une case vide.</translation>
+        <translation>Dilution&#xa0;: C1·V1 = C2·V2. Laissez une case vide.</translation>
     </message>
     <message>
         <source>Unit of %1</source>
@@ -2259,19 +2282,19 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
-        <translation>Remplissez toutes les cases sauf une ; la case vide est calculée.</translation>
+        <translation>Remplissez toutes les cases sauf une&#xa0;; la case vide est calculée.</translation>
     </message>
     <message>
         <source>The %1 is below zero. It must be zero or more.</source>
-        <translation>La grandeur « %1 » est négative. Elle doit être positive ou nulle.</translation>
+        <translation>La grandeur «&#xa0;%1&#xa0;» est négative. Elle doit être positive ou nulle.</translation>
     </message>
     <message>
         <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>La grandeur « %1 » est inférieure au zéro absolu (0 K, -273.15 °C).</translation>
+        <translation>La grandeur «&#xa0;%1&#xa0;» est inférieure au zéro absolu (0 K, -273.15 °C).</translation>
     </message>
     <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
-        <translation>Division par zéro : la grandeur « %1 » vaut 0, la case vide n&apos;a donc pas de valeur.</translation>
+        <translation>Division par zéro&#xa0;: la grandeur «&#xa0;%1&#xa0;» vaut 0, la case vide n&apos;a donc pas de valeur.</translation>
     </message>
     <message>
         <source>Type the formula of the solute, so that its molar mass is known.</source>
@@ -2279,7 +2302,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>The %1 goes beyond the largest number the calculator holds.</source>
-        <translation>La grandeur « %1 » dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
+        <translation>La grandeur «&#xa0;%1&#xa0;» dépasse le plus grand nombre que la calculatrice peut contenir.</translation>
     </message>
     <message>
         <source>result</source>
@@ -2287,7 +2310,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>La valeur de « %1 » (%2) n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 101.3 ou 2.5E-3.</translation>
+        <translation>La valeur de «&#xa0;%1&#xa0;» (%2) n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 101.3 ou 2.5E-3.</translation>
     </message>
     <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
@@ -2461,7 +2484,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa : 22.711 L/mol</translation>
+        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa&#xa0;: 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
@@ -2469,7 +2492,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>litres de gaz à 0 °C et 1 atm : 22.414 L/mol</translation>
+        <translation>litres de gaz à 0 °C et 1 atm&#xa0;: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2509,7 +2532,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation>limitant : %1 entièrement consommé</translation>
+        <translation>limitant&#xa0;: %1 entièrement consommé</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
@@ -2521,15 +2544,15 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
-        <translation>1. Chaque quantité donnée, en moles :</translation>
+        <translation>1. Chaque quantité donnée, en moles&#xa0;:</translation>
     </message>
     <message>
         <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
-        <translation>2. Moles ÷ coefficient pour chaque réactif donné ; le plus petit limite la réaction :</translation>
+        <translation>2. Moles ÷ coefficient pour chaque réactif donné&#xa0;; le plus petit limite la réaction&#xa0;:</translation>
     </message>
     <message>
         <source>   %1: %2 mol ÷ %3 = %4 mol</source>
-        <translation>   %1 : %2 mol ÷ %3 = %4 mol</translation>
+        <translation>   %1&#xa0;: %2 mol ÷ %3 = %4 mol</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
@@ -2537,23 +2560,23 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
-        <translation>2. Aucun réactif donné : la réaction va aussi loin que %1 le demande.</translation>
+        <translation>2. Aucun réactif donné&#xa0;: la réaction va aussi loin que %1 le demande.</translation>
     </message>
     <message>
         <source>3. Mole ratios from the coefficients:</source>
-        <translation>3. Rapports molaires d&apos;après les coefficients :</translation>
+        <translation>3. Rapports molaires d&apos;après les coefficients&#xa0;:</translation>
     </message>
     <message>
         <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
-        <translation>   %1 : %2 mol %3 × %4/%5 = %6 mol %1</translation>
+        <translation>   %1&#xa0;: %2 mol %3 × %4/%5 = %6 mol %1</translation>
     </message>
     <message>
         <source>4. Back to the units shown:</source>
-        <translation>4. Retour aux unités affichées :</translation>
+        <translation>4. Retour aux unités affichées&#xa0;:</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation>   %1 en excès : %2 mol − %3 mol = %4</translation>
+        <translation>   %1 en excès&#xa0;: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
@@ -2593,11 +2616,11 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
-        <translation>Les quantités saisies pour les produits ne sont pas utilisées quand des réactifs ont des quantités : ce sont les réactifs qui décident.</translation>
+        <translation>Les quantités saisies pour les produits ne sont pas utilisées quand des réactifs ont des quantités&#xa0;: ce sont les réactifs qui décident.</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (22.711 L/mol) ; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (22.711 L/mol)&#xa0;; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2616,7 +2639,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>%1 counts atoms that bond more than once: how they join is not written.</source>
-        <translation>%1 compte des atomes qui forment plusieurs liaisons : la façon dont ils sont reliés n&apos;est pas écrite.</translation>
+        <translation>%1 compte des atomes qui forment plusieurs liaisons&#xa0;: la façon dont ils sont reliés n&apos;est pas écrite.</translation>
     </message>
     <message>
         <source>%1 gives an atom more bonds than its valence.</source>
@@ -2652,7 +2675,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>%1 has no carbon: it is matched by its element counts.</source>
-        <translation>%1 ne contient pas de carbone : il est comparé par le nombre d&apos;atomes de chaque élément.</translation>
+        <translation>%1 ne contient pas de carbone&#xa0;: il est comparé par le nombre d&apos;atomes de chaque élément.</translation>
     </message>
     <message>
         <source>%1 does not say how sulfur and oxygen are bonded.</source>
@@ -2674,23 +2697,23 @@ Numéro : %2</translation>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation>Que sont les états de la matière ?</translation>
+        <translation>Que sont les états de la matière&#xa0;?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation>Une phase, ou état, est de la matière sous une forme unique et homogène, sans parties différentes. Par exemple, de la glace solide ne contient pas de gaz ; mais il peut y avoir des endroits où un état se transforme en un autre, comme la glace qui devient liquide, ou l&apos;inverse. C&apos;est ce qu&apos;on appelle un changement d&apos;état.</translation>
+        <translation>Une phase, ou état, est de la matière sous une forme unique et homogène, sans parties différentes. Par exemple, de la glace solide ne contient pas de gaz&#xa0;; mais il peut y avoir des endroits où un état se transforme en un autre, comme la glace qui devient liquide, ou l&apos;inverse. C&apos;est ce qu&apos;on appelle un changement d&apos;état.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
-        <translation>Il existe 3 états (ou phases) de la matière communément admis : « solide, liquide et gaz ».</translation>
+        <translation>Il existe 3 états (ou phases) de la matière communément admis&#xa0;: «&#xa0;solide, liquide et gaz&#xa0;».</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation>Équilibrer une équation chimique : comment ?</translation>
+        <translation>Équilibrer une équation chimique&#xa0;: comment&#xa0;?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation>Équilibrer une équation chimique, c&apos;est rendre ses deux côtés égaux : il doit y avoir le même nombre d&apos;atomes de chaque élément des deux côtés. Par exemple...</translation>
+        <translation>Équilibrer une équation chimique, c&apos;est rendre ses deux côtés égaux&#xa0;: il doit y avoir le même nombre d&apos;atomes de chaque élément des deux côtés. Par exemple...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
@@ -2698,7 +2721,7 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
-        <translation>1) Comptez les atomes de chaque élément de chaque côté. Ici, à gauche, il y a 1 Cu et 2 O. À droite, il y a 2 Cu et 1 O. Si l&apos;on place un 2 devant Cu2O pour obtenir 2Cu2O, on a bien 2 O ; mais comme il y avait Cu2, les indices sont multipliés par le nombre placé devant (ici 2x2 = 4) : on obtient 4 Cu.  Pour que le Cu du côté gauche soit égal, on place donc un 4 devant ce Cu. L&apos;équation équilibrée finale est donc 4Cu   +    O2 ----&gt;    2Cu2O. Si vous voulez de l&apos;aide pour des équations difficiles, connectez-vous à l&apos;aide en direct ! </translation>
+        <translation>1) Comptez les atomes de chaque élément de chaque côté. Ici, à gauche, il y a 1 Cu et 2 O. À droite, il y a 2 Cu et 1 O. Si l&apos;on place un 2 devant Cu2O pour obtenir 2Cu2O, on a bien 2 O&#xa0;; mais comme il y avait Cu2, les indices sont multipliés par le nombre placé devant (ici 2x2 = 4)&#xa0;: on obtient 4 Cu.  Pour que le Cu du côté gauche soit égal, on place donc un 4 devant ce Cu. L&apos;équation équilibrée finale est donc 4Cu   +    O2 ----&gt;    2Cu2O. Si vous voulez de l&apos;aide pour des équations difficiles, connectez-vous à l&apos;aide en direct&#xa0;! </translation>
     </message>
 </context>
 <context>
@@ -2793,7 +2816,27 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation>Solutions : concentration et dilution</translation>
+        <translation>Solutions&#xa0;: concentration et dilution</translation>
+    </message>
+    <message>
+        <source>Vorelle - Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the Nuclides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive Decay</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2852,11 +2895,86 @@ Numéro : %2</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation>Nom : ______________________________    Date : ________________</translation>
+        <translation>Nom&#xa0;: ______________________________    Date&#xa0;: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
         <translation>Corrigé</translation>
+    </message>
+</context>
+<context>
+    <name>app::ChemistryMain</name>
+    <message>
+        <source>&amp;Name and Draw…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Plot properties…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::ViewMenu</name>
+    <message>
+        <source>Isotopes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the Nuclides…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive Decay…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>%1 (reading stopped at character %2)</source>
+        <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 the file, %2 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name by the rules:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condensed formula:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retained name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molecular formula:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molar mass:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2869,6 +2987,1512 @@ Numéro : %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>decay</name>
+    <message>
+        <source>The starting amount must be a number greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount left must be a number greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time must be a number of zero or more; time does not run backwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-life must be a number greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount left cannot be more than the starting amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has decayed, so the half-life cannot be worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is too large for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So many half-lives have passed that the amount left is too small for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-life is too small for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time is too large for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>drawing</name>
+    <message>
+        <source>The drawing module cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>namecard</name>
+    <message>
+        <source>The name by the rules is %1.</source>
+        <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(named by rule)</source>
+        <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a condensed formula, a SMILES string or a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name by the rules is %1: %2</source>
+        <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>namedraw::NameDrawWindow</name>
+    <message>
+        <source>Save drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number the chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retained name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condensed formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <extracomment>molar mass in grams per mole</extracomment>
+        <translation type="unfinished">Masse molaire</translation>
+    </message>
+    <message>
+        <source>InChIKey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No structure drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (reading stopped at character %2)</source>
+        <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing of %1</source>
+        <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing was saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>naming</name>
+    <message>
+        <source>The second word should name an anion (-oate).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only esters of one acid group are read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alkyl group was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name has no &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name gives a carbon atom more than four bonds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carboxylic acid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carboxylate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acyl halide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nitrile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aldehyde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ketone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds the most principal characteristic groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a ring ranks before a chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is the longest chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has the most multiple bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has the most double bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it carries the most substituents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the free valence gets the lowest locant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the principal characteristic group gets the lowest locant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the multiple bonds get the lowest locants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the double bonds get the lowest locants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the prefixes together get the lowest locants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the prefix cited first in alphabetical order gets the lowest locant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every choice gives the same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benzene ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>ring of %n carbon atoms</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>chain of %n carbon atoms</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parent: the %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was chosen because %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbering: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retained or traditional name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A branch must follow an atom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bracket closes no branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bond signs in a row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dot must stand between two complete parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ring number must follow an atom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%&quot; needs two digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bond sign needs an atom before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bond sign needs an atom after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A branch is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ring number is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An atom cannot bond to itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These two atoms are bonded twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two ends of this ring bond differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No atom of a SMILES string starts here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An element symbol is missing here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an element symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;]&quot; expected here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The aromatic ring cannot be given alternating double bonds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The structure is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>naming::Namer</name>
+    <message>
+        <source>Prefix %1 at %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuclear</name>
+    <message>
+        <source>electron capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β+ decay (positron emission)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>γ emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuclear fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuclear fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No particle has mass number %1 and charge %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one unknown &quot;?&quot; can be worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus</name>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chain ends here</source>
+        <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protons: %1, neutrons: %2, mass number: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass: %1 u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-life: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural abundance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin and parity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isomers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stable: it has no half-life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-life of %1 is not known (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::Chart</name>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β+ decay or electron capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::ChartWindow</name>
+    <message>
+        <source>&amp;Go to nuclide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example C-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides, scrolled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No nuclide &quot;%1&quot; in the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::DecayChainView</name>
+    <message>
+        <source>Decay chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::DecayWindow</name>
+    <message>
+        <source>atoms</source>
+        <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example C-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;uclide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use its &amp;half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use its half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 and N as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount of substance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of atoms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 and N &amp;as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 (at the start)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N (left after the time t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t (time passed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T½ (half-life)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation type="unfinished">Unité de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished">Calculer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;decay chain of the nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the decay chain of the nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>%1 holds no number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 per %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 atoms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an activity of %2 Bq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(molar mass of %1: %2 g/mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::IsotopesWindow</name>
+    <message>
+        <source>&amp;Element:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished">Élément</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass (u)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural abundance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin and parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Relative atomic mass from abundances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Isotopes of %1 (Z = %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotopes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“Relative atomic mass from abundances” works it out from this table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The standard atomic weight is %1; the difference is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nucleus::NuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuclides</name>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 millisecond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 microseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 microsecond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nanoseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nanosecond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>particle-unstable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished">inconnue</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β+ decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electron capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isomeric transition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share unknown</source>
+        <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, half-life %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>periodic::PeriodicPage</name>
+    <message>
+        <source>Isotopes of %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plots</name>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No element has values for both axes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotWindow</name>
+    <message>
+        <source>X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All atomic numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation type="unfinished">Unité de température</translation>
+    </message>
+    <message>
+        <source>Axes from &amp;zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axes from zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;X axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Y axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;emperatures in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements to plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticked elements</source>
+        <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;PNG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save S&amp;VG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plot as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plot as SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plotted points as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation type="unfinished">Tous les éléments</translation>
+    </message>
+    <message>
+        <source>%1-block</source>
+        <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished">Élément</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plotting</name>
+    <message>
+        <source>Atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation type="unfinished">Électronégativité (Pauling)</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation type="unfinished">Rayon covalent</translation>
+    </message>
+    <message>
+        <source>covalent radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation type="unfinished">Première énergie d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished">Masse volumique</translation>
+    </message>
+    <message>
+        <source>density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished">Point de fusion</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished">Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation type="unfinished">Année de découverte</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation type="unfinished">Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation type="unfinished">Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation type="unfinished">Mét. de transition</translation>
+    </message>
+    <message>
+        <source>Poor metals</source>
+        <translation type="unfinished">Métaux pauvres</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation type="unfinished">Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Other non-metals</source>
+        <translation type="unfinished">Autres non-mét.</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation type="unfinished">Non-métaux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation type="unfinished">Halogènes</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation type="unfinished">Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation type="unfinished">Lanthanides</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation type="unfinished">Actinides</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation type="unfinished">Non classés</translation>
+    </message>
+    <message>
+        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value: %1</source>
+        <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(estimate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and 101.325 kPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>practice</name>
+    <message>
+        <source>Your name cannot be read: %1</source>
+        <extracomment>%1 why a typed name cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name gives the same structure; the preferred name is %1.</source>
+        <extracomment>%1 the preferred name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

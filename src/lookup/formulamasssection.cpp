@@ -30,7 +30,7 @@ const controls::ControlSpec kSection[] = {
     {"lblFormula", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Enter a Formula"), {1200, 4380, 1695, 375}, {}, kGreen},
     {"txtFormula", Kind::TextBox, "", {3120, 4380, 2535, 300}, {}, controls::kNoColour, controls::kNoColour, -1,
      nullptr, -1, QT_TRANSLATE_NOOP("FormulaMassSection", "Enter a Formula")},
-    {"lblFormulaExample", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Ex: C10H16O3, Ca(OH)2, CuSO4\u00B75H2O"), {5760, 4380, 2895, 375}, {}, kPaleGreen},
+    {"lblFormulaExample", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Ex: C10H16O3, Ca(OH)2, CuSO4·5H2O"), {5760, 4380, 2895, 375}, {}, kPaleGreen},
     {"cmdFormulaMass", Kind::Button, QT_TRANSLATE_NOOP("FormulaMassSection", "Calculate Formula Mass"), {720, 4860, 2880, 495}},
     {"lblFormulaMass", Kind::Label, QT_TRANSLATE_NOOP("FormulaMassSection", "Formula Mass"), {3840, 4920, 1095, 375}, {}, kGreen},
     {"txtFormulaMass", Kind::TextBox, "", {5040, 4920, 2895, 345}, {}, controls::kNoColour, controls::kNoColour, -1,
