@@ -121,7 +121,7 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
     : QWidget(parent)
     , m_savePath(savePath ? std::move(savePath) : SavePath(&defaultSavePath))
 {
-    const controls::ControlSet set = controls::build(this, kControls);
+    const controls::ControlSet set = controls::build(this, kControls, "namedraw::NameDrawWindow");
     retranslate(set);
     m_input = set.get<QLineEdit>(QStringLiteral("txtInput"));
     m_message = set.get<QLabel>(QStringLiteral("lblMessage"));

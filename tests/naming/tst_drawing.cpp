@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -114,6 +115,37 @@ private slots:
         const drawing::Drawing drawn = drawing::drawSmiles(smiles);
         QVERIFY(!drawn.ok());
         QVERIFY(!drawn.error.isEmpty());
+    }
+
+    // Every compound of the compound tables that the rules name is drawn:
+    // the SVG is written without error and holds each bond of the structure.
+    void everyNamedCompoundOfTheTablesIsDrawn()
+    {
+        int named = 0;
+        QStringList failures;
+        for (const char* file : {"pubchem-small.tsv", "user-db.tsv", "inorganic.tsv"}) {
+            QFile table(QStringLiteral(VORELLE_SOURCE_DIR "/data/compounds/source/") + QLatin1String(file));
+            QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
+            while (!table.atEnd()) {
+                const QStringList columns = QString::fromUtf8(table.readLine()).split(u'\t');
+                if (columns.size() < 5)
+                    continue;
+                const auto read = naming::parseSmiles(columns[4].trimmed());
+                const auto* molecule = std::get_if<naming::Molecule>(&read);
+                if (!molecule || !std::holds_alternative<naming::Naming>(naming::nameOf(*molecule)))
+                    continue;
+                ++named;
+                const drawing::Drawing drawn = drawing::drawSmiles(naming::toSmiles(*molecule));
+                if (!drawn.ok())
+                    failures << QStringLiteral("%1: %2").arg(columns[4], drawn.error);
+                else if (drawnBonds(drawn.svg).size() != qsizetype(molecule->bonds.size()))
+                    failures << QStringLiteral("%1: %2 bonds drawn of %3")
+                                    .arg(columns[4]).arg(drawnBonds(drawn.svg).size()).arg(molecule->bonds.size());
+            }
+        }
+        qInfo("%d compounds named by rule and drawn", named);
+        QVERIFY(named > 1000);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join(u'\n')));
     }
 
     void pngIsTheSvgRenderedAtTheScale()
