@@ -433,19 +433,19 @@ Versuchen Sie „vorelle --help“.
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Nuklid eines Elements: Masse, Häufigkeit, Halbwertszeit, Zerfall</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>der nach einer Zeit (s, min, h, d, y) verbliebene Anteil und die Aktivität eines Mols</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name jeder Struktur nach den Regeln, mit den Schritten (--svg/--png FILE: ihre Zeichnung)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Struktur, für die ein Name steht, ihre Formeln und Masse (--svg/--png FILE: ihre Zeichnung)</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1677,15 @@ Nummer: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>So werden Antworten bewertet:
+- Elementsymbole müssen mit einem Großbuchstaben und dann Kleinbuchstaben geschrieben werden (Na, nicht na oder NA): Die Groß- und Kleinschreibung gehört zum Symbol (Co ist Cobalt, CO ist Kohlenstoffmonoxid).
+- Namen werden ohne Rücksicht auf Groß- und Kleinschreibung und zusätzliche Leerzeichen verglichen; sulfur und sulphur, aluminium und aluminum, caesium und cesium sind jeweils beide richtig.
+- Eine molare Masse ist richtig, wenn sie höchstens 0.01 g/mol oder 0.1 % (der größere Wert gilt) von der Masse aus den Atommassen des Programms abweicht; Summen von Atommassen, die auf zwei Dezimalstellen gerundet sind, sind also richtig. „g/mol“ darf auf die Zahl folgen, und ein Komma darf für den Dezimalpunkt stehen.
+- Koeffizienten: eine ganze Zahl für jeden Stoff, in der Reihenfolge der Gleichung, durch Leerzeichen getrennt (geben Sie 1 ein, wo keine Zahl geschrieben würde). Die kleinsten ganzen Zahlen sind richtig, denn eine ausgeglichene Gleichung wird mit ihnen geschrieben. Ein ganzzahliges Vielfaches davon erhält jedes Atom; es wird daher von einer falschen Antwort unterschieden als ausgeglichen, aber nicht gekürzt, zählt jedoch nicht als richtig.
+- Eine Formel ist richtig, wenn sie dieselben Atome wie die Lösung hat (H2O oder OH2).
+- Benennen organischer Verbindungen: Ein Name ist richtig, wenn er nach den IUPAC-Regeln wieder dieselbe Struktur ergibt (ein solcher Name, der nicht der bevorzugte ist, ist richtig, und der bevorzugte wird angezeigt); eine Formel ist richtig, wenn sie eine Halbstrukturformel oder ein SMILES-String derselben Struktur ist (die Summenformel allein genügt nicht: Isomere haben dieselbe). Die Lösung ist der bevorzugte Name, der Rechenweg seine Schritte.
+- Eine leere Antwort oder Text, wo eine Zahl verlangt ist, wird nicht bewertet: Die Frage wartet auf eine richtige Eingabe.
+Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 10 Fragen.</translation>
     </message>
 </context>
 <context>
@@ -1743,11 +1751,11 @@ Nummer: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält mehr als ein Komma oder einen Punkt, daher ist unklar, welches das Dezimalzeichen ist. Geben Sie die Zahl ohne Tausendertrennzeichen ein, mit einem Komma oder einem Punkt für die Dezimalstellen, etwa 2,5 oder 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält ein Komma: Geben Sie die Zahl ohne Tausendertrennzeichen ein, mit einem Punkt für die Dezimalstellen, etwa 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -2023,15 +2031,15 @@ Nummer: %2</translation>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Formel an: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Verbindung: %1</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung benennen / Formel angeben</translation>
     </message>
 </context>
 <context>
@@ -2820,23 +2828,23 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Diagramm</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen und Zeichnen</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioaktiver Zerfall</translation>
     </message>
 </context>
 <context>
@@ -2906,26 +2914,26 @@ Nummer: %2</translation>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benennen und Zeichnen…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften als &amp;Diagramm…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioaktiver Zerfall…</translation>
     </message>
 </context>
 <context>
@@ -2933,48 +2941,48 @@ Nummer: %2</translation>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Lesen bei Zeichen %2 abgebrochen)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichnung konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name nach den Regeln:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbstrukturformel:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivialname:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summenformel:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>molare Masse:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte:</translation>
     </message>
 </context>
 <context>
@@ -2987,113 +2995,113 @@ Nummer: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsnamen werden auf Englisch angegeben.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsmenge muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verbliebene Menge muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit muss eine Zahl von null oder mehr sein; die Zeit läuft nicht rückwärts.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbwertszeit muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verbliebene Menge kann nicht größer sein als die Anfangsmenge.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ist zerfallen, daher lässt sich die Halbwertszeit nicht berechnen.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil ist in null Zeit zerfallen: Die Halbwertszeit lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist zu groß für eine Zahl.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind so viele Halbwertszeiten vergangen, dass die verbliebene Menge zu klein für eine Zahl ist.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbwertszeit ist zu klein für eine Zahl.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist zu groß für eine Zahl.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeit ist eine Zahl mit einer Einheit: 11400y, 3d, 2.5h, 90min oder 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit braucht eine Einheit: s, min, h, d oder y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zeiteinheit: Verwenden Sie s, min, h, d oder y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahr</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunde</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunde</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichenmodul kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3101,312 +3109,312 @@ Nummer: %2</translation>
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name nach den Regeln ist %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nach Regeln benannt)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Halbstrukturformel, einen SMILES-String oder einen Namen ein.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name nach den Regeln ist %1: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Save drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung speichern</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kette nummerieren</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="unfinished"></translation>
+        <translation>Systematischer Name</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivialname</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Summenformel</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbstrukturformel</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="unfinished">Molare Masse</translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Struktur gezeichnet</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Lesen bei Zeichen %2 abgebrochen)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung von %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung wurde in %1 gespeichert.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Wort sollte ein Anion benennen (-oate).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ester mit einer Säuregruppe werden gelesen.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alkylgruppe wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu lesen.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name enthält kein „%1“.</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name gibt einem Kohlenstoffatom mehr als vier Bindungen.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stammkette ist nicht die längste Kette: Die längste Kette hat %1 Kohlenstoffatome.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummerierung oder die Reihenfolge der Präfixe folgt nicht den Regeln (niedrigste Lokanten: ranghöchste funktionelle Gruppe, dann Mehrfachbindungen, dann Präfixe; Präfixe in alphabetischer Reihenfolge).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kette ist vom falschen Ende her nummeriert: Die Regeln verlangen die niedrigsten Lokanten (zuerst die ranghöchste funktionelle Gruppe, dann Mehrfachbindungen, dann Präfixe).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbonsäure</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="unfinished"></translation>
+        <translation>Carboxylat</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="unfinished"></translation>
+        <translation>Ester</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="unfinished"></translation>
+        <translation>Acylhalogenid</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="unfinished"></translation>
+        <translation>Amid</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitril</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldehyd</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="unfinished"></translation>
+        <translation>Keton</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkohol</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="unfinished"></translation>
+        <translation>Amin</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält die meisten ranghöchsten funktionellen Gruppen</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ring hat Vorrang vor einer Kette</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist die längste Kette</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat die meisten Mehrfachbindungen</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat die meisten Doppelbindungen</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="unfinished"></translation>
+        <translation>sie trägt die meisten Substituenten</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>die freie Valenz erhält den niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>die ranghöchste funktionelle Gruppe erhält den niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>die Mehrfachbindungen erhalten die niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>die Doppelbindungen erhalten die niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>die Präfixe erhalten zusammen die niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>das in alphabetischer Reihenfolge zuerst genannte Präfix erhält den niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Wahl ergibt denselben Namen</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranghöchste funktionelle Gruppe: %1, angegeben als Suffix „-%2“.</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine funktionelle Gruppe wird als Suffix angegeben: Die Stammverbindung ist ein Kohlenwasserstoff.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzolring</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ring aus %n Kohlenstoffatom</numerusform>
+            <numerusform>Ring aus %n Kohlenstoffatomen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kette aus %n Kohlenstoffatom</numerusform>
+            <numerusform>Kette aus %n Kohlenstoffatomen</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammstruktur: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde gewählt, denn %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierung: %1.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ester wird mit zwei Wörtern benannt: zuerst die Alkylgruppe am Sauerstoff (%1), dann das Anion der Säure (%2).</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Salz wird mit zwei Wörtern benannt: zuerst das Metallkation (%1), dann das Carboxylat-Anion (%2).</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="unfinished"></translation>
+        <translation>An Lokant %1: %2, aus den Prioritäten der Gruppen (Ordnungszahlen, Sphäre für Sphäre).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil der angegebenen räumlichen Anordnung wird nicht genannt: Er liegt außerhalb der Stammstruktur, oder die Prioritäten entscheiden ihn nicht.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe gibt keine räumliche Anordnung an, daher hat der Name keinen E/Z- oder R/S-Deskriptor.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivialname oder traditioneller Name: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verzweigung muss auf ein Atom folgen.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Klammer schließt keine Verzweigung.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
