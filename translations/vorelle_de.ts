@@ -3970,167 +3970,167 @@ Nummer: %2</translation>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahr</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunde</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunde</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Millisekunden</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Millisekunde</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mikrosekunden</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mikrosekunde</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nanosekunden</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nanosekunde</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutron</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stabil</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>teilcheninstabil</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished">unbekannt</translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (geschätzt)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>β−-Zerfall</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>β+-Zerfall</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroneneinfang</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>α-Zerfall</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanspaltung</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Protonenemission</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutronenemission</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Isomerieübergang</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>anderer Zerfall</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anteil unbekannt</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, stabil</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfall unbekannt</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, Halbwertszeit %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope von %1…</translation>
     </message>
 </context>
 <context>
@@ -4138,349 +4138,349 @@ Nummer: %2</translation>
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Element hat Werte für beide Achsen.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Achse</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Ordnungszahl</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Ordnungszahl</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ordnungszahlen</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Temperatureinheit</translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen ab &amp;Null</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen ab Null</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X-Achse:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y-Achse:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;zeigen:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;emperaturen in:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentabelle</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente im Diagramm</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angekreuzte Elemente</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Auflösung</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PNG speichern…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>SV&amp;G speichern…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV speichern…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opieren</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;lösung:</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als PNG speichern</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als SVG speichern</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeichnete Punkte als CSV speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished">Alle Elemente</translation>
+        <translation>Alle Elemente</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Block</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Element</translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzwert</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm kopiert</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished">Elektronegativität (Pauling)</translation>
+        <translation>Elektronegativität (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished">Kovalenzradius</translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished">Erste Ionisierungsenergie</translation>
+        <translation>Erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Dichte</translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished">Schmelzpunkt</translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished">Siedepunkt</translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished">Jahr der Entdeckung</translation>
+        <translation>Jahr der Entdeckung</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr der Entdeckung</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished">Alkalimetalle</translation>
+        <translation>Alkalimetalle</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished">Erdalkalimetalle</translation>
+        <translation>Erdalkalimetalle</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished">Übergangsmetall</translation>
+        <translation>Übergangsmetalle</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished">Andere Metalle</translation>
+        <translation>Andere Metalle</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished">Halbmetalle</translation>
+        <translation>Halbmetalle</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished">Übr. Nichtmetalle</translation>
+        <translation>Übrige Nichtmetalle</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished">Nichtmetalle</translation>
+        <translation>Nichtmetalle</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished">Halogene</translation>
+        <translation>Halogene</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished">Edelgase</translation>
+        <translation>Edelgase</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished">Lanthanoide</translation>
+        <translation>Lanthanoide</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished">Actinoide</translation>
+        <translation>Actinoide</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished">Nicht klassifiziert</translation>
+        <translation>Nicht klassifiziert</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; Gase bei 0 °C und 101.325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Schätzwert)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Gas bei 0 °C und 101.325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -4488,20 +4488,20 @@ Nummer: %2</translation>
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name ergibt dieselbe Struktur; der bevorzugte Name ist %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die richtigen Atome, aber schreiben Sie die Halbstrukturformel, die zeigt, wie sie verbunden sind.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Halbstrukturformel ein, etwa CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>
