@@ -433,19 +433,19 @@ Essayez «&#xa0;vorelle --help&#xa0;».
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les nucléides d&apos;un élément&#xa0;: masse, abondance, demi-vie, désintégration</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>la fraction restante au bout d&apos;une durée (s, min, h, d, y) et l&apos;activité d&apos;une mole</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom selon les règles de chaque structure, avec les étapes (--svg/--png FILE&#xa0;: son dessin)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>la structure que désigne un nom, ses formules et sa masse (--svg/--png FILE&#xa0;: son dessin)</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1677,15 @@ Numéro&#xa0;: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les réponses sont corrigées&#xa0;:
+- Les symboles des éléments doivent s&apos;écrire avec une majuscule suivie de minuscules (Na, et non na ou NA)&#xa0;: la casse fait partie du symbole (Co est le cobalt, CO le monoxyde de carbone).
+- Les noms sont comparés sans tenir compte de la casse ni des espaces en trop&#xa0;; sulfur et sulphur, aluminium et aluminum, caesium et cesium sont tous deux acceptés.
+- Une masse molaire est juste à 0,01 g/mol ou 0,1&#xa0;% près (la plus grande des deux tolérances) de la masse calculée avec les masses atomiques du programme&#xa0;: les sommes de masses atomiques arrondies à deux décimales sont donc justes&#xa0;; le nombre peut être suivi de «&#xa0;g/mol&#xa0;», et une virgule peut remplacer le point décimal.
+- Coefficients&#xa0;: un nombre entier par substance, dans l&apos;ordre, séparés par des espaces (tapez 1 là où aucun nombre ne serait écrit). Les plus petits nombres entiers sont justes, car une équation équilibrée s&apos;écrit avec eux. Un multiple entier de ceux-ci conserve chaque atome&#xa0;: il est donc distingué d&apos;une réponse fausse comme équilibré mais non réduit, mais il ne rapporte pas de point.
+- Une formule est juste si elle contient les mêmes atomes que la réponse (H2O ou OH2).
+- Nommer des composés organiques&#xa0;: un nom est juste si, relu selon les règles de l&apos;UICPA, il donne la même structure (un nom qui y parvient sans être le nom préféré est juste, et le nom préféré est affiché)&#xa0;; une formule est juste si c&apos;est une formule semi-développée ou une chaîne SMILES de la même structure (la formule brute seule ne suffit pas&#xa0;: des isomères la partagent). Le corrigé donne le nom préféré, le calcul ses étapes.
+- Une réponse vide, ou du texte là où un nombre est attendu, n&apos;est pas corrigée&#xa0;: la question attend une vraie réponse.
+Entrée valide la réponse à une question&#xa0;; Entrée à nouveau passe à la suivante. Une série compte 10 questions.</translation>
     </message>
 </context>
 <context>
@@ -1743,11 +1751,11 @@ Numéro&#xa0;: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient plus d&apos;une virgule ou d&apos;un point, on ne sait donc pas lequel est le séparateur décimal. Tapez le nombre sans séparateur de milliers, avec une seule virgule ou un seul point pour les décimales, par exemple 2,5 ou 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient une virgule&#xa0;: tapez le nombre sans séparateur de milliers, avec un point pour les décimales, par exemple 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -2023,15 +2031,15 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donnez la formule de&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le composé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le composé / Donner la formule</translation>
     </message>
 </context>
 <context>
@@ -2820,23 +2828,23 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Graphique</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer et dessiner</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissance radioactive</translation>
     </message>
 </context>
 <context>
@@ -2906,26 +2914,26 @@ Numéro&#xa0;: %2</translation>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nommer et dessiner…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique des propriétés…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissance radioactive…</translation>
     </message>
 </context>
 <context>
@@ -2933,48 +2941,48 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lecture arrêtée au caractère %2)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dessin n&apos;a pas pu être réalisé</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>nom selon les règles&#xa0;:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>formule semi-développée&#xa0;:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="unfinished"></translation>
+        <translation>nom usuel&#xa0;:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>formule brute&#xa0;:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>masse molaire&#xa0;:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey&#xa0;:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>étapes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2987,113 +2995,113 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des composés sont donnés en anglais.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité de départ doit être un nombre supérieur à zéro.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité restante doit être un nombre supérieur à zéro.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée doit être un nombre positif ou nul&#xa0;: le temps ne s&apos;écoule pas à rebours.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-vie doit être un nombre supérieur à zéro.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité restante ne peut pas dépasser la quantité de départ.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne s&apos;est désintégré&#xa0;: la demi-vie ne peut donc pas être calculée.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie s&apos;est désintégrée en un temps nul&#xa0;: la demi-vie ne peut pas être calculée.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est trop grand pour être représenté par un nombre.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s&apos;est écoulé tant de demi-vies que la quantité restante est trop petite pour être représentée par un nombre.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-vie est trop petite pour être représentée par un nombre.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée est trop grande pour être représentée par un nombre.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée s&apos;écrit avec un nombre et une unité&#xa0;: 11400y, 3d, 2.5h, 90min ou 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée doit avoir une unité&#xa0;: s, min, h, d ou y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une unité de temps&#xa0;: utilisez s, min, h, d ou y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heure</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconde</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de dessin ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3101,387 +3109,387 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom selon les règles est %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nommé selon les règles)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une formule semi-développée, une chaîne SMILES ou un nom.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom selon les règles est %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Save drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le dessin</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéroter la chaîne</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom systématique</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom usuel</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule brute</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule semi-développée</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="unfinished">Masse molaire</translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune structure dessinée</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lecture arrêtée au caractère %2)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins SVG (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin a été enregistré dans %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deuxième mot doit nommer un anion (-oate).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les esters d&apos;un seul groupe acide sont lus.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe alkyle n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à lire.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom donne à un atome de carbone plus de quatre liaisons.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chaîne principale choisie n&apos;est pas la plus longue&#xa0;: la chaîne la plus longue compte %1 atomes de carbone.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="unfinished"></translation>
+        <translation>La numérotation ou l&apos;ordre des préfixes ne suit pas les règles (indices les plus bas&#xa0;: d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes&#xa0;; préfixes par ordre alphabétique).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La chaîne est numérotée à partir de la mauvaise extrémité&#xa0;: les règles donnent les indices les plus bas (d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>acide carboxylique</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="unfinished"></translation>
+        <translation>carboxylate</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="unfinished"></translation>
+        <translation>ester</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="unfinished"></translation>
+        <translation>halogénure d&apos;acyle</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="unfinished"></translation>
+        <translation>amide</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="unfinished"></translation>
+        <translation>nitrile</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="unfinished"></translation>
+        <translation>aldéhyde</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="unfinished"></translation>
+        <translation>cétone</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>alcool</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="unfinished"></translation>
+        <translation>amine</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="unfinished"></translation>
+        <translation>elle porte le plus de groupes caractéristiques principaux</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="unfinished"></translation>
+        <translation>un cycle passe avant une chaîne</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est la chaîne la plus longue</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a le plus de liaisons multiples</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a le plus de liaisons doubles</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="unfinished"></translation>
+        <translation>elle porte le plus de substituants</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>la valence libre reçoit l&apos;indice le plus bas</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe caractéristique principal reçoit l&apos;indice le plus bas</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>les liaisons multiples reçoivent les indices les plus bas</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>les liaisons doubles reçoivent les indices les plus bas</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ensemble des préfixes reçoit les indices les plus bas</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>le préfixe cité en premier par ordre alphabétique reçoit l&apos;indice le plus bas</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les choix donnent le même nom</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe caractéristique principal&#xa0;: %1, cité comme suffixe «&#xa0;-%2&#xa0;».</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe caractéristique n&apos;est cité comme suffixe&#xa0;: la structure parente est un hydrocarbure.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="unfinished"></translation>
+        <translation>cycle benzénique</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cycle de %n atome de carbone</numerusform>
+            <numerusform>cycle de %n atomes de carbone</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>chaîne de %n atome de carbone</numerusform>
+            <numerusform>chaîne de %n atomes de carbone</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure parente&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été choisie car %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation&#xa0;: %1.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ester se nomme en deux mots&#xa0;: le groupe alkyle porté par l&apos;oxygène (%1), puis l&apos;anion de l&apos;acide (%2).</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sel se nomme en deux mots&#xa0;: le cation métallique (%1), puis l&apos;anion carboxylate (%2).</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;indice %1&#xa0;: %2, d&apos;après les priorités des groupes (numéros atomiques, sphère par sphère).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie de l&apos;arrangement indiqué n&apos;est pas citée&#xa0;: elle se trouve hors de la structure parente, ou les priorités ne permettent pas de la décider.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée n&apos;indique aucun arrangement spatial&#xa0;: le nom n&apos;a donc pas de descripteur E/Z ou R/S.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom usuel ou traditionnel&#xa0;: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ramification doit suivre un atome.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette parenthèse ne ferme aucune ramification.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux signes de liaison à la suite.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un point doit se trouver entre deux parties complètes.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro de cycle doit suivre un atome.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%&#xa0;» demande deux chiffres.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signe de liaison doit être précédé d&apos;un atome.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signe de liaison doit être suivi d&apos;un atome.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ramification n&apos;est jamais fermée.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de cycle n&apos;est jamais fermé.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un atome ne peut pas être lié à lui-même.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces deux atomes sont liés deux fois.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux extrémités de cette liaison de cycle diffèrent.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun atome d&apos;une chaîne SMILES ne commence ici.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque ici un symbole d&apos;élément.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un symbole d&apos;élément.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;]&#xa0;» attendu ici.</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cycle aromatique ne peut pas recevoir de liaisons doubles alternées.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure est trop grande.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe %1 en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
