@@ -3496,244 +3496,244 @@ Numéro&#xa0;: %2</translation>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>capture électronique</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission spontanée</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration α</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β−</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β+ (émission de positon)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de neutron</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de proton</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission γ</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission nucléaire</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>fusion nucléaire</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les produits ont déjà un nombre de masse plus grand que les réactifs&#xa0;: aucune particule n&apos;a un nombre de masse négatif.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune particule n&apos;a un nombre de masse de %1 et une charge de %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La particule manquante aurait un nombre de masse de %1 et un numéro atomique de %2, ce qui ne correspond à aucun nucléide connu.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un membre de l&apos;équation a une place vide entre deux signes plus, ou aucune espèce.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nucléide ni une particule. Écrivez les nucléides sous la forme U-238, 238U ou uranium-238, et les particules sous la forme n, p, e-, e+, α (ou He-4) ou γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule inconnue «&#xa0;?&#xa0;» peut être calculée.</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de masse n&apos;est pas conservé&#xa0;: %1 à gauche, %2 à droite.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge (numéro atomique) n&apos;est pas conservée&#xa0;: %1 à gauche, %2 à droite.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fin de la chaîne</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protons&#xa0;: %1, neutrons&#xa0;: %2, nombre de masse&#xa0;: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique&#xa0;: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Désintégration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance naturelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin et parité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isomères&#xa0;: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun nucléide de la table. Écrivez-le sous la forme C-14, 14C ou carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est stable&#xa0;: il n&apos;a pas de demi-vie.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-vie de %1 n&apos;est pas connue (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β−</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β+ ou capture électronique</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission spontanée</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de proton</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de neutron</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>autre désintégration</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration inconnue</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller au nucléide&#xa0;:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au nucléide</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>par exemple C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides, défilante</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un nucléide, ou atteignez-le avec les flèches et appuyez sur Entrée, pour voir ses détails et sa chaîne de désintégration.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nucléide «&#xa0;%1&#xa0;» dans la carte.</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes doubles&#xa0;: nombres magiques 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de désintégration</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucléide</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Désintégration</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportion</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
 </context>
 <context>
@@ -3741,396 +3741,396 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atomes</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissance radioactive&#xa0;: N = N0 · (1/2)^(t ÷ T½). Laissez vide une seule des cases N0, N, t et T½.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucléide</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>par exemple C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ucléide&#xa0;:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser sa demi-&amp;vie</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser sa demi-vie</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 et N en</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de matière</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masse</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="unfinished"></translation>
+        <translation>activité</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre d&apos;atomes</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 et N &amp;en&#xa0;:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 (au départ)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="unfinished"></translation>
+        <translation>N (restant au bout de la durée t)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (durée écoulée)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="unfinished"></translation>
+        <translation>T½ (demi-vie)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished">Unité de %1</translation>
+        <translation>Unité de %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished">Calculer</translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la c&amp;haîne de désintégration du nucléide</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la chaîne de désintégration du nucléide</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun nombre.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez vide exactement une des quatre cases&#xa0;: c&apos;est elle qui est calculée.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante radioactive λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 par %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 correspond à %2 atomes</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une activité de %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>(masse molaire de %1&#xa0;: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;activité d&apos;une masse, prenez la demi-vie d&apos;un nucléide&#xa0;: sa masse molaire est nécessaire.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;lément&#xa0;:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier par&#xa0;:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décroissant</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de masse</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucléide</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance naturelle</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes de désintégration</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin et parité</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masse atomique relative d&apos;après les abondances</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes de %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes de %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Masse atomique relative d&apos;après les abondances&#xa0;» la calcule à partir de ce tableau.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun isotope présent dans la nature avec une abondance connue&#xa0;: sa masse atomique relative ne peut donc pas être calculée à partir des abondances.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masse atomique relative de %1 d&apos;après les abondances naturelles de ses isotopes (%n au total)&#xa0;: Σ(abondance × masse) ÷ Σ abondance = %2.</numerusform>
+            <numerusform>Masse atomique relative de %1 d&apos;après les abondances naturelles de ses isotopes (%n au total)&#xa0;: Σ(abondance × masse) ÷ Σ abondance = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse atomique standard est %1&#xa0;; l&apos;écart est de %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heure</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconde</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 millisecondes</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milliseconde</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microsecondes</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microseconde</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanosecondes</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanoseconde</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutron</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>instable par émission de particules</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished">inconnue</translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (estimée)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β−</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β+</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>capture électronique</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission spontanée</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de proton</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de neutron</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="unfinished"></translation>
+        <translation>transition isomérique</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>autre désintégration</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>proportion inconnue</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, stable</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration inconnue</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, demi-vie %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes de %1…</translation>
     </message>
 </context>
 <context>
@@ -4138,349 +4138,349 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – abscisse&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n&apos;a de valeurs pour les deux axes.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du numéro atomique</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;au numéro atomique</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les numéros atomiques</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Unité de température</translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes à partir de &amp;zéro</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes à partir de zéro</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe &amp;X&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe &amp;Y&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;mpératures en&#xa0;:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de données</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à représenter</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éléments cochés</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution PNG</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;PNG…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en S&amp;VG…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;CSV…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en SVG</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les points tracés en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished">Tous les éléments</translation>
+        <translation>Tous les éléments</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bloc %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique copié</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro atomique</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro atomique</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masse atomique</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished">Électronégativité (Pauling)</translation>
+        <translation>Électronégativité (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>électronégativité</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished">Rayon covalent</translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>rayon covalent</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished">Première énergie d&apos;ionisation</translation>
+        <translation>Première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Masse volumique</translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>masse volumique</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished">Point de fusion</translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>point de fusion</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished">Point d&apos;ébullition</translation>
+        <translation>Point d&apos;ébullition</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;ébullition</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished">Année de découverte</translation>
+        <translation>Année de découverte</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>année de découverte</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished">Métaux alcalins</translation>
+        <translation>Métaux alcalins</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished">Alcalino-terreux</translation>
+        <translation>Métaux alcalino-terreux</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished">Mét. de transition</translation>
+        <translation>Métaux de transition</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished">Métaux pauvres</translation>
+        <translation>Métaux pauvres</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished">Métalloïdes</translation>
+        <translation>Métalloïdes</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished">Autres non-mét.</translation>
+        <translation>Autres non-métaux</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished">Non-métaux</translation>
+        <translation>Non-métaux</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished">Halogènes</translation>
+        <translation>Halogènes</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished">Gaz nobles</translation>
+        <translation>Gaz nobles</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished">Lanthanides</translation>
+        <translation>Lanthanides</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished">Actinides</translation>
+        <translation>Actinides</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished">Non classés</translation>
+        <translation>Non classés</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³&#xa0;; gaz à 0 °C et 101,325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estimation)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gaz à 0 °C et 101,325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -4488,20 +4488,20 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom donne la même structure&#xa0;; le nom préféré est %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les bons atomes, mais écrivez la formule semi-développée, qui montre comment ils sont liés.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la formule semi-développée, par exemple CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>
