@@ -3690,7 +3690,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation>Carte des nucléides, défilante</translation>
+        <translation>Carte des nucléides (zone de défilement)</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
