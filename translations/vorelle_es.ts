@@ -433,19 +433,19 @@ Pruebe &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los núclidos de un elemento: masa, abundancia, semivida, desintegración</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>la fracción que queda tras un tiempo (s, min, h, d, y) y la actividad de un mol</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre según las reglas de cada estructura, con los pasos (--svg/--png FILE: su dibujo)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>la estructura que representa un nombre, sus fórmulas y su masa (--svg/--png FILE: su dibujo)</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1677,15 @@ Número: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se corrigen las respuestas:
+- Los símbolos de los elementos se escriben con una letra mayúscula seguida de minúsculas (Na, no na ni NA): las mayúsculas y minúsculas forman parte del símbolo (Co es el cobalto, CO es el monóxido de carbono).
+- Los nombres se comparan sin tener en cuenta mayúsculas, minúsculas ni espacios de más; sulfur y sulphur, aluminium y aluminum, caesium y cesium valen ambos.
+- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; "g/mol" puede seguir al número, y se puede usar una coma como separador decimal.
+- Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
+- Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
+- Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula estructural condensada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
+- Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
+Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
     </message>
 </context>
 <context>
@@ -1743,11 +1751,11 @@ Número: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" contiene más de una coma o punto, así que no está claro cuál es el separador decimal. Escriba el número sin separadores de millares, con una sola coma o un solo punto para los decimales, como 2,5 o 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" contiene una coma: escriba el número sin separadores de millares, con un punto para los decimales, como 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2828,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Gráfica</translation>
     </message>
     <message>
         <source>Name and Draw</source>
@@ -2910,7 +2918,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graficar propiedades…</translation>
     </message>
 </context>
 <context>
@@ -2987,7 +2995,7 @@ Número: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de los compuestos se dan en inglés.</translation>
     </message>
 </context>
 <context>
@@ -4130,349 +4138,349 @@ Número: %2</translation>
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente a %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún elemento tiene valores para ambos ejes.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el número atómico</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta el número atómico</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los números atómicos</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Unidad de temperatura</translation>
+        <translation>Unidad de temperatura</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes desde &amp;cero</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes desde cero</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje &amp;X:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje &amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;emperaturas en:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de datos</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que representar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elementos marcados</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución PNG</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;PNG…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar S&amp;VG…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;CSV…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resolución:</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica como PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica como SVG</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los puntos representados como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished">Todos los elementos</translation>
+        <translation>Todos los elementos</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimación</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica copiada</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>número atómico</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa atómica</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished">Electronegatividad (Pauling)</translation>
+        <translation>Electronegatividad (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>electronegatividad</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished">Radio covalente</translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>radio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished">Primera energía de ionización</translation>
+        <translation>Primera energía de ionización</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>primera energía de ionización</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Densidad</translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished">Punto de fusión</translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de fusión</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished">Punto de ebullición</translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de ebullición</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished">Año de descubrimiento</translation>
+        <translation>Año de descubrimiento</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>año de descubrimiento</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished">Metales alcalinos</translation>
+        <translation>Metales alcalinos</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished">Alcalinotérreos</translation>
+        <translation>Metales alcalinotérreos</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished">M. de transición</translation>
+        <translation>Metales de transición</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished">Otros metales</translation>
+        <translation>Otros metales</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished">Metaloides</translation>
+        <translation>Metaloides</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished">Otros no metales</translation>
+        <translation>Otros no metales</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished">No metales</translation>
+        <translation>No metales</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished">Halógenos</translation>
+        <translation>Halógenos</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished">Gases nobles</translation>
+        <translation>Gases nobles</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished">Lantánidos</translation>
+        <translation>Lantánidos</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished">Actínidos</translation>
+        <translation>Actínidos</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished">Sin clasificar</translation>
+        <translation>Sin clasificar</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; gases a 0 °C y 101.325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin valor: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estimación)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gas a 0 °C y 101.325 kPa)</translation>
     </message>
 </context>
 <context>
