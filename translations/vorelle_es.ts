@@ -2836,15 +2836,15 @@ Número: %2</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración radiactiva</translation>
     </message>
 </context>
 <context>
@@ -2925,15 +2925,15 @@ Número: %2</translation>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración radiactiva…</translation>
     </message>
 </context>
 <context>
@@ -3002,99 +3002,99 @@ Número: %2</translation>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad inicial debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad restante debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo debe ser un número igual o mayor que cero; el tiempo no corre hacia atrás.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semivida debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad restante no puede ser mayor que la cantidad inicial.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha desintegrado nada, así que no se puede calcular la semivida.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parte se ha desintegrado en un tiempo nulo: no se puede calcular la semivida.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado es demasiado grande para un número.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Han pasado tantas semividas que la cantidad restante es demasiado pequeña para un número.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semivida es demasiado pequeña para un número.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo es demasiado grande para un número.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tiempo es un número y una unidad: 11400y, 3d, 2.5h, 90min o 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo necesita una unidad: s, min, h, d o y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es una unidad de tiempo: use s, min, h, d o y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 año</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 día</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundo</translation>
     </message>
 </context>
 <context>
@@ -3496,244 +3496,244 @@ Número: %2</translation>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>captura electrónica</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión espontánea</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración α</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β−</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β+ (emisión de positrones)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de neutrones</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de protones</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión γ</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión nuclear</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>fusión nuclear</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los productos ya tienen un número másico mayor que los reactivos: ninguna partícula tiene número másico negativo.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna partícula tiene número másico %1 y carga %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partícula que falta tendría número másico %1 y número atómico %2, que no es ningún núclido conocido.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lado de la ecuación tiene un hueco vacío entre dos signos más, o ninguna especie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es un núclido ni una partícula. Escriba los núclidos como U-238, 238U o uranium-238, y las partículas como n, p, e-, e+, α (o He-4) o γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede calcular una incógnita "?".</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número másico no se conserva: %1 a la izquierda, %2 a la derecha.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga (número atómico) no se conserva: %1 a la izquierda, %2 a la derecha.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cadena termina aquí</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protones: %1, neutrones: %2, número másico: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia natural: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espín y paridad: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isómeros: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no designa ningún núclido de la tabla. Escríbalo como C-14, 14C o carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es estable: no tiene semivida.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce la semivida de %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β−</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β+ o captura electrónica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión espontánea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de protones</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de neutrones</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>otra desintegración</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración desconocida</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir al núclido:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al núclido</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos, desplazable</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un núclido, o llegue a él con las teclas de flecha y pulse Intro, para ver sus datos y su cadena de desintegración.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún núclido "%1" en la tabla.</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas dobles: números mágicos 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de desintegración</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Núclido</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
 </context>
 <context>
@@ -3741,396 +3741,396 @@ Número: %2</translation>
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>átomos</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración radiactiva: N = N0 · (1/2)^(t ÷ T½). Deje vacío uno de N0, N, t y T½.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Núclido</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;úclido:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar su &amp;semivida</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar su semivida</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 y N como</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad de sustancia</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="unfinished"></translation>
+        <translation>actividad</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>número de átomos</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 y N &amp;como:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 (al principio)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="unfinished"></translation>
+        <translation>N (lo que queda tras el tiempo t)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (tiempo transcurrido)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="unfinished"></translation>
+        <translation>T½ (semivida)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished">Unidad de %1</translation>
+        <translation>Unidad de %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished">Calcular</translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cadena de &amp;desintegración del núclido</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cadena de desintegración del núclido</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún número.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deje vacía exactamente una de las cuatro casillas: esa es la que se calcula.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de desintegración λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 por %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 son %2 átomos</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene una actividad de %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>(masa molar de %1: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para la actividad de una masa, tome la semivida de un núclido: se necesita su masa molar.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elemento:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendente</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número másico</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Núclido</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia natural</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos de desintegración</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Espín y paridad</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica &amp;relativa a partir de las abundancias</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos de %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos de %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Masa atómica relativa a partir de las abundancias» la calcula a partir de esta tabla.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ningún isótopo natural de abundancia conocida, así que su masa atómica relativa no se puede calcular a partir de las abundancias.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masa atómica relativa de %1 a partir de las abundancias naturales de sus isótopos (%n en total): Σ(abundancia × masa) ÷ Σ abundancia = %2.</numerusform>
+            <numerusform>Masa atómica relativa de %1 a partir de las abundancias naturales de sus isótopos (%n en total): Σ(abundancia × masa) ÷ Σ abundancia = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El peso atómico estándar es %1; la diferencia es %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 año</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 día</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundo</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milisegundos</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milisegundo</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microsegundos</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microsegundo</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanosegundos</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanosegundo</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrón</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>inestable ante emisión de partículas</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished">desconocido</translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alrededor de %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (estimada)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β−</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β+</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>captura electrónica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión espontánea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de protones</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de neutrones</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="unfinished"></translation>
+        <translation>transición isomérica</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>otra desintegración</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>proporción desconocida</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, estable</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración desconocida</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, semivida %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos de %1…</translation>
     </message>
 </context>
 <context>
