@@ -2031,15 +2031,15 @@ Número: %2</translation>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fórmula de: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre el compuesto: %1</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar el compuesto / Escribir la fórmula</translation>
     </message>
 </context>
 <context>
@@ -2832,7 +2832,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar y dibujar</translation>
     </message>
     <message>
         <source>Isotopes</source>
@@ -2914,7 +2914,7 @@ Número: %2</translation>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombrar y dibujar…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
@@ -2941,48 +2941,48 @@ Número: %2</translation>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la lectura se detuvo en el carácter %2)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo hacer el dibujo</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre según las reglas:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>fórmula condensada:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre tradicional:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>fórmula molecular:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>masa molar:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>pasos:</translation>
     </message>
 </context>
 <context>
@@ -3101,7 +3101,7 @@ Número: %2</translation>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el módulo de dibujo: %1</translation>
     </message>
 </context>
 <context>
@@ -3109,387 +3109,387 @@ Número: %2</translation>
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre según las reglas es %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nombrado según las reglas)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fórmula condensada, una cadena SMILES o un nombre.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre según las reglas es %1: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Save drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el dibujo</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerar la cadena</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre sistemático</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre tradicional</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula molecular</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula condensada</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="unfinished">Masa molar</translation>
+        <translation>Masa molar</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna estructura dibujada</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la lectura se detuvo en el carácter %2)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo de %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos SVG (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo se guardó en %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el dibujo en %1.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda palabra debe nombrar un anión (-oate).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se leen ésteres de un único grupo ácido.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyó el grupo alquilo.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyó el nombre.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que leer.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún nombre contiene "%1".</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre da a un átomo de carbono más de cuatro enlaces.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadena principal no es la cadena más larga: la cadena más larga tiene %1 átomos de carbono.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="unfinished"></translation>
+        <translation>La numeración o el orden de los prefijos no sigue las reglas (localizadores más bajos: grupo principal, luego enlaces múltiples, luego prefijos; prefijos en orden alfabético).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadena está numerada desde el extremo equivocado: las reglas dan los localizadores más bajos (primero el grupo principal, luego los enlaces múltiples, luego los prefijos).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido carboxílico</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="unfinished"></translation>
+        <translation>carboxilato</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="unfinished"></translation>
+        <translation>éster</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="unfinished"></translation>
+        <translation>haluro de acilo</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="unfinished"></translation>
+        <translation>amida</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="unfinished"></translation>
+        <translation>nitrilo</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="unfinished"></translation>
+        <translation>aldehído</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="unfinished"></translation>
+        <translation>cetona</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>alcohol</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="unfinished"></translation>
+        <translation>amina</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene el mayor número de grupos característicos principales</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="unfinished"></translation>
+        <translation>un anillo tiene prioridad sobre una cadena</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="unfinished"></translation>
+        <translation>es la cadena más larga</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene el mayor número de enlaces múltiples</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene el mayor número de dobles enlaces</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="unfinished"></translation>
+        <translation>lleva el mayor número de sustituyentes</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>la valencia libre recibe el localizador más bajo</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo característico principal recibe el localizador más bajo</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>los enlaces múltiples reciben los localizadores más bajos</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>los dobles enlaces reciben los localizadores más bajos</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>los prefijos en conjunto reciben los localizadores más bajos</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>el prefijo citado primero en orden alfabético recibe el localizador más bajo</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las opciones dan el mismo nombre</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo característico principal: %1, citado como el sufijo "-%2".</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún grupo característico se cita como sufijo: la estructura principal es un hidrocarburo.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="unfinished"></translation>
+        <translation>anillo de benceno</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>anillo de %n átomo de carbono</numerusform>
+            <numerusform>anillo de %n átomos de carbono</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cadena de %n átomo de carbono</numerusform>
+            <numerusform>cadena de %n átomos de carbono</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura principal: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eligió porque %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeración: %1.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un éster se nombra con dos palabras: el grupo alquilo unido al oxígeno (%1) y después el anión del ácido (%2).</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sal se nombra con dos palabras: el catión metálico (%1) y después el anión carboxilato (%2).</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="unfinished"></translation>
+        <translation>En el localizador %1: %2, según las prioridades de los grupos (números atómicos, esfera por esfera).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la disposición indicada no se cita: está fuera de la estructura principal, o las prioridades no la deciden.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no indica ninguna disposición espacial, así que el nombre no lleva descriptor E/Z ni R/S.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre tradicional o retenido: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ramificación debe seguir a un átomo.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paréntesis no cierra ninguna ramificación.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos signos de enlace seguidos.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punto debe estar entre dos partes completas.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de anillo debe seguir a un átomo.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%" necesita dos cifras.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signo de enlace necesita un átomo delante.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signo de enlace necesita un átomo detrás.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ramificación no se cierra nunca.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de anillo no se cierra nunca.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un átomo no puede enlazarse consigo mismo.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos dos átomos están enlazados dos veces.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dos extremos de este enlace de anillo no coinciden.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no empieza ningún átomo de una cadena SMILES.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí falta un símbolo de elemento.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es un símbolo de elemento.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se esperaba "]".</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al anillo aromático no se le pueden asignar dobles enlaces alternos.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura es demasiado grande.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo %1 en %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4488,20 +4488,20 @@ Número: %2</translation>
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer su nombre: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre da la misma estructura; el nombre preferido es %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los átomos son correctos, pero escriba la fórmula estructural condensada, que muestra cómo se unen.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fórmula estructural condensada, como CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>
