@@ -433,19 +433,19 @@ Versuchen Sie „vorelle --help“.
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Nuklid eines Elements: Masse, Häufigkeit, Halbwertszeit, Zerfall</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>der nach einer Zeit (s, min, h, d, y) verbliebene Anteil und die Aktivität eines Mols</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name jeder Struktur nach den Regeln, mit den Schritten (--svg/--png FILE: ihre Zeichnung)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Struktur, für die ein Name steht, ihre Formeln und Masse (--svg/--png FILE: ihre Zeichnung)</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1677,15 @@ Nummer: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>So werden Antworten bewertet:
+- Elementsymbole müssen mit einem Großbuchstaben und dann Kleinbuchstaben geschrieben werden (Na, nicht na oder NA): Die Groß- und Kleinschreibung gehört zum Symbol (Co ist Cobalt, CO ist Kohlenstoffmonoxid).
+- Namen werden ohne Rücksicht auf Groß- und Kleinschreibung und zusätzliche Leerzeichen verglichen; sulfur und sulphur, aluminium und aluminum, caesium und cesium sind jeweils beide richtig.
+- Eine molare Masse ist richtig, wenn sie höchstens 0.01 g/mol oder 0.1 % (der größere Wert gilt) von der Masse aus den Atommassen des Programms abweicht; Summen von Atommassen, die auf zwei Dezimalstellen gerundet sind, sind also richtig. „g/mol“ darf auf die Zahl folgen, und ein Komma darf für den Dezimalpunkt stehen.
+- Koeffizienten: eine ganze Zahl für jeden Stoff, in der Reihenfolge der Gleichung, durch Leerzeichen getrennt (geben Sie 1 ein, wo keine Zahl geschrieben würde). Die kleinsten ganzen Zahlen sind richtig, denn eine ausgeglichene Gleichung wird mit ihnen geschrieben. Ein ganzzahliges Vielfaches davon erhält jedes Atom; es wird daher von einer falschen Antwort unterschieden als ausgeglichen, aber nicht gekürzt, zählt jedoch nicht als richtig.
+- Eine Formel ist richtig, wenn sie dieselben Atome wie die Lösung hat (H2O oder OH2).
+- Benennen organischer Verbindungen: Ein Name ist richtig, wenn er nach den IUPAC-Regeln wieder dieselbe Struktur ergibt (ein solcher Name, der nicht der bevorzugte ist, ist richtig, und der bevorzugte wird angezeigt); eine Formel ist richtig, wenn sie eine Halbstrukturformel oder ein SMILES-String derselben Struktur ist (die Summenformel allein genügt nicht: Isomere haben dieselbe). Die Lösung ist der bevorzugte Name, der Rechenweg seine Schritte.
+- Eine leere Antwort oder Text, wo eine Zahl verlangt ist, wird nicht bewertet: Die Frage wartet auf eine richtige Eingabe.
+Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 10 Fragen.</translation>
     </message>
 </context>
 <context>
@@ -1743,11 +1751,11 @@ Nummer: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält mehr als ein Komma oder einen Punkt, daher ist unklar, welches das Dezimalzeichen ist. Geben Sie die Zahl ohne Tausendertrennzeichen ein, mit einem Komma oder einem Punkt für die Dezimalstellen, etwa 2,5 oder 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält ein Komma: Geben Sie die Zahl ohne Tausendertrennzeichen ein, mit einem Punkt für die Dezimalstellen, etwa 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -2023,15 +2031,15 @@ Nummer: %2</translation>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Formel an: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Verbindung: %1</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung benennen / Formel angeben</translation>
     </message>
 </context>
 <context>
@@ -2820,23 +2828,23 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Diagramm</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen und Zeichnen</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioaktiver Zerfall</translation>
     </message>
 </context>
 <context>
@@ -2906,26 +2914,26 @@ Nummer: %2</translation>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benennen und Zeichnen…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften als &amp;Diagramm…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioaktiver Zerfall…</translation>
     </message>
 </context>
 <context>
@@ -2933,48 +2941,48 @@ Nummer: %2</translation>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Lesen bei Zeichen %2 abgebrochen)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichnung konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name nach den Regeln:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbstrukturformel:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivialname:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summenformel:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>molare Masse:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte:</translation>
     </message>
 </context>
 <context>
@@ -2987,113 +2995,113 @@ Nummer: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsnamen werden auf Englisch angegeben.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsmenge muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verbliebene Menge muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit muss eine Zahl von null oder mehr sein; die Zeit läuft nicht rückwärts.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbwertszeit muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verbliebene Menge kann nicht größer sein als die Anfangsmenge.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ist zerfallen, daher lässt sich die Halbwertszeit nicht berechnen.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil ist in null Zeit zerfallen: Die Halbwertszeit lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist zu groß für eine Zahl.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind so viele Halbwertszeiten vergangen, dass die verbliebene Menge zu klein für eine Zahl ist.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbwertszeit ist zu klein für eine Zahl.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist zu groß für eine Zahl.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeit ist eine Zahl mit einer Einheit: 11400y, 3d, 2.5h, 90min oder 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit braucht eine Einheit: s, min, h, d oder y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zeiteinheit: Verwenden Sie s, min, h, d oder y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahr</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunde</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunde</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichenmodul kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3101,631 +3109,631 @@ Nummer: %2</translation>
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name nach den Regeln ist %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nach Regeln benannt)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Halbstrukturformel, einen SMILES-String oder einen Namen ein.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name nach den Regeln ist %1: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Save drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung speichern</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kette nummerieren</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="unfinished"></translation>
+        <translation>Systematischer Name</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivialname</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Summenformel</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbstrukturformel</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="unfinished">Molare Masse</translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Struktur gezeichnet</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Lesen bei Zeichen %2 abgebrochen)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung von %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung wurde in %1 gespeichert.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Wort sollte ein Anion benennen (-oate).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ester mit einer Säuregruppe werden gelesen.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alkylgruppe wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu lesen.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name enthält kein „%1“.</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name gibt einem Kohlenstoffatom mehr als vier Bindungen.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stammkette ist nicht die längste Kette: Die längste Kette hat %1 Kohlenstoffatome.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummerierung oder die Reihenfolge der Präfixe folgt nicht den Regeln (niedrigste Lokanten: ranghöchste funktionelle Gruppe, dann Mehrfachbindungen, dann Präfixe; Präfixe in alphabetischer Reihenfolge).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kette ist vom falschen Ende her nummeriert: Die Regeln verlangen die niedrigsten Lokanten (zuerst die ranghöchste funktionelle Gruppe, dann Mehrfachbindungen, dann Präfixe).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbonsäure</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="unfinished"></translation>
+        <translation>Carboxylat</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="unfinished"></translation>
+        <translation>Ester</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="unfinished"></translation>
+        <translation>Acylhalogenid</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="unfinished"></translation>
+        <translation>Amid</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitril</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldehyd</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="unfinished"></translation>
+        <translation>Keton</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkohol</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="unfinished"></translation>
+        <translation>Amin</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält die meisten ranghöchsten funktionellen Gruppen</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ring hat Vorrang vor einer Kette</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist die längste Kette</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat die meisten Mehrfachbindungen</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat die meisten Doppelbindungen</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="unfinished"></translation>
+        <translation>sie trägt die meisten Substituenten</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>die freie Valenz erhält den niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>die ranghöchste funktionelle Gruppe erhält den niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>die Mehrfachbindungen erhalten die niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>die Doppelbindungen erhalten die niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>die Präfixe erhalten zusammen die niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>das in alphabetischer Reihenfolge zuerst genannte Präfix erhält den niedrigsten Lokanten</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Wahl ergibt denselben Namen</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranghöchste funktionelle Gruppe: %1, angegeben als Suffix „-%2“.</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine funktionelle Gruppe wird als Suffix angegeben: Die Stammverbindung ist ein Kohlenwasserstoff.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzolring</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ring aus %n Kohlenstoffatom</numerusform>
+            <numerusform>Ring aus %n Kohlenstoffatomen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kette aus %n Kohlenstoffatom</numerusform>
+            <numerusform>Kette aus %n Kohlenstoffatomen</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammstruktur: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde gewählt, denn %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierung: %1.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ester wird mit zwei Wörtern benannt: zuerst die Alkylgruppe am Sauerstoff (%1), dann das Anion der Säure (%2).</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Salz wird mit zwei Wörtern benannt: zuerst das Metallkation (%1), dann das Carboxylat-Anion (%2).</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="unfinished"></translation>
+        <translation>An Lokant %1: %2, aus den Prioritäten der Gruppen (Ordnungszahlen, Sphäre für Sphäre).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil der angegebenen räumlichen Anordnung wird nicht genannt: Er liegt außerhalb der Stammstruktur, oder die Prioritäten entscheiden ihn nicht.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe gibt keine räumliche Anordnung an, daher hat der Name keinen E/Z- oder R/S-Deskriptor.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivialname oder traditioneller Name: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verzweigung muss auf ein Atom folgen.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Klammer schließt keine Verzweigung.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Bindungszeichen hintereinander.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Punkt muss zwischen zwei vollständigen Teilen stehen.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ringnummer muss auf ein Atom folgen.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%“ braucht zwei Ziffern.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bindungszeichen braucht ein Atom davor.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bindungszeichen braucht ein Atom danach.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verzweigung wird nie geschlossen.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ringnummer wird nie geschlossen.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Atom kann nicht an sich selbst binden.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese beiden Atome sind doppelt miteinander verbunden.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Enden dieser Ringbindung stimmen nicht überein.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier beginnt kein Atom eines SMILES-Strings.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier fehlt ein Elementsymbol.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Elementsymbol.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier wird „]“ erwartet.</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem aromatischen Ring lassen sich keine abwechselnden Doppelbindungen zuordnen.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Struktur ist zu groß.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix %1 an Position %2: %3</translation>
     </message>
 </context>
 <context>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroneneinfang</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanspaltung</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>α-Zerfall</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>β−-Zerfall</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="unfinished"></translation>
+        <translation>β+-Zerfall (Positronenemission)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutronenemission</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Protonenemission</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="unfinished"></translation>
+        <translation>γ-Emission</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernspaltung</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernfusion</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produkte haben bereits eine größere Massenzahl als die Edukte: Kein Teilchen hat eine negative Massenzahl.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Teilchen hat die Massenzahl %1 und die Ladung %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das fehlende Teilchen hätte die Massenzahl %1 und die Ordnungszahl %2; das ist kein bekanntes Nuklid.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite der Gleichung hat eine leere Stelle zwischen zwei Pluszeichen oder gar kein Teilchen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Nuklid und kein Teilchen. Schreiben Sie Nuklide als U-238, 238U oder uranium-238 und Teilchen als n, p, e-, e+, α (oder He-4) oder γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein unbekanntes „?“ kann berechnet werden.</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Massenzahl bleibt nicht erhalten: %1 links, %2 rechts.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ladung (Ordnungszahl) bleibt nicht erhalten: %1 links, %2 rechts.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stabil</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihe endet hier</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protonen: %1, Neutronen: %2, Massenzahl: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfall: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Häufigkeit: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin und Parität: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isomere: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bezeichnet kein Nuklid der Tabelle. Schreiben Sie es als C-14, 14C oder carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist stabil: Es hat keine Halbwertszeit.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbwertszeit von %1 ist nicht bekannt (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stabil</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>β−-Zerfall</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>β+-Zerfall oder Elektroneneinfang</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>α-Zerfall</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanspaltung</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Protonenemission</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutronenemission</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>anderer Zerfall</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfall unbekannt</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Nuklid:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Nuklid</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte, verschiebbar</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Nuklid oder gehen Sie mit den Pfeiltasten dorthin und drücken Sie Enter, um seine Angaben und seine Zerfallsreihe zu sehen.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Nuklid „%1“ in der Karte.</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppellinien: magische Zahlen 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfallsreihe</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklid</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfall</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stabil</translation>
     </message>
 </context>
 <context>
@@ -3733,396 +3741,396 @@ Nummer: %2</translation>
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atome</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioaktiver Zerfall: N = N0 · (1/2)^(t ÷ T½). Lassen Sie eines von N0, N, t und T½ leer.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklid</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;uklid:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine &amp;Halbwertszeit verwenden</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Halbwertszeit verwenden</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 und N als</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Atome</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 und N &amp;als:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 (zu Beginn)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="unfinished"></translation>
+        <translation>N (nach der Zeit t übrig)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (vergangene Zeit)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="unfinished"></translation>
+        <translation>T½ (Halbwertszeit)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished">Einheit von %1</translation>
+        <translation>Einheit von %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished">Berechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zerfallsreihe des Nuklids zeigen</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfallsreihe des Nuklids zeigen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Zahl.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie genau eines der vier Felder leer: Dieses wird berechnet.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfallskonstante λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 pro %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind %2 Atome</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine Aktivität von %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>(molare Masse von %1: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Aktivität einer Masse nehmen Sie die Halbwertszeit von einem Nuklid: Dessen molare Masse wird gebraucht.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Element:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Element</translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren nach:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Absteigend</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenzahl</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklid</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Häufigkeit</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfallsarten</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin und Parität</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relative Atommasse aus Häufigkeiten</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope von %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope von %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Relative Atommasse aus Häufigkeiten“ berechnet sie aus dieser Tabelle.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein in der Natur vorkommendes Isotop mit bekannter Häufigkeit, daher lässt sich seine relative Atommasse nicht aus Häufigkeiten berechnen.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Relative Atommasse von %1 aus den Häufigkeiten seiner Isotope in der Natur (%n insgesamt): Σ(Häufigkeit × Masse) ÷ Σ Häufigkeit = %2.</numerusform>
+            <numerusform>Relative Atommasse von %1 aus den Häufigkeiten seiner Isotope in der Natur (%n insgesamt): Σ(Häufigkeit × Masse) ÷ Σ Häufigkeit = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Standardatomgewicht ist %1; der Unterschied beträgt %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuklidkarte</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahr</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunde</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunde</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Millisekunden</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Millisekunde</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mikrosekunden</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mikrosekunde</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nanosekunden</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nanosekunde</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutron</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stabil</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>teilcheninstabil</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished">unbekannt</translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (geschätzt)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>β−-Zerfall</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>β+-Zerfall</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroneneinfang</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>α-Zerfall</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanspaltung</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Protonenemission</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutronenemission</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Isomerieübergang</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>anderer Zerfall</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anteil unbekannt</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, stabil</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfall unbekannt</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, Halbwertszeit %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope von %1…</translation>
     </message>
 </context>
 <context>
@@ -4130,349 +4138,349 @@ Nummer: %2</translation>
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Element hat Werte für beide Achsen.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Achse</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Ordnungszahl</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Ordnungszahl</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ordnungszahlen</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Temperatureinheit</translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen ab &amp;Null</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen ab Null</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X-Achse:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y-Achse:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;zeigen:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;emperaturen in:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentabelle</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente im Diagramm</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angekreuzte Elemente</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Auflösung</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PNG speichern…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>SV&amp;G speichern…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV speichern…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opieren</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;lösung:</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als PNG speichern</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als SVG speichern</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeichnete Punkte als CSV speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished">Alle Elemente</translation>
+        <translation>Alle Elemente</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Block</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Element</translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzwert</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm kopiert</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished">Elektronegativität (Pauling)</translation>
+        <translation>Elektronegativität (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished">Kovalenzradius</translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished">Erste Ionisierungsenergie</translation>
+        <translation>Erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Dichte</translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished">Schmelzpunkt</translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished">Siedepunkt</translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished">Jahr der Entdeckung</translation>
+        <translation>Jahr der Entdeckung</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr der Entdeckung</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished">Alkalimetalle</translation>
+        <translation>Alkalimetalle</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished">Erdalkalimetalle</translation>
+        <translation>Erdalkalimetalle</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished">Übergangsmetall</translation>
+        <translation>Übergangsmetalle</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished">Andere Metalle</translation>
+        <translation>Andere Metalle</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished">Halbmetalle</translation>
+        <translation>Halbmetalle</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished">Übr. Nichtmetalle</translation>
+        <translation>Übrige Nichtmetalle</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished">Nichtmetalle</translation>
+        <translation>Nichtmetalle</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished">Halogene</translation>
+        <translation>Halogene</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished">Edelgase</translation>
+        <translation>Edelgase</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished">Lanthanoide</translation>
+        <translation>Lanthanoide</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished">Actinoide</translation>
+        <translation>Actinoide</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished">Nicht klassifiziert</translation>
+        <translation>Nicht klassifiziert</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; Gase bei 0 °C und 101.325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Schätzwert)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Gas bei 0 °C und 101.325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -4480,20 +4488,20 @@ Nummer: %2</translation>
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name ergibt dieselbe Struktur; der bevorzugte Name ist %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die richtigen Atome, aber schreiben Sie die Halbstrukturformel, die zeigt, wie sie verbunden sind.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Halbstrukturformel ein, etwa CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>

@@ -433,19 +433,19 @@ Pruebe &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los núclidos de un elemento: masa, abundancia, semivida, desintegración</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>la fracción que queda tras un tiempo (s, min, h, d, y) y la actividad de un mol</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre según las reglas de cada estructura, con los pasos (--svg/--png FILE: su dibujo)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>la estructura que representa un nombre, sus fórmulas y su masa (--svg/--png FILE: su dibujo)</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1677,15 @@ Número: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se corrigen las respuestas:
+- Los símbolos de los elementos se escriben con una letra mayúscula seguida de minúsculas (Na, no na ni NA): las mayúsculas y minúsculas forman parte del símbolo (Co es el cobalto, CO es el monóxido de carbono).
+- Los nombres se comparan sin tener en cuenta mayúsculas, minúsculas ni espacios de más; sulfur y sulphur, aluminium y aluminum, caesium y cesium valen ambos.
+- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; "g/mol" puede seguir al número, y se puede usar una coma como separador decimal.
+- Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
+- Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
+- Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula estructural condensada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
+- Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
+Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
     </message>
 </context>
 <context>
@@ -1743,11 +1751,11 @@ Número: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" contiene más de una coma o punto, así que no está claro cuál es el separador decimal. Escriba el número sin separadores de millares, con una sola coma o un solo punto para los decimales, como 2,5 o 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" contiene una coma: escriba el número sin separadores de millares, con un punto para los decimales, como 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -2023,15 +2031,15 @@ Número: %2</translation>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fórmula de: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre el compuesto: %1</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar el compuesto / Escribir la fórmula</translation>
     </message>
 </context>
 <context>
@@ -2820,23 +2828,23 @@ Número: %2</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Gráfica</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar y dibujar</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración radiactiva</translation>
     </message>
 </context>
 <context>
@@ -2906,26 +2914,26 @@ Número: %2</translation>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombrar y dibujar…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graficar propiedades…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración radiactiva…</translation>
     </message>
 </context>
 <context>
@@ -2933,48 +2941,48 @@ Número: %2</translation>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la lectura se detuvo en el carácter %2)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo hacer el dibujo</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre según las reglas:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>fórmula condensada:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre tradicional:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>fórmula molecular:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>masa molar:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>pasos:</translation>
     </message>
 </context>
 <context>
@@ -2987,113 +2995,113 @@ Número: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de los compuestos se dan en inglés.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad inicial debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad restante debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo debe ser un número igual o mayor que cero; el tiempo no corre hacia atrás.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semivida debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad restante no puede ser mayor que la cantidad inicial.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha desintegrado nada, así que no se puede calcular la semivida.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parte se ha desintegrado en un tiempo nulo: no se puede calcular la semivida.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado es demasiado grande para un número.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Han pasado tantas semividas que la cantidad restante es demasiado pequeña para un número.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semivida es demasiado pequeña para un número.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo es demasiado grande para un número.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tiempo es un número y una unidad: 11400y, 3d, 2.5h, 90min o 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo necesita una unidad: s, min, h, d o y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es una unidad de tiempo: use s, min, h, d o y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 año</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 día</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundo</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el módulo de dibujo: %1</translation>
     </message>
 </context>
 <context>
@@ -3101,631 +3109,631 @@ Número: %2</translation>
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre según las reglas es %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nombrado según las reglas)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fórmula condensada, una cadena SMILES o un nombre.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre según las reglas es %1: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Save drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el dibujo</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerar la cadena</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre sistemático</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre tradicional</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula molecular</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula condensada</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="unfinished">Masa molar</translation>
+        <translation>Masa molar</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna estructura dibujada</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la lectura se detuvo en el carácter %2)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo de %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos SVG (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo se guardó en %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el dibujo en %1.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda palabra debe nombrar un anión (-oate).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se leen ésteres de un único grupo ácido.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyó el grupo alquilo.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyó el nombre.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que leer.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún nombre contiene "%1".</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre da a un átomo de carbono más de cuatro enlaces.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadena principal no es la cadena más larga: la cadena más larga tiene %1 átomos de carbono.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="unfinished"></translation>
+        <translation>La numeración o el orden de los prefijos no sigue las reglas (localizadores más bajos: grupo principal, luego enlaces múltiples, luego prefijos; prefijos en orden alfabético).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadena está numerada desde el extremo equivocado: las reglas dan los localizadores más bajos (primero el grupo principal, luego los enlaces múltiples, luego los prefijos).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido carboxílico</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="unfinished"></translation>
+        <translation>carboxilato</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="unfinished"></translation>
+        <translation>éster</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="unfinished"></translation>
+        <translation>haluro de acilo</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="unfinished"></translation>
+        <translation>amida</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="unfinished"></translation>
+        <translation>nitrilo</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="unfinished"></translation>
+        <translation>aldehído</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="unfinished"></translation>
+        <translation>cetona</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>alcohol</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="unfinished"></translation>
+        <translation>amina</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene el mayor número de grupos característicos principales</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="unfinished"></translation>
+        <translation>un anillo tiene prioridad sobre una cadena</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="unfinished"></translation>
+        <translation>es la cadena más larga</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene el mayor número de enlaces múltiples</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene el mayor número de dobles enlaces</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="unfinished"></translation>
+        <translation>lleva el mayor número de sustituyentes</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>la valencia libre recibe el localizador más bajo</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo característico principal recibe el localizador más bajo</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>los enlaces múltiples reciben los localizadores más bajos</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>los dobles enlaces reciben los localizadores más bajos</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>los prefijos en conjunto reciben los localizadores más bajos</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>el prefijo citado primero en orden alfabético recibe el localizador más bajo</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las opciones dan el mismo nombre</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo característico principal: %1, citado como el sufijo "-%2".</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún grupo característico se cita como sufijo: la estructura principal es un hidrocarburo.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="unfinished"></translation>
+        <translation>anillo de benceno</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>anillo de %n átomo de carbono</numerusform>
+            <numerusform>anillo de %n átomos de carbono</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cadena de %n átomo de carbono</numerusform>
+            <numerusform>cadena de %n átomos de carbono</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura principal: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eligió porque %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeración: %1.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un éster se nombra con dos palabras: el grupo alquilo unido al oxígeno (%1) y después el anión del ácido (%2).</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sal se nombra con dos palabras: el catión metálico (%1) y después el anión carboxilato (%2).</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="unfinished"></translation>
+        <translation>En el localizador %1: %2, según las prioridades de los grupos (números atómicos, esfera por esfera).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la disposición indicada no se cita: está fuera de la estructura principal, o las prioridades no la deciden.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada no indica ninguna disposición espacial, así que el nombre no lleva descriptor E/Z ni R/S.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre tradicional o retenido: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ramificación debe seguir a un átomo.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paréntesis no cierra ninguna ramificación.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos signos de enlace seguidos.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punto debe estar entre dos partes completas.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de anillo debe seguir a un átomo.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%" necesita dos cifras.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signo de enlace necesita un átomo delante.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signo de enlace necesita un átomo detrás.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ramificación no se cierra nunca.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de anillo no se cierra nunca.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un átomo no puede enlazarse consigo mismo.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos dos átomos están enlazados dos veces.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dos extremos de este enlace de anillo no coinciden.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no empieza ningún átomo de una cadena SMILES.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí falta un símbolo de elemento.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es un símbolo de elemento.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se esperaba "]".</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al anillo aromático no se le pueden asignar dobles enlaces alternos.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura es demasiado grande.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo %1 en %2: %3</translation>
     </message>
 </context>
 <context>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>captura electrónica</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión espontánea</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración α</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β−</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β+ (emisión de positrones)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de neutrones</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de protones</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión γ</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión nuclear</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>fusión nuclear</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los productos ya tienen un número másico mayor que los reactivos: ninguna partícula tiene número másico negativo.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna partícula tiene número másico %1 y carga %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partícula que falta tendría número másico %1 y número atómico %2, que no es ningún núclido conocido.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lado de la ecuación tiene un hueco vacío entre dos signos más, o ninguna especie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no es un núclido ni una partícula. Escriba los núclidos como U-238, 238U o uranium-238, y las partículas como n, p, e-, e+, α (o He-4) o γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede calcular una incógnita "?".</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número másico no se conserva: %1 a la izquierda, %2 a la derecha.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga (número atómico) no se conserva: %1 a la izquierda, %2 a la derecha.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cadena termina aquí</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protones: %1, neutrones: %2, número másico: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia natural: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espín y paridad: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isómeros: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" no designa ningún núclido de la tabla. Escríbalo como C-14, 14C o carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es estable: no tiene semivida.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce la semivida de %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β−</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β+ o captura electrónica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión espontánea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de protones</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de neutrones</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>otra desintegración</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración desconocida</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir al núclido:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al núclido</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos, desplazable</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un núclido, o llegue a él con las teclas de flecha y pulse Intro, para ver sus datos y su cadena de desintegración.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún núclido "%1" en la tabla.</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas dobles: números mágicos 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de desintegración</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Núclido</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
 </context>
 <context>
@@ -3733,396 +3741,396 @@ Número: %2</translation>
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>átomos</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegración radiactiva: N = N0 · (1/2)^(t ÷ T½). Deje vacío uno de N0, N, t y T½.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Núclido</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;úclido:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar su &amp;semivida</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar su semivida</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 y N como</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad de sustancia</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="unfinished"></translation>
+        <translation>actividad</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>número de átomos</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 y N &amp;como:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 (al principio)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="unfinished"></translation>
+        <translation>N (lo que queda tras el tiempo t)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (tiempo transcurrido)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="unfinished"></translation>
+        <translation>T½ (semivida)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished">Unidad de %1</translation>
+        <translation>Unidad de %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished">Calcular</translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cadena de &amp;desintegración del núclido</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cadena de desintegración del núclido</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún número.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deje vacía exactamente una de las cuatro casillas: esa es la que se calcula.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de desintegración λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 por %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 son %2 átomos</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene una actividad de %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>(masa molar de %1: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para la actividad de una masa, tome la semivida de un núclido: se necesita su masa molar.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elemento:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendente</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número másico</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Núclido</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia natural</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos de desintegración</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Espín y paridad</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica &amp;relativa a partir de las abundancias</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos de %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos de %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Masa atómica relativa a partir de las abundancias» la calcula a partir de esta tabla.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ningún isótopo natural de abundancia conocida, así que su masa atómica relativa no se puede calcular a partir de las abundancias.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masa atómica relativa de %1 a partir de las abundancias naturales de sus isótopos (%n en total): Σ(abundancia × masa) ÷ Σ abundancia = %2.</numerusform>
+            <numerusform>Masa atómica relativa de %1 a partir de las abundancias naturales de sus isótopos (%n en total): Σ(abundancia × masa) ÷ Σ abundancia = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El peso atómico estándar es %1; la diferencia es %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de núclidos</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 año</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 día</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundo</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milisegundos</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milisegundo</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microsegundos</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microsegundo</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanosegundos</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanosegundo</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrón</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>estable</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>inestable ante emisión de partículas</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished">desconocido</translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alrededor de %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (estimada)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β−</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración β+</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>captura electrónica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fisión espontánea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de protones</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>emisión de neutrones</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="unfinished"></translation>
+        <translation>transición isomérica</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>otra desintegración</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>proporción desconocida</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, estable</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desintegración desconocida</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, semivida %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos de %1…</translation>
     </message>
 </context>
 <context>
@@ -4130,349 +4138,349 @@ Número: %2</translation>
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente a %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún elemento tiene valores para ambos ejes.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el número atómico</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta el número atómico</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los números atómicos</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Unidad de temperatura</translation>
+        <translation>Unidad de temperatura</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes desde &amp;cero</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes desde cero</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje &amp;X:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje &amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;emperaturas en:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de datos</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que representar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elementos marcados</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución PNG</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;PNG…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar S&amp;VG…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;CSV…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resolución:</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica como PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica como SVG</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los puntos representados como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished">Todos los elementos</translation>
+        <translation>Todos los elementos</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimación</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica copiada</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>número atómico</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa atómica</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished">Electronegatividad (Pauling)</translation>
+        <translation>Electronegatividad (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>electronegatividad</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished">Radio covalente</translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>radio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished">Primera energía de ionización</translation>
+        <translation>Primera energía de ionización</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>primera energía de ionización</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Densidad</translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished">Punto de fusión</translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de fusión</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished">Punto de ebullición</translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de ebullición</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished">Año de descubrimiento</translation>
+        <translation>Año de descubrimiento</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>año de descubrimiento</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished">Metales alcalinos</translation>
+        <translation>Metales alcalinos</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished">Alcalinotérreos</translation>
+        <translation>Metales alcalinotérreos</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished">M. de transición</translation>
+        <translation>Metales de transición</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished">Otros metales</translation>
+        <translation>Otros metales</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished">Metaloides</translation>
+        <translation>Metaloides</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished">Otros no metales</translation>
+        <translation>Otros no metales</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished">No metales</translation>
+        <translation>No metales</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished">Halógenos</translation>
+        <translation>Halógenos</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished">Gases nobles</translation>
+        <translation>Gases nobles</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished">Lantánidos</translation>
+        <translation>Lantánidos</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished">Actínidos</translation>
+        <translation>Actínidos</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished">Sin clasificar</translation>
+        <translation>Sin clasificar</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; gases a 0 °C y 101.325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin valor: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estimación)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gas a 0 °C y 101.325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -4480,20 +4488,20 @@ Número: %2</translation>
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer su nombre: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre da la misma estructura; el nombre preferido es %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los átomos son correctos, pero escriba la fórmula estructural condensada, que muestra cómo se unen.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fórmula estructural condensada, como CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>

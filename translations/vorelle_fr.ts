@@ -433,19 +433,19 @@ Essayez «&#xa0;vorelle --help&#xa0;».
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les nucléides d&apos;un élément&#xa0;: masse, abondance, demi-vie, désintégration</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>la fraction restante au bout d&apos;une durée (s, min, h, d, y) et l&apos;activité d&apos;une mole</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom selon les règles de chaque structure, avec les étapes (--svg/--png FILE&#xa0;: son dessin)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>la structure que désigne un nom, ses formules et sa masse (--svg/--png FILE&#xa0;: son dessin)</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1677,15 @@ Numéro&#xa0;: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les réponses sont corrigées&#xa0;:
+- Les symboles des éléments doivent s&apos;écrire avec une majuscule suivie de minuscules (Na, et non na ou NA)&#xa0;: la casse fait partie du symbole (Co est le cobalt, CO le monoxyde de carbone).
+- Les noms sont comparés sans tenir compte de la casse ni des espaces en trop&#xa0;; sulfur et sulphur, aluminium et aluminum, caesium et cesium sont tous deux acceptés.
+- Une masse molaire est juste à 0,01 g/mol ou 0,1&#xa0;% près (la plus grande des deux tolérances) de la masse calculée avec les masses atomiques du programme&#xa0;: les sommes de masses atomiques arrondies à deux décimales sont donc justes&#xa0;; le nombre peut être suivi de «&#xa0;g/mol&#xa0;», et une virgule peut remplacer le point décimal.
+- Coefficients&#xa0;: un nombre entier par substance, dans l&apos;ordre, séparés par des espaces (tapez 1 là où aucun nombre ne serait écrit). Les plus petits nombres entiers sont justes, car une équation équilibrée s&apos;écrit avec eux. Un multiple entier de ceux-ci conserve chaque atome&#xa0;: il est donc distingué d&apos;une réponse fausse comme équilibré mais non réduit, mais il ne rapporte pas de point.
+- Une formule est juste si elle contient les mêmes atomes que la réponse (H2O ou OH2).
+- Nommer des composés organiques&#xa0;: un nom est juste si, relu selon les règles de l&apos;UICPA, il donne la même structure (un nom qui y parvient sans être le nom préféré est juste, et le nom préféré est affiché)&#xa0;; une formule est juste si c&apos;est une formule semi-développée ou une chaîne SMILES de la même structure (la formule brute seule ne suffit pas&#xa0;: des isomères la partagent). Le corrigé donne le nom préféré, le calcul ses étapes.
+- Une réponse vide, ou du texte là où un nombre est attendu, n&apos;est pas corrigée&#xa0;: la question attend une vraie réponse.
+Entrée valide la réponse à une question&#xa0;; Entrée à nouveau passe à la suivante. Une série compte 10 questions.</translation>
     </message>
 </context>
 <context>
@@ -1743,11 +1751,11 @@ Numéro&#xa0;: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient plus d&apos;une virgule ou d&apos;un point, on ne sait donc pas lequel est le séparateur décimal. Tapez le nombre sans séparateur de milliers, avec une seule virgule ou un seul point pour les décimales, par exemple 2,5 ou 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient une virgule&#xa0;: tapez le nombre sans séparateur de milliers, avec un point pour les décimales, par exemple 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -2023,15 +2031,15 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donnez la formule de&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le composé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le composé / Donner la formule</translation>
     </message>
 </context>
 <context>
@@ -2820,23 +2828,23 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle - Graphique</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer et dessiner</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissance radioactive</translation>
     </message>
 </context>
 <context>
@@ -2906,26 +2914,26 @@ Numéro&#xa0;: %2</translation>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nommer et dessiner…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique des propriétés…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissance radioactive…</translation>
     </message>
 </context>
 <context>
@@ -2933,48 +2941,48 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lecture arrêtée au caractère %2)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dessin n&apos;a pas pu être réalisé</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>nom selon les règles&#xa0;:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>formule semi-développée&#xa0;:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="unfinished"></translation>
+        <translation>nom usuel&#xa0;:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>formule brute&#xa0;:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>masse molaire&#xa0;:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey&#xa0;:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>étapes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2987,113 +2995,113 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des composés sont donnés en anglais.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité de départ doit être un nombre supérieur à zéro.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité restante doit être un nombre supérieur à zéro.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée doit être un nombre positif ou nul&#xa0;: le temps ne s&apos;écoule pas à rebours.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-vie doit être un nombre supérieur à zéro.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité restante ne peut pas dépasser la quantité de départ.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne s&apos;est désintégré&#xa0;: la demi-vie ne peut donc pas être calculée.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie s&apos;est désintégrée en un temps nul&#xa0;: la demi-vie ne peut pas être calculée.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est trop grand pour être représenté par un nombre.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s&apos;est écoulé tant de demi-vies que la quantité restante est trop petite pour être représentée par un nombre.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-vie est trop petite pour être représentée par un nombre.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée est trop grande pour être représentée par un nombre.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée s&apos;écrit avec un nombre et une unité&#xa0;: 11400y, 3d, 2.5h, 90min ou 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée doit avoir une unité&#xa0;: s, min, h, d ou y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une unité de temps&#xa0;: utilisez s, min, h, d ou y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heure</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconde</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de dessin ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3101,631 +3109,631 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom selon les règles est %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nommé selon les règles)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une formule semi-développée, une chaîne SMILES ou un nom.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom selon les règles est %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Save drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le dessin</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéroter la chaîne</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom systématique</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom usuel</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule brute</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule semi-développée</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="unfinished">Masse molaire</translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="unfinished"></translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune structure dessinée</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lecture arrêtée au caractère %2)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins SVG (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin a été enregistré dans %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deuxième mot doit nommer un anion (-oate).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les esters d&apos;un seul groupe acide sont lus.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe alkyle n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à lire.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom donne à un atome de carbone plus de quatre liaisons.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chaîne principale choisie n&apos;est pas la plus longue&#xa0;: la chaîne la plus longue compte %1 atomes de carbone.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="unfinished"></translation>
+        <translation>La numérotation ou l&apos;ordre des préfixes ne suit pas les règles (indices les plus bas&#xa0;: d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes&#xa0;; préfixes par ordre alphabétique).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La chaîne est numérotée à partir de la mauvaise extrémité&#xa0;: les règles donnent les indices les plus bas (d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>acide carboxylique</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="unfinished"></translation>
+        <translation>carboxylate</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="unfinished"></translation>
+        <translation>ester</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="unfinished"></translation>
+        <translation>halogénure d&apos;acyle</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="unfinished"></translation>
+        <translation>amide</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="unfinished"></translation>
+        <translation>nitrile</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="unfinished"></translation>
+        <translation>aldéhyde</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="unfinished"></translation>
+        <translation>cétone</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>alcool</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="unfinished"></translation>
+        <translation>amine</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="unfinished"></translation>
+        <translation>elle porte le plus de groupes caractéristiques principaux</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="unfinished"></translation>
+        <translation>un cycle passe avant une chaîne</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est la chaîne la plus longue</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a le plus de liaisons multiples</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a le plus de liaisons doubles</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="unfinished"></translation>
+        <translation>elle porte le plus de substituants</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>la valence libre reçoit l&apos;indice le plus bas</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe caractéristique principal reçoit l&apos;indice le plus bas</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>les liaisons multiples reçoivent les indices les plus bas</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>les liaisons doubles reçoivent les indices les plus bas</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ensemble des préfixes reçoit les indices les plus bas</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="unfinished"></translation>
+        <translation>le préfixe cité en premier par ordre alphabétique reçoit l&apos;indice le plus bas</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les choix donnent le même nom</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe caractéristique principal&#xa0;: %1, cité comme suffixe «&#xa0;-%2&#xa0;».</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe caractéristique n&apos;est cité comme suffixe&#xa0;: la structure parente est un hydrocarbure.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="unfinished"></translation>
+        <translation>cycle benzénique</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cycle de %n atome de carbone</numerusform>
+            <numerusform>cycle de %n atomes de carbone</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>chaîne de %n atome de carbone</numerusform>
+            <numerusform>chaîne de %n atomes de carbone</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure parente&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été choisie car %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation&#xa0;: %1.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ester se nomme en deux mots&#xa0;: le groupe alkyle porté par l&apos;oxygène (%1), puis l&apos;anion de l&apos;acide (%2).</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sel se nomme en deux mots&#xa0;: le cation métallique (%1), puis l&apos;anion carboxylate (%2).</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;indice %1&#xa0;: %2, d&apos;après les priorités des groupes (numéros atomiques, sphère par sphère).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie de l&apos;arrangement indiqué n&apos;est pas citée&#xa0;: elle se trouve hors de la structure parente, ou les priorités ne permettent pas de la décider.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée n&apos;indique aucun arrangement spatial&#xa0;: le nom n&apos;a donc pas de descripteur E/Z ou R/S.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom usuel ou traditionnel&#xa0;: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ramification doit suivre un atome.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette parenthèse ne ferme aucune ramification.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux signes de liaison à la suite.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un point doit se trouver entre deux parties complètes.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro de cycle doit suivre un atome.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%&#xa0;» demande deux chiffres.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signe de liaison doit être précédé d&apos;un atome.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signe de liaison doit être suivi d&apos;un atome.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ramification n&apos;est jamais fermée.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de cycle n&apos;est jamais fermé.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un atome ne peut pas être lié à lui-même.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces deux atomes sont liés deux fois.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux extrémités de cette liaison de cycle diffèrent.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun atome d&apos;une chaîne SMILES ne commence ici.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque ici un symbole d&apos;élément.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un symbole d&apos;élément.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;]&#xa0;» attendu ici.</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cycle aromatique ne peut pas recevoir de liaisons doubles alternées.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure est trop grande.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe %1 en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>capture électronique</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission spontanée</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration α</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β−</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β+ (émission de positon)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de neutron</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de proton</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission γ</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission nucléaire</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>fusion nucléaire</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les produits ont déjà un nombre de masse plus grand que les réactifs&#xa0;: aucune particule n&apos;a un nombre de masse négatif.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune particule n&apos;a un nombre de masse de %1 et une charge de %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La particule manquante aurait un nombre de masse de %1 et un numéro atomique de %2, ce qui ne correspond à aucun nucléide connu.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un membre de l&apos;équation a une place vide entre deux signes plus, ou aucune espèce.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nucléide ni une particule. Écrivez les nucléides sous la forme U-238, 238U ou uranium-238, et les particules sous la forme n, p, e-, e+, α (ou He-4) ou γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule inconnue «&#xa0;?&#xa0;» peut être calculée.</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de masse n&apos;est pas conservé&#xa0;: %1 à gauche, %2 à droite.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge (numéro atomique) n&apos;est pas conservée&#xa0;: %1 à gauche, %2 à droite.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fin de la chaîne</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protons&#xa0;: %1, neutrons&#xa0;: %2, nombre de masse&#xa0;: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique&#xa0;: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Désintégration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance naturelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin et parité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isomères&#xa0;: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun nucléide de la table. Écrivez-le sous la forme C-14, 14C ou carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est stable&#xa0;: il n&apos;a pas de demi-vie.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-vie de %1 n&apos;est pas connue (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β−</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β+ ou capture électronique</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission spontanée</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de proton</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de neutron</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>autre désintégration</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration inconnue</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller au nucléide&#xa0;:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au nucléide</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>par exemple C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides (zone de défilement)</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un nucléide, ou atteignez-le avec les flèches et appuyez sur Entrée, pour voir ses détails et sa chaîne de désintégration.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nucléide «&#xa0;%1&#xa0;» dans la carte.</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes doubles&#xa0;: nombres magiques 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de désintégration</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucléide</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Désintégration</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportion</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
 </context>
 <context>
@@ -3733,396 +3741,396 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atomes</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissance radioactive&#xa0;: N = N0 · (1/2)^(t ÷ T½). Laissez vide une seule des cases N0, N, t et T½.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucléide</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="unfinished"></translation>
+        <translation>par exemple C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ucléide&#xa0;:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser sa demi-&amp;vie</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser sa demi-vie</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 et N en</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de matière</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masse</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="unfinished"></translation>
+        <translation>activité</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre d&apos;atomes</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 et N &amp;en&#xa0;:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 (au départ)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="unfinished"></translation>
+        <translation>N (restant au bout de la durée t)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (durée écoulée)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="unfinished"></translation>
+        <translation>T½ (demi-vie)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished">Unité de %1</translation>
+        <translation>Unité de %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished">Calculer</translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la c&amp;haîne de désintégration du nucléide</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la chaîne de désintégration du nucléide</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun nombre.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez vide exactement une des quatre cases&#xa0;: c&apos;est elle qui est calculée.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante radioactive λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 par %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 correspond à %2 atomes</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une activité de %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>(masse molaire de %1&#xa0;: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;activité d&apos;une masse, prenez la demi-vie d&apos;un nucléide&#xa0;: sa masse molaire est nécessaire.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;lément&#xa0;:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier par&#xa0;:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décroissant</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de masse</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucléide</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance naturelle</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes de désintégration</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin et parité</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masse atomique relative d&apos;après les abondances</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes de %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes de %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Masse atomique relative d&apos;après les abondances&#xa0;» la calcule à partir de ce tableau.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun isotope présent dans la nature avec une abondance connue&#xa0;: sa masse atomique relative ne peut donc pas être calculée à partir des abondances.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masse atomique relative de %1 d&apos;après les abondances naturelles de ses isotopes (%n au total)&#xa0;: Σ(abondance × masse) ÷ Σ abondance = %2.</numerusform>
+            <numerusform>Masse atomique relative de %1 d&apos;après les abondances naturelles de ses isotopes (%n au total)&#xa0;: Σ(abondance × masse) ÷ Σ abondance = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse atomique standard est %1&#xa0;; l&apos;écart est de %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des nucléides</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heure</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minute</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconde</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 millisecondes</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milliseconde</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microsecondes</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 microseconde</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanosecondes</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nanoseconde</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutron</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>instable par émission de particules</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished">inconnue</translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (estimée)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β−</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration β+</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="unfinished"></translation>
+        <translation>capture électronique</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="unfinished"></translation>
+        <translation>fission spontanée</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de proton</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="unfinished"></translation>
+        <translation>émission de neutron</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="unfinished"></translation>
+        <translation>transition isomérique</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="unfinished"></translation>
+        <translation>autre désintégration</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>proportion inconnue</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, stable</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>désintégration inconnue</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, demi-vie %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes de %1…</translation>
     </message>
 </context>
 <context>
@@ -4130,349 +4138,349 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – abscisse&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n&apos;a de valeurs pour les deux axes.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du numéro atomique</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;au numéro atomique</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les numéros atomiques</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Unité de température</translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes à partir de &amp;zéro</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes à partir de zéro</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe &amp;X&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe &amp;Y&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;mpératures en&#xa0;:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de données</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à représenter</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éléments cochés</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution PNG</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;PNG…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en S&amp;VG…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;CSV…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en SVG</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les points tracés en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="unfinished">Tous les éléments</translation>
+        <translation>Tous les éléments</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bloc %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique copié</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro atomique</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro atomique</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masse atomique</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished">Électronégativité (Pauling)</translation>
+        <translation>Électronégativité (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>électronégativité</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="unfinished">Rayon covalent</translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="unfinished"></translation>
+        <translation>rayon covalent</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="unfinished">Première énergie d&apos;ionisation</translation>
+        <translation>Première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>première énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Masse volumique</translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>masse volumique</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished">Point de fusion</translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>point de fusion</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished">Point d&apos;ébullition</translation>
+        <translation>Point d&apos;ébullition</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;ébullition</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished">Année de découverte</translation>
+        <translation>Année de découverte</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>année de découverte</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="unfinished">Métaux alcalins</translation>
+        <translation>Métaux alcalins</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished">Alcalino-terreux</translation>
+        <translation>Métaux alcalino-terreux</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="unfinished">Mét. de transition</translation>
+        <translation>Métaux de transition</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="unfinished">Métaux pauvres</translation>
+        <translation>Métaux pauvres</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="unfinished">Métalloïdes</translation>
+        <translation>Métalloïdes</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="unfinished">Autres non-mét.</translation>
+        <translation>Autres non-métaux</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="unfinished">Non-métaux</translation>
+        <translation>Non-métaux</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="unfinished">Halogènes</translation>
+        <translation>Halogènes</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished">Gaz nobles</translation>
+        <translation>Gaz nobles</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="unfinished">Lanthanides</translation>
+        <translation>Lanthanides</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="unfinished">Actinides</translation>
+        <translation>Actinides</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished">Non classés</translation>
+        <translation>Non classés</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³&#xa0;; gaz à 0 °C et 101,325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estimation)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gaz à 0 °C et 101,325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -4480,20 +4488,20 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom donne la même structure&#xa0;; le nom préféré est %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les bons atomes, mais écrivez la formule semi-développée, qui montre comment ils sont liés.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la formule semi-développée, par exemple CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>
