@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace app {
 namespace {
@@ -32,8 +33,11 @@ constexpr LanguageEntry kEntries[] = {
 
 QSettings settings()
 {
-    // INI text in $XDG_CONFIG_HOME (~/.config)/vorelle/vorelle.conf.
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vorelle"), QStringLiteral("vorelle"));
+    // INI text in $XDG_CONFIG_HOME (~/.config)/vorelle/vorelle.conf. The
+    // folder is asked for each time: QSettings' own user scope fixes it at
+    // its first use, so a later change of XDG_CONFIG_HOME would go unseen.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QSettings(folder + QStringLiteral("/vorelle/vorelle.conf"), QSettings::IniFormat);
 }
 
 QString remembered()
