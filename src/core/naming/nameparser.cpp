@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -129,8 +130,10 @@ public:
         std::vector<int> list;
         while (p < t.size() && t[p].isDigit()) {
             int value = 0;
+            // No chain here is longer than a few hundred atoms: a longer
+            // number is kept at a ceiling that no locant can match, never overflowed.
             while (p < t.size() && t[p].isDigit())
-                value = value * 10 + t[p++].digitValue();
+                value = std::min(value * 10 + t[p++].digitValue(), 1'000'000);
             while (p < t.size() && t[p] == u'\'')
                 ++p; // primes are not used by these names
             list.push_back(value);
@@ -432,7 +435,9 @@ public:
         const bool terminal = !ring && (spec.suffix == Suffix::Acid || spec.suffix == Suffix::Carboxylate || spec.suffix == Suffix::Aldehyde
                                            || spec.suffix == Suffix::Nitrile || spec.suffix == Suffix::Amide || spec.suffix == Suffix::AcylHalide);
         if (locs.empty() && spec.suffix != Suffix::None && spec.suffix != Suffix::Yl) {
-            if (terminal || count == 1) {
+            if (!ring && n == 1) {
+                locs = std::vector<int>(std::size_t(count), 1); // methanediol: one carbon, no choice
+            } else if (terminal || count == 1) {
                 if (count == 1)
                     locs = {spec.suffix == Suffix::Ketone && !ring && n >= 3 ? 2 : 1};
                 else if (count == 2 && terminal)

@@ -163,11 +163,13 @@ private:
             throw Stop{position, QCoreApplication::translate("naming", "The two ends of this ring bond differ.")};
         if (bondOrder == -1)
             bondOrder = m_molecule.atoms[atom].aromatic && m_molecule.atoms[open->second.atom].aromatic ? 0 : 1;
-        const int from = open->second.atom;
+        // The opening's record is copied before it is erased: the iterator dies with it.
+        const OpenRing opening = open->second;
+        const int from = opening.atom;
         m_rings.erase(open);
         // A mark at the opening reads from the opening atom; one at the closing from the closing atom.
-        if (open->second.mark != BondMark::None || mark == BondMark::None)
-            addBond(from, atom, bondOrder, open->second.mark);
+        if (opening.mark != BondMark::None || mark == BondMark::None)
+            addBond(from, atom, bondOrder, opening.mark);
         else
             addBond(atom, from, bondOrder, mark);
         std::replace(m_order[from].begin(), m_order[from].end(), kRingPlaceholder - number, atom);

@@ -118,7 +118,8 @@ std::optional<Particle> massFirst(QStringView text)
         if (d < 0 || !sub)
             break;
         z = z * 10 + d;
-        ++zDigits;
+        if (++zDigits > 3)
+            return std::nullopt;
     }
     if (zDigits > 0)
         writtenZ = sign * z;
