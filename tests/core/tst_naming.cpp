@@ -26,6 +26,7 @@ private slots:
         // rule tested                                                        structure               systematic                       retained
         QTest::newRow("alkane, unbranched") << "CH3CH2CH2CH3" << "butane" << "";
         QTest::newRow("two groups on the one carbon of methane, no locants") << "OCO" << "methanediol" << "";
+        QTest::newRow("bis before a compound prefix, read back as two of it") << "COCOCCOCOC" << "1,2-bis(methoxymethoxy)ethane" << "";
         QTest::newRow("chain longer through a branch") << "CH3CH(CH2CH3)CH2CH3" << "3-methylpentane" << "";
         QTest::newRow("longest chain bends through two branches") << "CC(CC)C(C)CC" << "3,4-dimethylhexane" << "";
         QTest::newRow("lowest locants to prefixes together") << "CC(C)CC(C)(C)C" << "2,2,4-trimethylpentane" << "";

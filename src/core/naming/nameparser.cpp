@@ -720,7 +720,11 @@ QString cleaned(QStringView name)
     for (const auto& [from, to] : words)
         text.replace(QLatin1String(from), QLatin1String(to));
     // Multiplied simple prefixes in PubChem's form: hexakis(chloro) is hexachloro.
-    static const QRegularExpression kis(QStringLiteral("\\b(bis|tris|[a-z]+kis)\\(([a-z]+)\\)"));
+    // Only a single prefix: bis(methoxymethoxy) is two methoxymethoxy groups,
+    // not dimethoxy and a methoxy.
+    static const QRegularExpression kis(QStringLiteral(
+        "\\b(bis|tris|[a-z]+kis)\\((chloro|bromo|fluoro|iodo|hydroxy|amino|oxo|nitro|cyano|methyl|ethyl|propyl|butyl"
+        "|pentyl|hexyl|methoxy|ethoxy|propoxy|butoxy|phenyl|ethenyl|ethynyl)\\)"));
     for (QRegularExpressionMatch match; (match = kis.match(text)).hasMatch();) {
         QString word = match.captured(1);
         word = word == u"bis" ? QStringLiteral("di") : word == u"tris" ? QStringLiteral("tri") : word.chopped(3);
