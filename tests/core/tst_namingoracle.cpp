@@ -13,6 +13,15 @@
 // generated name must read back into the compound's InChIKey. PubChem's own
 // names of the compounds named by rule must read back too. The figures and
 // every disagreement are printed.
+// The budget for naming or parsing one structure, in milliseconds. The
+// sanitizer build runs instrumented code several times slower (parsing took
+// 1.1 ms there, 0.06 ms in the plain build), so its budget is five times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kBudgetMs = 5.0;
+#else
+constexpr double kBudgetMs = 1.0;
+#endif
+
 class TestNamingOracle : public QObject {
     Q_OBJECT
 
@@ -100,7 +109,8 @@ private slots:
         // disagreements left are listed above with their reasons in the docs.
         QVERIFY2(percent(agreed, named) >= 98.5, "names agreeing with PubChem fell");
         QVERIFY2(percent(pubchemParsed, pubchemInScope) >= 98.0, "PubChem names read back fell");
-        QVERIFY2(median(namingTimes) < 1.0 && median(parsingTimes) < 1.0, "naming or parsing one structure takes a millisecond or more");
+        QVERIFY2(median(namingTimes) < kBudgetMs && median(parsingTimes) < kBudgetMs,
+                 "naming or parsing one structure takes a millisecond or more (five in the sanitizer build)");
     }
 };
 
