@@ -57,8 +57,15 @@ private slots:
         qInfo("nuclide table: %zu rows, read in %.1f ms on first use (this call %.1f ms)", table.all().size(),
               nuclides::loadMilliseconds(), ms);
         QVERIFY(table.all().size() > 5000);
-        // The goal is 30 ms; the bound leaves room for a loaded shared machine.
-        QVERIFY2(nuclides::loadMilliseconds() < 150, qPrintable(QString::number(nuclides::loadMilliseconds())));
+        // The goal is 30 ms; the bound leaves room for a loaded shared machine,
+        // and five times that for the sanitizer build's instrumented code
+        // (244 ms there while another build ran beside it).
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr double kBudgetMs = 5 * 150;
+#else
+        constexpr double kBudgetMs = 150;
+#endif
+        QVERIFY2(nuclides::loadMilliseconds() < kBudgetMs, qPrintable(QString::number(nuclides::loadMilliseconds())));
     }
 
     // Every entry of the source is a row, save the isobaric analogue states
