@@ -80,6 +80,8 @@ private slots:
         QTest::newRow("no known nuclide") << "Og-294 + Og-294 -> ?" << Status::Invalid << "which is no known nuclide";
         QTest::newRow("no such element") << "U-238 -> Xx-234 + α" << Status::Invalid << "\"Xx-234\" is not a nuclide or particle.";
         QTest::newRow("empty place") << "U-238 -> + α" << Status::Invalid << "empty place";
+        QTest::newRow("nothing after the arrow") << "U-238 ->" << Status::Invalid << "no species at all";
+        QTest::newRow("nothing before the arrow") << "-> He-4" << Status::Invalid << "no species at all";
     }
     void refused()
     {
@@ -114,6 +116,14 @@ private slots:
         QCOMPARE(answer.status, equation::Answer::Status::Balanced);
         QCOMPARE(answer.balanced, balanced);
         QVERIFY(!answer.nuclear);
+    }
+
+    // An arrow alone is no equation of either kind: it is never reported balanced.
+    void anArrowAloneIsNoEquation()
+    {
+        QVERIFY(!nuclear::answer(u"->"));
+        QVERIFY(!nuclear::answer(u" -> "));
+        QCOMPARE(equation::balance(u"->").status, equation::Answer::Status::NotAnEquation);
     }
 
     // The balancer answers a nuclear equation as the window and the command line show it.

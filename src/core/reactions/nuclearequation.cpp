@@ -346,6 +346,15 @@ std::optional<Answer> answer(QStringView text)
     }
     if (!clear && !unreadable.isNull())
         return std::nullopt; // a chemical equation
+    // A side with no species at all ("->") is no nuclear equation: the
+    // chemical reader answers it, or says what is missing.
+    const auto blank = [](const QStringList& side) {
+        return std::all_of(side.begin(), side.end(), [](const QString& species) { return species.trimmed().isEmpty(); });
+    };
+    const bool sideEmpty = blank(sides.texts[0]) || blank(sides.texts[1]);
+    if (sideEmpty && !clear)
+        return std::nullopt;
+    const bool noSpecies = sideEmpty; // and clear: reported below
     if (!clear) {
         // "238U -> 234Th + 4He" reads as chemistry too; nuclear only when every species is a nucleus.
         const auto allNuclei = [](const std::vector<Term>& terms) {
@@ -354,9 +363,9 @@ std::optional<Answer> answer(QStringView text)
         if (!allNuclei(result.reactants) || !allNuclei(result.products))
             return std::nullopt;
     }
-    if (!unreadable.isNull()) {
+    if (!unreadable.isNull() || noSpecies) {
         result.status = Answer::Status::Invalid;
-        result.message = unreadable.isEmpty()
+        result.message = noSpecies || unreadable.isEmpty()
             ? translated(QT_TRANSLATE_NOOP("nuclear", "A side of the equation has an empty place between two plus signs, or no species at all."))
             : translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\" is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as "
                  "n, p, e-, e+, α (or He-4) or γ.")).arg(unreadable);
