@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <map>
 
-// End to end: any text is read and balanced; every balanced answer conserves
+// End to end: any text is read and balanced; every balanced chemical answer conserves
 // each element and the charge exactly, with positive coefficients no longer
 // than the balancer shows and no common divisor, and the written equation
 // carries those coefficients.
@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text = fuzzText(data, size);
     const equation::Answer answer = equation::balance(text);
+    // A text taken as a nuclear equation is answered by the nuclear rules,
+    // whose own target (fuzz_nuclear) checks them.
+    if (answer.nuclear)
+        return 0;
     const auto parsed = equation::parse(text);
     const auto* read = std::get_if<equation::Equation>(&parsed);
     FUZZ_CHECK((answer.status == equation::Answer::Status::NotAnEquation) == (read == nullptr));
