@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(!answer.error);
-    if (answer.status != equation::Answer::Status::Balanced)
+    // A nuclear answer names its kind in brackets after the equation; its
+    // conservation is checked by fuzz_nuclear.
+    if (answer.status != equation::Answer::Status::Balanced || answer.nuclear)
         return 0;
     const equation::Answer again = equation::balance(answer.balanced);
     FUZZ_CHECK(again.status == equation::Answer::Status::Balanced && again.balanced == answer.balanced);
