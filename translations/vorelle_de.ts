@@ -3566,6 +3566,10 @@ Nummer: %2</translation>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
         <translation>Die Ladung (Ordnungszahl) bleibt nicht erhalten: %1 links, %2 rechts.</translation>
     </message>
+    <message>
+        <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
+        <translation>Beide Seiten enthalten dieselben Kerne: Nichts ändert sich, also ist dies keine Kernreaktion.</translation>
+    </message>
 </context>
 <context>
     <name>nucleus</name>

@@ -1680,7 +1680,7 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
         <translation>Cómo se corrigen las respuestas:
 - Los símbolos de los elementos se escriben con una letra mayúscula seguida de minúsculas (Na, no na ni NA): las mayúsculas y minúsculas forman parte del símbolo (Co es el cobalto, CO es el monóxido de carbono).
 - Los nombres se comparan sin tener en cuenta mayúsculas, minúsculas ni espacios de más; sulfur y sulphur, aluminium y aluminum, caesium y cesium valen ambos.
-- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; "g/mol" puede seguir al número, y se puede usar una coma como separador decimal.
+- Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; &quot;g/mol&quot; puede seguir al número, y se puede usar una coma como separador decimal.
 - Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
 - Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
 - Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula estructural condensada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
@@ -1751,11 +1751,11 @@ Número: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation>"%1" contiene más de una coma o punto, así que no está claro cuál es el separador decimal. Escriba el número sin separadores de millares, con una sola coma o un solo punto para los decimales, como 2,5 o 2.5.</translation>
+        <translation>&quot;%1&quot; contiene más de una coma o punto, así que no está claro cuál es el separador decimal. Escriba el número sin separadores de millares, con una sola coma o un solo punto para los decimales, como 2,5 o 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation>"%1" contiene una coma: escriba el número sin separadores de millares, con un punto para los decimales, como 1234.5.</translation>
+        <translation>&quot;%1&quot; contiene una coma: escriba el número sin separadores de millares, con un punto para los decimales, como 1234.5.</translation>
     </message>
 </context>
 <context>
@@ -3054,7 +3054,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation>"%1" no es una unidad de tiempo: use s, min, h, d o y.</translation>
+        <translation>&quot;%1&quot; no es una unidad de tiempo: use s, min, h, d o y.</translation>
     </message>
     <message>
         <source>%1 years</source>
@@ -3232,7 +3232,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation>Ningún nombre contiene "%1".</translation>
+        <translation>Ningún nombre contiene &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
@@ -3344,7 +3344,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation>Grupo característico principal: %1, citado como el sufijo "-%2".</translation>
+        <translation>Grupo característico principal: %1, citado como el sufijo &quot;-%2&quot;.</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
@@ -3430,7 +3430,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation>"%" necesita dos cifras.</translation>
+        <translation>&quot;%&quot; necesita dos cifras.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
@@ -3470,11 +3470,11 @@ Número: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation>"%1" no es un símbolo de elemento.</translation>
+        <translation>&quot;%1&quot; no es un símbolo de elemento.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation>Aquí se esperaba "]".</translation>
+        <translation>Aquí se esperaba &quot;]&quot;.</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
@@ -3552,11 +3552,11 @@ Número: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation>"%1" no es un núclido ni una partícula. Escriba los núclidos como U-238, 238U o uranium-238, y las partículas como n, p, e-, e+, α (o He-4) o γ.</translation>
+        <translation>&quot;%1&quot; no es un núclido ni una partícula. Escriba los núclidos como U-238, 238U o uranium-238, y las partículas como n, p, e-, e+, α (o He-4) o γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation>Solo se puede calcular una incógnita "?".</translation>
+        <translation>Solo se puede calcular una incógnita &quot;?&quot;.</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
@@ -3565,6 +3565,10 @@ Número: %2</translation>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
         <translation>La carga (número atómico) no se conserva: %1 a la izquierda, %2 a la derecha.</translation>
+    </message>
+    <message>
+        <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
+        <translation>Ambos miembros contienen los mismos núcleos: nada cambia, así que esto no es una reacción nuclear.</translation>
     </message>
 </context>
 <context>
@@ -3608,7 +3612,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation>"%1" no designa ningún núclido de la tabla. Escríbalo como C-14, 14C o carbon-14.</translation>
+        <translation>&quot;%1&quot; no designa ningún núclido de la tabla. Escríbalo como C-14, 14C o carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
@@ -3698,7 +3702,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation>No hay ningún núclido "%1" en la tabla.</translation>
+        <translation>No hay ningún núclido &quot;%1&quot; en la tabla.</translation>
     </message>
     <message>
         <source>Colour of %1</source>

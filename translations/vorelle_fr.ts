@@ -3566,6 +3566,10 @@ Numéro&#xa0;: %2</translation>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
         <translation>La charge (numéro atomique) n&apos;est pas conservée&#xa0;: %1 à gauche, %2 à droite.</translation>
     </message>
+    <message>
+        <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
+        <translation>Les deux membres contiennent les mêmes noyaux : rien ne change, ce n’est donc pas une réaction nucléaire.</translation>
+    </message>
 </context>
 <context>
     <name>nucleus</name>

@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("no known nuclide") << "Og-294 + Og-294 -> ?" << Status::Invalid << "which is no known nuclide";
         QTest::newRow("no such element") << "U-238 -> Xx-234 + α" << Status::Invalid << "\"Xx-234\" is not a nuclide or particle.";
         QTest::newRow("empty place") << "U-238 -> + α" << Status::Invalid << "empty place";
+        QTest::newRow("nothing changes") << "H-2 -> ?" << Status::Invalid << "nothing changes";
         QTest::newRow("nothing after the arrow") << "U-238 ->" << Status::Invalid << "no species at all";
         QTest::newRow("nothing before the arrow") << "-> He-4" << Status::Invalid << "no species at all";
     }
@@ -103,6 +104,7 @@ private slots:
         QTest::newRow("half-equation with e-") << "Fe^3+ + e- -> Fe^2+" << "Fe^3+ + e- -> Fe^2+";
         QTest::newRow("coefficient before a symbol") << "2H2 + O2 -> 2H2O" << "2H2 + O2 -> 2H2O";
         QTest::newRow("fullerene") << "C60 + O2 -> CO2" << "C60 + 60O2 -> 60CO2";
+        QTest::newRow("atoms that read as one nuclide") << "C20 -> 20C" << "C20 -> 20C";
         QTest::newRow("iron and oxygen") << "Fe + O2 -> Fe2O3" << "4Fe + 3O2 -> 2Fe2O3";
         QTest::newRow("superscript charges") << "Fe³⁺ + Sn²⁺ → Fe²⁺ + Sn⁴⁺" << "2Fe³⁺ + Sn²⁺ -> 2Fe²⁺ + Sn⁴⁺";
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 namespace nuclear {
 namespace {
@@ -415,6 +416,22 @@ std::optional<Answer> answer(QStringView text)
         if (!chargeKept)
             faults << translated(QT_TRANSLATE_NOOP("nuclear", "The charge (atomic number) is not conserved: %1 on the left, %2 on the right.")).arg(result.chargeLeft).arg(result.chargeRight);
         result.message = faults.join(u' ');
+        return result;
+    }
+    // Both sides the same nuclei: nothing happens, so it is no nuclear
+    // reaction. "C20 -> 20C" is then twenty carbon atoms, for the chemical balancer.
+    const auto nuclei = [](const std::vector<Term>& terms) {
+        std::vector<std::tuple<int, int, int, int>> list;
+        for (const Term& t : terms)
+            list.emplace_back(t.z, t.a, t.isomer, int(t.kind));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    if (nuclei(result.reactants) == nuclei(result.products)) {
+        if (!clear)
+            return std::nullopt;
+        result.status = Answer::Status::Invalid;
+        result.message = translated(QT_TRANSLATE_NOOP("nuclear", "Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction."));
         return result;
     }
     result.status = Answer::Status::Conserved;
