@@ -166,6 +166,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
         QTest::newRow("unknown parent") << "2-methylfooane" << 8;
+        QTest::newRow("bond sign closed by a bracket") << "C(=)(O)N(O)O" << 3;
         QTest::newRow("unknown prefix") << "2-blahpropane" << 2;
         QTest::newRow("locant beyond the chain") << "5-chloropropane" << 0;
         QTest::newRow("unknown suffix") << "propanxyz" << 6;

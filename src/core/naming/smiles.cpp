@@ -45,6 +45,9 @@ public:
                 branches.push_back(*previous);
                 ++m_pos;
             } else if (c == u')') {
+                // "C(=)O": a bond sign that a bracket ends bonds nothing.
+                if (pendingOrder != -1 || pendingMark != BondMark::None)
+                    throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
                 if (branches.empty())
                     throw stop(QCoreApplication::translate("naming", "This bracket closes no branch."));
                 previous = branches.back();
