@@ -49,7 +49,7 @@ struct Fragment {
 enum class Suffix { None, Acid, Carboxylate, AcylHalide, Amide, Nitrile, Aldehyde, Ketone, Alcohol, Amine, Yl };
 
 // What the parent part of a name said.
-struct ParentSpec {
+struct ParentForm {
     int length = 0;
     bool cyclo = false;
     bool benzene = false;
@@ -148,10 +148,10 @@ public:
         return list;
     }
 
-    // The parent: stem, unsaturation and suffix, to `end`. Fills `spec`; false when it does not fit.
-    bool parent(int pos, int end, bool substituent, ParentSpec& spec)
+    // The parent: stem, unsaturation and suffix, to `end`. Fills `form`; false when it does not fit.
+    bool parent(int pos, int end, bool substituent, ParentForm& form)
     {
-        spec = ParentSpec{};
+        form = ParentForm{};
         int p = pos;
         const auto rest = [&]() { return QStringView(t).mid(p, end - p); };
         if (at(p, "benz")) {
@@ -161,40 +161,40 @@ public:
                 {"benzamide", Suffix::Amide}, {"benzoyl", Suffix::AcylHalide}};
             for (const auto& [word, suffix] : words)
                 if (rest().startsWith(QLatin1String(word))) {
-                    spec.benzene = true;
-                    spec.length = 6;
+                    form.benzene = true;
+                    form.length = 6;
                     p += int(qstrlen(word));
                     if (suffix != Suffix::None) {
-                        spec.suffix = suffix;
-                        spec.ringCarbon = true;
-                        spec.suffixLocants = {1};
-                        spec.suffixCount = 1;
-                        return acylTail(p, end, spec);
+                        form.suffix = suffix;
+                        form.ringCarbon = true;
+                        form.suffixLocants = {1};
+                        form.suffixCount = 1;
+                        return acylTail(p, end, form);
                     }
-                    return suffixPart(p, end, substituent, spec);
+                    return suffixPart(p, end, substituent, form);
                 }
         }
         static const std::pair<const char*, Suffix> retained[] = {{"phenol", Suffix::Alcohol}, {"aniline", Suffix::Amine},
             {"phenylamine", Suffix::Amine}};
         if (substituent && (rest() == QLatin1String("phenyl") || rest() == QLatin1String("phenoxy"))) {
-            spec.benzene = true;
-            spec.length = 6;
-            spec.suffix = Suffix::Yl;
-            spec.suffixLocants = {1};
-            spec.oxy = rest() == QLatin1String("phenoxy");
+            form.benzene = true;
+            form.length = 6;
+            form.suffix = Suffix::Yl;
+            form.suffixLocants = {1};
+            form.oxy = rest() == QLatin1String("phenoxy");
             return true;
         }
         for (const auto& [word, suffix] : retained)
             if (rest() == QLatin1String(word)) {
-                spec.benzene = true;
-                spec.length = 6;
-                spec.suffix = suffix;
-                spec.suffixLocants = {1};
-                spec.suffixCount = 1;
+                form.benzene = true;
+                form.length = 6;
+                form.suffix = suffix;
+                form.suffixLocants = {1};
+                form.suffixCount = 1;
                 return true;
             }
         if (at(p, "cyclo")) {
-            spec.cyclo = true;
+            form.cyclo = true;
             p += 5;
         }
         QString stem;
@@ -207,7 +207,7 @@ public:
             reached(p, "A parent chain (meth, eth, prop, but, ...) was expected here.");
             return false;
         }
-        spec.length = stemLength(stem);
+        form.length = stemLength(stem);
         p += int(stem.size());
         if (p < end && t[p] == u'a' && !at(p, "an") && !at(p, "al") && !at(p, "amide") && !at(p, "amine"))
             ++p; // "buta-1,3-diene"
@@ -241,13 +241,13 @@ public:
                     }
                     locs = {1};
                 } else {
-                    spec.locantsGiven = true;
+                    form.locantsGiven = true;
                 }
                 if (int(locs.size()) != count) {
                     reached(q, "The number of locants does not match the multiplier.");
                     return false;
                 }
-                (ene ? spec.enes : spec.ynes).insert((ene ? spec.enes : spec.ynes).end(), locs.begin(), locs.end());
+                (ene ? form.enes : form.ynes).insert((ene ? form.enes : form.ynes).end(), locs.begin(), locs.end());
                 p = q;
                 any = true;
                 continue;
@@ -255,7 +255,7 @@ public:
             break;
         }
         if (!any && substituent && (at(p, "yl") || at(p, "oxy")))
-            return suffixPart(p, end, substituent, spec);
+            return suffixPart(p, end, substituent, form);
         if (!any) {
             if (!at(p, "an")) {
                 reached(p, "\"an\", \"en\" or \"yn\" was expected after the chain's stem.");
@@ -265,16 +265,16 @@ public:
         }
         if (p < end && t[p] == u'e' && (p + 1 == end || t[p + 1] == u'-' || !QStringLiteral("aeiouy").contains(t[p + 1]) || t[p + 1] == u'y'))
             ++p; // the "e" kept before a consonant or at the end
-        return suffixPart(p, end, substituent, spec);
+        return suffixPart(p, end, substituent, form);
     }
 
-    bool acylTail(int p, int end, ParentSpec& spec)
+    bool acylTail(int p, int end, ParentForm& form)
     {
-        if (spec.suffix == Suffix::AcylHalide) {
+        if (form.suffix == Suffix::AcylHalide) {
             static const std::pair<const char*, const char*> halides[] = {{" chloride", "Cl"}, {" bromide", "Br"}, {" fluoride", "F"}, {" iodide", "I"}};
             for (const auto& [word, element] : halides)
                 if (QStringView(t).mid(p, end - p) == QLatin1String(word)) {
-                    spec.halide = QLatin1String(element);
+                    form.halide = QLatin1String(element);
                     return true;
                 }
             reached(p, "An acyl halide needs its halide: chloride, bromide, fluoride or iodide.");
@@ -287,7 +287,7 @@ public:
         return true;
     }
 
-    bool suffixPart(int p, int end, bool substituent, ParentSpec& spec)
+    bool suffixPart(int p, int end, bool substituent, ParentForm& form)
     {
         if (p == end && !substituent)
             return true;
@@ -304,20 +304,20 @@ public:
         }
         if (substituent) {
             if (at(p, "yl")) {
-                spec.suffix = Suffix::Yl;
-                spec.suffixLocants = locs.empty() ? std::vector<int>{1} : locs;
+                form.suffix = Suffix::Yl;
+                form.suffixLocants = locs.empty() ? std::vector<int>{1} : locs;
                 p += 2;
                 if (at(p, "oxy")) {
-                    spec.oxy = true;
+                    form.oxy = true;
                     p += 3;
                 }
                 if (p == end)
                     return true;
             }
-            if (at(p, "oxy") && spec.length <= 4 && locs.empty() && !spec.cyclo) {
-                spec.suffix = Suffix::Yl; // methoxy, ethoxy, propoxy, butoxy
-                spec.suffixLocants = {1};
-                spec.oxy = true;
+            if (at(p, "oxy") && form.length <= 4 && locs.empty() && !form.cyclo) {
+                form.suffix = Suffix::Yl; // methoxy, ethoxy, propoxy, butoxy
+                form.suffixLocants = {1};
+                form.oxy = true;
                 if (p + 3 == end)
                     return true;
             }
@@ -343,17 +343,17 @@ public:
             {"al", Suffix::Aldehyde}, {"one", Suffix::Ketone}, {"ol", Suffix::Alcohol}};
         for (const auto& [word, suffix] : words)
             if (at(q, word)) {
-                spec.suffix = suffix;
-                spec.ringCarbon = QLatin1String(word).startsWith(QLatin1String("carb"));
-                spec.suffixCount = count;
-                spec.suffixLocants = locs;
+                form.suffix = suffix;
+                form.ringCarbon = QLatin1String(word).startsWith(QLatin1String("carb"));
+                form.suffixCount = count;
+                form.suffixLocants = locs;
                 if (!locs.empty() && int(locs.size()) != count) {
                     reached(p, "The number of locants does not match the multiplier.");
                     return false;
                 }
                 if (!locs.empty())
-                    spec.locantsGiven = true;
-                return acylTail(q + int(qstrlen(word)), end, spec);
+                    form.locantsGiven = true;
+                return acylTail(q + int(qstrlen(word)), end, form);
             }
         reached(q, "A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.");
         return false;
@@ -393,22 +393,22 @@ public:
         return std::nullopt;
     }
 
-    // Builds a parent from its spec; for substituents the attachment is set.
-    std::optional<Fragment> build(const ParentSpec& spec, int position)
+    // Builds a parent from its form; for substituents the attachment is set.
+    std::optional<Fragment> build(const ParentForm& form, int position)
     {
         Fragment f;
         Molecule& m = f.molecule;
-        const int n = spec.length;
+        const int n = form.length;
         for (int i = 0; i < n; ++i)
             f.atoms.push_back(addAtom(m, QStringLiteral("C")));
         for (int i = 0; i + 1 < n; ++i)
-            addBond(m, f.atoms[i], f.atoms[i + 1], spec.benzene && i % 2 == 0 ? 2 : 1);
-        if (spec.cyclo || spec.benzene) {
+            addBond(m, f.atoms[i], f.atoms[i + 1], form.benzene && i % 2 == 0 ? 2 : 1);
+        if (form.cyclo || form.benzene) {
             if (n < 3)
                 return fail(position, "A ring needs at least three atoms.");
             addBond(m, f.atoms[n - 1], f.atoms[0], 1);
         }
-        const bool ring = spec.cyclo || spec.benzene;
+        const bool ring = form.cyclo || form.benzene;
         const auto bondAt = [&](int locant, int order) -> bool {
             const int bonds = ring ? n : n - 1;
             if (locant < 1 || locant > bonds)
@@ -424,22 +424,22 @@ public:
                 }
             return false;
         };
-        for (int l : spec.enes)
+        for (int l : form.enes)
             if (!bondAt(l, 2))
                 return fail(position, "A double bond's locant does not fit the chain.");
-        for (int l : spec.ynes)
+        for (int l : form.ynes)
             if (!bondAt(l, 3))
                 return fail(position, "A triple bond's locant does not fit the chain.");
-        std::vector<int> locs = spec.suffixLocants;
-        const int count = std::max(1, spec.suffixCount);
-        const bool terminal = !ring && (spec.suffix == Suffix::Acid || spec.suffix == Suffix::Carboxylate || spec.suffix == Suffix::Aldehyde
-                                           || spec.suffix == Suffix::Nitrile || spec.suffix == Suffix::Amide || spec.suffix == Suffix::AcylHalide);
-        if (locs.empty() && spec.suffix != Suffix::None && spec.suffix != Suffix::Yl) {
+        std::vector<int> locs = form.suffixLocants;
+        const int count = std::max(1, form.suffixCount);
+        const bool terminal = !ring && (form.suffix == Suffix::Acid || form.suffix == Suffix::Carboxylate || form.suffix == Suffix::Aldehyde
+                                           || form.suffix == Suffix::Nitrile || form.suffix == Suffix::Amide || form.suffix == Suffix::AcylHalide);
+        if (locs.empty() && form.suffix != Suffix::None && form.suffix != Suffix::Yl) {
             if (!ring && n == 1) {
                 locs = std::vector<int>(std::size_t(count), 1); // methanediol: one carbon, no choice
             } else if (terminal || count == 1) {
                 if (count == 1)
-                    locs = {spec.suffix == Suffix::Ketone && !ring && n >= 3 ? 2 : 1};
+                    locs = {form.suffix == Suffix::Ketone && !ring && n >= 3 ? 2 : 1};
                 else if (count == 2 && terminal)
                     locs = {1, n};
                 else
@@ -454,7 +454,7 @@ public:
             if (l < 1 || l > n)
                 return fail(position, "A locant is larger than the chain.");
             const int c = f.atoms[l - 1];
-            switch (spec.suffix) {
+            switch (form.suffix) {
             case Suffix::Alcohol: addBond(m, c, addAtom(m, QStringLiteral("O")), 1); break;
             case Suffix::Amine: addBond(m, c, addAtom(m, QStringLiteral("N")), 1); break;
             case Suffix::Ketone: addBond(m, c, addAtom(m, QStringLiteral("O")), 2); break;
@@ -462,11 +462,11 @@ public:
             case Suffix::None: break;
             default: {
                 int carbon = c;
-                if (spec.ringCarbon || ring) {
+                if (form.ringCarbon || ring) {
                     carbon = addAtom(m, QStringLiteral("C"));
                     addBond(m, c, carbon, 1);
                 }
-                switch (spec.suffix) {
+                switch (form.suffix) {
                 case Suffix::Acid:
                     addBond(m, carbon, addAtom(m, QStringLiteral("O")), 2);
                     addBond(m, carbon, addAtom(m, QStringLiteral("O")), 1);
@@ -480,7 +480,7 @@ public:
                 }
                 case Suffix::AcylHalide:
                     addBond(m, carbon, addAtom(m, QStringLiteral("O")), 2);
-                    addBond(m, carbon, addAtom(m, spec.halide.isEmpty() ? QStringLiteral("Cl") : spec.halide), 1);
+                    addBond(m, carbon, addAtom(m, form.halide.isEmpty() ? QStringLiteral("Cl") : form.halide), 1);
                     break;
                 case Suffix::Amide:
                     addBond(m, carbon, addAtom(m, QStringLiteral("O")), 2);
@@ -493,7 +493,7 @@ public:
             }
             }
         }
-        if (spec.suffix == Suffix::Yl && spec.oxy) {
+        if (form.suffix == Suffix::Yl && form.oxy) {
             const int o = addAtom(m, QStringLiteral("O"));
             addBond(m, f.attach, o, 1);
             f.attach = o;
@@ -508,14 +508,14 @@ public:
     }
 
     // prefixes* parent, from pos to end.
-    std::optional<Fragment> substituted(int pos, int end, bool substituent, std::vector<PrefixSpec>& prefixes, ParentSpec* parentOut = nullptr)
+    std::optional<Fragment> substituted(int pos, int end, bool substituent, std::vector<PrefixSpec>& prefixes, ParentForm* parentOut = nullptr)
     {
-        ParentSpec spec;
-        if (parent(pos, end, substituent, spec)) {
-            auto built = build(spec, pos);
-            if (built && attachAll(*built, prefixes, spec)) {
+        ParentForm form;
+        if (parent(pos, end, substituent, form)) {
+            auto built = build(form, pos);
+            if (built && attachAll(*built, prefixes, form)) {
                 if (parentOut)
-                    *parentOut = spec;
+                    *parentOut = form;
                 return built;
             }
             // A parent that reads but cannot take its prefixes: a prefix may be read another way.
@@ -587,7 +587,7 @@ public:
                     const int saved = furthest;
                     const QString savedMessage = furthestMessage;
                     const auto savedMisfit = misfit;
-                    ParentSpec sp;
+                    ParentForm sp;
                     if (parent(p, stop, true, sp)) {
                         if (auto f = build(sp, p))
                             options.push_back({*f, stop});
@@ -639,7 +639,7 @@ public:
         return -1;
     }
 
-    bool attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes, const ParentSpec& spec)
+    bool attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes, const ParentForm& form)
     {
         const int n = int(f.atoms.size());
         for (const PrefixSpec& pre : prefixes) {
@@ -647,18 +647,18 @@ public:
             const bool oxo = pre.fragment.atoms == std::vector<int>{-1};
             if (locs.empty()) {
                 // Without locants a prefix goes where it can only go: methane, ethane, a ring with one group.
-                const bool alone = prefixes.size() == 1 && pre.count == 1 && spec.suffix == Suffix::None && spec.enes.empty() && spec.ynes.empty();
-                if (n == 1 || (spec.benzene && spec.suffix == Suffix::None && pre.count == 1 && alone)) {
+                const bool alone = prefixes.size() == 1 && pre.count == 1 && form.suffix == Suffix::None && form.enes.empty() && form.ynes.empty();
+                if (n == 1 || (form.benzene && form.suffix == Suffix::None && pre.count == 1 && alone)) {
                     locs.assign(pre.count, 1);
-                } else if (pre.count == 1 && (alone || (spec.suffix != Suffix::None && (spec.benzene || spec.cyclo)) || n == 2)) {
+                } else if (pre.count == 1 && (alone || (form.suffix != Suffix::None && (form.benzene || form.cyclo)) || n == 2)) {
                     // After the suffix's atom: chloroethanol is 2-chloroethanol; on rings the next atom.
                     const bool carbonChain = pre.fragment.molecule.atoms[0].element == u"C" && !pre.fragment.molecule.atoms[0].aromatic;
                     int l = 1;
-                    if (spec.suffix != Suffix::None && spec.suffix != Suffix::Yl)
-                        l = (spec.benzene || spec.cyclo) ? (alone ? 1 : 2) : (n == 2 ? 2 : 0);
-                    else if (carbonChain && !(spec.cyclo || spec.benzene))
+                    if (form.suffix != Suffix::None && form.suffix != Suffix::Yl)
+                        l = (form.benzene || form.cyclo) ? (alone ? 1 : 2) : (n == 2 ? 2 : 0);
+                    else if (carbonChain && !(form.cyclo || form.benzene))
                         l = n >= 3 ? 2 : 1;
-                    if (spec.suffix == Suffix::Yl)
+                    if (form.suffix == Suffix::Yl)
                         l = n == 1 ? 1 : 0;
                     if (l == 0) {
                         reached(pre.position, "This prefix needs a locant.");
