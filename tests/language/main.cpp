@@ -1,0 +1,3 @@
+#include "support/guitestmain.h"
+
+VORELLE_TEST_MAIN()

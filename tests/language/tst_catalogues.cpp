@@ -1,0 +1,136 @@
+// The translation catalogues as the program ships them: Vorelle's own,
+// compiled into the program, and Qt's, read from the system, which gives the
+// standard buttons and dialogs their words.
+#include "app/languagechoice.h"
+#include "core/text/language.h"
+#include "support/testmain.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QResource>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+// The words Qt's catalogue gives the standard buttons, and one of Vorelle's.
+struct Words {
+    QString cancel;
+    QString close;
+    QString yes; // without its & accelerator
+    QString language;
+};
+
+const QHash<QString, Words>& wordsOf()
+{
+    static const QHash<QString, Words> words{
+        {QStringLiteral("en"), {"Cancel", "Close", "Yes", "Language"}},
+        {QStringLiteral("de"), {"Abbrechen", "Schließen", "Ja", "Sprache"}},
+        {QStringLiteral("fr"), {"Annuler", "Fermer", "Oui", "Langue"}},
+        {QStringLiteral("es"), {"Cancelar", "Cerrar", "Sí", "Idioma"}},
+    };
+    return words;
+}
+
+QString withoutAccelerator(QString text)
+{
+    return text.remove(u'&');
+}
+
+// The words a dialog made now shows, and one of Vorelle's texts.
+Words shownNow()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    QMessageBox message(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+    return {box.button(QDialogButtonBox::Cancel)->text(), box.button(QDialogButtonBox::Close)->text(),
+            withoutAccelerator(message.button(QMessageBox::Yes)->text()),
+            QCoreApplication::translate("LanguageMenu", "Language")};
+}
+
+} // namespace
+
+class TestCatalogues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { language::apply(QStringLiteral("en")); }
+
+    // Stored compressed, a catalogue is unpacked into a copy of itself on
+    // every start in its language (1.8 M instructions, 2.5 % of the German
+    // start); stored plain, the translator reads it where it lies.
+    void cataloguesAreStoredUncompressed()
+    {
+        for (const QString& code : language::translated()) {
+            const QResource catalogue(QStringLiteral(":/i18n/vorelle_") + code + QStringLiteral(".qm"));
+            QVERIFY2(catalogue.isValid(), qPrintable(code));
+            QCOMPARE(catalogue.compressionAlgorithm(), QResource::NoCompression);
+            QVERIFY(catalogue.size() > 10'000);
+        }
+    }
+
+    // A language applied: a dialog made at any moment after it, the first
+    // one included, shows Qt's standard buttons in that language, and
+    // Vorelle's texts are in it too. English again removes both.
+    void dialogsSpeakTheAppliedLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : language::translated())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void dialogsSpeakTheAppliedLanguage()
+    {
+        QFETCH(QString, code);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code
+                           + QStringLiteral(".qm")))
+            QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
+        QCOMPARE(language::apply(code), code);
+        const Words shown = shownNow();
+        const Words& wanted = wordsOf()[code];
+        QCOMPARE(shown.cancel, wanted.cancel);
+        QCOMPARE(shown.close, wanted.close);
+        QCOMPARE(shown.yes, wanted.yes);
+        QCOMPARE(shown.language, wanted.language);
+
+        QCOMPARE(language::apply(QStringLiteral("en")), QStringLiteral("en"));
+        const Words english = shownNow();
+        const Words& plain = wordsOf()[QStringLiteral("en")];
+        QCOMPARE(english.cancel, plain.cancel);
+        QCOMPARE(english.close, plain.close);
+        QCOMPARE(english.yes, plain.yes);
+        QCOMPARE(english.language, plain.language);
+    }
+
+    // Start-up with a remembered choice: both catalogues are in place before
+    // the first window, so its first dialog is German too.
+    void startInRememberedLanguage()
+    {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("vorelle")));
+        QSettings(config.path() + QStringLiteral("/vorelle/vorelle.conf"), QSettings::IniFormat)
+            .setValue(QStringLiteral("language"), QStringLiteral("de"));
+        app::startInChosenLanguage();
+        const QString code = language::current();
+        const Words shown = shownNow();
+        if (savedConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+        QCOMPARE(code, QStringLiteral("de"));
+        QCOMPARE(shown.cancel, QStringLiteral("Abbrechen"));
+        QCOMPARE(shown.language, QStringLiteral("Sprache"));
+    }
+};
+
+VORELLE_TEST_CLASS(TestCatalogues)
+#include "tst_catalogues.moc"
