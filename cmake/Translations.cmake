@@ -29,7 +29,7 @@ qt_add_translations(vorelle-ui
     LRELEASE_OPTIONS -silent)
 # Stored uncompressed: QTranslator then reads the catalogue where it lies in
 # the program, where a compressed one is first unpacked into a copy, which
-# cost a German start 1.8 M instructions (2.5 %) for every text, used or not.
+# cost a German start 2.0 M instructions (2.7 %) for every text, used or not.
 # The price is about 0.3 MiB more program on disk, paged in only as texts are
 # looked up.
 qt_add_resources(vorelle-ui vorelle-ui_translations

@@ -62,7 +62,7 @@ private slots:
     void cleanup() { language::apply(QStringLiteral("en")); }
 
     // Stored compressed, a catalogue is unpacked into a copy of itself on
-    // every start in its language (1.8 M instructions, 2.5 % of the German
+    // every start in its language (2.0 M instructions, 2.7 % of the German
     // start); stored plain, the translator reads it where it lies.
     void cataloguesAreStoredUncompressed()
     {
