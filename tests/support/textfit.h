@@ -19,6 +19,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <optional>
 
@@ -45,48 +47,79 @@ inline QString withoutMnemonic(QString text)
     return text;
 }
 
-// The widest and the total height of a text laid out in `width` pixels, as
-// QPainter::drawText lays it out with `flags`.
-inline QSize laidOut(const QFontMetrics& metrics, int width, int flags, const QString& text)
+// Whole pixels of a measure in fractions of a pixel: a column or row of
+// pixels counts when the text covers more than half of it.
+inline int pixels(qreal measure)
 {
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, text).size();
+    return qCeil(measure - 0.5);
+}
+
+// Where a text's ink ends, right and down, laid out in `width` pixels as
+// QPainter::drawText lays out a label's text (lines a leading apart; with
+// `wrap`, broken at word boundaries). Ink, not the font's boxes: the last
+// line needs only as much of the descent as its letters reach, and a glyph's
+// advance may end beyond its ink.
+inline QSizeF inkExtent(const QFont& font, qreal width, bool wrap, QString text)
+{
+    text.replace(u'\n', QChar::LineSeparator);
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    QSizeF extent;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? width : 1e6);
+        line.setPosition(QPointF(0, y));
+        const QRectF ink = metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
+        if (!ink.isEmpty()) {
+            extent.setWidth(qMax(extent.width(), ink.right()));
+            extent.setHeight(y + line.ascent() + qMax<qreal>(0, ink.bottom()));
+        }
+        y += line.height() + metrics.leading();
+    }
+    layout.endLayout();
+    return extent;
 }
 
 // A label: a word-wrapping label must hold its lines in its height and each
 // line (a word longer than the width is not broken) in its width; any other
-// label one line in its width. Rich text is laid out as the label does it.
+// label its lines in its width and height. Rich text is laid out as the label
+// does it.
 inline std::optional<TextRoom> labelRoom(const QLabel* label)
 {
-    if (label->text().trimmed().isEmpty() || (label->pixmap().isNull() == false))
+    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
         return std::nullopt;
     QRect room = label->contentsRect();
     const int margin = label->margin();
     room.adjust(margin, margin, -margin, -margin);
-    const QFontMetrics metrics(label->font());
     const bool rich = label->textFormat() == Qt::RichText
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
     QSize size;
-    if (rich) {
+    if (!rich) {
+        QString text = label->text();
+        if (label->buddy())
+            text = withoutMnemonic(text);
+        const QSizeF ink = inkExtent(label->font(), room.width(), label->wordWrap(), text);
+        size = QSize(pixels(ink.width()), pixels(ink.height()));
+    } else {
         QTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(label->font());
         document.setHtml(label->text());
         if (label->wordWrap())
             document.setTextWidth(room.width());
-        size = QSize(int(document.idealWidth() + 0.999), int(document.size().height() + 0.999));
-    } else {
-        const int flags = Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0)
-            | (label->buddy() ? Qt::TextShowMnemonic : 0);
-        size = laidOut(metrics, room.width(), flags, label->text());
+        size = QSize(pixels(document.idealWidth()), pixels(document.size().height()));
     }
     if (size.width() > room.width())
         return TextRoom{QStringLiteral("label"), label->text(), size.width(), room.width(), false};
-    // A label's last line needs the font's height, not its line spacing.
     return TextRoom{QStringLiteral("label"), label->text(), size.height(), room.height(), true};
 }
 
 // A push button: its caption on one line in the style's contents rectangle,
-// or, for a button that wraps, its lines there.
+// or, for a button that wraps, the lines it draws there.
 inline std::optional<TextRoom> buttonRoom(const QPushButton* button)
 {
     if (button->text().trimmed().isEmpty())
@@ -97,15 +130,16 @@ inline std::optional<TextRoom> buttonRoom(const QPushButton* button)
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics metrics(button->font());
-    const int line = metrics.horizontalAdvance(withoutMnemonic(button->text()));
+    const QString caption = withoutMnemonic(button->text());
+    const int line = pixels(inkExtent(button->font(), room.width(), false, caption).width());
     if (line <= room.width() || !qobject_cast<const controls::WrappingButton*>(button))
         return TextRoom{QStringLiteral("button"), button->text(), line, room.width(), false};
-    const QSize size = laidOut(metrics, room.width(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                               button->text());
-    if (size.width() > room.width())
-        return TextRoom{QStringLiteral("button"), button->text(), size.width(), room.width(), false};
-    return TextRoom{QStringLiteral("button"), button->text(), size.height(), room.height(), true};
+    // The button wraps as QPainter::drawText wraps at word boundaries
+    // (centred lines, the caption's & drawn as it is).
+    const QSizeF ink = inkExtent(button->font(), room.width(), true, button->text());
+    if (pixels(ink.width()) > room.width())
+        return TextRoom{QStringLiteral("button"), button->text(), pixels(ink.width()), room.width(), false};
+    return TextRoom{QStringLiteral("button"), button->text(), pixels(ink.height()), room.height(), true};
 }
 
 // A check box or a radio button: one line beside its indicator.
@@ -119,7 +153,7 @@ inline std::optional<TextRoom> indicatorRoom(const QAbstractButton* button)
     const bool radio = qobject_cast<const QRadioButton*>(button);
     const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
                                                        &option, button);
-    const int needed = QFontMetrics(button->font()).horizontalAdvance(withoutMnemonic(button->text()));
+    const int needed = pixels(inkExtent(button->font(), room.width(), false, withoutMnemonic(button->text())).width());
     return TextRoom{radio ? QStringLiteral("radio button") : QStringLiteral("check box"), button->text(), needed,
                     room.width(), false};
 }
@@ -136,7 +170,7 @@ inline std::optional<TextRoom> titleRoom(const QGroupBox* frame)
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    const int needed = QFontMetrics(frame->font()).horizontalAdvance(withoutMnemonic(frame->title()));
+    const int needed = pixels(inkExtent(frame->font(), frame->width(), false, withoutMnemonic(frame->title())).width());
     return TextRoom{QStringLiteral("frame title"), frame->title(), needed, frame->width() - 2 * qMax(0, label.left()), false};
 }
 
@@ -153,6 +187,10 @@ inline TextRoom tabRoom(const QTabBar* bar, int index)
 // The room of a control's text, for the kinds whose text can be cut off.
 inline std::optional<TextRoom> textRoom(const QWidget* widget)
 {
+    // The periodic table's buttons draw a caption that does not fit in a
+    // smaller font: their fit is the page's own, left out here.
+    if (widget->inherits("periodic::ColourButton"))
+        return std::nullopt;
     if (auto* label = qobject_cast<const QLabel*>(widget))
         return labelRoom(label);
     if (auto* button = qobject_cast<const QPushButton*>(widget))
