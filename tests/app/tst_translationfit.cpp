@@ -7,7 +7,6 @@
 #include "support/testmain.h"
 #include "support/textfit.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -15,14 +14,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <QTranslator>
 
 #include <memory>
@@ -142,6 +139,21 @@ bool showsData(const QString& where)
         "^(Alcohols|Aldehydes|CarboxylicAcids|Ethers|Ketones|Hydrocarbons)/lblName "
         "|^ChemistryMain/menu/.*/(English|Deutsch|Français|Español) \\(menu entry\\)$"));
     return data.match(where).hasMatch();
+}
+
+// Controls that put data into a translated text: the practice question is
+// a translated sentence with a compound's (English) name or formula in it.
+// Their text must hold a pseudo-translated part; its Latin words are data.
+bool mixesData(const QString& where)
+{
+    static const QRegularExpression mixed(QStringLiteral("^Practice/lblQuestion "));
+    return mixed.match(where).hasMatch();
+}
+
+bool hasPseudoPart(const QString& text)
+{
+    static const QRegularExpression part(QStringLiteral("\\[[^\\]]*[^\\x{0}-\\x{7f}][^\\]]*\\]"));
+    return part.match(text).hasMatch();
 }
 
 // Texts that do not yet go through the translator, in parts of the program
@@ -310,6 +322,12 @@ private:
             if (auto* bar = qobject_cast<QTabBar*>(widget))
                 for (int i = 0; i < bar->count(); ++i)
                     rooms << testsupport::tabRoom(bar, i);
+            // The main window's tabs flow into rows and widen to fill them: a
+            // tab is cut only when it is narrower than its caption asks.
+            if (auto* strip = qobject_cast<app::TabStrip*>(widget))
+                for (int i = 0; i < strip->count(); ++i)
+                    rooms << testsupport::TextRoom{QStringLiteral("tab"), strip->caption(i),
+                                                   strip->tabButton(i)->sizeHint().width(), strip->tabButton(i)->width(), false};
             for (const testsupport::TextRoom& room : rooms)
                 if (!room.fits() && !knownMisfit(whereIs(widget), room.text))
                     found.append({whereIs(widget), room});
@@ -348,12 +366,17 @@ private slots:
         const DataWords data;
         QStringList english;
         QStringList known;
+        QSet<const KnownFault*> stillKnown;
         int translated = 0;
         for (const Shown& shown : shownTexts()) {
-            const QStringList words = showsData(shown.where) ? QStringList() : data.englishIn(shown.text);
+            QStringList words;
+            if (mixesData(shown.where))
+                words = hasPseudoPart(shown.text) ? QStringList() : QStringList{shown.text};
+            else if (!showsData(shown.where))
+                words = data.englishIn(shown.text);
             if (words.isEmpty())
                 ++translated;
-            else if (const KnownFault* fault = knownUntranslated(shown.where))
+            else if (const KnownFault* fault = knownUntranslated(shown.where); fault && stillKnown.insert(fault) != stillKnown.end())
                 known << shown.where + QStringLiteral(": ") + shown.text.left(60) + QStringLiteral(" (") + QString::fromUtf8(fault->why) + u')';
             else
                 english << shown.where + QStringLiteral(": ") + shown.text.left(120) + QStringLiteral("  [")
@@ -367,6 +390,10 @@ private slots:
             qInfo("  English: %s", qPrintable(line));
         QVERIFY(translated > 1000);
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+        // A fault that is fixed leaves the list, so the list stays true.
+        for (const KnownFault& fault : kKnownUntranslated)
+            QVERIFY2(stillKnown.contains(&fault), qPrintable(QStringLiteral("now translated, remove from the list: ")
+                                                              + QString::fromUtf8(fault.where)));
     }
 
     // The data words are recognised as such, and English as English.
@@ -380,6 +407,8 @@ private slots:
         QCOMPARE(data.englishIn(QStringLiteral("[Ṁášš~] NaCl 58.44 g/mol")), QStringList());
         QCOMPARE(data.englishIn(QStringLiteral("<b>[&Fíĺé]</b> Periodic")), QStringList{"Periodic"});
         QVERIFY(showsData(QStringLiteral("Ketones/lblName (label)")));
+        QVERIFY(hasPseudoPart(QStringLiteral("[Ĝíṽé ţĥé ƒóŕɱúĺá óƒ: methyl ethanoate~~]")));
+        QVERIFY(!hasPseudoPart(QStringLiteral("Give the formula of: methyl ethanoate [2]")));
         QVERIFY(!showsData(QStringLiteral("Ketones/lblHeading (label)")));
         QVERIFY(showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Deutsch (menu entry)")));
     }
@@ -426,6 +455,7 @@ private slots:
         for (const QString& line : lines)
             qInfo("  %s", qPrintable(line));
 
+        // The "en" row runs first and gives the designed rows of tabs.
         const int bodyTop = mainWindow()->tabStrip()->bodyTop();
         if (code == QLatin1String("en"))
             m_englishBodyTop = bodyTop;
