@@ -38,3 +38,24 @@ qt_add_resources(vorelle-ui vorelle-ui_translations
     FILES ${VORELLE_QM_FILES}
     OPTIONS --no-compress
     OUTPUT_TARGETS translation_resource_targets)
+
+# The pseudo-language, for the tests only (neither built into the program nor
+# installed): every text of the catalogues marked, accented and 40 % longer,
+# written by translations/pseudo.py from a catalogue's source texts and
+# compiled by lrelease into ${VORELLE_PSEUDO_QM}. A window test loads it to
+# find texts that miss the translator and controls too small for a longer
+# language.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    set(VORELLE_PSEUDO_TS "${CMAKE_BINARY_DIR}/translations/vorelle_pseudo.ts")
+    set(VORELLE_PSEUDO_QM "${CMAKE_BINARY_DIR}/translations/vorelle_pseudo.qm")
+    list(GET VORELLE_TS_FILES 0 pseudo_template)
+    add_custom_command(OUTPUT "${VORELLE_PSEUDO_QM}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/translations"
+        COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/translations/pseudo.py" "${pseudo_template}" "${VORELLE_PSEUDO_TS}"
+        COMMAND Qt6::lrelease -silent "${VORELLE_PSEUDO_TS}" -qm "${VORELLE_PSEUDO_QM}"
+        DEPENDS "${PROJECT_SOURCE_DIR}/translations/pseudo.py" "${pseudo_template}"
+        COMMENT "Writing the pseudo-language for the tests"
+        VERBATIM)
+    add_custom_target(pseudo_translation DEPENDS "${VORELLE_PSEUDO_QM}")
+endif()

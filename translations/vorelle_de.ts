@@ -1878,7 +1878,8 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Periode</translation>
+        <translatorcomment>room: 57 px on one line at 12 pt, about 7 characters; “Periode” needs 59 px</translatorcomment>
+        <translation>Per.</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
@@ -2223,7 +2224,8 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation>Stoffmengenkonzentration: c = m ÷ (M·V). Lassen Sie eines von m, V, c leer.</translation>
+        <translatorcomment>room: 384 px on one line, about 62 characters</translatorcomment>
+        <translation>Konzentration: c = m ÷ (M·V). Eines von m, V, c leer lassen.</translation>
     </message>
     <message>
         <source>Dilution</source>
@@ -3206,6 +3208,96 @@ Nummer: %2</translation>
     <message>
         <source>The drawing could not be saved to %1.</source>
         <translation>Die Zeichnung konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name:</source>
+        <translation>Formel, SMILES oder Name:</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name</source>
+        <translation>Formel, SMILES oder Name</translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation>Benennen und Zeichnen</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Systematic:</source>
+        <translation>Systematisch:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the systematic name</source>
+        <translation>Den systematischen Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Retained:</source>
+        <translation>Trivialname:</translation>
+    </message>
+    <message>
+        <source>Copy the retained name</source>
+        <translation>Den Trivialnamen kopieren</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>Molecular:</source>
+        <translation>Summenformel:</translation>
+    </message>
+    <message>
+        <source>Copy the molecular formula</source>
+        <translation>Die Summenformel kopieren</translation>
+    </message>
+    <message>
+        <source>Condensed:</source>
+        <translation>Halbstruktur:</translation>
+    </message>
+    <message>
+        <source>Copy the condensed formula</source>
+        <translation>Die Halbstrukturformel kopieren</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Molare Masse:</translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation>InChIKey:</translation>
+    </message>
+    <message>
+        <source>Copy the InChIKey</source>
+        <translation>Den InChIKey kopieren</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translatorcomment>the button saves the drawing as an SVG file; room: 70 px on one line, about 10 characters</translatorcomment>
+        <translation>Als SVG…</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translatorcomment>the button saves the drawing as a PNG file; room: 66 px on one line, about 10 characters</translatorcomment>
+        <translation>Als PNG…</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Copy steps</source>
+        <translation>Schritte kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -460,7 +460,8 @@ Pruebe &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Escriba el compuesto en el cuadro de búsqueda de abajo, por ejemplo: CoCl2. Después pulse el botón de búsqueda. Si no hay coincidencias en la base de datos, no dude en escribirnos a </translation>
+        <translatorcomment>followed by the mail address; room: 3 lines of 457 px at 12 pt, about 170 characters with the address</translatorcomment>
+        <translation>Escriba el compuesto en el cuadro de abajo, por ejemplo: CoCl2, y pulse el botón de búsqueda. Si no está en la base de datos, escríbanos a </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
@@ -1538,7 +1539,8 @@ Número: %3</translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation>Una vez que tenga la masa molar de todos los átomos de un mismo elemento del compuesto, divídala entre la masa molar total y multiplíquela por 100 para obtener el porcentaje. Abajo hay un ejemplo.</translation>
+        <translatorcomment>room: 2 lines of 585 px, about 180 characters</translatorcomment>
+        <translation>Con la masa molar de todos los átomos de un elemento del compuesto, divídala entre la masa molar total y multiplique por 100 para obtener el porcentaje. Abajo hay un ejemplo.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
@@ -1878,7 +1880,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Periodo</translation>
+        <translatorcomment>room: 57 px on one line at 12 pt, about 7 characters; “Periodo” needs 60 px</translatorcomment>
+        <translation>Per.</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
@@ -2274,7 +2277,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation>concentración antes de la dilución</translation>
+        <translatorcomment>shown as “C1 (…)”: room 177 px on one line with the “C1 ( )”, about 28 characters</translatorcomment>
+        <translation>concentración inicial</translation>
     </message>
     <message>
         <source>volume before dilution</source>
@@ -2282,7 +2286,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation>concentración después de la dilución</translation>
+        <translatorcomment>shown as “C2 (…)”: room 177 px on one line with the “C2 ( )”, about 28 characters</translatorcomment>
+        <translation>concentración final</translation>
     </message>
     <message>
         <source>volume after dilution</source>
@@ -2705,7 +2710,8 @@ Número: %2</translation>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation>¿Qué son los estados y las fases de la materia?</translation>
+        <translatorcomment>room: 281 px on one line, about 38 characters</translatorcomment>
+        <translation>Estados y fases de la materia</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
@@ -2721,7 +2727,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation>Ajustar una ecuación química consiste en igualar numéricamente los dos lados de la ecuación. Dicho de otro modo, asegurarse de que hay el mismo número de átomos de cada elemento en ambos lados. Por ejemplo...</translation>
+        <translatorcomment>room: 3 lines of 401 px, about 190 characters</translatorcomment>
+        <translation>Ajustar una ecuación química es igualar numéricamente sus dos lados: que haya el mismo número de átomos de cada elemento en ambos lados. Por ejemplo...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
@@ -3206,6 +3213,95 @@ Número: %2</translation>
     <message>
         <source>The drawing could not be saved to %1.</source>
         <translation>No se pudo guardar el dibujo en %1.</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name:</source>
+        <translation>Fórmula, SMILES o nombre:</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name</source>
+        <translation>Fórmula, SMILES o nombre</translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation>Nombrar y dibujar</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Systematic:</source>
+        <translation>Sistemático:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the systematic name</source>
+        <translation>Copiar el nombre sistemático</translation>
+    </message>
+    <message>
+        <source>Retained:</source>
+        <translation>Nombre común:</translation>
+    </message>
+    <message>
+        <source>Copy the retained name</source>
+        <translation>Copiar el nombre común</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Molecular:</source>
+        <translation>Molecular:</translation>
+    </message>
+    <message>
+        <source>Copy the molecular formula</source>
+        <translation>Copiar la fórmula molecular</translation>
+    </message>
+    <message>
+        <source>Condensed:</source>
+        <translatorcomment>the condensed (semi-developed) formula; room: 88 px on one line, about 12 characters</translatorcomment>
+        <translation>Condensada:</translation>
+    </message>
+    <message>
+        <source>Copy the condensed formula</source>
+        <translation>Copiar la fórmula semidesarrollada</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Masa molar:</translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation>InChIKey:</translation>
+    </message>
+    <message>
+        <source>Copy the InChIKey</source>
+        <translation>Copiar el InChIKey</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Guardar SVG…</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Guardar PNG…</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Copy steps</source>
+        <translation>Copiar los pasos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
