@@ -2986,11 +2986,11 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
-        <translation>Gib die Zeit mit --time und einer Einheit an: vorelle decay C-14 --time 11400y.</translation>
+        <translation>Geben Sie die Zeit mit --time und einer Einheit an: vorelle decay C-14 --time 11400y.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation>„%1“ ist kein Nuklid der Tabelle. Schreibe es als C-14, 14C oder carbon-14.</translation>
+        <translation>„%1“ ist kein Nuklid der Tabelle. Schreiben Sie es als C-14, 14C oder carbon-14.</translation>
     </message>
     <message>
         <source>%1 (%2), stable</source>
@@ -3065,7 +3065,7 @@ Nummer: %2</translation>
 Try &quot;vorelle plot --help&quot;.
 </source>
         <translation>vorelle plot: %1
-Siehe „vorelle plot --help“.
+Versuchen Sie „vorelle plot --help“.
 </translation>
     </message>
     <message>
@@ -3118,7 +3118,7 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     </message>
     <message>
         <source>give one of --svg, --png and --csv</source>
-        <translation>gib nur eine von --svg, --png und --csv an</translation>
+        <translation>geben Sie nur eine von --svg, --png und --csv an</translation>
     </message>
     <message>
         <source>--scale needs a whole number from 1 to 8</source>
@@ -3126,7 +3126,7 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
-        <translation>gib zwei Größen an, X und Y (vorelle plot --list nennt sie)</translation>
+        <translation>geben Sie zwei Größen an, X und Y (vorelle plot --list nennt sie)</translation>
     </message>
     <message>
         <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>

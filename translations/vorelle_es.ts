@@ -2986,11 +2986,11 @@ Número: %2</translation>
     </message>
     <message>
         <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
-        <translation>Indica el tiempo con --time y una unidad: vorelle decay C-14 --time 11400y.</translation>
+        <translation>Indique el tiempo con --time y una unidad: vorelle decay C-14 --time 11400y.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation>&quot;%1&quot; no es un núclido de la tabla. Escríbelo como C-14, 14C o carbon-14.</translation>
+        <translation>&quot;%1&quot; no es un núclido de la tabla. Escríbalo como C-14, 14C o carbon-14.</translation>
     </message>
     <message>
         <source>%1 (%2), stable</source>
@@ -3065,7 +3065,7 @@ Número: %2</translation>
 Try &quot;vorelle plot --help&quot;.
 </source>
         <translation>vorelle plot: %1
-Prueba &quot;vorelle plot --help&quot;.
+Pruebe &quot;vorelle plot --help&quot;.
 </translation>
     </message>
     <message>
@@ -3118,7 +3118,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>give one of --svg, --png and --csv</source>
-        <translation>indica solo una de --svg, --png y --csv</translation>
+        <translation>indique solo una de --svg, --png y --csv</translation>
     </message>
     <message>
         <source>--scale needs a whole number from 1 to 8</source>
@@ -3126,7 +3126,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
-        <translation>indica dos magnitudes, X e Y (vorelle plot --list las nombra)</translation>
+        <translation>indique dos magnitudes, X e Y (vorelle plot --list las nombra)</translation>
     </message>
     <message>
         <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>

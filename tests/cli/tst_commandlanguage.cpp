@@ -104,7 +104,7 @@ private slots:
             << QStringList{"Kein Element"} << QStringList{"No element", "atomic number"};
         QTest::newRow("de: decay without a time")
             << "de" << de << QStringList{"decay", "C-14"} << 2
-            << QStringList{"vorelle decay: Gib die Zeit mit --time und einer Einheit an"} << QStringList{"Give the time", "unit"};
+            << QStringList{"vorelle decay: Geben Sie die Zeit mit --time und einer Einheit an"} << QStringList{"Give the time", "unit"};
         QTest::newRow("de: decay of no nuclide")
             << "de" << de << QStringList{"decay", "Qq-5", "--time", "1y"} << 2
             << QStringList{"„Qq-5“ ist kein Nuklid der Tabelle."} << QStringList{"is no nuclide", "Write it"};
@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("de: a quantity the plot does not know")
             << "de" << de << QStringList{"plot", "z", "colour"} << 2
             << QStringList{"vorelle plot: unbekannte Größe „colour“ (vorelle plot --list nennt die Größen)\n",
-                           "Siehe „vorelle plot --help“."}
+                           "Versuchen Sie „vorelle plot --help“."}
             << QStringList{"unknown quantity", "names them", "Try"};
         QTest::newRow("de: a plot range upside down")
             << "de" << de << QStringList{"plot", "z", "mass", "--from", "20", "--to", "10"} << 2
