@@ -1473,6 +1473,10 @@ Number: %3</source>
 Beschreibung: %2<byte value="xd"/>
 Nummer: %3</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Leider keine Treffer gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>MainPages</name>

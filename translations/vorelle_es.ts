@@ -1473,6 +1473,10 @@ Number: %3</source>
 Descripción: %2<byte value="xd"/>
 Número: %3</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Lo sentimos, no se han encontrado coincidencias.</translation>
+    </message>
 </context>
 <context>
     <name>MainPages</name>

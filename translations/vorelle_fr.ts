@@ -1473,6 +1473,10 @@ Number: %3</source>
 Description&#xa0;: %2<byte value="xd"/>
 Numéro&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Désolé, aucun résultat trouvé.</translation>
+    </message>
 </context>
 <context>
     <name>MainPages</name>

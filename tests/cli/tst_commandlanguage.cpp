@@ -140,6 +140,9 @@ private slots:
             << "de" << de << QStringList{"structure", "4-methylpropane"} << 2
             << QStringList{"Ein Lokant ist größer als die Stammkette oder der Ring. (Lesen bei Zeichen 1 abgebrochen)"}
             << QStringList{"locant", "parent", "reading stopped"};
+        QTest::newRow("de: a compound search without a match")
+            << "de" << de << QStringList{"name", "Xe9"} << 1
+            << QStringList{"vorelle name: Leider keine Treffer gefunden.\n"} << QStringList{"Sorry", "matches"};
         QTest::newRow("de: iupac of ethanol")
             << "de" << de << QStringList{"iupac", "CCO"} << 0
             << QStringList{"ethanol\n", "  Summenformel: C2H6O\n", "  molare Masse: 46,07 g/mol\n", "  Schritte:\n"}
