@@ -1473,6 +1473,10 @@ Number: %3</source>
 Beschreibung: %2<byte value="xd"/>
 Nummer: %3</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Leider keine Treffer gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>MainPages</name>
@@ -2986,6 +2990,168 @@ Nummer: %2</translation>
         <source>steps:</source>
         <translation>Schritte:</translation>
     </message>
+    <message>
+        <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
+        <translation>Geben Sie die Zeit mit --time und einer Einheit an: vorelle decay C-14 --time 11400y.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
+        <translation>„%1“ ist kein Nuklid der Tabelle. Schreiben Sie es als C-14, 14C oder carbon-14.</translation>
+    </message>
+    <message>
+        <source>%1 (%2), stable</source>
+        <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14)</extracomment>
+        <translation>%1 (%2), stabil</translation>
+    </message>
+    <message>
+        <source>%1 (%2), half-life %3</source>
+        <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit</extracomment>
+        <translation>%1 (%2), Halbwertszeit %3</translation>
+    </message>
+    <message>
+        <source>All of it is left after %1; one mole has no activity (0 Bq).</source>
+        <translation>Vergangene Zeit: %1 – es ist noch alles vorhanden; ein Mol hat keine Aktivität (0 Bq).</translation>
+    </message>
+    <message>
+        <source>The evaluation gives no half-life for %1 (%2).</source>
+        <extracomment>%1 the nuclide&apos;s symbol, %2 what the table says of its half-life (unknown, particle-unstable)</extracomment>
+        <translation>Die Auswertung nennt keine Halbwertszeit für %1 (%2).</translation>
+    </message>
+    <message>
+        <source>After %1 (%2 half-lives): fraction left %3 (%4 %)</source>
+        <translation>Vergangene Zeit: %1 (%2 Halbwertszeiten) – verbliebener Anteil %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>Decay constant: %1 per second</source>
+        <translation>Zerfallskonstante: %1 pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Activity of one mole: %1 Bq at the start, %2 Bq after %3</source>
+        <extracomment>%1 and %2 activities in becquerel, %3 the time with its unit</extracomment>
+        <translation>Aktivität eines Mols: %1 Bq am Anfang, %2 Bq am Ende der Zeit (%3)</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <extracomment>Column headings of the nuclides of an element; &quot;u&quot; is the atomic mass unit.</extracomment>
+        <translation>Nuklid</translation>
+    </message>
+    <message>
+        <source>Mass (u)</source>
+        <translation>Masse (u)</translation>
+    </message>
+    <message>
+        <source>Abundance</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Halbwertszeit</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>Zerfall</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2, Z = %3): %n nuclides
+</source>
+        <extracomment>%1 the element&apos;s name, %2 its symbol, %3 its atomic number, %n how many nuclides follow</extracomment>
+        <translation>
+            <numerusform>%1 (%2, Z = %3): %n Nuklid
+</numerusform>
+            <numerusform>%1 (%2, Z = %3): %n Nuklide
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Relative atomic mass from abundances: %1 (standard atomic weight %2)</source>
+        <translation>Relative Atommasse aus den Häufigkeiten: %1 (Standardatomgewicht %2)</translation>
+    </message>
+    <message>
+        <source>vorelle plot: %1
+Try &quot;vorelle plot --help&quot;.
+</source>
+        <translation>vorelle plot: %1
+Versuchen Sie „vorelle plot --help“.
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1
+</source>
+        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
+        <translation>vorelle plot: %1 kann nicht geschrieben werden
+</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
+  --list            the quantities and their keys
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation>Aufruf: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        vorelle plot --list
+Eine Eigenschaft der Elemente (Y) gegen eine andere (X), wie das Diagrammfenster sie zeichnet.
+Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe geschrieben.
+
+  --from Z, --to Z  der Bereich der Ordnungszahlen (1 bis 118, wenn nicht angegeben)
+  --celsius         Temperaturen in Grad Celsius statt in Kelvin
+  --zero            beide Achsen reichen bis null
+  --svg FILE        das Bild als SVG
+  --png FILE        das Bild als PNG, mit --scale N Pixeln je Pixel (1 bis 8, 2 wenn nicht angegeben)
+  --csv FILE        die Punkte des Diagramms als CSV („-“: Standardausgabe)
+  --list            die Größen und ihre Schlüssel
+</translation>
+    </message>
+    <message>
+        <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
+        <translation>eine Eigenschaft der Elemente gegen eine andere, als SVG, PNG oder CSV (vorelle plot --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs an atomic number from 1 to 118</source>
+        <translation>%1 braucht eine Ordnungszahl von 1 bis 118</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>give one of --svg, --png and --csv</source>
+        <translation>geben Sie nur eine von --svg, --png und --csv an</translation>
+    </message>
+    <message>
+        <source>--scale needs a whole number from 1 to 8</source>
+        <translation>--scale braucht eine ganze Zahl von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>give two quantities, X and Y (vorelle plot --list names them)</source>
+        <translation>geben Sie zwei Größen an, X und Y (vorelle plot --list nennt sie)</translation>
+    </message>
+    <message>
+        <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>
+        <translation>unbekannte Größe „%1“ (vorelle plot --list nennt die Größen)</translation>
+    </message>
+    <message>
+        <source>--from %1 lies above --to %2</source>
+        <translation>--from %1 liegt über --to %2</translation>
+    </message>
+    <message>
+        <source>vorelle plot: %1
+</source>
+        <translation>vorelle plot: %1
+</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3575,6 +3741,270 @@ Nummer: %2</translation>
     <message>
         <source>The structure is too large.</source>
         <translation>Die Struktur ist zu groß.</translation>
+    </message>
+    <message>
+        <source>A parent chain (meth, eth, prop, but, ...) was expected here.</source>
+        <translation>Hier wurde eine Stammkette (meth, eth, prop, but, ...) erwartet.</translation>
+    </message>
+    <message>
+        <source>Locants are needed for several multiple bonds.</source>
+        <translation>Für mehrere Mehrfachbindungen sind Lokanten nötig.</translation>
+    </message>
+    <message>
+        <source>The number of locants does not match the multiplier.</source>
+        <translation>Die Zahl der Lokanten passt nicht zum Zahlwort.</translation>
+    </message>
+    <message>
+        <source>&quot;an&quot;, &quot;en&quot; or &quot;yn&quot; was expected after the chain&apos;s stem.</source>
+        <translation>Nach dem Stamm der Kette wurde „an“, „en“ oder „yn“ erwartet.</translation>
+    </message>
+    <message>
+        <source>An acyl halide needs its halide: chloride, bromide, fluoride or iodide.</source>
+        <translation>Ein Acylhalogenid braucht sein Halogenid: chloride, bromide, fluoride oder iodide.</translation>
+    </message>
+    <message>
+        <source>The name should end here.</source>
+        <translation>Der Name sollte hier enden.</translation>
+    </message>
+    <message>
+        <source>Locants were expected after the hyphen.</source>
+        <translation>Nach dem Bindestrich wurden Lokanten erwartet.</translation>
+    </message>
+    <message>
+        <source>A substituent name ends in &quot;yl&quot; here.</source>
+        <translation>Der Name eines Substituenten endet hier auf „yl“.</translation>
+    </message>
+    <message>
+        <source>A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.</source>
+        <translation>Hier wurde ein Suffix (ol, one, al, oic acid, amine, ...) oder das Ende des Namens erwartet.</translation>
+    </message>
+    <message>
+        <source>A ring needs at least three atoms.</source>
+        <translation>Ein Ring braucht mindestens drei Atome.</translation>
+    </message>
+    <message>
+        <source>A double bond&apos;s locant does not fit the chain.</source>
+        <translation>Der Lokant einer Doppelbindung passt nicht zur Kette.</translation>
+    </message>
+    <message>
+        <source>A triple bond&apos;s locant does not fit the chain.</source>
+        <translation>Der Lokant einer Dreifachbindung passt nicht zur Kette.</translation>
+    </message>
+    <message>
+        <source>Locants are needed for several groups.</source>
+        <translation>Für mehrere Gruppen sind Lokanten nötig.</translation>
+    </message>
+    <message>
+        <source>This group can only sit at the end of the chain.</source>
+        <translation>Diese Gruppe kann nur am Ende der Kette stehen.</translation>
+    </message>
+    <message>
+        <source>A locant is larger than the chain.</source>
+        <translation>Ein Lokant ist größer als die Kette.</translation>
+    </message>
+    <message>
+        <source>This bracket is never closed.</source>
+        <translation>Diese Klammer wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>A prefix name was expected here.</source>
+        <translation>Hier wurde der Name eines Präfixes erwartet.</translation>
+    </message>
+    <message>
+        <source>No prefix or parent name starts here.</source>
+        <translation>Hier beginnt weder ein Präfix noch der Name eines Stammsystems.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant.</source>
+        <translation>Dieses Präfix braucht einen Lokanten.</translation>
+    </message>
+    <message>
+        <source>This prefix needs locants.</source>
+        <translation>Dieses Präfix braucht Lokanten.</translation>
+    </message>
+    <message>
+        <source>A locant is larger than the parent chain or ring.</source>
+        <translation>Ein Lokant ist größer als die Stammkette oder der Ring.</translation>
+    </message>
+    <message>
+        <source>More than twenty identical groups are beyond what Vorelle names.</source>
+        <translation>Mehr als zwanzig gleiche Gruppen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.</source>
+        <translation>Vorelle benennt einzeln stehende Ringe; kondensierte, überbrückte und verknüpfte Ringsysteme benennt es nicht.</translation>
+    </message>
+    <message>
+        <source>Rings with atoms other than carbon are beyond what Vorelle names.</source>
+        <translation>Ringe mit anderen Atomen als Kohlenstoff benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Rings of this size are beyond what Vorelle names.</source>
+        <translation>Ringe dieser Größe benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Rings with a triple bond are beyond what Vorelle names.</source>
+        <translation>Ringe mit einer Dreifachbindung benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens.</source>
+        <translation>Vorelle benennt Verbindungen aus Kohlenstoff, Wasserstoff, Sauerstoff, Stickstoff und den Halogenen.</translation>
+    </message>
+    <message>
+        <source>Ions other than carboxylates are beyond what Vorelle names.</source>
+        <translation>Andere Ionen als Carboxylate benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name.</source>
+        <translation>Ein Atom hat hier eine ungewöhnliche Zahl von Bindungen (ein Radikal oder eine ungewöhnliche Wertigkeit); das benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>A halogen here is not bonded to carbon.</source>
+        <translation>Ein Halogen ist hier nicht an Kohlenstoff gebunden.</translation>
+    </message>
+    <message>
+        <source>Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names.</source>
+        <translation>Peroxide und andere Sauerstoff-Sauerstoff- oder Sauerstoff-Halogen-Bindungen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Water and lone oxygen atoms are not organic compounds.</source>
+        <translation>Wasser und einzelne Sauerstoffatome sind keine organischen Verbindungen.</translation>
+    </message>
+    <message>
+        <source>Substituted amines, amides and other nitrogen groups are beyond what Vorelle names.</source>
+        <translation>Substituierte Amine, Amide und andere Stickstoffgruppen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This nitrogen group is beyond what Vorelle names.</source>
+        <translation>Diese Stickstoffgruppe benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Imines are beyond what Vorelle names.</source>
+        <translation>Imine benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>A carbon with two double-bonded oxygens (carbon dioxide) is not named here.</source>
+        <translation>Ein Kohlenstoffatom mit zwei doppelt gebundenen Sauerstoffatomen (Kohlenstoffdioxid) wird hier nicht benannt.</translation>
+    </message>
+    <message>
+        <source>This nitrile is beyond what Vorelle names.</source>
+        <translation>Dieses Nitril benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names.</source>
+        <translation>Carbonate, Carbamate und andere Carbonylgruppen mit zwei Heteroatomen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names.</source>
+        <translation>Ketene und andere kumulierte Carbonylverbindungen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This group on a ring carbon is beyond what Vorelle names.</source>
+        <translation>Diese Gruppe an einem Ringkohlenstoff benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This ester is beyond what Vorelle names.</source>
+        <translation>Diesen Ester benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Alkoxides are beyond what Vorelle names.</source>
+        <translation>Alkoholate benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This oxygen is beyond what Vorelle names.</source>
+        <translation>Dieses Sauerstoffatom benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Anhydrides are beyond what Vorelle names.</source>
+        <translation>Anhydride benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Chains longer than twenty carbons are beyond what Vorelle names.</source>
+        <translation>Ketten mit mehr als zwanzig Kohlenstoffatomen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This ion is beyond what Vorelle names.</source>
+        <translation>Dieses Ion benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>An ester written as a prefix (acyloxy) is beyond what Vorelle names.</source>
+        <translation>Einen als Präfix geschriebenen Ester (Acyloxy) benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This group as a prefix is beyond what Vorelle names.</source>
+        <translation>Diese Gruppe als Präfix benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names.</source>
+        <translation>Durch eine Doppelbindung gebundene Substituenten (Yliden-Gruppen) benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This substituent is beyond what Vorelle names.</source>
+        <translation>Diesen Substituenten benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Unsaturated ring substituents are beyond what Vorelle names.</source>
+        <translation>Ungesättigte Ring-Substituenten benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This acyl halide is beyond what Vorelle names.</source>
+        <translation>Dieses Acylhalogenid benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Several acyl halide groups are beyond what Vorelle names.</source>
+        <translation>Mehrere Acylhalogenid-Gruppen benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Only one ester group at a time is named here.</source>
+        <translation>Hier wird nur eine Estergruppe auf einmal benannt.</translation>
+    </message>
+    <message>
+        <source>There is no carbon chain or ring to name here.</source>
+        <translation>Hier gibt es keine Kohlenstoffkette und keinen Ring zu benennen.</translation>
+    </message>
+    <message>
+        <source>Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.</source>
+        <translation>Nicht alle Hauptgruppen liegen an einer Kette oder einem Ring; solche Namen bildet Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>An ester beside a more senior group is beyond what Vorelle names.</source>
+        <translation>Einen Ester neben einer ranghöheren Gruppe benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Cyclic esters (lactones) are beyond what Vorelle names.</source>
+        <translation>Cyclische Ester (Lactone) benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>This salt is beyond what Vorelle names.</source>
+        <translation>Dieses Salz benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Salts of more than one acid are beyond what Vorelle names.</source>
+        <translation>Salze aus mehr als einer Säure benennt Vorelle nicht.</translation>
+    </message>
+    <message>
+        <source>Only salts of a metal and a carboxylic acid are named here.</source>
+        <translation>Hier werden nur Salze aus einem Metall und einer Carbonsäure benannt.</translation>
+    </message>
+    <message>
+        <source>The charges of this salt do not add up to zero.</source>
+        <translation>Die Ladungen dieses Salzes ergeben zusammen nicht null.</translation>
+    </message>
+    <message>
+        <source>Only salts of carboxylic acids are named here.</source>
+        <translation>Hier werden nur Salze von Carbonsäuren benannt.</translation>
+    </message>
+    <message>
+        <source>There is no structure to name.</source>
+        <translation>Es gibt keine Struktur zu benennen.</translation>
+    </message>
+    <message>
+        <source>Compounds without carbon are named by the rules for inorganic compounds, not here.</source>
+        <translation>Verbindungen ohne Kohlenstoff werden nach den Regeln für anorganische Verbindungen benannt, nicht hier.</translation>
+    </message>
+    <message>
+        <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
+        <translation>Ionen benennt Vorelle nicht; Salze werden mit ihrem Kation benannt.</translation>
     </message>
 </context>
 <context>

@@ -1474,6 +1474,10 @@ Number: %3</source>
 Descripción: %2<byte value="xd"/>
 Número: %3</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Lo sentimos, no se han encontrado coincidencias.</translation>
+    </message>
 </context>
 <context>
     <name>MainPages</name>
@@ -2991,6 +2995,168 @@ Número: %2</translation>
         <source>steps:</source>
         <translation>pasos:</translation>
     </message>
+    <message>
+        <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
+        <translation>Indique el tiempo con --time y una unidad: vorelle decay C-14 --time 11400y.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
+        <translation>&quot;%1&quot; no es un núclido de la tabla. Escríbalo como C-14, 14C o carbon-14.</translation>
+    </message>
+    <message>
+        <source>%1 (%2), stable</source>
+        <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14)</extracomment>
+        <translation>%1 (%2), estable</translation>
+    </message>
+    <message>
+        <source>%1 (%2), half-life %3</source>
+        <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit</extracomment>
+        <translation>%1 (%2), semivida %3</translation>
+    </message>
+    <message>
+        <source>All of it is left after %1; one mole has no activity (0 Bq).</source>
+        <translation>Después de %1 queda todo; un mol no tiene actividad (0 Bq).</translation>
+    </message>
+    <message>
+        <source>The evaluation gives no half-life for %1 (%2).</source>
+        <extracomment>%1 the nuclide&apos;s symbol, %2 what the table says of its half-life (unknown, particle-unstable)</extracomment>
+        <translation>La evaluación no da ningún semivida para %1 (%2).</translation>
+    </message>
+    <message>
+        <source>After %1 (%2 half-lives): fraction left %3 (%4 %)</source>
+        <translation>Después de %1 (%2 semividas): fracción restante %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>Decay constant: %1 per second</source>
+        <translation>Constante de desintegración: %1 por segundo</translation>
+    </message>
+    <message>
+        <source>Activity of one mole: %1 Bq at the start, %2 Bq after %3</source>
+        <extracomment>%1 and %2 activities in becquerel, %3 the time with its unit</extracomment>
+        <translation>Actividad de un mol: %1 Bq al principio, %2 Bq después de %3</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <extracomment>Column headings of the nuclides of an element; &quot;u&quot; is the atomic mass unit.</extracomment>
+        <translation>Núclido</translation>
+    </message>
+    <message>
+        <source>Mass (u)</source>
+        <translation>Masa (u)</translation>
+    </message>
+    <message>
+        <source>Abundance</source>
+        <translation>Abundancia</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Semivida</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>Desintegración</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2, Z = %3): %n nuclides
+</source>
+        <extracomment>%1 the element&apos;s name, %2 its symbol, %3 its atomic number, %n how many nuclides follow</extracomment>
+        <translation>
+            <numerusform>%1 (%2, Z = %3): %n núclido
+</numerusform>
+            <numerusform>%1 (%2, Z = %3): %n núclidos
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Relative atomic mass from abundances: %1 (standard atomic weight %2)</source>
+        <translation>Masa atómica relativa a partir de las abundancias: %1 (peso atómico estándar %2)</translation>
+    </message>
+    <message>
+        <source>vorelle plot: %1
+Try &quot;vorelle plot --help&quot;.
+</source>
+        <translation>vorelle plot: %1
+Pruebe &quot;vorelle plot --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1
+</source>
+        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
+        <translation>vorelle plot: no se puede escribir %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
+  --list            the quantities and their keys
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+     vorelle plot --list
+Una propiedad de los elementos (Y) frente a otra (X), como la dibuja la ventana del gráfico.
+Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV.
+
+  --from Z, --to Z  el intervalo de números atómicos (de 1 a 118 si no se indica)
+  --celsius         temperaturas en grados Celsius en lugar de kelvin
+  --zero            los dos ejes llegan a cero
+  --svg FILE        la imagen como SVG
+  --png FILE        la imagen como PNG, con --scale N píxeles por píxel (de 1 a 8, 2 si no se indica)
+  --csv FILE        los puntos del gráfico como CSV (&quot;-&quot;: salida estándar)
+  --list            las magnitudes y sus claves
+</translation>
+    </message>
+    <message>
+        <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
+        <translation>una propiedad de los elementos frente a otra, como SVG, PNG o CSV (vorelle plot --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs an atomic number from 1 to 118</source>
+        <translation>%1 necesita un número atómico de 1 a 118</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>give one of --svg, --png and --csv</source>
+        <translation>indique solo una de --svg, --png y --csv</translation>
+    </message>
+    <message>
+        <source>--scale needs a whole number from 1 to 8</source>
+        <translation>--scale necesita un número entero de 1 a 8</translation>
+    </message>
+    <message>
+        <source>give two quantities, X and Y (vorelle plot --list names them)</source>
+        <translation>indique dos magnitudes, X e Y (vorelle plot --list las nombra)</translation>
+    </message>
+    <message>
+        <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>
+        <translation>magnitud desconocida &quot;%1&quot; (vorelle plot --list nombra las magnitudes)</translation>
+    </message>
+    <message>
+        <source>--from %1 lies above --to %2</source>
+        <translation>--from %1 es mayor que --to %2</translation>
+    </message>
+    <message>
+        <source>vorelle plot: %1
+</source>
+        <translation>vorelle plot: %1
+</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3579,6 +3745,270 @@ Número: %2</translation>
     <message>
         <source>The structure is too large.</source>
         <translation>La estructura es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A parent chain (meth, eth, prop, but, ...) was expected here.</source>
+        <translation>Aquí se esperaba una cadena principal (meth, eth, prop, but, ...).</translation>
+    </message>
+    <message>
+        <source>Locants are needed for several multiple bonds.</source>
+        <translation>Varios enlaces múltiples necesitan localizadores.</translation>
+    </message>
+    <message>
+        <source>The number of locants does not match the multiplier.</source>
+        <translation>El número de localizadores no coincide con el prefijo multiplicador.</translation>
+    </message>
+    <message>
+        <source>&quot;an&quot;, &quot;en&quot; or &quot;yn&quot; was expected after the chain&apos;s stem.</source>
+        <translation>Tras la raíz de la cadena se esperaba &quot;an&quot;, &quot;en&quot; o &quot;yn&quot;.</translation>
+    </message>
+    <message>
+        <source>An acyl halide needs its halide: chloride, bromide, fluoride or iodide.</source>
+        <translation>Un haluro de acilo necesita su haluro: chloride, bromide, fluoride o iodide.</translation>
+    </message>
+    <message>
+        <source>The name should end here.</source>
+        <translation>El nombre debería terminar aquí.</translation>
+    </message>
+    <message>
+        <source>Locants were expected after the hyphen.</source>
+        <translation>Tras el guion se esperaban localizadores.</translation>
+    </message>
+    <message>
+        <source>A substituent name ends in &quot;yl&quot; here.</source>
+        <translation>Aquí el nombre de un sustituyente termina en &quot;yl&quot;.</translation>
+    </message>
+    <message>
+        <source>A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.</source>
+        <translation>Aquí se esperaba un sufijo (ol, one, al, oic acid, amine, ...) o el final del nombre.</translation>
+    </message>
+    <message>
+        <source>A ring needs at least three atoms.</source>
+        <translation>Un anillo necesita al menos tres átomos.</translation>
+    </message>
+    <message>
+        <source>A double bond&apos;s locant does not fit the chain.</source>
+        <translation>El localizador de un doble enlace no corresponde a la cadena.</translation>
+    </message>
+    <message>
+        <source>A triple bond&apos;s locant does not fit the chain.</source>
+        <translation>El localizador de un triple enlace no corresponde a la cadena.</translation>
+    </message>
+    <message>
+        <source>Locants are needed for several groups.</source>
+        <translation>Varios grupos necesitan localizadores.</translation>
+    </message>
+    <message>
+        <source>This group can only sit at the end of the chain.</source>
+        <translation>Este grupo solo puede estar al final de la cadena.</translation>
+    </message>
+    <message>
+        <source>A locant is larger than the chain.</source>
+        <translation>Un localizador es mayor que la cadena.</translation>
+    </message>
+    <message>
+        <source>This bracket is never closed.</source>
+        <translation>Este paréntesis nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>A prefix name was expected here.</source>
+        <translation>Aquí se esperaba el nombre de un prefijo.</translation>
+    </message>
+    <message>
+        <source>No prefix or parent name starts here.</source>
+        <translation>Aquí no empieza ningún prefijo ni nombre de estructura principal.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant.</source>
+        <translation>Este prefijo necesita un localizador.</translation>
+    </message>
+    <message>
+        <source>This prefix needs locants.</source>
+        <translation>Este prefijo necesita localizadores.</translation>
+    </message>
+    <message>
+        <source>A locant is larger than the parent chain or ring.</source>
+        <translation>Un localizador es mayor que la cadena principal o el anillo.</translation>
+    </message>
+    <message>
+        <source>More than twenty identical groups are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra más de veinte grupos idénticos.</translation>
+    </message>
+    <message>
+        <source>Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.</source>
+        <translation>Vorelle nombra anillos aislados; los sistemas de anillos fusionados, con puente o unidos quedan fuera de su alcance.</translation>
+    </message>
+    <message>
+        <source>Rings with atoms other than carbon are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra anillos con átomos distintos del carbono.</translation>
+    </message>
+    <message>
+        <source>Rings of this size are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra anillos de este tamaño.</translation>
+    </message>
+    <message>
+        <source>Rings with a triple bond are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra anillos con un triple enlace.</translation>
+    </message>
+    <message>
+        <source>Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens.</source>
+        <translation>Vorelle nombra compuestos de carbono, hidrógeno, oxígeno, nitrógeno y halógenos.</translation>
+    </message>
+    <message>
+        <source>Ions other than carboxylates are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra iones distintos de los carboxilatos.</translation>
+    </message>
+    <message>
+        <source>An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name.</source>
+        <translation>Aquí un átomo tiene un número inusual de enlaces (un radical o una valencia inusual), lo que Vorelle no nombra.</translation>
+    </message>
+    <message>
+        <source>A halogen here is not bonded to carbon.</source>
+        <translation>Aquí un halógeno no está unido a un carbono.</translation>
+    </message>
+    <message>
+        <source>Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra peróxidos ni otros enlaces oxígeno-oxígeno u oxígeno-halógeno.</translation>
+    </message>
+    <message>
+        <source>Water and lone oxygen atoms are not organic compounds.</source>
+        <translation>El agua y los átomos de oxígeno aislados no son compuestos orgánicos.</translation>
+    </message>
+    <message>
+        <source>Substituted amines, amides and other nitrogen groups are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra aminas ni amidas sustituidas ni otros grupos nitrogenados.</translation>
+    </message>
+    <message>
+        <source>This nitrogen group is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este grupo nitrogenado.</translation>
+    </message>
+    <message>
+        <source>Imines are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra iminas.</translation>
+    </message>
+    <message>
+        <source>A carbon with two double-bonded oxygens (carbon dioxide) is not named here.</source>
+        <translation>Aquí no se nombra un carbono con dos oxígenos unidos por doble enlace (dióxido de carbono).</translation>
+    </message>
+    <message>
+        <source>This nitrile is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este nitrilo.</translation>
+    </message>
+    <message>
+        <source>Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra carbonatos, carbamatos ni otros grupos carbonilo con dos heteroátomos.</translation>
+    </message>
+    <message>
+        <source>Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra cetenas ni otros compuestos carbonílicos acumulados.</translation>
+    </message>
+    <message>
+        <source>This group on a ring carbon is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este grupo sobre un carbono del anillo.</translation>
+    </message>
+    <message>
+        <source>This ester is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este éster.</translation>
+    </message>
+    <message>
+        <source>Alkoxides are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra alcóxidos.</translation>
+    </message>
+    <message>
+        <source>This oxygen is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este oxígeno.</translation>
+    </message>
+    <message>
+        <source>Anhydrides are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra anhídridos.</translation>
+    </message>
+    <message>
+        <source>Chains longer than twenty carbons are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra cadenas de más de veinte carbonos.</translation>
+    </message>
+    <message>
+        <source>This ion is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este ion.</translation>
+    </message>
+    <message>
+        <source>An ester written as a prefix (acyloxy) is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra un éster escrito como prefijo (aciloxi).</translation>
+    </message>
+    <message>
+        <source>This group as a prefix is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este grupo como prefijo.</translation>
+    </message>
+    <message>
+        <source>Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra sustituyentes unidos por un doble enlace (grupos ilideno).</translation>
+    </message>
+    <message>
+        <source>This substituent is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este sustituyente.</translation>
+    </message>
+    <message>
+        <source>Unsaturated ring substituents are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra sustituyentes cíclicos insaturados.</translation>
+    </message>
+    <message>
+        <source>This acyl halide is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra este haluro de acilo.</translation>
+    </message>
+    <message>
+        <source>Several acyl halide groups are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra varios grupos haluro de acilo.</translation>
+    </message>
+    <message>
+        <source>Only one ester group at a time is named here.</source>
+        <translation>Aquí solo se nombra un grupo éster a la vez.</translation>
+    </message>
+    <message>
+        <source>There is no carbon chain or ring to name here.</source>
+        <translation>Aquí no hay ninguna cadena de carbono ni anillo que nombrar.</translation>
+    </message>
+    <message>
+        <source>Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.</source>
+        <translation>No todos los grupos característicos principales están en una misma cadena o anillo; Vorelle no forma esos nombres.</translation>
+    </message>
+    <message>
+        <source>An ester beside a more senior group is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra un éster junto a un grupo de mayor prioridad.</translation>
+    </message>
+    <message>
+        <source>Cyclic esters (lactones) are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra ésteres cíclicos (lactonas).</translation>
+    </message>
+    <message>
+        <source>This salt is beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra esta sal.</translation>
+    </message>
+    <message>
+        <source>Salts of more than one acid are beyond what Vorelle names.</source>
+        <translation>Vorelle no nombra sales de más de un ácido.</translation>
+    </message>
+    <message>
+        <source>Only salts of a metal and a carboxylic acid are named here.</source>
+        <translation>Aquí solo se nombran sales de un metal y un ácido carboxílico.</translation>
+    </message>
+    <message>
+        <source>The charges of this salt do not add up to zero.</source>
+        <translation>Las cargas de esta sal no suman cero.</translation>
+    </message>
+    <message>
+        <source>Only salts of carboxylic acids are named here.</source>
+        <translation>Aquí solo se nombran sales de ácidos carboxílicos.</translation>
+    </message>
+    <message>
+        <source>There is no structure to name.</source>
+        <translation>No hay ninguna estructura que nombrar.</translation>
+    </message>
+    <message>
+        <source>Compounds without carbon are named by the rules for inorganic compounds, not here.</source>
+        <translation>Los compuestos sin carbono se nombran según las reglas de los compuestos inorgánicos, no aquí.</translation>
+    </message>
+    <message>
+        <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
+        <translation>Vorelle no nombra iones; las sales se nombran con su catión.</translation>
     </message>
 </context>
 <context>

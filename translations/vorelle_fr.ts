@@ -1473,6 +1473,10 @@ Number: %3</source>
 Description&#xa0;: %2<byte value="xd"/>
 Numéro&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Désolé, aucun résultat trouvé.</translation>
+    </message>
 </context>
 <context>
     <name>MainPages</name>
@@ -2985,6 +2989,168 @@ Numéro&#xa0;: %2</translation>
         <source>steps:</source>
         <translation>étapes&#xa0;:</translation>
     </message>
+    <message>
+        <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
+        <translation>Indiquez la durée avec --time et une unité&#xa0;: vorelle decay C-14 --time 11400y.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nucléide de la table. Écrivez-le C-14, 14C ou carbon-14.</translation>
+    </message>
+    <message>
+        <source>%1 (%2), stable</source>
+        <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14)</extracomment>
+        <translation>%1 (%2), stable</translation>
+    </message>
+    <message>
+        <source>%1 (%2), half-life %3</source>
+        <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit</extracomment>
+        <translation>%1 (%2), demi-vie %3</translation>
+    </message>
+    <message>
+        <source>All of it is left after %1; one mole has no activity (0 Bq).</source>
+        <translation>Tout reste après %1&#xa0;; une mole n&apos;a aucune activité (0 Bq).</translation>
+    </message>
+    <message>
+        <source>The evaluation gives no half-life for %1 (%2).</source>
+        <extracomment>%1 the nuclide&apos;s symbol, %2 what the table says of its half-life (unknown, particle-unstable)</extracomment>
+        <translation>L&apos;évaluation ne donne pas de demi-vie pour %1 (%2).</translation>
+    </message>
+    <message>
+        <source>After %1 (%2 half-lives): fraction left %3 (%4 %)</source>
+        <translation>Après %1 (%2 demi-vies)&#xa0;: fraction restante %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>Decay constant: %1 per second</source>
+        <translation>Constante de désintégration&#xa0;: %1 par seconde</translation>
+    </message>
+    <message>
+        <source>Activity of one mole: %1 Bq at the start, %2 Bq after %3</source>
+        <extracomment>%1 and %2 activities in becquerel, %3 the time with its unit</extracomment>
+        <translation>Activité d&apos;une mole&#xa0;: %1 Bq au départ, %2 Bq après %3</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <extracomment>Column headings of the nuclides of an element; &quot;u&quot; is the atomic mass unit.</extracomment>
+        <translation>Nucléide</translation>
+    </message>
+    <message>
+        <source>Mass (u)</source>
+        <translation>Masse (u)</translation>
+    </message>
+    <message>
+        <source>Abundance</source>
+        <translation>Abondance</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Demi-vie</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>Désintégration</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2, Z = %3): %n nuclides
+</source>
+        <extracomment>%1 the element&apos;s name, %2 its symbol, %3 its atomic number, %n how many nuclides follow</extracomment>
+        <translation>
+            <numerusform>%1 (%2, Z = %3)&#xa0;: %n nucléide
+</numerusform>
+            <numerusform>%1 (%2, Z = %3)&#xa0;: %n nucléides
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Relative atomic mass from abundances: %1 (standard atomic weight %2)</source>
+        <translation>Masse atomique relative d&apos;après les abondances&#xa0;: %1 (masse atomique standard %2)</translation>
+    </message>
+    <message>
+        <source>vorelle plot: %1
+Try &quot;vorelle plot --help&quot;.
+</source>
+        <translation>vorelle plot&#xa0;: %1
+Essayez «&#xa0;vorelle plot --help&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1
+</source>
+        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
+        <translation>vorelle plot&#xa0;: impossible d&apos;écrire %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
+  --list            the quantities and their keys
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation>Usage&#xa0;: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        vorelle plot --list
+Une propriété des éléments (Y) en fonction d&apos;une autre (X), comme la fenêtre du graphique la trace.
+Sans fichier, les points du graphique sont écrits sur la sortie standard au format CSV.
+
+  --from Z, --to Z  l&apos;intervalle des numéros atomiques (de 1 à 118 sauf indication)
+  --celsius         les températures en degrés Celsius plutôt qu&apos;en kelvins
+  --zero            les deux axes vont jusqu&apos;à zéro
+  --svg FILE        l&apos;image au format SVG
+  --png FILE        l&apos;image au format PNG, à --scale N pixels par pixel (de 1 à 8, 2 sauf indication)
+  --csv FILE        les points du graphique au format CSV («&#xa0;-&#xa0;»&#xa0;: sortie standard)
+  --list            les grandeurs et leurs clés
+</translation>
+    </message>
+    <message>
+        <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
+        <translation>une propriété des éléments en fonction d&apos;une autre, en SVG, PNG ou CSV (vorelle plot --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs an atomic number from 1 to 118</source>
+        <translation>%1 attend un numéro atomique de 1 à 118</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>give one of --svg, --png and --csv</source>
+        <translation>indiquez une seule option parmi --svg, --png et --csv</translation>
+    </message>
+    <message>
+        <source>--scale needs a whole number from 1 to 8</source>
+        <translation>--scale attend un nombre entier de 1 à 8</translation>
+    </message>
+    <message>
+        <source>give two quantities, X and Y (vorelle plot --list names them)</source>
+        <translation>indiquez deux grandeurs, X et Y (vorelle plot --list les nomme)</translation>
+    </message>
+    <message>
+        <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>
+        <translation>grandeur inconnue «&#xa0;%1&#xa0;» (vorelle plot --list nomme les grandeurs)</translation>
+    </message>
+    <message>
+        <source>--from %1 lies above --to %2</source>
+        <translation>--from %1 est supérieur à --to %2</translation>
+    </message>
+    <message>
+        <source>vorelle plot: %1
+</source>
+        <translation>vorelle plot&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3573,6 +3739,270 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>The structure is too large.</source>
         <translation>La structure est trop grande.</translation>
+    </message>
+    <message>
+        <source>A parent chain (meth, eth, prop, but, ...) was expected here.</source>
+        <translation>Une chaîne principale (meth, eth, prop, but, ...) était attendue ici.</translation>
+    </message>
+    <message>
+        <source>Locants are needed for several multiple bonds.</source>
+        <translation>Plusieurs liaisons multiples demandent des locants.</translation>
+    </message>
+    <message>
+        <source>The number of locants does not match the multiplier.</source>
+        <translation>Le nombre de locants ne correspond pas au préfixe multiplicatif.</translation>
+    </message>
+    <message>
+        <source>&quot;an&quot;, &quot;en&quot; or &quot;yn&quot; was expected after the chain&apos;s stem.</source>
+        <translation>«&#xa0;an&#xa0;», «&#xa0;en&#xa0;» ou «&#xa0;yn&#xa0;» était attendu après la racine de la chaîne.</translation>
+    </message>
+    <message>
+        <source>An acyl halide needs its halide: chloride, bromide, fluoride or iodide.</source>
+        <translation>Un halogénure d&apos;acyle demande son halogénure&#xa0;: chloride, bromide, fluoride ou iodide.</translation>
+    </message>
+    <message>
+        <source>The name should end here.</source>
+        <translation>Le nom devrait s&apos;arrêter ici.</translation>
+    </message>
+    <message>
+        <source>Locants were expected after the hyphen.</source>
+        <translation>Des locants étaient attendus après le trait d&apos;union.</translation>
+    </message>
+    <message>
+        <source>A substituent name ends in &quot;yl&quot; here.</source>
+        <translation>Le nom d&apos;un substituant se termine ici par «&#xa0;yl&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.</source>
+        <translation>Un suffixe (ol, one, al, oic acid, amine, ...) ou la fin du nom était attendu ici.</translation>
+    </message>
+    <message>
+        <source>A ring needs at least three atoms.</source>
+        <translation>Un cycle demande au moins trois atomes.</translation>
+    </message>
+    <message>
+        <source>A double bond&apos;s locant does not fit the chain.</source>
+        <translation>Le locant d&apos;une double liaison ne convient pas à la chaîne.</translation>
+    </message>
+    <message>
+        <source>A triple bond&apos;s locant does not fit the chain.</source>
+        <translation>Le locant d&apos;une triple liaison ne convient pas à la chaîne.</translation>
+    </message>
+    <message>
+        <source>Locants are needed for several groups.</source>
+        <translation>Plusieurs groupes demandent des locants.</translation>
+    </message>
+    <message>
+        <source>This group can only sit at the end of the chain.</source>
+        <translation>Ce groupe ne peut se trouver qu&apos;en bout de chaîne.</translation>
+    </message>
+    <message>
+        <source>A locant is larger than the chain.</source>
+        <translation>Un locant dépasse la longueur de la chaîne.</translation>
+    </message>
+    <message>
+        <source>This bracket is never closed.</source>
+        <translation>Cette parenthèse n&apos;est jamais fermée.</translation>
+    </message>
+    <message>
+        <source>A prefix name was expected here.</source>
+        <translation>Un nom de préfixe était attendu ici.</translation>
+    </message>
+    <message>
+        <source>No prefix or parent name starts here.</source>
+        <translation>Aucun préfixe ni nom de structure parente ne commence ici.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant.</source>
+        <translation>Ce préfixe demande un locant.</translation>
+    </message>
+    <message>
+        <source>This prefix needs locants.</source>
+        <translation>Ce préfixe demande des locants.</translation>
+    </message>
+    <message>
+        <source>A locant is larger than the parent chain or ring.</source>
+        <translation>Un locant dépasse la chaîne principale ou le cycle.</translation>
+    </message>
+    <message>
+        <source>More than twenty identical groups are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas plus de vingt groupes identiques.</translation>
+    </message>
+    <message>
+        <source>Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.</source>
+        <translation>Vorelle nomme les cycles isolés&#xa0;; les systèmes cycliques fusionnés, pontés ou reliés lui échappent.</translation>
+    </message>
+    <message>
+        <source>Rings with atoms other than carbon are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les cycles contenant d&apos;autres atomes que le carbone.</translation>
+    </message>
+    <message>
+        <source>Rings of this size are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les cycles de cette taille.</translation>
+    </message>
+    <message>
+        <source>Rings with a triple bond are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les cycles comportant une triple liaison.</translation>
+    </message>
+    <message>
+        <source>Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens.</source>
+        <translation>Vorelle nomme les composés du carbone, de l&apos;hydrogène, de l&apos;oxygène, de l&apos;azote et des halogènes.</translation>
+    </message>
+    <message>
+        <source>Ions other than carboxylates are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas d&apos;autres ions que les carboxylates.</translation>
+    </message>
+    <message>
+        <source>An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name.</source>
+        <translation>Un atome a ici un nombre inhabituel de liaisons (un radical ou une valence inhabituelle), ce que Vorelle ne nomme pas.</translation>
+    </message>
+    <message>
+        <source>A halogen here is not bonded to carbon.</source>
+        <translation>Un halogène n&apos;est pas lié ici à un carbone.</translation>
+    </message>
+    <message>
+        <source>Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les peroxydes ni les autres liaisons oxygène-oxygène ou oxygène-halogène.</translation>
+    </message>
+    <message>
+        <source>Water and lone oxygen atoms are not organic compounds.</source>
+        <translation>L&apos;eau et les atomes d&apos;oxygène isolés ne sont pas des composés organiques.</translation>
+    </message>
+    <message>
+        <source>Substituted amines, amides and other nitrogen groups are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les amines et amides substitués ni les autres groupes azotés.</translation>
+    </message>
+    <message>
+        <source>This nitrogen group is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas ce groupe azoté.</translation>
+    </message>
+    <message>
+        <source>Imines are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les imines.</translation>
+    </message>
+    <message>
+        <source>A carbon with two double-bonded oxygens (carbon dioxide) is not named here.</source>
+        <translation>Un carbone portant deux oxygènes doublement liés (dioxyde de carbone) n&apos;est pas nommé ici.</translation>
+    </message>
+    <message>
+        <source>This nitrile is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas ce nitrile.</translation>
+    </message>
+    <message>
+        <source>Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les carbonates, carbamates et autres groupes carbonyle portant deux hétéroatomes.</translation>
+    </message>
+    <message>
+        <source>Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les cétènes ni les autres composés carbonylés cumulés.</translation>
+    </message>
+    <message>
+        <source>This group on a ring carbon is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas ce groupe porté par un carbone du cycle.</translation>
+    </message>
+    <message>
+        <source>This ester is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas cet ester.</translation>
+    </message>
+    <message>
+        <source>Alkoxides are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les alcoolates.</translation>
+    </message>
+    <message>
+        <source>This oxygen is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas cet oxygène.</translation>
+    </message>
+    <message>
+        <source>Anhydrides are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les anhydrides.</translation>
+    </message>
+    <message>
+        <source>Chains longer than twenty carbons are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les chaînes de plus de vingt carbones.</translation>
+    </message>
+    <message>
+        <source>This ion is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas cet ion.</translation>
+    </message>
+    <message>
+        <source>An ester written as a prefix (acyloxy) is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas un ester écrit comme préfixe (acyloxy).</translation>
+    </message>
+    <message>
+        <source>This group as a prefix is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas ce groupe en tant que préfixe.</translation>
+    </message>
+    <message>
+        <source>Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les substituants liés par une double liaison (groupes ylidène).</translation>
+    </message>
+    <message>
+        <source>This substituent is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas ce substituant.</translation>
+    </message>
+    <message>
+        <source>Unsaturated ring substituents are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les substituants cycliques insaturés.</translation>
+    </message>
+    <message>
+        <source>This acyl halide is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas cet halogénure d&apos;acyle.</translation>
+    </message>
+    <message>
+        <source>Several acyl halide groups are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas plusieurs groupes halogénure d&apos;acyle.</translation>
+    </message>
+    <message>
+        <source>Only one ester group at a time is named here.</source>
+        <translation>Un seul groupe ester à la fois est nommé ici.</translation>
+    </message>
+    <message>
+        <source>There is no carbon chain or ring to name here.</source>
+        <translation>Il n&apos;y a ici ni chaîne carbonée ni cycle à nommer.</translation>
+    </message>
+    <message>
+        <source>Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.</source>
+        <translation>Les groupes caractéristiques principaux ne sont pas tous sur une même chaîne ou un même cycle&#xa0;; Vorelle ne forme pas de tels noms.</translation>
+    </message>
+    <message>
+        <source>An ester beside a more senior group is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas un ester à côté d&apos;un groupe prioritaire.</translation>
+    </message>
+    <message>
+        <source>Cyclic esters (lactones) are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les esters cycliques (lactones).</translation>
+    </message>
+    <message>
+        <source>This salt is beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas ce sel.</translation>
+    </message>
+    <message>
+        <source>Salts of more than one acid are beyond what Vorelle names.</source>
+        <translation>Vorelle ne nomme pas les sels de plusieurs acides.</translation>
+    </message>
+    <message>
+        <source>Only salts of a metal and a carboxylic acid are named here.</source>
+        <translation>Seuls les sels d&apos;un métal et d&apos;un acide carboxylique sont nommés ici.</translation>
+    </message>
+    <message>
+        <source>The charges of this salt do not add up to zero.</source>
+        <translation>Les charges de ce sel ne s&apos;annulent pas.</translation>
+    </message>
+    <message>
+        <source>Only salts of carboxylic acids are named here.</source>
+        <translation>Seuls les sels d&apos;acides carboxyliques sont nommés ici.</translation>
+    </message>
+    <message>
+        <source>There is no structure to name.</source>
+        <translation>Il n&apos;y a aucune structure à nommer.</translation>
+    </message>
+    <message>
+        <source>Compounds without carbon are named by the rules for inorganic compounds, not here.</source>
+        <translation>Les composés sans carbone se nomment selon les règles des composés inorganiques, pas ici.</translation>
+    </message>
+    <message>
+        <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
+        <translation>Vorelle ne nomme pas les ions&#xa0;; les sels sont nommés avec leur cation.</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ Reply searchReply(const refdb::Answer& answer, const refdb::ReferenceDb& db, con
         return {Status::Answered, value, foundObject(value, queryKey, answerKey, query)};
     }
     if (std::holds_alternative<refdb::NoMatch>(answer))
-        return failure(Status::NotFound, queryKey, query, QString::fromLatin1(lookups::kNoMatchText));
+        return failure(Status::NotFound, queryKey, query, QCoreApplication::translate("Lookups", lookups::kNoMatchText));
     return failure(Status::ReferenceFile, queryKey, query,
                    lookups::searchFailureText(db.path(QString::fromLatin1(file)), std::get<refdb::Failure>(answer)));
 }

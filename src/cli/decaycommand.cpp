@@ -3,7 +3,10 @@
 #include "core/nuclides/decay.h"
 #include "core/nuclides/notation.h"
 #include "core/nuclides/nuclides.h"
+#include "core/elements/elementnames.h"
+#include "core/text/language.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace cli {
@@ -14,6 +17,21 @@ struct Query {
     QString time;
     bool timeGiven = false;
 };
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("cli", text);
+}
+
+// "carbon-14", with the element's name in the user's language ("Kohlenstoff-14").
+QString shownName(const nuclides::Nuclide& nuclide)
+{
+    const QString english = nuclides::nuclideName(nuclide);
+    const QString code = language::current();
+    const QString local = nuclide.z > 0 && code != QLatin1String("en") ? elements::nameIn(nuclide.z, code) : QString();
+    const qsizetype dash = english.indexOf(u'-');
+    return local.isEmpty() || dash < 0 ? english : local + english.mid(dash);
+}
 
 Query split(const QString& query)
 {
@@ -37,7 +55,7 @@ Reply decayOf(const QString& query)
     const Query parts = split(query);
     if (!parts.timeGiven || parts.time.isEmpty())
         return failure(Status::BadInput, "query", query,
-                       QStringLiteral("Give the time with --time and a unit: vorelle decay C-14 --time 11400y."));
+                       tr("Give the time with --time and a unit: vorelle decay C-14 --time 11400y."));
     const auto particle = nuclides::parseParticle(parts.nuclide);
     const nuclides::Nuclide* nuclide = particle && (particle->kind == nuclides::ParticleKind::Nucleus
                                                     || particle->kind == nuclides::ParticleKind::Neutron
@@ -46,15 +64,16 @@ Reply decayOf(const QString& query)
         : nullptr;
     if (!nuclide)
         return failure(Status::BadInput, "query", query,
-                       QStringLiteral("\"%1\" is no nuclide of the table. Write it as C-14, 14C or carbon-14.").arg(parts.nuclide));
+                       tr("\"%1\" is no nuclide of the table. Write it as C-14, 14C or carbon-14.").arg(parts.nuclide));
     const auto duration = decay::parseDuration(parts.time);
     if (const auto* refusal = std::get_if<decay::Refusal>(&duration))
         return failure(Status::BadInput, "query", query, refusal->message);
     const double seconds = std::get<double>(duration);
     const QString symbol = nuclides::nuclideSymbol(*nuclide);
-    const QString heading = nuclide->isStable()
-        ? QStringLiteral("%1 (%2), stable").arg(symbol, nuclides::nuclideName(*nuclide))
-        : QStringLiteral("%1 (%2), half-life %3").arg(symbol, nuclides::nuclideName(*nuclide), nuclides::halfLifeText(*nuclide));
+    //: %1 the nuclide's symbol (C-14), %2 its name (carbon-14)
+    const QString heading = nuclide->isStable() ? tr("%1 (%2), stable").arg(symbol, shownName(*nuclide))
+                                                //: %1 the nuclide's symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit
+                                                : tr("%1 (%2), half-life %3").arg(symbol, shownName(*nuclide), nuclides::halfLifeText(*nuclide));
     QJsonObject object{{QStringLiteral("query"), query},
                        {QStringLiteral("nuclide"), symbol},
                        {QStringLiteral("timeSeconds"), seconds},
@@ -63,13 +82,14 @@ Reply decayOf(const QString& query)
         object.insert(QStringLiteral("stable"), true);
         object.insert(QStringLiteral("fractionLeft"), 1.0);
         object.insert(QStringLiteral("activityOfOneMole"), 0.0);
-        return {Status::Answered, heading + QStringLiteral("\nAll of it is left after %1; one mole has no activity (0 Bq).")
+        return {Status::Answered, heading + u'\n' + tr("All of it is left after %1; one mole has no activity (0 Bq).")
                                                 .arg(decay::durationText(seconds)),
                 object};
     }
     if (nuclide->halfLifeKind != nuclides::HalfLifeKind::Measured)
         return failure(Status::NotFound, "query", query,
-                       QStringLiteral("The evaluation gives no half-life for %1 (%2).").arg(symbol, nuclides::halfLifeText(*nuclide)));
+                       //: %1 the nuclide's symbol, %2 what the table says of its half-life (unknown, particle-unstable)
+                       tr("The evaluation gives no half-life for %1 (%2).").arg(symbol, nuclides::halfLifeText(*nuclide)));
     const double half = nuclide->halfLifeSeconds;
     const double fraction = decay::fractionLeft(seconds, half);
     const double lambda = decay::decayConstant(half);
@@ -81,10 +101,14 @@ Reply decayOf(const QString& query)
     object.insert(QStringLiteral("activityOfOneMole"), start);
     object.insert(QStringLiteral("activityAfter"), after);
     const QString text = heading
-        + QStringLiteral("\nAfter %1 (%2 half-lives): fraction left %3 (%4 %)")
+        + u'\n'
+        //: %1 the time with its unit, %2 how many half-lives that is, %3 the fraction left (0.5), %4 the same in per cent
+        + tr("After %1 (%2 half-lives): fraction left %3 (%4 %)")
               .arg(decay::durationText(seconds), nuclides::figureText(seconds / half), nuclides::figureText(fraction), nuclides::figureText(fraction * 100))
-        + QStringLiteral("\nDecay constant: %1 per second").arg(nuclides::figureText(lambda))
-        + QStringLiteral("\nActivity of one mole: %1 Bq at the start, %2 Bq after %3")
+        + u'\n' + tr("Decay constant: %1 per second").arg(nuclides::figureText(lambda))
+        + u'\n'
+        //: %1 and %2 activities in becquerel, %3 the time with its unit
+        + tr("Activity of one mole: %1 Bq at the start, %2 Bq after %3")
               .arg(nuclides::figureText(start), nuclides::figureText(after), decay::durationText(seconds));
     return {Status::Answered, text, object};
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QLocale>
 
 namespace cli {
 namespace {
@@ -25,14 +26,17 @@ DrawingFiles& drawingFiles()
     return files;
 }
 
+// The texts' context is "cli": the one the translation tools give a tr() of
+// namespace cli, so that the catalogues' translations are found.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("cli::naming", text);
+    return QCoreApplication::translate("cli", text);
 }
 
+// With the user's decimal sign, as `vorelle mass` writes it.
 QString mass(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QLocale().toString(value, 'f', 2);
 }
 
 Reply failed(const namecard::Answer& answer, const char* key)

@@ -1,6 +1,7 @@
 #include "cli/plotcommand.h"
 
 #include "core/plotting/plotdata.h"
+#include "core/text/language.h"
 #include "plots/drawing/plotpicture.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace cli {
@@ -28,15 +30,28 @@ void print(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
 
+// The plot command's texts share the context of the other commands.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("cli", text);
+}
+
 int usage(const QString& message)
 {
-    print(stderr, QStringLiteral("vorelle plot: %1\nTry \"vorelle plot --help\".\n").arg(message));
+    print(stderr, tr("vorelle plot: %1\nTry \"vorelle plot --help\".\n").arg(message));
     return kBadInput;
+}
+
+QString cannotWrite(const QString& path)
+{
+    //: %1 a file name, or "standard output"
+    return tr("vorelle plot: cannot write %1\n").arg(path);
 }
 
 QString helpText()
 {
-    return QStringLiteral(
+    //: Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.
+    return tr(
         "Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]\n"
         "       vorelle plot --list\n"
         "A property of the elements (Y) against another (X), as the plot window draws it.\n"
@@ -87,22 +102,36 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// The picture needs fonts, and so a GUI application; never a display: the
-// offscreen platform draws into memory whatever the session has.
-int drawPicture(char* argv[], const Options& options, const plotting::PlotData& data)
+// The application object the command needs, with the translators of the
+// terminal's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A picture needs
+// fonts, and so a GUI application; never a display: the offscreen platform
+// draws into memory whatever the session has. Help, messages and CSV need
+// only a core one.
+std::unique_ptr<QCoreApplication> makeApplication(char* argv[], const QStringList& operands)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int applicationArgc = 1;
-    QGuiApplication application(applicationArgc, argv);
+    static int applicationArgc = 1;
+    std::unique_ptr<QCoreApplication> application;
+    if (operands.contains(QLatin1String("--svg")) || operands.contains(QLatin1String("--png"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(applicationArgc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(applicationArgc, argv);
+    }
+    language::apply(language::choose(language::fromEnvironment()));
+    return application;
+}
+
+int drawPicture(const Options& options, const plotting::PlotData& data)
+{
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     const plots::PlotPicture picture(data, kPictureSize, {font, QLocale(), options.fromZero, true});
     if (!options.svg.isEmpty() && !writeFile(options.svg, picture.svg())) {
-        print(stderr, QStringLiteral("vorelle plot: cannot write %1\n").arg(options.svg));
+        print(stderr, cannotWrite(options.svg));
         return kWriteFailed;
     }
     if (!options.png.isEmpty() && !plots::renderImage(picture, options.scale).save(options.png, "PNG")) {
-        print(stderr, QStringLiteral("vorelle plot: cannot write %1\n").arg(options.png));
+        print(stderr, cannotWrite(options.png));
         return kWriteFailed;
     }
     return 0;
@@ -113,11 +142,12 @@ int drawPicture(char* argv[], const Options& options, const plotting::PlotData& 
 QStringList plotHelpRow()
 {
     return {QStringLiteral("vorelle plot X Y [OPTION...]"),
-            QStringLiteral("a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)")};
+            tr("a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)")};
 }
 
 int runPlot(char* argv[], const QStringList& operands)
 {
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argv, operands);
     Options options;
     QStringList keys;
     for (qsizetype i = 0; i < operands.size(); ++i) {
@@ -143,47 +173,47 @@ int runPlot(char* argv[], const QStringList& operands)
             const std::optional<QString> text = value();
             const std::optional<int> z = text ? atomicNumber(*text) : std::nullopt;
             if (!z)
-                return usage(QStringLiteral("%1 needs an atomic number from 1 to 118").arg(argument));
+                return usage(tr("%1 needs an atomic number from 1 to 118").arg(argument));
             (argument == QLatin1String("--from") ? options.request.filter.from : options.request.filter.to) = *z;
         } else if (argument == QLatin1String("--svg") || argument == QLatin1String("--png") || argument == QLatin1String("--csv")) {
             const std::optional<QString> path = value();
             if (!path || path->isEmpty())
-                return usage(QStringLiteral("%1 needs a file name").arg(argument));
+                return usage(tr("%1 needs a file name").arg(argument));
             if (!options.svg.isEmpty() || !options.png.isEmpty() || !options.csv.isEmpty())
-                return usage(QStringLiteral("give one of --svg, --png and --csv"));
+                return usage(tr("give one of --svg, --png and --csv"));
             (argument == QLatin1String("--svg") ? options.svg : argument == QLatin1String("--png") ? options.png : options.csv) = *path;
         } else if (argument == QLatin1String("--scale")) {
             const std::optional<QString> text = value();
             bool ok = false;
             options.scale = text ? text->toInt(&ok) : 0;
             if (!ok || options.scale < 1 || options.scale > 8)
-                return usage(QStringLiteral("--scale needs a whole number from 1 to 8"));
+                return usage(tr("--scale needs a whole number from 1 to 8"));
         } else if (argument.startsWith(QLatin1String("--"))) {
-            return usage(QStringLiteral("unknown option \"%1\"").arg(argument));
+            return usage(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(argument));
         } else {
             keys << argument;
         }
     }
     if (keys.size() != 2)
-        return usage(QStringLiteral("give two quantities, X and Y (vorelle plot --list names them)"));
+        return usage(tr("give two quantities, X and Y (vorelle plot --list names them)"));
     for (int axis = 0; axis < 2; ++axis) {
         const std::optional<plotting::Quantity> quantity = plotting::quantityFromKey(keys[axis].toStdString());
         if (!quantity)
-            return usage(QStringLiteral("unknown quantity \"%1\" (vorelle plot --list names them)").arg(keys[axis]));
+            return usage(tr("unknown quantity \"%1\" (vorelle plot --list names them)").arg(keys[axis]));
         (axis == 0 ? options.request.x : options.request.y) = *quantity;
     }
     if (options.request.filter.from > options.request.filter.to)
-        return usage(QStringLiteral("--from %1 lies above --to %2").arg(options.request.filter.from).arg(options.request.filter.to));
+        return usage(tr("--from %1 lies above --to %2").arg(options.request.filter.from).arg(options.request.filter.to));
 
     const plotting::PlotData data = plotting::prepare(options.request);
     const QString missing = plotting::missingText(data);
     if (!missing.isEmpty())
-        print(stderr, QStringLiteral("vorelle plot: %1\n").arg(missing));
+        print(stderr, tr("vorelle plot: %1\n").arg(missing));
     if (!options.svg.isEmpty() || !options.png.isEmpty())
-        return drawPicture(argv, options, data);
+        return drawPicture(options, data);
     const QString path = options.csv.isEmpty() ? QStringLiteral("-") : options.csv;
     if (!writeFile(path, plotting::csvText(data).toUtf8())) {
-        print(stderr, QStringLiteral("vorelle plot: cannot write %1\n").arg(path == QLatin1String("-") ? QStringLiteral("standard output") : path));
+        print(stderr, cannotWrite(path == QLatin1String("-") ? tr("standard output") : path));
         return kWriteFailed;
     }
     return 0;

@@ -1,7 +1,25 @@
 #include "core/naming/naming.h"
 #include "support/testmain.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// Every text of the naming rules in brackets: what reaches the user went
+// through the translator, and a rule is told by what was judged, not by
+// the English of its sentence.
+class BracketTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QByteArrayView(context) == "naming" ? u'[' + QString::fromUtf8(source) + u']' : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 // The naming rules on the cases a textbook teaches, each row with the rule
 // it tests; names that break a rule; the readers' inputs and refusals.
@@ -159,6 +177,30 @@ private slots:
         QVERIFY2(parsed->brokenRule.contains(ruleWord), qPrintable(parsed->brokenRule));
         const auto right = naming::parseName(correct);
         QCOMPARE(naming::inchiKey(parsed->molecule), naming::inchiKey(std::get<naming::ParsedName>(right).molecule));
+    }
+
+    void reasonsReachTheTranslator()
+    {
+        BracketTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const auto wrongEnd = naming::parseName(QStringLiteral("3-methylbutan-4-ol"));
+        const auto longest = naming::parseName(QStringLiteral("2-ethylbutane"));
+        const auto misfit = naming::parseName(QStringLiteral("5-chloropropane"));
+        const auto bridged = naming::nameOf(read(QStringLiteral("C1CC2CCC1C2")));
+        QCoreApplication::removeTranslator(&translator);
+
+        const auto* parsed = std::get_if<naming::ParsedName>(&wrongEnd);
+        QVERIFY(parsed);
+        QVERIFY2(parsed->brokenRule.startsWith(QLatin1String("[The chain is numbered from the wrong end")), qPrintable(parsed->brokenRule));
+        parsed = std::get_if<naming::ParsedName>(&longest);
+        QVERIFY(parsed);
+        QVERIFY2(parsed->brokenRule.startsWith(QLatin1String("[The parent chain is not the longest")), qPrintable(parsed->brokenRule));
+        const auto* stop = std::get_if<naming::Unreadable>(&misfit);
+        QVERIFY(stop);
+        QCOMPARE(stop->message, QStringLiteral("[A locant is larger than the parent chain or ring.]"));
+        const auto* beyond = std::get_if<naming::BeyondScope>(&bridged);
+        QVERIFY(beyond);
+        QVERIFY2(beyond->reason.startsWith(u'[') && beyond->reason.contains(QLatin1String("bridged")), qPrintable(beyond->reason));
     }
 
     void saysWhereReadingStopped_data()

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <chrono>
@@ -49,6 +50,11 @@ class TestNuclides : public QObject {
     Q_OBJECT
 
 private slots:
+    // The figures below are written as an English reader writes them,
+    // whatever the locale the tests run in.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
     void loadsOnFirstUseQuickly()
     {
         const auto start = std::chrono::steady_clock::now();
@@ -188,6 +194,45 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(nuclides::figureText(value), text);
+    }
+
+    void figuresInTheUsersLocale_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("grouped");   // 11400
+        QTest::addColumn<QString>("decimal");   // 0.771727577
+        QTest::addColumn<QString>("power");     // 2.320634878e12
+        QTest::addColumn<QString>("halfLife");  // of carbon-14, the words English without a translator
+        QTest::addColumn<QString>("abundance"); // of iron-56
+        QTest::addColumn<QString>("shares");    // the decay modes of bismuth-212
+        QTest::newRow("German") << QLocale::German << "11.400" << "0,7717" << "2,321 × 10¹²" << "5.700 years" << "91,754 %"
+                                << "β− 64,06 %; α 35,94 %; β−α ≈ 0,014 %";
+        QTest::newRow("Spanish") << QLocale::Spanish << "11.400" << "0,7717" << "2,321 × 10¹²" << "5.700 years" << "91,754 %"
+                                 << "β− 64,06 %; α 35,94 %; β−α ≈ 0,014 %";
+        const QString thin = QLocale(QLocale::French).groupSeparator();
+        QTest::newRow("French") << QLocale::French << "11" + thin + "400" << "0,7717" << "2,321 × 10¹²" << "5" + thin + "700 years"
+                                << "91,754 %" << "β− 64,06 %; α 35,94 %; β−α ≈ 0,014 %";
+        QTest::newRow("English") << QLocale::English << "11,400" << "0.7717" << "2.321 × 10¹²" << "5,700 years" << "91.754 %"
+                                 << "β− 64.06 %; α 35.94 %; β−α ≈ 0.014 %";
+    }
+    // Decimal sign and thousands marks are the user's, as in every result of
+    // the program; the digits and the powers of ten stay as they are.
+    void figuresInTheUsersLocale()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, grouped);
+        QFETCH(QString, decimal);
+        QFETCH(QString, power);
+        QFETCH(QString, halfLife);
+        QFETCH(QString, abundance);
+        QFETCH(QString, shares);
+        QLocale::setDefault(QLocale(language));
+        QCOMPARE(nuclides::figureText(11400.0), grouped);
+        QCOMPARE(nuclides::figureText(0.771727577), decimal);
+        QCOMPARE(nuclides::figureText(2.320634878e12), power);
+        QCOMPARE(nuclides::halfLifeText(nuclide(6, 14)), halfLife);
+        QCOMPARE(nuclides::abundanceText(nuclide(26, 56)), abundance);
+        QCOMPARE(nuclides::decayModesText(nuclide(83, 212)), shares);
     }
 
     void isotopesOfAnElement()

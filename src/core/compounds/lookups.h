@@ -50,8 +50,9 @@ QString isomerList(const QString& formula, const QStringList& names);
 // The formula of the compound with this name, letter case aside.
 refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text);
 
-// What a compound search answers when the file holds no such compound.
-inline constexpr const char* kNoMatchText = "Sorry, no matches found.";
+// What a compound search answers when the file holds no such compound
+// (translated with the context "Lookups").
+inline constexpr const char* kNoMatchText = QT_TRANSLATE_NOOP("Lookups", "Sorry, no matches found.");
 
 // The sentence for a compound search that could not read its file (the path).
 QString searchFailureText(const QString& file, const refdb::Failure& failure);

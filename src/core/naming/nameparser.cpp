@@ -204,7 +204,7 @@ public:
                 break;
             }
         if (stem.isEmpty()) {
-            reached(p, "A parent chain (meth, eth, prop, but, ...) was expected here.");
+            reached(p, QT_TRANSLATE_NOOP("naming", "A parent chain (meth, eth, prop, but, ...) was expected here."));
             return false;
         }
         form.length = stemLength(stem);
@@ -236,7 +236,7 @@ public:
                 q += 2;
                 if (locs.empty()) {
                     if (count != 1) {
-                        reached(q, "Locants are needed for several multiple bonds.");
+                        reached(q, QT_TRANSLATE_NOOP("naming", "Locants are needed for several multiple bonds."));
                         return false;
                     }
                     locs = {1};
@@ -244,7 +244,7 @@ public:
                     form.locantsGiven = true;
                 }
                 if (int(locs.size()) != count) {
-                    reached(q, "The number of locants does not match the multiplier.");
+                    reached(q, QT_TRANSLATE_NOOP("naming", "The number of locants does not match the multiplier."));
                     return false;
                 }
                 (ene ? form.enes : form.ynes).insert((ene ? form.enes : form.ynes).end(), locs.begin(), locs.end());
@@ -258,7 +258,7 @@ public:
             return suffixPart(p, end, substituent, form);
         if (!any) {
             if (!at(p, "an")) {
-                reached(p, "\"an\", \"en\" or \"yn\" was expected after the chain's stem.");
+                reached(p, QT_TRANSLATE_NOOP("naming", "\"an\", \"en\" or \"yn\" was expected after the chain's stem."));
                 return false;
             }
             p += 2;
@@ -277,11 +277,11 @@ public:
                     form.halide = QLatin1String(element);
                     return true;
                 }
-            reached(p, "An acyl halide needs its halide: chloride, bromide, fluoride or iodide.");
+            reached(p, QT_TRANSLATE_NOOP("naming", "An acyl halide needs its halide: chloride, bromide, fluoride or iodide."));
             return false;
         }
         if (p != end) {
-            reached(p, "The name should end here.");
+            reached(p, QT_TRANSLATE_NOOP("naming", "The name should end here."));
             return false;
         }
         return true;
@@ -296,7 +296,7 @@ public:
             int r = p + 1;
             const auto l = locants(r);
             if (!l) {
-                reached(p, "Locants were expected after the hyphen.");
+                reached(p, QT_TRANSLATE_NOOP("naming", "Locants were expected after the hyphen."));
                 return false;
             }
             locs = *l;
@@ -321,7 +321,7 @@ public:
                 if (p + 3 == end)
                     return true;
             }
-            reached(p, "A substituent name ends in \"yl\" here.");
+            reached(p, QT_TRANSLATE_NOOP("naming", "A substituent name ends in \"yl\" here."));
             return false;
         }
         int count = 1;
@@ -348,14 +348,14 @@ public:
                 form.suffixCount = count;
                 form.suffixLocants = locs;
                 if (!locs.empty() && int(locs.size()) != count) {
-                    reached(p, "The number of locants does not match the multiplier.");
+                    reached(p, QT_TRANSLATE_NOOP("naming", "The number of locants does not match the multiplier."));
                     return false;
                 }
                 if (!locs.empty())
                     form.locantsGiven = true;
                 return acylTail(q + int(qstrlen(word)), end, form);
             }
-        reached(q, "A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.");
+        reached(q, QT_TRANSLATE_NOOP("naming", "A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here."));
         return false;
     }
 
@@ -405,7 +405,7 @@ public:
             addBond(m, f.atoms[i], f.atoms[i + 1], form.benzene && i % 2 == 0 ? 2 : 1);
         if (form.cyclo || form.benzene) {
             if (n < 3)
-                return fail(position, "A ring needs at least three atoms.");
+                return fail(position, QT_TRANSLATE_NOOP("naming", "A ring needs at least three atoms."));
             addBond(m, f.atoms[n - 1], f.atoms[0], 1);
         }
         const bool ring = form.cyclo || form.benzene;
@@ -426,10 +426,10 @@ public:
         };
         for (int l : form.enes)
             if (!bondAt(l, 2))
-                return fail(position, "A double bond's locant does not fit the chain.");
+                return fail(position, QT_TRANSLATE_NOOP("naming", "A double bond's locant does not fit the chain."));
         for (int l : form.ynes)
             if (!bondAt(l, 3))
-                return fail(position, "A triple bond's locant does not fit the chain.");
+                return fail(position, QT_TRANSLATE_NOOP("naming", "A triple bond's locant does not fit the chain."));
         std::vector<int> locs = form.suffixLocants;
         const int count = std::max(1, form.suffixCount);
         const bool terminal = !ring && (form.suffix == Suffix::Acid || form.suffix == Suffix::Carboxylate || form.suffix == Suffix::Aldehyde
@@ -443,16 +443,16 @@ public:
                 else if (count == 2 && terminal)
                     locs = {1, n};
                 else
-                    return fail(position, "Locants are needed for several groups.");
+                    return fail(position, QT_TRANSLATE_NOOP("naming", "Locants are needed for several groups."));
             } else {
-                return fail(position, "Locants are needed for several groups.");
+                return fail(position, QT_TRANSLATE_NOOP("naming", "Locants are needed for several groups."));
             }
         }
         if (terminal && count == 1 && n > 1 && locs != std::vector<int>{1} && locs != std::vector<int>{n})
-            return fail(position, "This group can only sit at the end of the chain.");
+            return fail(position, QT_TRANSLATE_NOOP("naming", "This group can only sit at the end of the chain."));
         for (int l : locs) {
             if (l < 1 || l > n)
-                return fail(position, "A locant is larger than the chain.");
+                return fail(position, QT_TRANSLATE_NOOP("naming", "A locant is larger than the chain."));
             const int c = f.atoms[l - 1];
             switch (form.suffix) {
             case Suffix::Alcohol: addBond(m, c, addAtom(m, QStringLiteral("O")), 1); break;
@@ -561,7 +561,7 @@ public:
             if (p < end && t[p] == u'(') {
                 const int close = matching(p, end);
                 if (close < 0) {
-                    reached(p, "This bracket is never closed.");
+                    reached(p, QT_TRANSLATE_NOOP("naming", "This bracket is never closed."));
                     continue;
                 }
                 std::vector<PrefixSpec> inner;
@@ -622,8 +622,8 @@ public:
             (void)start;
         }
         if (afterLocants > pos)
-            reached(afterLocants, "A prefix name was expected here.");
-        reached(pos, "No prefix or parent name starts here.");
+            reached(afterLocants, QT_TRANSLATE_NOOP("naming", "A prefix name was expected here."));
+        reached(pos, QT_TRANSLATE_NOOP("naming", "No prefix or parent name starts here."));
         return std::nullopt;
     }
 
@@ -661,18 +661,18 @@ public:
                     if (form.suffix == Suffix::Yl)
                         l = n == 1 ? 1 : 0;
                     if (l == 0) {
-                        reached(pre.position, "This prefix needs a locant.");
+                        reached(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs a locant."));
                         return false;
                     }
                     locs = {l};
                 } else {
-                    reached(pre.position, "This prefix needs locants.");
+                    reached(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs locants."));
                     return false;
                 }
             }
             for (int l : locs) {
                 if (l < 1 || l > n) {
-                    semantic(pre.position, "A locant is larger than the parent chain or ring.");
+                    semantic(pre.position, QT_TRANSLATE_NOOP("naming", "A locant is larger than the parent chain or ring."));
                     return false;
                 }
                 if (oxo) {
@@ -888,14 +888,15 @@ std::variant<ParsedName, Unreadable, BeyondScope> parseName(QStringView name)
         static const QRegularExpression stem(QStringLiteral("(meth|eth|prop|but|pent|hex|hept|oct|non|dec)(an|en|yn|a-)"));
         const auto typedStem = stem.match(text);
         const auto rightStem = stem.match(naming.systematic);
-        if (typedStem.hasMatch() && rightStem.hasMatch() && typedStem.captured(1) != rightStem.captured(1)
-            && text.lastIndexOf(typedStem.captured(0)) == typedStem.capturedStart())
+        const bool wrongParent = typedStem.hasMatch() && rightStem.hasMatch() && typedStem.captured(1) != rightStem.captured(1)
+            && text.lastIndexOf(typedStem.captured(0)) == typedStem.capturedStart();
+        if (wrongParent)
             parsed.brokenRule = tr("The parent chain is not the longest chain: the longest chain has %1 carbon atoms.").arg(longest);
         else
             parsed.brokenRule = tr("The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).");
+        // Judged on the rule, not on its sentence: the sentence is in the user's language.
         static const QRegularExpression locantsOnly(QStringLiteral("[0-9,]+-"));
-        if (same(QString(text).remove(locantsOnly), QString(naming.systematic).remove(locantsOnly))
-            && parsed.brokenRule.startsWith(QLatin1String("The numbering")))
+        if (!wrongParent && same(QString(text).remove(locantsOnly), QString(naming.systematic).remove(locantsOnly)))
             parsed.brokenRule = tr("The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).");
     }
     return parsed;

@@ -34,7 +34,7 @@ QString multiplier(int count)
     static const char* const simple[] = {"", "", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca",
         "undeca", "dodeca", "trideca", "tetradeca", "pentadeca", "hexadeca", "heptadeca", "octadeca", "nonadeca", "icosa"};
     if (count < 0 || count > 20)
-        beyond("More than twenty identical groups are beyond what Vorelle names.");
+        beyond(QT_TRANSLATE_NOOP("naming", "More than twenty identical groups are beyond what Vorelle names."));
     return QLatin1String(simple[count]);
 }
 
@@ -131,7 +131,7 @@ void findRings(Perception& p)
         int current = a;
         while (true) {
             if (degree[current] != 2)
-                beyond("Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it."));
             int next = -1;
             for (const graph::Neighbour& nb : p.adj[current])
                 if (!removed[nb.atom] && nb.atom != previous) {
@@ -141,7 +141,7 @@ void findRings(Perception& p)
             if (next == a)
                 break;
             if (p.ringOf[next] != -1)
-                beyond("Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it."));
             p.ringOf[next] = p.ringOf[a];
             cycle.push_back(next);
             previous = current;
@@ -149,14 +149,14 @@ void findRings(Perception& p)
         }
         for (int atom : cycle)
             if (!p.carbon(atom))
-                beyond("Rings with atoms other than carbon are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Rings with atoms other than carbon are beyond what Vorelle names."));
         if (cycle.size() < 3 || cycle.size() > 12)
-            beyond("Rings of this size are beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Rings of this size are beyond what Vorelle names."));
         int doubles = 0;
         for (std::size_t i = 0; i < cycle.size(); ++i) {
             const int o = p.order(cycle[i], cycle[(i + 1) % cycle.size()]);
             if (o == 3)
-                beyond("Rings with a triple bond are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Rings with a triple bond are beyond what Vorelle names."));
             doubles += o == 2;
         }
         const bool benzene = cycle.size() == 6 && doubles == 3;
@@ -176,15 +176,15 @@ void perceive(Perception& p)
         const Atom& atom = m.atoms[a];
         const QString& e = atom.element;
         if (e != u"C" && e != u"O" && e != u"N" && !graph::isHalogen(e))
-            beyond("Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens."));
         int bonds = atom.hydrogens;
         for (const graph::Neighbour& nb : p.adj[a])
             bonds += nb.order;
         if (atom.charge != 0 && !(e == u"O" && atom.charge == -1) && !(e == u"N" && atom.charge == 1))
-            beyond("Ions other than carboxylates are beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Ions other than carboxylates are beyond what Vorelle names."));
         const int expected = e == u"N" && atom.charge == 1 ? 4 : graph::defaultValence(e) + (e == u"O" ? atom.charge : 0);
         if (bonds != expected && !(e == u"N" && bonds == 5 && atom.charge == 0))
-            beyond("An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name.");
+            beyond(QT_TRANSLATE_NOOP("naming", "An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name."));
     }
     for (int a = 0; a < n; ++a) {
         if (p.carbon(a))
@@ -193,13 +193,13 @@ void perceive(Perception& p)
         const auto& nbs = p.adj[a];
         if (graph::isHalogen(e)) {
             if (nbs.size() != 1 || !p.carbon(nbs[0].atom))
-                beyond("A halogen here is not bonded to carbon.");
+                beyond(QT_TRANSLATE_NOOP("naming", "A halogen here is not bonded to carbon."));
         } else if (e == u"O") {
             for (const graph::Neighbour& nb : nbs)
                 if (!p.carbon(nb.atom) && p.element(nb.atom) != u"N")
-                    beyond("Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names.");
+                    beyond(QT_TRANSLATE_NOOP("naming", "Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names."));
             if (nbs.empty())
-                beyond("Water and lone oxygen atoms are not organic compounds.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Water and lone oxygen atoms are not organic compounds."));
         } else if (e == u"N") {
             int oxygens = 0;
             int carbons = 0;
@@ -210,11 +210,11 @@ void perceive(Perception& p)
             const bool nitro = oxygens == 2 && carbons == 1 && nbs.size() == 3;
             const bool amino = carbons == 1 && nbs.size() == 1 && (p.hydrogens(a) == 2 || nbs[0].order == 3);
             if (!nitro && !amino)
-                beyond("Substituted amines, amides and other nitrogen groups are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Substituted amines, amides and other nitrogen groups are beyond what Vorelle names."));
             if (nitro)
                 for (const graph::Neighbour& nb : nbs)
                     if (p.element(nb.atom) == u"O" && p.adj[nb.atom].size() != 1)
-                        beyond("This nitrogen group is beyond what Vorelle names.");
+                        beyond(QT_TRANSLATE_NOOP("naming", "This nitrogen group is beyond what Vorelle names."));
         }
     }
     for (int c = 0; c < n; ++c) {
@@ -241,22 +241,22 @@ void perceive(Perception& p)
                 else if (nb.order == 1 && p.element(o) == u"N" && p.hydrogens(o) == 2)
                     ++amino;
                 else if (nb.order == 2)
-                    beyond("Imines are beyond what Vorelle names.");
+                    beyond(QT_TRANSLATE_NOOP("naming", "Imines are beyond what Vorelle names."));
             } else if (graph::isHalogen(e)) {
                 ++halogen;
             }
         }
         if (carbonyl > 1)
-            beyond("A carbon with two double-bonded oxygens (carbon dioxide) is not named here.");
+            beyond(QT_TRANSLATE_NOOP("naming", "A carbon with two double-bonded oxygens (carbon dioxide) is not named here."));
         Kind kind = Kind::None;
         if (nitrile == 1) {
             if (carbonyl || hydroxy || oxide || ether || halogen || amino || carbons != 1)
-                beyond("This nitrile is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This nitrile is beyond what Vorelle names."));
             kind = Kind::Nitrile;
         } else if (carbonyl == 1) {
             const int others = hydroxy + oxide + ether + halogen + amino;
             if (others > 1)
-                beyond("Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names."));
             if (hydroxy)
                 kind = Kind::Acid;
             else if (oxide)
@@ -272,18 +272,18 @@ void perceive(Perception& p)
             else if (p.molecule->atoms[c].hydrogens >= 1)
                 kind = Kind::Aldehyde; // H-C=O, methanal included
             else
-                beyond("Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names."));
             if (kind != Kind::Ketone && p.ringOf[c] != -1)
-                beyond("This group on a ring carbon is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This group on a ring carbon is beyond what Vorelle names."));
             if (kind == Kind::Ester)
                 for (const graph::Neighbour& nb : p.adj[c])
                     if (p.element(nb.atom) == u"O" && nb.order == 1)
                         for (const graph::Neighbour& far : p.adj[nb.atom])
                             if (far.atom != c && p.carbonKind.size() && p.element(far.atom) != u"C")
-                                beyond("This ester is beyond what Vorelle names.");
+                                beyond(QT_TRANSLATE_NOOP("naming", "This ester is beyond what Vorelle names."));
         } else {
             if (oxide)
-                beyond("Alkoxides are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Alkoxides are beyond what Vorelle names."));
             for (const graph::Neighbour& nb : p.adj[c]) {
                 if (p.element(nb.atom) == u"O" && p.adj[nb.atom].size() == 1 && nb.order == 1)
                     p.heteroKind[nb.atom] = Kind::Alcohol;
@@ -301,11 +301,11 @@ void perceive(Perception& p)
         int acyl = 0;
         for (const graph::Neighbour& nb : p.adj[o]) {
             if (!p.carbon(nb.atom))
-                beyond("This oxygen is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This oxygen is beyond what Vorelle names."));
             acyl += p.carbonKind[nb.atom] == Kind::Ester;
         }
         if (acyl == 2)
-            beyond("Anhydrides are beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Anhydrides are beyond what Vorelle names."));
     }
 }
 
@@ -618,7 +618,7 @@ public:
     QString stemOf(int length) const
     {
         if (length < 1 || length > kLongestStem)
-            beyond("Chains longer than twenty carbons are beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Chains longer than twenty carbons are beyond what Vorelle names."));
         return QLatin1String(kStems[length]);
     }
 
@@ -670,7 +670,7 @@ public:
                 pre.name = QStringLiteral("oxo");
             } else if (p.adj[first].size() == 1) {
                 if (p.molecule->atoms[first].charge != 0)
-                    beyond("This ion is beyond what Vorelle names.");
+                    beyond(QT_TRANSLATE_NOOP("naming", "This ion is beyond what Vorelle names."));
                 pre.name = QStringLiteral("hydroxy");
             } else {
                 int other = -1;
@@ -678,7 +678,7 @@ public:
                     if (nb.atom != from)
                         other = nb.atom;
                 if (p.carbonKind[other] == Kind::Ester)
-                    beyond("An ester written as a prefix (acyloxy) is beyond what Vorelle names.");
+                    beyond(QT_TRANSLATE_NOOP("naming", "An ester written as a prefix (acyloxy) is beyond what Vorelle names."));
                 const Prefix inner = substituent(first, other);
                 // Methoxy, ethoxy, propoxy, butoxy and phenoxy are contracted, substituted or not.
                 bool contracted = false;
@@ -705,7 +705,7 @@ public:
             else if (p.hydrogens(first) == 2)
                 pre.name = QStringLiteral("amino");
             else
-                beyond("This nitrogen group is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This nitrogen group is beyond what Vorelle names."));
         } else {
             const Kind k = p.carbonKind[first];
             if (k == Kind::Acid)
@@ -717,9 +717,9 @@ public:
             else if (k == Kind::Aldehyde && (p.adj[first].size() == 2))
                 pre.name = QStringLiteral("formyl");
             else if (k == Kind::Ester || k == Kind::AcylHalide || k == Kind::Carboxylate)
-                beyond("This group as a prefix is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This group as a prefix is beyond what Vorelle names."));
             else if (bondOrder != 1)
-                beyond("Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names."));
             else
                 pre = carbonSubstituent(from, first);
             pre.atom = from;
@@ -761,7 +761,7 @@ public:
         const std::set<int> region = regionOf(from, first);
         std::vector<Candidate> all = inner.candidates(first, region);
         if (all.empty())
-            beyond("This substituent is beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "This substituent is beyond what Vorelle names."));
         const Candidate best = inner.choose(all, nullptr);
         Built built = inner.build(best, nullptr);
         Prefix pre;
@@ -775,7 +775,7 @@ public:
             const int n = int(best.atoms.size());
             if (best.ring) {
                 if (!plain)
-                    beyond("Unsaturated ring substituents are beyond what Vorelle names.");
+                    beyond(QT_TRANSLATE_NOOP("naming", "Unsaturated ring substituents are beyond what Vorelle names."));
                 body = QStringLiteral("cyclo") + stemOf(n) + QStringLiteral("yl");
             } else if (terminal && plain) {
                 body = stemOf(n) + QStringLiteral("yl");
@@ -996,10 +996,10 @@ public:
                             halogen = h.atom;
             static const std::map<QString, QString> halide = {{"F", "fluoride"}, {"Cl", "chloride"}, {"Br", "bromide"}, {"I", "iodide"}};
             if (halogen == -1)
-                beyond("This acyl halide is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This acyl halide is beyond what Vorelle names."));
             built.name += u' ' + halide.at(p.element(halogen));
         } else if (principal == Kind::AcylHalide) {
-            beyond("Several acyl halide groups are beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Several acyl halide groups are beyond what Vorelle names."));
         }
         return built;
     }
@@ -1046,18 +1046,18 @@ PartName namePart(const Molecule& molecule, const std::vector<int>* onlyAtoms)
     for (Kind k : p.heteroKind)
         count += k == principal && k != Kind::None;
     if (principal == Kind::Ester)
-        beyond("Only one ester group at a time is named here.");
+        beyond(QT_TRANSLATE_NOOP("naming", "Only one ester group at a time is named here."));
     Namer namer(p, principal);
     std::set<int> everything;
     for (int a = 0; a < int(molecule.atoms.size()); ++a)
         everything.insert(a);
     std::vector<Candidate> all = namer.candidates(-1, everything);
     if (all.empty())
-        beyond("There is no carbon chain or ring to name here.");
+        beyond(QT_TRANSLATE_NOOP("naming", "There is no carbon chain or ring to name here."));
     int rule = 0;
     const Candidate best = namer.choose(all, &rule);
     if (int(best.principalCarriers.size()) != count)
-        beyond("Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.");
+        beyond(QT_TRANSLATE_NOOP("naming", "Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle."));
     PartName part;
     if (principal != Kind::None) {
         Step s{StepKind::PrincipalGroup, {}};
@@ -1222,16 +1222,16 @@ Naming nameEster(const Molecule& molecule)
                     oxygen = nb.atom;
         }
     if (esters != 1)
-        beyond("Only one ester group at a time is named here.");
+        beyond(QT_TRANSLATE_NOOP("naming", "Only one ester group at a time is named here."));
     for (const graph::Neighbour& nb : adj[oxygen])
         if (nb.atom != acyl)
             alkyl = nb.atom;
     if (principalKind(p) != Kind::Ester)
-        beyond("An ester beside a more senior group is beyond what Vorelle names.");
+        beyond(QT_TRANSLATE_NOOP("naming", "An ester beside a more senior group is beyond what Vorelle names."));
     Namer namer(p, Kind::None);
     const std::set<int> alkylRegion = namer.regionOf(oxygen, alkyl);
     if (alkylRegion.count(acyl))
-        beyond("Cyclic esters (lactones) are beyond what Vorelle names.");
+        beyond(QT_TRANSLATE_NOOP("naming", "Cyclic esters (lactones) are beyond what Vorelle names."));
     // The alkyl part's name, as a substituent on the oxygen.
     const Prefix alkylName = namer.substituent(oxygen, alkyl);
     // The acid part: everything but the alkyl region, with the oxygen as O-.
@@ -1268,7 +1268,7 @@ Naming nameSalt(const Molecule& molecule, const std::vector<std::vector<int>>& p
         if (part.size() == 1 && graph::isMetal(molecule.atoms[part[0]].element) && molecule.atoms[part[0]].charge > 0) {
             const QString name = cationName(molecule.atoms[part[0]].element);
             if (name.isEmpty() || (!cation.isEmpty() && cation != name))
-                beyond("This salt is beyond what Vorelle names.");
+                beyond(QT_TRANSLATE_NOOP("naming", "This salt is beyond what Vorelle names."));
             cation = name;
             continue;
         }
@@ -1276,24 +1276,24 @@ Naming nameSalt(const Molecule& molecule, const std::vector<std::vector<int>>& p
         const Molecule piece = extract(molecule, part, index);
         const QString formula = molecularFormula(piece) + QString::number(std::count_if(piece.atoms.begin(), piece.atoms.end(), [](const Atom& a) { return a.charge != 0; }));
         if (!anionFormula.isEmpty() && anionFormula != formula)
-            beyond("Salts of more than one acid are beyond what Vorelle names.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Salts of more than one acid are beyond what Vorelle names."));
         anionFormula = formula;
         if (anionPart.empty())
             anionPart = part;
         ++anions;
     }
     if (cation.isEmpty() || anionPart.empty())
-        beyond("Only salts of a metal and a carboxylic acid are named here.");
+        beyond(QT_TRANSLATE_NOOP("naming", "Only salts of a metal and a carboxylic acid are named here."));
     int charge = 0;
     for (const Atom& atom : molecule.atoms)
         charge += atom.charge;
     if (charge != 0)
-        beyond("The charges of this salt do not add up to zero.");
+        beyond(QT_TRANSLATE_NOOP("naming", "The charges of this salt do not add up to zero."));
     std::vector<int> index;
     const Molecule anionMolecule = extract(molecule, anionPart, index);
     PartName anion = namePart(anionMolecule, nullptr);
     if (!anion.name.endsWith(QLatin1String("oate")) && !anion.name.endsWith(QLatin1String("carboxylate")))
-        beyond("Only salts of carboxylic acids are named here.");
+        beyond(QT_TRANSLATE_NOOP("naming", "Only salts of carboxylic acids are named here."));
     Naming naming;
     naming.systematic = cation + u' ' + anion.name;
     const QString retainedAcid = retainedAnion(anion.name);
@@ -1314,15 +1314,15 @@ NameOutcome nameOf(const Molecule& input)
 {
     try {
         if (input.atoms.empty())
-            beyond("There is no structure to name.");
+            beyond(QT_TRANSLATE_NOOP("naming", "There is no structure to name."));
         if (int(input.atoms.size()) > graph::kMaxAtoms)
-            beyond("The structure is too large.");
+            beyond(QT_TRANSLATE_NOOP("naming", "The structure is too large."));
         const Molecule molecule = neutralNitro(input);
         bool carbon = false;
         for (const Atom& atom : molecule.atoms)
             carbon = carbon || atom.element == u"C";
         if (!carbon)
-            beyond("Compounds without carbon are named by the rules for inorganic compounds, not here.");
+            beyond(QT_TRANSLATE_NOOP("naming", "Compounds without carbon are named by the rules for inorganic compounds, not here."));
         const auto parts = graph::components(molecule);
         Naming naming;
         if (parts.size() > 1) {
@@ -1332,7 +1332,7 @@ NameOutcome nameOf(const Molecule& input)
             for (const Atom& atom : molecule.atoms)
                 charged = charged || atom.charge != 0;
             if (charged)
-                beyond("Ions are beyond what Vorelle names; salts are named with their cation.");
+                beyond(QT_TRANSLATE_NOOP("naming", "Ions are beyond what Vorelle names; salts are named with their cation."));
             bool ester = false;
             {
                 Perception p;

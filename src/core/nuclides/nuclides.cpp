@@ -4,6 +4,7 @@
 #include "core/nuclides/notation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -234,6 +235,23 @@ QString superscript(int value)
     return text;
 }
 
+// A figure written with a full stop and "," groups ("5,700.5") as the user's
+// locale writes numbers ("5.700,5" in German): the separators swapped, the
+// digits as they were.
+QString localised(const QString& figure)
+{
+    const QLocale locale;
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (point == QLatin1String(".") && group == QLatin1String(","))
+        return figure;
+    QString text;
+    text.reserve(figure.size());
+    for (const QChar c : figure)
+        text += c == u'.' ? point : c == u',' ? group : QString(c);
+    return text;
+}
+
 // Inserts "," between groups of three digits of the whole part.
 QString grouped(const QString& plain)
 {
@@ -320,8 +338,8 @@ QString percentFigure(double percent)
     const QString text = QString::number(percent, 'g', 6);
     const qsizetype e = text.indexOf(u'e');
     if (e < 0)
-        return text;
-    return text.left(e) + QStringLiteral(" × 10") + superscript(text.mid(e + 1).toInt());
+        return localised(text);
+    return localised(text.left(e)) + QStringLiteral(" × 10") + superscript(text.mid(e + 1).toInt());
 }
 
 } // namespace
@@ -493,9 +511,9 @@ QString halfLifeText(const Nuclide& nuclide)
     const auto unit = std::find_if(std::begin(kUnitTexts), std::end(kUnitTexts),
                                    [&](const UnitText& u) { return nuclide.halfLifeUnit == u.unit; });
     if (unit == std::end(kUnitTexts))
-        return figure + u' ' + QString::fromStdString(nuclide.halfLifeUnit);
+        return localised(figure) + u' ' + QString::fromStdString(nuclide.halfLifeUnit);
     const QString value = scaledFigure(figure, unit->shift);
-    QString text = (value == QLatin1String("1") ? translated(unit->singular) : translated(unit->plural)).arg(value);
+    QString text = (value == QLatin1String("1") ? translated(unit->singular) : translated(unit->plural)).arg(localised(value));
     if (!bound.isEmpty())
         text = bound.arg(text);
     if (nuclide.halfLifeEstimated)
@@ -559,7 +577,7 @@ QString abundanceText(const Nuclide& nuclide)
 {
     if (!nuclide.abundance)
         return {};
-    return QStringLiteral("%1 %").arg(QString::number(*nuclide.abundance, 'g', 10));
+    return QStringLiteral("%1 %").arg(localised(QString::number(*nuclide.abundance, 'g', 10)));
 }
 
 QString spokenSummary(const Nuclide& nuclide)
@@ -587,7 +605,7 @@ QString figureText(double value, int significant)
             if (mantissa.endsWith(u'.'))
                 mantissa.chop(1);
         }
-        return mantissa + QStringLiteral(" × 10") + superscript(text.mid(e + 1).toInt());
+        return localised(mantissa) + QStringLiteral(" × 10") + superscript(text.mid(e + 1).toInt());
     }
     const int decimals = magnitude == 0 ? 0 : std::max(0, significant - 1 - int(std::floor(std::log10(magnitude))));
     QString text = QString::number(value, 'f', decimals);
@@ -598,7 +616,7 @@ QString figureText(double value, int significant)
             text.chop(1);
     }
     const bool negative = text.startsWith(u'-');
-    return (negative ? QStringLiteral("-") : QString()) + grouped(negative ? text.mid(1) : text);
+    return (negative ? QStringLiteral("-") : QString()) + localised(grouped(negative ? text.mid(1) : text));
 }
 
 double atomicMass(const Nuclide& nuclide)

@@ -123,7 +123,9 @@ QString decayKindName(DecayKind kind);
 QString decayModesText(const Nuclide& nuclide);
 // A computed figure for people: `significant` significant figures, thousands
 // grouped ("11,400", "0.7717"), from 10⁶ and below 0.001 with a power of ten
-// as the half-lives write it ("2.321 × 10¹²", "3.854 × 10⁻¹²").
+// as the half-lives write it ("2.321 × 10¹²", "3.854 × 10⁻¹²"). The separators
+// are the user's locale's (QLocale()): "11.400", "0,7717" in German; so are
+// those of the half-life, abundance and decay-share texts.
 QString figureText(double value, int significant = 4);
 // "99.2742 %" or "" without an abundance
 QString abundanceText(const Nuclide& nuclide);
