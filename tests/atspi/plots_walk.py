@@ -5,7 +5,7 @@ element and figure, and Enter showing the element in the periodic table."""
 
 import pyatspi
 
-from catalogue import element, number, tr
+from catalogue import element, tr
 
 CAPTION = tr("WindowTitle", "Vorelle - Plot")
 KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_END, KEY_RETURN = 0xFF50, 0xFF51, 0xFF53, 0xFF57, 0xFF0D
@@ -52,8 +52,9 @@ def check_plot(walk, app, main):
         check(bool(told), f'{what}: the plot is described as "{expected}" ("{plot.description}")')
 
     def point(name, energy):
-        """"Neon, first ionisation energy 2080.7 kJ/mol"."""
-        return f'{element(name)}, {tr("plotting", "first ionisation energy")} {number(energy)} kJ/mol'
+        """"Neon, first ionisation energy 2080.7 kJ/mol": the element table's
+        figure, written as the detail panel writes it in every language."""
+        return f'{element(name)}, {tr("plotting", "first ionisation energy")} {energy} kJ/mol'
 
     after(KEY_END, point("Neon", "2080.7"), "End")
     after(KEY_HOME, point("Lithium", "520.2"), "Home")
