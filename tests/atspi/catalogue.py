@@ -70,6 +70,13 @@ def tr(context, english, *arguments):
     return text
 
 
+def shown(context, english, *arguments):
+    """The accessible name of a control named by the text it shows: the
+    text with its blanks simplified, as the program names it (runs of blanks,
+    no-break spaces included, become one space; none at either end)."""
+    return " ".join(tr(context, english, *arguments).split())
+
+
 def element(english):
     """An element's name in the language of the run: "Mercury" -> "Quecksilber"."""
     return _elements.get(english, english) if language != "en" else english

@@ -40,7 +40,7 @@ import catalogue
 
 PROGRAM = os.path.abspath(sys.argv[1])
 catalogue.use(sys.argv[2] if len(sys.argv) > 2 else "en")
-from catalogue import tr, element, number  # noqa: E402 (after the language is chosen)
+from catalogue import tr, shown, element, number  # noqa: E402 (after the language is chosen)
 
 import nuclides_walk
 import plots_walk
@@ -65,13 +65,13 @@ WINDOW_TABS = {  # tab caption -> (window caption, first input box or None)
     tr("ChemistryMain", "Measurement Conversion"): (tr("WindowTitle", "Vorelle| Measurement Conversions = Distances"), None),
 }
 SOLVERS = {  # button on the solvers page -> (window caption, first input box)
-    tr("MainPages", "Speed of Light to Wavelength and Frequency Relationship ").strip():
+    shown("MainPages", "Speed of Light to Wavelength and Frequency Relationship "):
         (tr("WindowTitle", "Speed of Light to Wavelength and Frequency Relationship "), tr("SolverWindow", "λ (wavelength)")),
-    tr("MainPages", "Linear Momentum ").strip(): (tr("WindowTitle", "Linear Momentum"), tr("SolverWindow", "m (mass)")),
-    tr("MainPages", "Charles' Law"): (tr("WindowTitle", "Charles' Law"), tr("SolverWindow", "V (volume)")),
-    tr("MainPages", "Number of Moles"): (tr("WindowTitle", "Number of Moles"), tr("SolverWindow", "m (mass)")),
-    tr("MainPages", "Electric Current ").strip(): (tr("WindowTitle", "Electric Current"), tr("SolverWindow", "q (charge)")),
-    tr("MainPages", "Temperature in Kelvin from Degrees Celsius Conversion ").strip():
+    shown("MainPages", "Linear Momentum "): (tr("WindowTitle", "Linear Momentum"), tr("SolverWindow", "m (mass)")),
+    shown("MainPages", "Charles' Law"): (tr("WindowTitle", "Charles' Law"), tr("SolverWindow", "V (volume)")),
+    shown("MainPages", "Number of Moles"): (tr("WindowTitle", "Number of Moles"), tr("SolverWindow", "m (mass)")),
+    shown("MainPages", "Electric Current "): (tr("WindowTitle", "Electric Current"), tr("SolverWindow", "q (charge)")),
+    shown("MainPages", "Temperature in Kelvin from Degrees Celsius Conversion "):
         (tr("WindowTitle", "Temperature in Kelvin from Degrees Celsius Conversion "), tr("SolverWindow", "degrees Celsius")),
 }
 MAIN = tr("WindowTitle", "Vorelle")  # the main window's caption
@@ -375,18 +375,18 @@ def check_amounts_and_calculators(app, main):
     # Numbers are typed with the decimal sign of the language (a comma in
     # German, French and Spanish) and read back the same way.
     cases = (
-        ("BalancerWindow", tr("MainPages", "Balance a Chemical Equation"), tr("WindowTitle", "Balance a Chemical Equation"),
+        ("BalancerWindow", shown("MainPages", "Balance a Chemical Equation"), tr("WindowTitle", "Balance a Chemical Equation"),
          tr("BalancerWindow", "Unbalanced equation"),
          [(tr("BalancerWindow", "Unbalanced equation"), "C8H18 + O2 -> CO2 + H2O"), (tr("BalancerWindow", "Balance"), None),
           (tr("AmountsSection", "Amount of %1", "C8H18"), number("10.0"))],
          [(tr("AmountsSection", "Product %1", "CO2"), tr("Stoichiometry", "theoretical yield %1", number("30.8 g (0.700 mol)"))),
           (tr("AmountsSection", "Limiting reagent"), "C8H18")]),
-        ("RelationWindow", tr("MainPages", "Ideal Gas Law"), tr("WindowTitle", "Ideal Gas Law"), quantity_box("P", "pressure"),
+        ("RelationWindow", shown("MainPages", "Ideal Gas Law"), tr("WindowTitle", "Ideal Gas Law"), quantity_box("P", "pressure"),
          [(quantity_box("P", "pressure"), number("100.")), (quantity_box("n", "amount of gas"), number("1.00")),
           (quantity_box("T", "temperature"), number("273.")),
           (tr("RelationWindow", "Calculate %1", tr("RelationWindow", "Ideal gas law")), None)],
          [(quantity_box("V", "volume"), number("22.7"))]),
-        ("RelationWindow", tr("MainPages", "Solutions: Molarity and Dilution"), tr("WindowTitle", "Solutions: Molarity and Dilution"),
+        ("RelationWindow", shown("MainPages", "Solutions: Molarity and Dilution"), tr("WindowTitle", "Solutions: Molarity and Dilution"),
          tr("RelationWindow", "Formula of the solute"),
          [(tr("RelationWindow", "Formula of the solute"), "NaCl"), (quantity_box("V", "volume of solution"), number("250.")),
           (quantity_box("c", "molarity"), number("0.100")), (tr("RelationWindow", "Calculate %1", tr("RelationWindow", "Molarity")), None)],
@@ -426,8 +426,8 @@ def check_amounts_and_calculators(app, main):
 def check_tutorials(app, main):
     strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
     press(next(t for t in children(strip) if t.name == tr("ChemistryMain", "Chemistry Tutorials")))
-    for button_name, caption in ((tr("MainPages", "Phases / States of Matter"), tr("WindowTitle", "Vorelle Tutorials| Matter Phases")),
-                                 (tr("MainPages", "How to balance Chemical Equations"),
+    for button_name, caption in ((shown("MainPages", "Phases / States of Matter"), tr("WindowTitle", "Vorelle Tutorials| Matter Phases")),
+                                 (shown("MainPages", "How to balance Chemical Equations"),
                                   tr("WindowTitle", "Vorelle Tutorials| Balancing Chemical Equations"))):
         button = wait_for(lambda: find(main, button_name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
         if check(button is not None, f'the tutorials page shows "{button_name}"'):
