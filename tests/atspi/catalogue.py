@@ -85,5 +85,5 @@ def element(english):
 def number(english):
     """A number as the program writes it in the language of the run:
     "22.7" -> "22,7" (German, French and Spanish write a decimal comma).
-    Grouping marks are never written by the program, so none is made."""
+    For figures without thousands marks: the calculators write none."""
     return english.replace(".", ",") if language in ("de", "fr", "es") else english

@@ -79,7 +79,7 @@ def check_isotopes(w, app, main):
     table = w.wait_for(lambda: w.find(win, table_name, pyatspi.ROLE_TABLE))
     if w.check(table is not None, f'the window shows the table "{table_name}" (the element the panel shows)'):
         cells = w.wait_for(lambda: names_under(w, table) if "C-14" in names_under(w, table) else None) or []
-        # Half-lives are written with the figures of the data ("5,700").
+        # The nucleus windows write their figures as in English ("5,700") in every language.
         for text in (tr("nucleus::IsotopesWindow", "Half-life"), "C-12", "C-14", tr("nuclides", "%1 years", "5,700"),
                      tr("nuclides", "stable"), "β− 100 %"):
             w.check(text in cells, f'the isotopes table reads "{text}"')
