@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The program as a screen reader meets it, through AT-SPI only.
 
-Started by tests/atspi/run inside a private X server and session bus. Starts
-the accessibility bus, then the program, and works by accessible names, roles,
-states and actions alone, as assistive technology does:
+Started by tests/atspi/run inside a private X server and session bus, as
+walk.py PROGRAM [LANGUAGE]. Starts the accessibility bus, then the program,
+and works by accessible names, roles, states and actions alone, as assistive
+technology does. The names are those of the program's language: English, or
+with LANGUAGE (de, fr, es) the catalogue's translations (catalogue.py), so the
+same walk proves every control named and operable in that language:
   - the tab strip is a page tab list of ten page tabs; each tab's action selects
     it, and shows its page (and only that page) or opens its window;
   - Tab from start visits only controls that are showing, on the page in view;
@@ -33,35 +36,47 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import catalogue
+
+PROGRAM = os.path.abspath(sys.argv[1])
+catalogue.use(sys.argv[2] if len(sys.argv) > 2 else "en")
+from catalogue import tr, shown, element, number  # noqa: E402 (after the language is chosen)
+
 import nuclides_walk
 import plots_walk
 
-PROGRAM = os.path.abspath(sys.argv[1])
 WAIT = 20  # seconds for anything to appear
 KEY_TAB = 0xFF09  # X keysym
 
+# The texts below are English and turned into the language of the run by
+# tr(context, english), from the program's catalogue (catalogue.py).
 PAGE_TABS = {  # tab caption -> title of the page it shows
-    "Periodic Table": "Periodic Table",
-    "Aromatic Hydrocarbons": "Aromatic Hydrocarbons",
-    "Chem Equation Solvers": "Chemical Equation Solvers",
-    "Chemistry Tutorials": "Chemistry Tutorials",
-    "Chemical Study Sheets": "Chemical Study Sheets",
-    "Molar Mass Calculator": "Molar Mass Calculator",
-    "Calculating Molar Weight": "Calculating Molar Weight",
+    tr("ChemistryMain", "Periodic Table"): tr("ChemistryMain", "Periodic Table"),
+    tr("ChemistryMain", "Aromatic Hydrocarbons"): tr("ChemistryMain", "Aromatic Hydrocarbons"),
+    tr("ChemistryMain", "Chem Equation Solvers"): tr("ChemistryMain", "Chemical Equation Solvers"),
+    tr("ChemistryMain", "Chemistry Tutorials"): tr("ChemistryMain", "Chemistry Tutorials"),
+    tr("ChemistryMain", "Chemical Study Sheets"): tr("ChemistryMain", "Chemical Study Sheets"),
+    tr("ChemistryMain", "Molar Mass Calculator"): tr("ChemistryMain", "Molar Mass Calculator"),
+    tr("ChemistryMain", "Calculating Molar Weight"): tr("ChemistryMain", "Calculating Molar Weight"),
 }
 WINDOW_TABS = {  # tab caption -> (window caption, first input box or None)
-    "Compound Name Searcher": ("Compound Name Database Search ", "Enter Search Here"),
-    "Compound Symbol Searcher": ("Compound Symbol Search", "Enter Search Here"),
-    "Measurement Conversion": ("Vorelle| Measurement Conversions = Distances", None),
+    tr("ChemistryMain", "Compound Name Searcher"): (tr("WindowTitle", "Compound Name Database Search "), tr("CompoundSearch", "Enter Search Here")),
+    tr("ChemistryMain", "Compound Symbol Searcher"): (tr("WindowTitle", "Compound Symbol Search"), tr("CompoundSearch", "Enter Search Here")),
+    tr("ChemistryMain", "Measurement Conversion"): (tr("WindowTitle", "Vorelle| Measurement Conversions = Distances"), None),
 }
 SOLVERS = {  # button on the solvers page -> (window caption, first input box)
-    "Speed of Light to Wavelength and Frequency Relationship": ("Speed of Light to Wavelength and Frequency Relationship ", "λ (wavelength)"),
-    "Linear Momentum": ("Linear Momentum", "m (mass)"),
-    "Charles' Law": ("Charles' Law", "V (volume)"),
-    "Number of Moles": ("Number of Moles", "m (mass)"),
-    "Electric Current": ("Electric Current", "q (charge)"),
-    "Temperature in Kelvin from Degrees Celsius Conversion": ("Temperature in Kelvin from Degrees Celsius Conversion ", "degrees Celsius"),
+    shown("MainPages", "Speed of Light to Wavelength and Frequency Relationship "):
+        (tr("WindowTitle", "Speed of Light to Wavelength and Frequency Relationship "), tr("SolverWindow", "λ (wavelength)")),
+    shown("MainPages", "Linear Momentum "): (tr("WindowTitle", "Linear Momentum"), tr("SolverWindow", "m (mass)")),
+    shown("MainPages", "Charles' Law"): (tr("WindowTitle", "Charles' Law"), tr("SolverWindow", "V (volume)")),
+    shown("MainPages", "Number of Moles"): (tr("WindowTitle", "Number of Moles"), tr("SolverWindow", "m (mass)")),
+    shown("MainPages", "Electric Current "): (tr("WindowTitle", "Electric Current"), tr("SolverWindow", "q (charge)")),
+    shown("MainPages", "Temperature in Kelvin from Degrees Celsius Conversion "):
+        (tr("WindowTitle", "Temperature in Kelvin from Degrees Celsius Conversion "), tr("SolverWindow", "degrees Celsius")),
 }
+MAIN = tr("WindowTitle", "Vorelle")  # the main window's caption
+PAGES = tr("ChemistryMain", "Pages")  # the tab strip
+VIEW = tr("ChemistryMain", "&View")  # the menu
 
 failures = []
 focus_events = []
@@ -179,7 +194,7 @@ def start_program(path):
 
     def application():
         for app in children(desktop):
-            if app.get_process_id() == process.pid and window(app, "Vorelle"):
+            if app.get_process_id() == process.pid and window(app, MAIN):
                 return app
         return None
 
@@ -211,7 +226,7 @@ def page_in_view(main):
 def check_tab_walk(main):
     """Tab from start: every control that takes the focus is showing, inside the
     main window, and on the page in view."""
-    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
+    strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
     first = None
     visited = 0
     for _ in range(400):
@@ -226,7 +241,7 @@ def check_tab_walk(main):
         first = first or key
         visited += 1
         showing = has(focused, pyatspi.STATE_SHOWING) and has(focused, pyatspi.STATE_VISIBLE)
-        inside = window_of(focused) is not None and window_of(focused).name == "Vorelle"
+        inside = window_of(focused) is not None and window_of(focused).name == MAIN
         pages = [a for a in ancestors(focused) if is_page(a)]
         on_page_in_view = all(has(page, pyatspi.STATE_SHOWING) for page in pages) and \
             all(page.name in page_in_view(main) for page in pages)
@@ -257,13 +272,17 @@ def check_focus_on_open(app, caption, box, opened_from):
 
 
 def check_tabs(app, main):
-    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
-    if not check(strip is not None, 'the tab strip is a page tab list named "Pages"'):
+    strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
+    if not check(strip is not None, f'the tab strip is a page tab list named "{PAGES}"'):
         return
     tabs = children(strip)
     check([t.getRole() for t in tabs] == [pyatspi.ROLE_PAGE_TAB] * 10, "it holds ten page tabs")
     check([has(t, pyatspi.STATE_SELECTED) for t in tabs] == [True] + [False] * 9, "the first tab is selected at start")
-    check(page_in_view(main) == ["Periodic Table"], f"only the periodic table is showing at start ({page_in_view(main)})")
+    names = [t.name for t in tabs]
+    check(sorted(names) == sorted(list(PAGE_TABS) + list(WINDOW_TABS)),
+          f"the tabs read as the catalogue has them ({names})")
+    first = tr("ChemistryMain", "Periodic Table")
+    check(page_in_view(main) == [first], f"only the periodic table is showing at start ({page_in_view(main)})")
     for tab in tabs:
         caption = tab.name
         press(tab)
@@ -280,14 +299,15 @@ def check_tabs(app, main):
             win = check_focus_on_open(app, win_caption, box, caption)
             check(page_in_view(main) == before, f'"{caption}" leaves the page in view ({before})')
             check_no_owner(win_caption)
-            if win is not None and caption == "Compound Symbol Searcher":
+            if win is not None and caption == tr("ChemistryMain", "Compound Symbol Searcher"):
                 check_suggestions(win)
             if win is not None:
-                ok = find(win, "Press OK")
-                if check(ok is not None, f'"{win_caption}" has "Press OK"'):
+                ok_name = tr("controls", "Press OK")
+                ok = find(win, ok_name)
+                if check(ok is not None, f'"{win_caption}" has "{ok_name}"'):
                     press(ok)
                     check(wait_for(lambda: window(app, win_caption) is None) is not None or window(app, win_caption) is None,
-                          f'"Press OK" closes "{win_caption}"')
+                          f'"{ok_name}" closes "{win_caption}"')
 
 
 def check_title_read_once(main, title):
@@ -302,7 +322,9 @@ def check_title_read_once(main, title):
 
 def check_no_owner(caption):
     """The X window with this caption has no WM_TRANSIENT_FOR: it floats over nothing."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    # In a UTF-8 locale, so a caption such as "Lösungen" is printed as itself.
+    utf8 = dict(os.environ, LC_ALL="C.UTF-8")
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, env=utf8).stdout
     ids = [line.split()[0] for line in tree.splitlines() if f'"{caption}"' in line]
     if not check(bool(ids), f'the X window "{caption}" is found'):
         return
@@ -314,17 +336,18 @@ def check_no_owner(caption):
 def check_suggestions(win):
     """Typed letters bring the name suggestions into the tree, with names in it."""
     pyatspi.Registry.generateKeyboardEvent(0, "Sodium", pyatspi.KEY_STRING)
-    found = wait_for(lambda: find(win, "Name suggestions", pyatspi.ROLE_LIST, showing_only=True))
-    if check(found is not None, 'typing "Sodium" shows "Name suggestions" in the search window\'s tree'):
+    list_name = tr("CompoundSearch", "Name suggestions")
+    found = wait_for(lambda: find(win, list_name, pyatspi.ROLE_LIST, showing_only=True))
+    if check(found is not None, f'typing "Sodium" shows "{list_name}" in the search window\'s tree'):
         names = [c.name for c in children(found)]
         check(any(n.startswith("Sodium") for n in names), f"the suggestions read as names ({names[:3]}...)")
     pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape closes the list
 
 
 def check_solvers(app, main):
-    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
-    press(next(t for t in children(strip) if t.name == "Chem Equation Solvers"))
-    wait_for(lambda: page_in_view(main) == ["Chemical Equation Solvers"])
+    strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == tr("ChemistryMain", "Chem Equation Solvers")))
+    wait_for(lambda: page_in_view(main) == [tr("ChemistryMain", "Chemical Equation Solvers")])
     for button_name, (caption, box) in SOLVERS.items():
         button = wait_for(lambda: find(main, button_name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
         if not check(button is not None, f'the solvers page shows "{button_name}"'):
@@ -332,7 +355,7 @@ def check_solvers(app, main):
         press(button)
         win = check_focus_on_open(app, caption, box, button_name)
         check_no_owner(caption)
-        close = find(win, "Close", pyatspi.ROLE_PUSH_BUTTON) if win else None
+        close = find(win, tr("SolverWindow", "Close"), pyatspi.ROLE_PUSH_BUTTON) if win else None
         if close is not None:
             press(close)
             wait_for(lambda: window(app, caption) is None)
@@ -346,21 +369,33 @@ def check_amounts_and_calculators(app, main):
     """The amounts below the balanced equation and the gas law and solutions
     calculators: opened from the solvers page, typed into and read through
     AT-SPI alone."""
+    def quantity_box(symbol, quantity):
+        return f'{symbol} ({tr("Relations", quantity)})'
+
+    # Numbers are typed with the decimal sign of the language (a comma in
+    # German, French and Spanish) and read back the same way.
     cases = (
-        ("Balance a Chemical Equation", "Balance a Chemical Equation", "Unbalanced equation",
-         [("Unbalanced equation", "C8H18 + O2 -> CO2 + H2O"), ("Balance", None), ("Amount of C8H18", "10.0")],
-         [("Product CO2", "theoretical yield 30.8 g (0.700 mol)"), ("Limiting reagent", "C8H18")]),
-        ("Ideal Gas Law", "Ideal Gas Law", "P (pressure)",
-         [("P (pressure)", "100."), ("n (amount of gas)", "1.00"), ("T (temperature)", "273."), ("Calculate Ideal gas law", None)],
-         [("V (volume)", "22.7")]),
-        ("Solutions: Molarity and Dilution", "Solutions: Molarity and Dilution", "Formula of the solute",
-         [("Formula of the solute", "NaCl"), ("V (volume of solution)", "250."), ("c (molarity)", "0.100"), ("Calculate Molarity", None)],
-         [("m (mass of solute)", "1.46")]),
+        ("BalancerWindow", shown("MainPages", "Balance a Chemical Equation"), tr("WindowTitle", "Balance a Chemical Equation"),
+         tr("BalancerWindow", "Unbalanced equation"),
+         [(tr("BalancerWindow", "Unbalanced equation"), "C8H18 + O2 -> CO2 + H2O"), (tr("BalancerWindow", "Balance"), None),
+          (tr("AmountsSection", "Amount of %1", "C8H18"), number("10.0"))],
+         [(tr("AmountsSection", "Product %1", "CO2"), tr("Stoichiometry", "theoretical yield %1", number("30.8 g (0.700 mol)"))),
+          (tr("AmountsSection", "Limiting reagent"), "C8H18")]),
+        ("RelationWindow", shown("MainPages", "Ideal Gas Law"), tr("WindowTitle", "Ideal Gas Law"), quantity_box("P", "pressure"),
+         [(quantity_box("P", "pressure"), number("100.")), (quantity_box("n", "amount of gas"), number("1.00")),
+          (quantity_box("T", "temperature"), number("273.")),
+          (tr("RelationWindow", "Calculate %1", tr("RelationWindow", "Ideal gas law")), None)],
+         [(quantity_box("V", "volume"), number("22.7"))]),
+        ("RelationWindow", shown("MainPages", "Solutions: Molarity and Dilution"), tr("WindowTitle", "Solutions: Molarity and Dilution"),
+         tr("RelationWindow", "Formula of the solute"),
+         [(tr("RelationWindow", "Formula of the solute"), "NaCl"), (quantity_box("V", "volume of solution"), number("250.")),
+          (quantity_box("c", "molarity"), number("0.100")), (tr("RelationWindow", "Calculate %1", tr("RelationWindow", "Molarity")), None)],
+         [(quantity_box("m", "mass of solute"), number("1.46"))]),
     )
-    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
-    press(next(t for t in children(strip) if t.name == "Chem Equation Solvers"))
-    wait_for(lambda: page_in_view(main) == ["Chemical Equation Solvers"])
-    for button_name, caption, first_box, steps, answers in cases:
+    strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == tr("ChemistryMain", "Chem Equation Solvers")))
+    wait_for(lambda: page_in_view(main) == [tr("ChemistryMain", "Chemical Equation Solvers")])
+    for context, button_name, caption, first_box, steps, answers in cases:
         button = wait_for(lambda: find(main, button_name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
         if not check(button is not None, f'the solvers page shows "{button_name}"'):
             continue
@@ -382,17 +417,18 @@ def check_amounts_and_calculators(app, main):
             found = wait_for(lambda: text_of(find(win, name, pyatspi.ROLE_TEXT)) == expected and expected)
             box = find(win, name, pyatspi.ROLE_TEXT)
             check(bool(found), f'"{caption}" reads "{expected}" in "{name}" (found {text_of(box)!r})')
-        close = find(win, "Close", pyatspi.ROLE_PUSH_BUTTON)
+        close = find(win, tr(context, "Close"), pyatspi.ROLE_PUSH_BUTTON)
         if close is not None:
             press(close)
             wait_for(lambda: window(app, caption) is None)
 
 
 def check_tutorials(app, main):
-    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
-    press(next(t for t in children(strip) if t.name == "Chemistry Tutorials"))
-    for button_name, caption in (("Phases / States of Matter", "Vorelle Tutorials| Matter Phases"),
-                                 ("How to balance Chemical Equations", "Vorelle Tutorials| Balancing Chemical Equations")):
+    strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == tr("ChemistryMain", "Chemistry Tutorials")))
+    for button_name, caption in ((shown("MainPages", "Phases / States of Matter"), tr("WindowTitle", "Vorelle Tutorials| Matter Phases")),
+                                 (shown("MainPages", "How to balance Chemical Equations"),
+                                  tr("WindowTitle", "Vorelle Tutorials| Balancing Chemical Equations"))):
         button = wait_for(lambda: find(main, button_name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
         if check(button is not None, f'the tutorials page shows "{button_name}"'):
             press(button)
@@ -404,10 +440,11 @@ def check_colour_by(app, main):
     """The View menu's "Colour by" recolours the periodic table: a reader learns
     each element's value from its button's description, and "Family (as
     designed)" takes the values away again."""
-    strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
-    press(next(t for t in children(strip) if t.name == "Periodic Table"))
-    fluorine = wait_for(lambda: find(main, "Fluorine", pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
-    if not check(fluorine is not None, 'the periodic table shows the button "Fluorine"'):
+    strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
+    press(next(t for t in children(strip) if t.name == tr("ChemistryMain", "Periodic Table")))
+    fluorine_name = element("Fluorine")
+    fluorine = wait_for(lambda: find(main, fluorine_name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True))
+    if not check(fluorine is not None, f'the periodic table shows the button "{fluorine_name}"'):
         return
 
     def open_menu(node):
@@ -421,32 +458,40 @@ def check_colour_by(app, main):
         return check(False, f'"{node.name}" opens by an action (has {names})')
 
     def choose(caption):
-        view = find(main, "View")
-        if not check(view is not None and view.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has "View"'):
+        view = find(main, VIEW)
+        if not check(view is not None and view.parent.getRole() == pyatspi.ROLE_MENU_BAR, f'the menu bar has "{VIEW}"'):
             return
         open_menu(view)
-        colour_by = wait_for(lambda: find(view, "Colour by"))
-        if not check(colour_by is not None, '"View" holds "Colour by"'):
+        colour_by_name = tr("PeriodicPage", "&Colour by")
+        colour_by = wait_for(lambda: find(view, colour_by_name))
+        if not check(colour_by is not None, f'"{VIEW}" holds "{colour_by_name}"'):
             return
         open_menu(colour_by)
         item = wait_for(lambda: find(colour_by, caption))
-        if check(item is not None, f'"Colour by" offers "{caption}"'):
+        if check(item is not None, f'"{colour_by_name}" offers "{caption}"'):
             press(item)
         pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape any menu left open
         pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)
 
-    choose("Electronegativity (Pauling)")
-    told = wait_for(lambda: fluorine.description == "Electronegativity (Pauling): 3.98")
-    check(bool(told), f'"Fluorine" is described by its electronegativity ("{fluorine.description}")')
-    choose("States at a temperature")
-    slider = wait_for(lambda: find(main, "Temperature in kelvin", pyatspi.ROLE_SLIDER, showing_only=True))
-    check(slider is not None, 'the states view shows the slider "Temperature in kelvin"')
-    mercury = find(main, "Mercury", pyatspi.ROLE_PUSH_BUTTON)
-    told = wait_for(lambda: mercury.description == "Phase at 298 K: liquid")
-    check(bool(told), f'"Mercury" is described as liquid at 298 K ("{mercury.description}")')
-    choose("Family (as designed)")
+    electronegativity = tr("ElementProperty", "Electronegativity (Pauling)")
+    choose(electronegativity)
+    # The value is the element table's figure, written as the detail panel
+    # writes it in every language.
+    expected = f'{electronegativity}: 3.98'
+    told = wait_for(lambda: fluorine.description == expected)
+    check(bool(told), f'"{fluorine_name}" is described as "{expected}" ("{fluorine.description}")')
+    choose(tr("PeriodicPage", "States at a temperature"))
+    slider_name = tr("ColourViews", "Temperature in kelvin")
+    slider = wait_for(lambda: find(main, slider_name, pyatspi.ROLE_SLIDER, showing_only=True))
+    check(slider is not None, f'the states view shows the slider "{slider_name}"')
+    mercury = find(main, element("Mercury"), pyatspi.ROLE_PUSH_BUTTON)
+    expected = tr("ColourViews", "Phase at %1: ", "298 K") + tr("ElementValue", "liquid")
+    told = wait_for(lambda: mercury.description == expected)
+    check(bool(told), f'"{element("Mercury")}" is described as "{expected}" ("{mercury.description}")')
+    family = tr("PeriodicPage", "Family (as designed)")
+    choose(family)
     told = wait_for(lambda: fluorine.description == "")
-    check(bool(told), f'"Family (as designed)" leaves "Fluorine" without a value ("{fluorine.description}")')
+    check(bool(told), f'"{family}" leaves "{fluorine_name}" without a value ("{fluorine.description}")')
 
 
 def check_termination_with_message_box():
@@ -460,19 +505,20 @@ def check_termination_with_message_box():
         if not check(app is not None, "a copy without Elements.mdb starts"):
             stop(process)
             return
-        main = window(app, "Vorelle")
-        strip = find(main, "Pages", pyatspi.ROLE_PAGE_TAB_LIST)
-        press(next(t for t in children(strip) if t.name == "Molar Mass Calculator"))
-        symbol = wait_for(lambda: find(main, "Enter Element Symbol", pyatspi.ROLE_TEXT, showing_only=True))
-        quantity = find(main, "Enter Element Quantity", pyatspi.ROLE_TEXT, showing_only=True)
-        calculate = find(main, "Calculate Molar Mass", pyatspi.ROLE_PUSH_BUTTON, showing_only=True)
+        main = window(app, MAIN)
+        strip = find(main, PAGES, pyatspi.ROLE_PAGE_TAB_LIST)
+        press(next(t for t in children(strip) if t.name == tr("ChemistryMain", "Molar Mass Calculator")))
+        symbol = wait_for(lambda: find(main, tr("MolarMassPage", "Enter Element Symbol"), pyatspi.ROLE_TEXT, showing_only=True))
+        quantity = find(main, tr("MolarMassPage", "Enter Element Quantity"), pyatspi.ROLE_TEXT, showing_only=True)
+        calculate = find(main, tr("MolarMassPage", "Calculate Molar Mass"), pyatspi.ROLE_PUSH_BUTTON, showing_only=True)
         if not check(None not in (symbol, quantity, calculate), "the calculator page shows its boxes and button"):
             stop(process)
             return
         symbol.queryEditableText().setTextContents("Ca")
         quantity.queryEditableText().setTextContents("2")
         press(calculate)
-        box = wait_for(lambda: next((n for n in children(app) if n.name.startswith("Error - Called from")
+        title = tr("MolarMassPage", "Error - Called from %1 Function - Extract_Mass", "ChemistryMain")
+        box = wait_for(lambda: next((n for n in children(app) if n.name == title
                                      and has(n, pyatspi.STATE_SHOWING)), None))
         check(box is not None, "the lookup failure shows its message box")
         status = stop(process)
@@ -485,54 +531,66 @@ def check_practice(app, main):
     """The practice window, opened from its menu: one element question answered
     wrongly, the key read from the mark, and the same seed answered rightly."""
     # A menu of the bar is a menu item holding its popup menu.
-    menu = find(main, "Practice", pyatspi.ROLE_MENU_ITEM)
-    if not check(menu is not None and menu.parent.getRole() == pyatspi.ROLE_MENU_BAR, 'the menu bar has the menu "Practice"'):
+    menu_name = tr("ChemistryMain", "&Practice")
+    menu = find(main, menu_name, pyatspi.ROLE_MENU_ITEM)
+    if not check(menu is not None and menu.parent.getRole() == pyatspi.ROLE_MENU_BAR, f'the menu bar has the menu "{menu_name}"'):
         return
-    item = find(menu, "Practice and Worksheets…", pyatspi.ROLE_MENU_ITEM)
-    if not check(item is not None, 'the "Practice" menu has "Practice and Worksheets…"'):
+    item_name = tr("ChemistryMain", "Practice and Worksheets…")
+    item = find(menu, item_name, pyatspi.ROLE_MENU_ITEM)
+    if not check(item is not None, f'the "{menu_name}" menu has "{item_name}"'):
         return
     press(item)
-    caption = "Vorelle - Practice"
+    caption = tr("WindowTitle", "Vorelle - Practice")
     win = wait_for(lambda: window(app, caption))
-    if not check(win is not None, f'"Practice and Worksheets…" opens "{caption}"'):
+    if not check(win is not None, f'"{item_name}" opens "{caption}"'):
         return
     check_no_owner(caption)
-    for name in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas", "Name the compound / Give the formula"):
+    for english in ("Molar mass of a formula", "Balancing equations", "Compound names and formulas", "Name the compound / Give the formula"):
+        name = tr("Practice", english)
         box = find(win, name, pyatspi.ROLE_CHECK_BOX)
         if check(box is not None, f'the check box "{name}" is there'):
             if has(box, pyatspi.STATE_CHECKED):
                 press_named(box, "Toggle")
-    seed = find(win, "Seed", pyatspi.ROLE_TEXT)
-    answer = find(win, "Your answer", pyatspi.ROLE_TEXT)
-    new_round = find(win, "New round", pyatspi.ROLE_PUSH_BUTTON)
+    seed = find(win, tr("PracticeWindow", "Seed"), pyatspi.ROLE_TEXT)
+    answer = find(win, tr("PracticeWindow", "Your answer"), pyatspi.ROLE_TEXT)
+    new_round = find(win, tr("PracticeWindow", "New round"), pyatspi.ROLE_PUSH_BUTTON)
     if not check(None not in (seed, answer, new_round), "the seed, answer box and \"New round\" are named"):
         return
+    right_mark = tr("Marking", "Right.")
+    # "Wrong. The answer is %1.": the text before and after the answer.
+    wrong_before, wrong_after = tr("Marking", "Wrong. The answer is %1.").split("%1")
 
     def mark():
         return next((n.name for n in descendants(win, True) if n.getRole() == pyatspi.ROLE_LABEL
-                     and (n.name.startswith("Right.") or n.name.startswith("Wrong."))), None)
+                     and (n.name.startswith(right_mark) or n.name.startswith(wrong_before))), None)
 
     def answer_with(text):
         answer.queryEditableText().setTextContents(text)
-        button = find(win, "Answer", pyatspi.ROLE_PUSH_BUTTON, showing_only=True)
-        if check(button is not None, '"Answer" is there'):
+        name = tr("PracticeWindow", "Answer")
+        button = find(win, name, pyatspi.ROLE_PUSH_BUTTON, showing_only=True)
+        if check(button is not None, f'"{name}" is there'):
             press(button)
         return wait_for(mark, 5)
 
+    def score(right, asked):
+        return tr("PracticeWindow", "Score: %1 of %2", right, asked)
+
     seed.queryEditableText().setTextContents("12345")
     press(new_round)
-    check(wait_for(lambda: find(win, "Question 1 of 10 (seed 12345)", pyatspi.ROLE_LABEL)) is not None,
-          "a new round starts with the typed seed")
+    question = tr("PracticeWindow", "Question %1 of %2 (seed %3)", 1, 10, 12345)
+    check(wait_for(lambda: find(win, question, pyatspi.ROLE_LABEL)) is not None,
+          f'a new round starts with the typed seed ("{question}")')
     wrong = answer_with("Zz")
-    check(wrong is not None and wrong.startswith("Wrong. The answer is "), f"a wrong answer is marked wrong with the answer ({wrong})")
-    check(find(win, "Score: 0 of 1", pyatspi.ROLE_LABEL) is not None, 'the score reads "Score: 0 of 1"')
-    key = wrong.split("\n")[0][len("Wrong. The answer is "):].rstrip(".") if wrong else ""
+    check(wrong is not None and wrong.startswith(wrong_before), f"a wrong answer is marked wrong with the answer ({wrong})")
+    check(find(win, score(0, 1), pyatspi.ROLE_LABEL) is not None, f'the score reads "{score(0, 1)}"')
+    first_line = wrong.split("\n")[0] if wrong else ""
+    key = first_line[len(wrong_before):len(first_line) - len(wrong_after)] if first_line.endswith(wrong_after) else ""
     press(new_round)  # the same seed: the same first question
     wait_for(lambda: mark() is None)
     right = answer_with(key)
-    check(right == "Right.", f'the answer read from the mark, typed for the same seed, is marked "Right." ({right})')
-    check(find(win, "Score: 1 of 1", pyatspi.ROLE_LABEL) is not None, 'the score reads "Score: 1 of 1"')
-    close = find(win, "Close", pyatspi.ROLE_PUSH_BUTTON)
+    check(right == right_mark, f'the answer "{key}" read from the mark, typed for the same seed, is marked "{right_mark}" ({right})')
+    check(find(win, score(1, 1), pyatspi.ROLE_LABEL) is not None, f'the score reads "{score(1, 1)}"')
+    close = find(win, tr("PracticeWindow", "Close"), pyatspi.ROLE_PUSH_BUTTON)
     if close is not None:
         press(close)
 
@@ -560,7 +618,7 @@ def main():
     try:
         if not check(app is not None, "the program appears on the accessibility bus with its main window"):
             return 1
-        main_window = window(app, "Vorelle")
+        main_window = window(app, MAIN)
         check_print_support_not_loaded(process.pid, "at start")
         check_tab_walk(main_window)
         check_tabs(app, main_window)
@@ -578,6 +636,10 @@ def main():
     check(status == 0, f"SIGTERM ends the program with status 0 (got {status})")
     check_termination_with_message_box()
     launcher.terminate()
+    if catalogue.language != "en":
+        # A text the catalogue lacks reaches a reader in English.
+        for text in sorted(set(catalogue.missing)):
+            check(False, f'the "{catalogue.language}" catalogue translates {text}')
     print(f"{len(failures)} failure(s)", flush=True)
     return 1 if failures else 0
 

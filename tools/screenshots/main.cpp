@@ -1,6 +1,8 @@
 // Opens every window kind of Vorelle on the offscreen platform and saves a
 // picture of each as <folder>/<kind>@<scale>x.png. Without --scale it runs
 // itself once per scale, because Qt fixes the scale factor at start-up.
+// With --language de (fr, es) the program starts as under that desktop
+// language and the pictures are <kind>-de@<scale>x.png.
 
 #include "app/appearance.h"
 #include "app/chemistrymain.h"
@@ -9,10 +11,12 @@
 #include "app/windowkinds.h"
 #include "common/pictures.h"
 #include "common/services.h"
+#include "core/text/language.h"
 #include "naming/namedrawwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QTextStream>
 
@@ -38,6 +42,7 @@ public:
 struct Arguments {
     QString folder;
     std::optional<int> scale;
+    QString language; // empty: the environment's, as the program itself
 };
 
 std::optional<Arguments> parse(int argc, char* argv[])
@@ -50,6 +55,10 @@ std::optional<Arguments> parse(int argc, char* argv[])
             arguments.scale = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
             if (!ok || *arguments.scale < 1)
                 return std::nullopt;
+        } else if (argument == QLatin1String("--language") && i + 1 < argc) {
+            arguments.language = QString::fromLocal8Bit(argv[++i]);
+            if (arguments.language != QLatin1String("en") && !language::translated().contains(arguments.language))
+                return std::nullopt;
         } else if (arguments.folder.isEmpty() && !argument.startsWith(u'-')) {
             arguments.folder = argument;
         } else {
@@ -61,12 +70,14 @@ std::optional<Arguments> parse(int argc, char* argv[])
     return arguments;
 }
 
-int runEveryScale(int argc, char* argv[], const QString& folder)
+int runEveryScale(int argc, char* argv[], const Arguments& arguments)
 {
     QCoreApplication application(argc, argv);
     for (int scale : {1, 2}) {
-        const int status = QProcess::execute(QCoreApplication::applicationFilePath(),
-                                             {folder, QStringLiteral("--scale"), QString::number(scale)});
+        QStringList passed{arguments.folder, QStringLiteral("--scale"), QString::number(scale)};
+        if (!arguments.language.isEmpty())
+            passed << QStringLiteral("--language") << arguments.language;
+        const int status = QProcess::execute(QCoreApplication::applicationFilePath(), passed);
         if (status != 0)
             return status == -2 || status == -1 ? 1 : status;
     }
@@ -89,11 +100,25 @@ int takePictures(int argc, char* argv[], const Arguments& arguments)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
+    if (!arguments.language.isEmpty()) {
+        // The desktop language, as a user's session sets it: the program's
+        // texts and the locale's numbers (QLocale::system()) both follow it.
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qunsetenv("LC_NUMERIC");
+        const QByteArray code = arguments.language.toLatin1();
+        qputenv("LANGUAGE", code);
+        qputenv("LANG", code == "en" ? QByteArray("C.UTF-8") : code + '_' + code.toUpper() + ".UTF-8");
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setWindowIcon(pictures::programIcon());
     app::applyProgramLook();
+    // As the program starts under that desktop language. Without --language
+    // the pictures stay English, as the designed windows are drawn.
+    if (!arguments.language.isEmpty())
+        language::apply(language::choose(QLocale::system().uiLanguages()));
 
     QDir folder(arguments.folder);
     if (!folder.mkpath(QStringLiteral("."))) {
@@ -107,7 +132,8 @@ int takePictures(int argc, char* argv[], const Arguments& arguments)
     app::registerWindowKinds(forms, {dialogs, shell});
 
     const QString main = QStringLiteral("ChemistryMain");
-    const QString suffix = QStringLiteral("@%1x.png").arg(*arguments.scale);
+    const QString tag = arguments.language.isEmpty() ? QString() : u'-' + arguments.language;
+    const QString suffix = tag + QStringLiteral("@%1x.png").arg(*arguments.scale);
     bool allSaved = save(forms.show(main), folder.filePath(main + suffix));
     // Each page of the main window, selected by its tab as a user does.
     auto* mainWindow = forms.instanceAs<app::ChemistryMain>(main);
@@ -120,6 +146,10 @@ int takePictures(int argc, char* argv[], const Arguments& arguments)
             allSaved = save(mainWindow, folder.filePath(main + u'-' + page + suffix)) && allSaved;
     }
     tabs->selectTab(0);
+    // An element chosen, so the detail panel shows its labels and values:
+    // mercury, a liquid with a decimal in its mass.
+    mainWindow->showElement(80);
+    allSaved = save(mainWindow, folder.filePath(main + QStringLiteral("-element") + suffix)) && allSaved;
     for (const QString& kind : forms.kindNames()) {
         if (kind == main)
             continue;
@@ -141,10 +171,11 @@ int main(int argc, char* argv[])
 {
     const std::optional<Arguments> arguments = parse(argc, argv);
     if (!arguments) {
-        std::fprintf(stderr, "usage: %s <folder> [--scale N]\n", argc > 0 ? argv[0] : "vorelle-screenshots");
+        std::fprintf(stderr, "usage: %s <folder> [--scale N] [--language de|fr|es|en]\n",
+                     argc > 0 ? argv[0] : "vorelle-screenshots");
         return 2;
     }
     if (!arguments->scale)
-        return runEveryScale(argc, argv, arguments->folder);
+        return runEveryScale(argc, argv, *arguments);
     return takePictures(argc, argv, *arguments);
 }
