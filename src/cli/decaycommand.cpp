@@ -23,16 +23,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("cli", text);
 }
 
-// "carbon-14", with the element's name in the user's language ("Kohlenstoff-14").
-QString shownName(const nuclides::Nuclide& nuclide)
-{
-    const QString english = nuclides::nuclideName(nuclide);
-    const QString code = language::current();
-    const QString local = nuclide.z > 0 && code != QLatin1String("en") ? elements::nameIn(nuclide.z, code) : QString();
-    const qsizetype dash = english.indexOf(u'-');
-    return local.isEmpty() || dash < 0 ? english : local + english.mid(dash);
-}
-
 Query split(const QString& query)
 {
     static const QRegularExpression kTime(QStringLiteral("(?:^|\\s)--time(?:=|\\s+)([0-9.eE+-]+(?:\\s*[A-Za-z]+)?|\\S*)"));
@@ -71,9 +61,9 @@ Reply decayOf(const QString& query)
     const double seconds = std::get<double>(duration);
     const QString symbol = nuclides::nuclideSymbol(*nuclide);
     //: %1 the nuclide's symbol (C-14), %2 its name (carbon-14)
-    const QString heading = nuclide->isStable() ? tr("%1 (%2), stable").arg(symbol, shownName(*nuclide))
+    const QString heading = nuclide->isStable() ? tr("%1 (%2), stable").arg(symbol, nuclides::nuclideName(*nuclide))
                                                 //: %1 the nuclide's symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit
-                                                : tr("%1 (%2), half-life %3").arg(symbol, shownName(*nuclide), nuclides::halfLifeText(*nuclide));
+                                                : tr("%1 (%2), half-life %3").arg(symbol, nuclides::nuclideName(*nuclide), nuclides::halfLifeText(*nuclide));
     QJsonObject object{{QStringLiteral("query"), query},
                        {QStringLiteral("nuclide"), symbol},
                        {QStringLiteral("timeSeconds"), seconds},

@@ -2,6 +2,8 @@
 // compiled into the program, and Qt's, read from the system, which gives the
 // standard buttons and dialogs their words.
 #include "app/languagechoice.h"
+#include "core/nuclides/nuclides.h"
+#include "core/plotting/plotdata.h"
 #include "core/text/language.h"
 #include "support/testmain.h"
 
@@ -129,6 +131,45 @@ private slots:
         QCOMPARE(code, QStringLiteral("de"));
         QCOMPARE(shown.cancel, QStringLiteral("Abbrechen"));
         QCOMPARE(shown.language, QStringLiteral("Sprache"));
+    }
+
+    // The nuclide and plot texts name the element in the language spoken
+    // (a German reader meets "Kohlenstoff-14", not "Carbon-14"); the plot's
+    // CSV keeps the English name, as it keeps its English column keys.
+    void elementNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("en") << "en" << "Carbon-14" << "Carbon";
+        QTest::newRow("de") << "de" << "Kohlenstoff-14" << "Kohlenstoff";
+        QTest::newRow("fr") << "fr" << "carbone-14" << "carbone";
+        QTest::newRow("es") << "es" << "carbono-14" << "carbono";
+    }
+    void elementNamesFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, nuclide);
+        QFETCH(QString, element);
+        QCOMPARE(language::apply(code), code);
+        const nuclides::Nuclide* carbon14 = nuclides::table().find(6, 14);
+        QVERIFY(carbon14);
+        QCOMPARE(nuclides::nuclideName(*carbon14), nuclide);
+        QVERIFY2(nuclides::spokenSummary(*carbon14).startsWith(nuclide + u','),
+                 qPrintable(nuclides::spokenSummary(*carbon14)));
+        QCOMPARE(plotting::elementName(6), element);
+
+        plotting::PlotRequest request;
+        request.x = plotting::Quantity::AtomicNumber;
+        request.y = plotting::Quantity::Electronegativity;
+        const plotting::PlotData data = plotting::prepare(request);
+        const QString csv = plotting::csvText(data);
+        QVERIFY2(csv.contains(QStringLiteral("\nC,Carbon,6,")), qPrintable(csv.left(300)));
+        const auto carbon = std::find_if(data.points.begin(), data.points.end(),
+                                         [](const plotting::Point& point) { return point.atomicNumber == 6; });
+        QVERIFY(carbon != data.points.end());
+        QVERIFY2(plotting::pointDescription(data, *carbon).startsWith(element + u','),
+                 qPrintable(plotting::pointDescription(data, *carbon)));
     }
 };
 

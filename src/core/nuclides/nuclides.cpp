@@ -1,7 +1,9 @@
 #include "core/nuclides/nuclides.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
 #include "core/nuclides/notation.h"
+#include "core/text/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -478,9 +480,9 @@ QString nuclideName(const Nuclide& nuclide)
 {
     if (nuclide.z == 0)
         return translated(QT_TRANSLATE_NOOP("nuclides", "Neutron"));
-    const elements::ElementRecord* record = elements::findByNumber(nuclide.z);
-    const QString name = record ? QString::fromUtf8(record->name.data(), qsizetype(record->name.size()))
-                                : QString::fromStdString(nuclide.symbol);
+    QString name = elements::nameIn(nuclide.z, language::current());
+    if (name.isEmpty())
+        name = QString::fromStdString(nuclide.symbol);
     return name + u'-' + QString::number(nuclide.a) + stateSuffix(nuclide);
 }
 

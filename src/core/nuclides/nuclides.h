@@ -108,7 +108,8 @@ const Table& table();
 double loadMilliseconds();
 
 // --- Texts for people -------------------------------------------------------
-// "Carbon-14", "Technetium-99m", "Neutron"
+// "Carbon-14", "Technetium-99m", "Neutron", with the element's name in the
+// language Vorelle speaks ("Kohlenstoff-14").
 QString nuclideName(const Nuclide& nuclide);
 // "C-14", "Tc-99m", "n"
 QString nuclideSymbol(const Nuclide& nuclide);

@@ -1,6 +1,8 @@
 #include "core/plotting/plotdata.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elementproperties.h"
+#include "core/text/language.h"
 #include "core/text/numbers.h"
 
 #include <QCoreApplication>
@@ -402,7 +404,7 @@ QString csvText(const PlotData& data)
             estimated << QStringLiteral("y");
         const QStringList fields{
             elementSymbol(point.atomicNumber),
-            elementName(point.atomicNumber),
+            elements::nameIn(point.atomicNumber, QStringLiteral("en")),
             QString::number(point.atomicNumber),
             fromUtf8(quantityInfo(request.x).key),
             exactNumber(point.x.figure),
@@ -423,8 +425,7 @@ QString csvText(const PlotData& data)
 
 QString elementName(int atomicNumber)
 {
-    const elements::ElementRecord* record = elements::findByNumber(atomicNumber);
-    return record ? fromUtf8(record->name) : QString();
+    return elements::nameIn(atomicNumber, language::current());
 }
 
 QString elementSymbol(int atomicNumber)

@@ -151,6 +151,9 @@ QString pointDescription(const PlotData& data, const Point& point);
 // symbol,element,z,x_quantity,x_value,x_unit,y_quantity,y_value,y_unit,estimate,source
 QString csvText(const PlotData& data);
 
+// The element's name in the language Vorelle speaks ("Kohlenstoff"); the
+// CSV keeps the English name, as it keeps its English column keys, so a
+// file reads the same whatever language wrote it.
 QString elementName(int atomicNumber);
 QString elementSymbol(int atomicNumber);
 
