@@ -3207,6 +3207,94 @@ Nummer: %2</translation>
         <source>The drawing could not be saved to %1.</source>
         <translation>Die Zeichnung konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Formula, SMILES or name:</source>
+        <translation>Formel, SMILES oder Name:</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name</source>
+        <translation>Formel, SMILES oder Name</translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation>Benennen und Zeichnen</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Systematic:</source>
+        <translation>Systematisch:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the systematic name</source>
+        <translation>Systematischen Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Retained:</source>
+        <translation>Trivialname:</translation>
+    </message>
+    <message>
+        <source>Copy the retained name</source>
+        <translation>Trivialnamen kopieren</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>Molecular:</source>
+        <translation>Summenformel:</translation>
+    </message>
+    <message>
+        <source>Copy the molecular formula</source>
+        <translation>Summenformel kopieren</translation>
+    </message>
+    <message>
+        <source>Condensed:</source>
+        <translation>Halbstruktur:</translation>
+    </message>
+    <message>
+        <source>Copy the condensed formula</source>
+        <translation>Halbstrukturformel kopieren</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Molare Masse:</translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation>InChIKey:</translation>
+    </message>
+    <message>
+        <source>Copy the InChIKey</source>
+        <translation>InChIKey kopieren</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>SVG speichern…</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Copy steps</source>
+        <translation>Schritte kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>naming</name>
@@ -3921,10 +4009,6 @@ Nummer: %2</translation>
     <message>
         <source>Spin and parity</source>
         <translation>Spin und Parität</translation>
-    </message>
-    <message>
-        <source>Isotopes</source>
-        <translation>Isotope</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -3207,6 +3207,94 @@ Número: %2</translation>
         <source>The drawing could not be saved to %1.</source>
         <translation>No se pudo guardar el dibujo en %1.</translation>
     </message>
+    <message>
+        <source>Formula, SMILES or name:</source>
+        <translation>Fórmula, SMILES o nombre:</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name</source>
+        <translation>Fórmula, SMILES o nombre</translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation>Nombrar y dibujar</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Systematic:</source>
+        <translation>Sistemático:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the systematic name</source>
+        <translation>Copiar el nombre sistemático</translation>
+    </message>
+    <message>
+        <source>Retained:</source>
+        <translation>Tradicional:</translation>
+    </message>
+    <message>
+        <source>Copy the retained name</source>
+        <translation>Copiar el nombre tradicional</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Molecular:</source>
+        <translation>Molecular:</translation>
+    </message>
+    <message>
+        <source>Copy the molecular formula</source>
+        <translation>Copiar la fórmula molecular</translation>
+    </message>
+    <message>
+        <source>Condensed:</source>
+        <translation>Condensada:</translation>
+    </message>
+    <message>
+        <source>Copy the condensed formula</source>
+        <translation>Copiar la fórmula condensada</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Masa molar:</translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation>InChIKey:</translation>
+    </message>
+    <message>
+        <source>Copy the InChIKey</source>
+        <translation>Copiar el InChIKey</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Guardar SVG…</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Guardar PNG…</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Copy steps</source>
+        <translation>Copiar pasos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>naming</name>
@@ -3921,10 +4009,6 @@ Número: %2</translation>
     <message>
         <source>Spin and parity</source>
         <translation>Espín y paridad</translation>
-    </message>
-    <message>
-        <source>Isotopes</source>
-        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Copy</source>

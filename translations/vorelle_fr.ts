@@ -3207,6 +3207,94 @@ Numéro&#xa0;: %2</translation>
         <source>The drawing could not be saved to %1.</source>
         <translation>Le dessin n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>Formula, SMILES or name:</source>
+        <translation>Formule, SMILES ou nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formula, SMILES or name</source>
+        <translation>Formule, SMILES ou nom</translation>
+    </message>
+    <message>
+        <source>Name and Draw</source>
+        <translation>Nommer et dessiner</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Systematic:</source>
+        <translation>Systématique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the systematic name</source>
+        <translation>Copier le nom systématique</translation>
+    </message>
+    <message>
+        <source>Retained:</source>
+        <translation>Usuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy the retained name</source>
+        <translation>Copier le nom usuel</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
+    </message>
+    <message>
+        <source>Molecular:</source>
+        <translation>Brute&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy the molecular formula</source>
+        <translation>Copier la formule brute</translation>
+    </message>
+    <message>
+        <source>Condensed:</source>
+        <translation>Condensée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy the condensed formula</source>
+        <translation>Copier la formule condensée</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Masse molaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>InChIKey:</source>
+        <translation>InChIKey&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy the InChIKey</source>
+        <translation>Copier l’InChIKey</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Enreg. SVG…</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Enreg. PNG…</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Copy steps</source>
+        <translation>Copier les étapes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>naming</name>
@@ -3568,7 +3656,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
-        <translation>Les deux membres contiennent les mêmes noyaux : rien ne change, ce n’est donc pas une réaction nucléaire.</translation>
+        <translation>Les deux membres contiennent les mêmes noyaux&#xa0;: rien ne change, ce n’est donc pas une réaction nucléaire.</translation>
     </message>
 </context>
 <context>
@@ -3921,10 +4009,6 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Spin and parity</source>
         <translation>Spin et parité</translation>
-    </message>
-    <message>
-        <source>Isotopes</source>
-        <translation>Isotopes</translation>
     </message>
     <message>
         <source>Copy</source>

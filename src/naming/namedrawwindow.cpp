@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,49 +30,48 @@ constexpr fonts::FontSpec kFrameFont = fonts::arial(9).withBold();
 constexpr fonts::FontSpec kTextFont = fonts::arial(9);
 constexpr fonts::FontSpec kValueFont = fonts::arial(9).withBold();
 
-// Translated once the controls are built (see retranslate()).
-#define T(text) QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", text)
+// The table's texts are translated in the window's context (see retranslateTable()).
 
 // In reading order, which is also the order the Tab key follows. The value
 // labels are named when they are filled (caption and plain value).
 const ControlSpec kControls[] = {
-    {.name = "lblInput", .kind = Kind::Label, .text = T("Formula, SMILES or name:"), .rect = {120, 165, 2400, 255}, .font = kTextFont},
-    {.name = "txtInput", .kind = Kind::TextBox, .rect = {2520, 120, 5400, 345}, .accessibleName = T("Formula, SMILES or name")},
-    {.name = "cmdAnswer", .kind = Kind::Button, .text = T("Name and Draw"), .rect = {8040, 105, 2040, 375}},
+    {.name = "lblInput", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Formula, SMILES or name:"), .rect = {120, 165, 2400, 255}, .font = kTextFont},
+    {.name = "txtInput", .kind = Kind::TextBox, .rect = {2520, 120, 5400, 345}, .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Formula, SMILES or name")},
+    {.name = "cmdAnswer", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Name and Draw"), .rect = {8040, 105, 2040, 375}},
     {.name = "lblMessage", .kind = Kind::Label, .rect = {120, 540, 9960, 480}, .font = kTextFont},
-    {.name = "fraNames", .kind = Kind::Frame, .text = T("Names"), .rect = {120, 1080, 5400, 1260}, .font = kFrameFont},
-    {.name = "lblSystematicCaption", .kind = Kind::Label, .text = T("Systematic:"), .rect = {120, 360, 1320, 255}, .font = kTextFont, .parent = "fraNames"},
+    {.name = "fraNames", .kind = Kind::Frame, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Names"), .rect = {120, 1080, 5400, 1260}, .font = kFrameFont},
+    {.name = "lblSystematicCaption", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Systematic:"), .rect = {120, 360, 1320, 255}, .font = kTextFont, .parent = "fraNames"},
     {.name = "lblSystematic", .kind = Kind::Label, .rect = {1440, 360, 2880, 255}, .font = kValueFont, .parent = "fraNames"},
-    {.name = "cmdCopySystematic", .kind = Kind::Button, .text = T("Copy"), .rect = {4380, 300, 900, 345}, .parent = "fraNames",
-     .accessibleName = T("Copy the systematic name")},
-    {.name = "lblRetainedCaption", .kind = Kind::Label, .text = T("Retained:"), .rect = {120, 780, 1320, 255}, .font = kTextFont, .parent = "fraNames"},
+    {.name = "cmdCopySystematic", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy"), .rect = {4380, 300, 900, 345}, .parent = "fraNames",
+     .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy the systematic name")},
+    {.name = "lblRetainedCaption", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Retained:"), .rect = {120, 780, 1320, 255}, .font = kTextFont, .parent = "fraNames"},
     {.name = "lblRetained", .kind = Kind::Label, .rect = {1440, 780, 2880, 255}, .font = kValueFont, .parent = "fraNames"},
-    {.name = "cmdCopyRetained", .kind = Kind::Button, .text = T("Copy"), .rect = {4380, 720, 900, 345}, .parent = "fraNames",
-     .accessibleName = T("Copy the retained name")},
-    {.name = "fraFormulas", .kind = Kind::Frame, .text = T("Formulas"), .rect = {120, 2460, 5400, 2160}, .font = kFrameFont},
-    {.name = "lblMolecularCaption", .kind = Kind::Label, .text = T("Molecular:"), .rect = {120, 360, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
+    {.name = "cmdCopyRetained", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy"), .rect = {4380, 720, 900, 345}, .parent = "fraNames",
+     .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy the retained name")},
+    {.name = "fraFormulas", .kind = Kind::Frame, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Formulas"), .rect = {120, 2460, 5400, 2160}, .font = kFrameFont},
+    {.name = "lblMolecularCaption", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Molecular:"), .rect = {120, 360, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
     {.name = "lblMolecular", .kind = Kind::Label, .rect = {1440, 330, 2880, 315}, .font = kValueFont, .parent = "fraFormulas"},
-    {.name = "cmdCopyMolecular", .kind = Kind::Button, .text = T("Copy"), .rect = {4380, 300, 900, 345}, .parent = "fraFormulas",
-     .accessibleName = T("Copy the molecular formula")},
-    {.name = "lblCondensedCaption", .kind = Kind::Label, .text = T("Condensed:"), .rect = {120, 780, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
+    {.name = "cmdCopyMolecular", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy"), .rect = {4380, 300, 900, 345}, .parent = "fraFormulas",
+     .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy the molecular formula")},
+    {.name = "lblCondensedCaption", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Condensed:"), .rect = {120, 780, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
     {.name = "lblCondensed", .kind = Kind::Label, .rect = {1440, 750, 2880, 315}, .font = kValueFont, .parent = "fraFormulas"},
-    {.name = "cmdCopyCondensed", .kind = Kind::Button, .text = T("Copy"), .rect = {4380, 720, 900, 345}, .parent = "fraFormulas",
-     .accessibleName = T("Copy the condensed formula")},
-    {.name = "lblMassCaption", .kind = Kind::Label, .text = T("Molar mass:"), .rect = {120, 1200, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
+    {.name = "cmdCopyCondensed", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy"), .rect = {4380, 720, 900, 345}, .parent = "fraFormulas",
+     .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy the condensed formula")},
+    {.name = "lblMassCaption", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Molar mass:"), .rect = {120, 1200, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
     {.name = "lblMass", .kind = Kind::Label, .rect = {1440, 1200, 2880, 255}, .font = kValueFont, .parent = "fraFormulas"},
-    {.name = "lblInChIKeyCaption", .kind = Kind::Label, .text = T("InChIKey:"), .rect = {120, 1620, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
+    {.name = "lblInChIKeyCaption", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "InChIKey:"), .rect = {120, 1620, 1320, 255}, .font = kTextFont, .parent = "fraFormulas"},
     {.name = "lblInChIKey", .kind = Kind::Label, .rect = {1200, 1620, 3150, 255}, .font = fonts::arial(8), .parent = "fraFormulas"},
-    {.name = "cmdCopyInChIKey", .kind = Kind::Button, .text = T("Copy"), .rect = {4380, 1560, 900, 345}, .parent = "fraFormulas",
-     .accessibleName = T("Copy the InChIKey")},
-    {.name = "fraDrawing", .kind = Kind::Frame, .text = T("Drawing"), .rect = {5640, 1080, 4440, 3540}, .font = kFrameFont},
+    {.name = "cmdCopyInChIKey", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy"), .rect = {4380, 1560, 900, 345}, .parent = "fraFormulas",
+     .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy the InChIKey")},
+    {.name = "fraDrawing", .kind = Kind::Frame, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Drawing"), .rect = {5640, 1080, 4440, 3540}, .font = kFrameFont},
     {.name = "lblDrawing", .kind = Kind::Label, .rect = {120, 300, 4200, 2640}, .parent = "fraDrawing"},
-    {.name = "cmdSaveSvg", .kind = Kind::Button, .text = T("Save SVG…"), .rect = {2160, 3030, 1080, 375}, .parent = "fraDrawing"},
-    {.name = "cmdSavePng", .kind = Kind::Button, .text = T("Save PNG…"), .rect = {3300, 3030, 1020, 375}, .parent = "fraDrawing"},
-    {.name = "fraSteps", .kind = Kind::Frame, .text = T("Steps"), .rect = {120, 4740, 9960, 3120}, .font = kFrameFont},
+    {.name = "cmdSaveSvg", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Save SVG…"), .rect = {2160, 3030, 1080, 375}, .parent = "fraDrawing"},
+    {.name = "cmdSavePng", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Save PNG…"), .rect = {3300, 3030, 1020, 375}, .parent = "fraDrawing"},
+    {.name = "fraSteps", .kind = Kind::Frame, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Steps"), .rect = {120, 4740, 9960, 3120}, .font = kFrameFont},
     {.name = "txtSteps", .kind = Kind::MultiLineBox, .rect = {120, 300, 9720, 2700}, .font = kTextFont, .parent = "fraSteps",
-     .accessibleName = T("Steps"), .maxLength = 20000},
-    {.name = "cmdCopySteps", .kind = Kind::Button, .text = T("Copy steps"), .rect = {120, 7980, 1800, 375}},
-    {.name = "cmdClose", .kind = Kind::Button, .text = T("Close"), .rect = {8400, 7980, 1680, 375}},
+     .accessibleName = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Steps"), .maxLength = 20000},
+    {.name = "cmdCopySteps", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Copy steps"), .rect = {120, 7980, 1800, 375}},
+    {.name = "cmdClose", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("namedraw::NameDrawWindow", "Close"), .rect = {8400, 7980, 1680, 375}},
 };
 
 // The drawing's place: its label's size in pixels.
@@ -82,7 +83,7 @@ QString translated(const char* text)
 }
 
 // The table's captions and accessible names through the translations.
-void retranslate(const controls::ControlSet& set)
+void retranslateTable(const controls::ControlSet& set)
 {
     for (const ControlSpec& row : kControls) {
         QWidget* widget = set.widget(QString::fromLatin1(row.name));
@@ -91,6 +92,8 @@ void retranslate(const controls::ControlSet& set)
                 label->setText(translated(row.text));
             else if (auto* button = qobject_cast<QPushButton*>(widget))
                 button->setText(translated(row.text));
+            else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                frame->setTitle(translated(row.text));
         }
         if (row.accessibleName)
             widget->setAccessibleName(translated(row.accessibleName));
@@ -121,8 +124,8 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
     : QWidget(parent)
     , m_savePath(savePath ? std::move(savePath) : SavePath(&defaultSavePath))
 {
-    const controls::ControlSet set = controls::build(this, kControls, "namedraw::NameDrawWindow");
-    retranslate(set);
+    m_set = controls::build(this, kControls, "namedraw::NameDrawWindow");
+    const controls::ControlSet& set = m_set;
     m_input = set.get<QLineEdit>(QStringLiteral("txtInput"));
     m_message = set.get<QLabel>(QStringLiteral("lblMessage"));
     m_systematic = set.get<QLabel>(QStringLiteral("lblSystematic"));
@@ -142,9 +145,8 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
 
     // The locants beside the chain's atoms, as the steps number them.
     QWidget* drawingFrame = set.widget(QStringLiteral("fraDrawing"));
-    m_locants = new QCheckBox(tr("Number the chain"), drawingFrame);
+    m_locants = new QCheckBox(drawingFrame);
     m_locants->setObjectName(QStringLiteral("chkLocants"));
-    m_locants->setAccessibleName(m_locants->text());
     m_locants->setFont(kTextFont.toQFont());
     m_locants->setChecked(true);
     m_locants->setGeometry(geometry::pixels(geometry::Twips{120, 3075, 2040, 285}));
@@ -171,8 +173,32 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, png] { saveDrawing(png); });
     }
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, [this] { window()->hide(); });
-    clearAnswer();
+    retranslate();
     m_input->setFocus();
+}
+
+void NameDrawWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void NameDrawWindow::retranslate()
+{
+    retranslateTable(m_set);
+    m_locants->setText(tr("Number the chain"));
+    m_locants->setAccessibleName(m_locants->text());
+    // The names are the namer's, in English whatever the language.
+    controls::noteEnglishCompoundNames(m_set.widget(QStringLiteral("fraNames")));
+    const std::optional<SaveReport> report = m_saveReport;
+    if (m_asked)
+        showAnswer(namecard::answer(*m_asked), false);
+    else
+        clearAnswer();
+    m_saveReport = report;
+    if (m_saveReport)
+        showSaveReport();
 }
 
 NameDrawWindow::~NameDrawWindow() = default;
@@ -185,7 +211,8 @@ void NameDrawWindow::ask(const QString& text)
 
 void NameDrawWindow::answerClicked()
 {
-    showAnswer(namecard::answer(m_input->text()));
+    m_asked = m_input->text();
+    showAnswer(namecard::answer(*m_asked));
 }
 
 void NameDrawWindow::clearAnswer()
@@ -223,9 +250,12 @@ void NameDrawWindow::setValue(QLabel* label, const QString& caption, const QStri
     label->setAccessibleName(plain.isEmpty() ? caption : caption + QStringLiteral(": ") + plain);
 }
 
-void NameDrawWindow::showAnswer(const namecard::Answer& answer)
+void NameDrawWindow::showAnswer(const namecard::Answer& answer, bool typed)
 {
     clearAnswer();
+    m_saveReport.reset();
+    m_message->clear();
+    m_message->setAccessibleName(QString());
     m_answer = answer;
     if (answer.outcome != namecard::Outcome::Answered) {
         QString message = answer.message;
@@ -235,7 +265,7 @@ void NameDrawWindow::showAnswer(const namecard::Answer& answer)
         m_message->setText(message);
         m_message->setAccessibleName(message);
         controls::setForeground(m_message, kWrong);
-        if (answer.outcome == namecard::Outcome::Unreadable && answer.position >= 0) {
+        if (typed && answer.outcome == namecard::Outcome::Unreadable && answer.position >= 0) {
             m_input->setFocus();
             m_input->setCursorPosition(answer.position);
         }
@@ -306,11 +336,18 @@ void NameDrawWindow::saveDrawing(bool png)
     const QByteArray bytes = png ? drawing::pngFromSvg(m_drawing.svg, 2.0) : m_drawing.svg;
     QFile file(path);
     const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    const QString report = written ? tr("The drawing was saved to %1.").arg(QDir::toNativeSeparators(path))
-                                   : tr("The drawing could not be saved to %1.").arg(QDir::toNativeSeparators(path));
+    m_saveReport = SaveReport{written, path};
+    showSaveReport();
+}
+
+void NameDrawWindow::showSaveReport()
+{
+    const QString path = QDir::toNativeSeparators(m_saveReport->path);
+    const QString report = m_saveReport->written ? tr("The drawing was saved to %1.").arg(path)
+                                                 : tr("The drawing could not be saved to %1.").arg(path);
     m_message->setText(report);
     m_message->setAccessibleName(report);
-    controls::setForeground(m_message, written ? controls::kNoColour : kWrong);
+    controls::setForeground(m_message, m_saveReport->written ? controls::kNoColour : kWrong);
 }
 
 QWidget* createNameDrawWindow()
