@@ -4,6 +4,7 @@
 #include "core/text/language.h"
 #include "support/programwindows.h"
 #include "nuclides/chartwindow.h"
+#include "nuclides/decaychainview.h"
 #include "nuclides/decaywindow.h"
 #include "nuclides/isotopeswindow.h"
 #include "nuclides/nuclidechart.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMap>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -34,6 +36,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -118,6 +121,8 @@ void seeWidget(QWidget* widget, QList<Seen>& seen)
         add(QStringLiteral("title"), frame->title());
     else if (auto* box = qobject_cast<QLineEdit*>(widget))
         add(QStringLiteral("placeholder"), box->placeholderText());
+    else if (auto* shown = qobject_cast<QPlainTextEdit*>(widget); shown && shown->isReadOnly())
+        add(QStringLiteral("text"), shown->toPlainText()); // a result the window wrote
     if (auto* choice = qobject_cast<QComboBox*>(widget))
         for (int i = 0; i < choice->count(); ++i)
             add(QStringLiteral("item%1").arg(i), choice->itemText(i));
@@ -464,9 +469,24 @@ private slots:
         };
         QVERIFY2(noted(note).isEmpty(), qPrintable(noted(note).join(u' ')));
 
+        // What the user typed and chose: every box's text, every choice.
+        const auto typedAndChosen = [this] {
+            QStringList state;
+            for (const QString& name : m_program->forms.loaded()) {
+                QWidget* window = m_program->forms.instance(name);
+                for (auto* box : window->findChildren<QLineEdit*>())
+                    state << pathOf(box) + u'=' + box->text();
+                for (auto* choice : window->findChildren<QComboBox*>())
+                    state << pathOf(choice) + u'#' + QString::number(choice->currentIndex());
+            }
+            return state;
+        };
+        const QStringList chosen = typedAndChosen();
+
         PseudoTranslator pseudo;
         switchLanguage([&] { QCoreApplication::installTranslator(&pseudo); });
         const QList<Seen> translated = everyText(m_program->forms);
+        QCOMPARE(typedAndChosen(), chosen);
         QStringList englishLeft;
         QMap<QString, int> pendingLeft;
         for (const QString& left : untranslated(translated)) {
@@ -497,6 +517,17 @@ private slots:
         const QString title = plots::plotTitle(plot->request());
         QVERIFY2(PseudoTranslator::isPseudo(title), qPrintable(title));
         QVERIFY(QString::fromUtf8(plot->view()->picture().svg()).contains(title.toHtmlEscaped()));
+        // Words in the rows of results: the stable end of the decay chain,
+        // the half-life of chlorine's stable isotopes.
+        auto* chain = m_program->forms.instance(QString::fromLatin1(nucleus::kDecayKind))->findChild<QTreeWidget*>(QStringLiteral("lstDecayChain"));
+        QVERIFY(chain->topLevelItemCount() > 1);
+        const QString end = chain->topLevelItem(chain->topLevelItemCount() - 1)->text(nucleus::DecayChainView::Mode);
+        QVERIFY2(PseudoTranslator::isPseudo(end), qPrintable(end));
+        auto* isotopes = m_program->forms.instanceAs<nucleus::IsotopesWindow>(QString::fromLatin1(nucleus::kIsotopesKind));
+        QStringList halfLives;
+        for (int row = 0; row < isotopes->table()->model()->rowCount(); ++row)
+            halfLives << isotopes->table()->model()->index(row, nucleus::IsotopesWindow::HalfLife).data().toString();
+        QVERIFY2(std::any_of(halfLives.begin(), halfLives.end(), &PseudoTranslator::isPseudo), qPrintable(halfLives.join(u' ')));
         // The user's typing stays.
         QCOMPARE(m_program->forms.instance(QString::fromLatin1(namedraw::NameDrawWindow::kKind))
                      ->findChild<QLineEdit*>(QStringLiteral("txtInput"))->text(),
