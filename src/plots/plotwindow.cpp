@@ -147,7 +147,6 @@ void PlotWindow::retranslate()
     m_svg->setText(tr("Save S&VG…"));
     m_csv->setText(tr("Save &CSV…"));
     m_copyButton->setText(tr("C&opy"));
-    m_view->setAccessibleName(tr("Plot"));
     // The plot's titles, the list of missing values, the table's headings
     // and the status line are worked again in the new language.
     replot();

@@ -511,7 +511,8 @@ private slots:
         QCOMPARE(languages->findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->text(), QStringLiteral("Deutsch"));
         // The note follows the language: on the compound names of Name and Draw too.
         const QStringList notes = noted(PseudoTranslator::pseudo(note));
-        QVERIFY2(notes.contains(QStringLiteral("NameDraw/fraNames")), qPrintable(notes.join(u' ')));
+        for (const char* carrier : {"Compound/Text2", "Compound2/Text2", "Practice/lblQuestion", "Alcohols/lblHeading", "NameDraw/fraNames"})
+            QVERIFY2(notes.contains(QLatin1String(carrier)), qPrintable(notes.join(u' ')));
         // The plot's own words are painted: its title and axes are in the picture.
         auto* plot = m_program->forms.instanceAs<plots::PlotWindow>(QString::fromLatin1(plots::PlotWindow::kKind));
         const QString title = plots::plotTitle(plot->request());
