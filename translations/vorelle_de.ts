@@ -4445,10 +4445,6 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>Spin und Parität</translation>
     </message>
     <message>
-        <source>Isotopes</source>
-        <translation>Isotope</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

@@ -4449,10 +4449,6 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <translation>Espín y paridad</translation>
     </message>
     <message>
-        <source>Isotopes</source>
-        <translation>Isótopos</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -4443,10 +4443,6 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
         <translation>Spin et parité</translation>
     </message>
     <message>
-        <source>Isotopes</source>
-        <translation>Isotopes</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

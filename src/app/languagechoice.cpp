@@ -52,6 +52,14 @@ QString languageFor(const QString& choice)
     return language::choose({choice});
 }
 
+// The menu's own words; the languages keep their names in themselves.
+void retranslateLanguageMenu(QMenu* menu)
+{
+    menu->setTitle(QCoreApplication::translate("LanguageMenu", "Language"));
+    if (QAction* system = menu->findChild<QAction*>(QStringLiteral("mnuLanguage_system")))
+        system->setText(QCoreApplication::translate("LanguageMenu", "System default"));
+}
+
 } // namespace
 
 void startInChosenLanguage()
@@ -65,8 +73,11 @@ void retranslateOpenWindows(Forms& forms)
     forms.retranslateTitles();
     if (auto* main = qobject_cast<ChemistryMain*>(forms.isLoaded(QString::fromLatin1(ChemistryMain::kKind))
                                                       ? forms.instance(QString::fromLatin1(ChemistryMain::kKind))
-                                                      : nullptr))
+                                                      : nullptr)) {
         main->retranslate();
+        if (auto* menu = main->findChild<QMenu*>(QStringLiteral("mnuLanguage")))
+            retranslateLanguageMenu(menu);
+    }
 }
 
 void addLanguageMenu(QMenu* view, Forms& forms)
@@ -89,9 +100,7 @@ void addLanguageMenu(QMenu* view, Forms& forms)
             const QString before = language::current();
             if (language::apply(languageFor(code)) != before)
                 retranslateOpenWindows(forms);
-            menu->setTitle(QCoreApplication::translate("LanguageMenu", "Language"));
-            if (QAction* system = menu->findChild<QAction*>(QStringLiteral("mnuLanguage_system")))
-                system->setText(QCoreApplication::translate("LanguageMenu", "System default"));
+            retranslateLanguageMenu(menu);
         });
     };
     add(QString::fromLatin1(kSystemDefault), QCoreApplication::translate("LanguageMenu", "System default"));

@@ -254,29 +254,37 @@ void appendToText(QLabel* label, const QString& suffix)
     label->setText(label->text() + suffix);
 }
 
+// Marks a widget that carries the note, for retranslate().
+constexpr const char* kEnglishNamesProperty = "controlEnglishNamesNote";
+
 void noteEnglishCompoundNames(QWidget* widget)
 {
-    const bool english = language::current() == QLatin1String("en");
+    widget->setProperty(kEnglishNamesProperty, true);
     //: shown beside compound names, which are only available in English
-    const QString note = english ? QString() : QCoreApplication::translate("controls", "Compound names are given in English.");
-    widget->setToolTip(note);
-    widget->setAccessibleDescription(note);
+    const QString note = QCoreApplication::translate("controls", "Compound names are given in English.");
+    // English installs no translator, so the note comes back as written; a
+    // language whose catalogue lacks it still speaks another than English.
+    const bool english = language::current() == QLatin1String("en") && note == QLatin1String("Compound names are given in English.");
+    widget->setToolTip(english ? QString() : note);
+    widget->setAccessibleDescription(english ? QString() : note);
 }
 
 void retranslate()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
+        if (widget->property(kEnglishNamesProperty).toBool())
+            noteEnglishCompoundNames(widget);
         const QVariant stored = widget->property(kSourceProperty);
         if (!stored.isValid())
             continue;
         const auto source = stored.value<Source>();
         const Kind kind = Kind(source.kind);
-        const QString text = translated(source.context.constData(), source.text.constData())
-            + widget->property("controlSuffix").toString();
+        const QString text = translated(source.context.constData(), source.text.constData());
         if (kind != Kind::TextBox && kind != Kind::MultiLineBox)
-            setText(widget, kind, text);
+            setText(widget, kind, text + widget->property("controlSuffix").toString());
         // A control its window has left without a name (one whose text changes) stays so.
+        // The name is the table's text, as when the control was built: a suffix is no part of it.
         const QString name = defaultAccessibleName(kind, source.context.constData(),
                                                    source.accessibleName.constData(), text);
         if (!name.isEmpty() && !widget->accessibleName().isEmpty())

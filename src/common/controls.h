@@ -94,7 +94,8 @@ void appendToText(QLabel* label, const QString& suffix);
 
 // Says, in the user's language, that the compound names `widget` shows are
 // English (the compound data are English): as its tool tip and accessible
-// description, and only while Vorelle speaks another language than English.
+// description, and only while Vorelle speaks another language than English;
+// retranslate() sets it again after a change of language.
 void noteEnglishCompoundNames(QWidget* widget);
 
 // The translation of a table text in a context: the English itself when no

@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,7 +30,7 @@ constexpr fonts::FontSpec kFrameFont = fonts::arial(9).withBold();
 constexpr fonts::FontSpec kTextFont = fonts::arial(9);
 constexpr fonts::FontSpec kValueFont = fonts::arial(9).withBold();
 
-// Marked in full for the translator: lupdate does not expand a macro of ours.
+// The table's texts are translated in the window's context (see retranslateTable()).
 
 // In reading order, which is also the order the Tab key follows. The value
 // labels are named when they are filled (caption and plain value).
@@ -81,7 +83,7 @@ QString translated(const char* text)
 }
 
 // The table's captions and accessible names through the translations.
-void retranslate(const controls::ControlSet& set)
+void retranslateTable(const controls::ControlSet& set)
 {
     for (const ControlSpec& row : kControls) {
         QWidget* widget = set.widget(QString::fromLatin1(row.name));
@@ -90,6 +92,8 @@ void retranslate(const controls::ControlSet& set)
                 label->setText(translated(row.text));
             else if (auto* button = qobject_cast<QPushButton*>(widget))
                 button->setText(translated(row.text));
+            else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                frame->setTitle(translated(row.text));
         }
         if (row.accessibleName)
             widget->setAccessibleName(translated(row.accessibleName));
@@ -120,8 +124,8 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
     : QWidget(parent)
     , m_savePath(savePath ? std::move(savePath) : SavePath(&defaultSavePath))
 {
-    const controls::ControlSet set = controls::build(this, kControls, "namedraw::NameDrawWindow");
-    retranslate(set);
+    m_set = controls::build(this, kControls, "namedraw::NameDrawWindow");
+    const controls::ControlSet& set = m_set;
     m_input = set.get<QLineEdit>(QStringLiteral("txtInput"));
     m_message = set.get<QLabel>(QStringLiteral("lblMessage"));
     m_systematic = set.get<QLabel>(QStringLiteral("lblSystematic"));
@@ -141,9 +145,8 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
 
     // The locants beside the chain's atoms, as the steps number them.
     QWidget* drawingFrame = set.widget(QStringLiteral("fraDrawing"));
-    m_locants = new QCheckBox(tr("Number the chain"), drawingFrame);
+    m_locants = new QCheckBox(drawingFrame);
     m_locants->setObjectName(QStringLiteral("chkLocants"));
-    m_locants->setAccessibleName(m_locants->text());
     m_locants->setFont(kTextFont.toQFont());
     m_locants->setChecked(true);
     m_locants->setGeometry(geometry::pixels(geometry::Twips{120, 3075, 2040, 285}));
@@ -170,8 +173,32 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, png] { saveDrawing(png); });
     }
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, [this] { window()->hide(); });
-    clearAnswer();
+    retranslate();
     m_input->setFocus();
+}
+
+void NameDrawWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void NameDrawWindow::retranslate()
+{
+    retranslateTable(m_set);
+    m_locants->setText(tr("Number the chain"));
+    m_locants->setAccessibleName(m_locants->text());
+    // The names are the namer's, in English whatever the language.
+    controls::noteEnglishCompoundNames(m_set.widget(QStringLiteral("fraNames")));
+    const std::optional<SaveReport> report = m_saveReport;
+    if (m_asked)
+        showAnswer(namecard::answer(*m_asked), false);
+    else
+        clearAnswer();
+    m_saveReport = report;
+    if (m_saveReport)
+        showSaveReport();
 }
 
 NameDrawWindow::~NameDrawWindow() = default;
@@ -184,7 +211,8 @@ void NameDrawWindow::ask(const QString& text)
 
 void NameDrawWindow::answerClicked()
 {
-    showAnswer(namecard::answer(m_input->text()));
+    m_asked = m_input->text();
+    showAnswer(namecard::answer(*m_asked));
 }
 
 void NameDrawWindow::clearAnswer()
@@ -222,9 +250,12 @@ void NameDrawWindow::setValue(QLabel* label, const QString& caption, const QStri
     label->setAccessibleName(plain.isEmpty() ? caption : caption + QStringLiteral(": ") + plain);
 }
 
-void NameDrawWindow::showAnswer(const namecard::Answer& answer)
+void NameDrawWindow::showAnswer(const namecard::Answer& answer, bool typed)
 {
     clearAnswer();
+    m_saveReport.reset();
+    m_message->clear();
+    m_message->setAccessibleName(QString());
     m_answer = answer;
     if (answer.outcome != namecard::Outcome::Answered) {
         QString message = answer.message;
@@ -234,7 +265,7 @@ void NameDrawWindow::showAnswer(const namecard::Answer& answer)
         m_message->setText(message);
         m_message->setAccessibleName(message);
         controls::setForeground(m_message, kWrong);
-        if (answer.outcome == namecard::Outcome::Unreadable && answer.position >= 0) {
+        if (typed && answer.outcome == namecard::Outcome::Unreadable && answer.position >= 0) {
             m_input->setFocus();
             m_input->setCursorPosition(answer.position);
         }
@@ -305,11 +336,18 @@ void NameDrawWindow::saveDrawing(bool png)
     const QByteArray bytes = png ? drawing::pngFromSvg(m_drawing.svg, 2.0) : m_drawing.svg;
     QFile file(path);
     const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    const QString report = written ? tr("The drawing was saved to %1.").arg(QDir::toNativeSeparators(path))
-                                   : tr("The drawing could not be saved to %1.").arg(QDir::toNativeSeparators(path));
+    m_saveReport = SaveReport{written, path};
+    showSaveReport();
+}
+
+void NameDrawWindow::showSaveReport()
+{
+    const QString path = QDir::toNativeSeparators(m_saveReport->path);
+    const QString report = m_saveReport->written ? tr("The drawing was saved to %1.").arg(path)
+                                                 : tr("The drawing could not be saved to %1.").arg(path);
     m_message->setText(report);
     m_message->setAccessibleName(report);
-    controls::setForeground(m_message, written ? controls::kNoColour : kWrong);
+    controls::setForeground(m_message, m_saveReport->written ? controls::kNoColour : kWrong);
 }
 
 QWidget* createNameDrawWindow()

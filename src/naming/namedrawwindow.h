@@ -2,10 +2,12 @@
 
 #include "core/drawing/drawing.h"
 #include "core/namecard/namecard.h"
+#include "common/controls.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -39,16 +41,33 @@ public:
     const namecard::Answer& answer() const { return m_answer; }
     const drawing::Drawing& currentDrawing() const { return m_drawing; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text the window shows, in the language now installed: the
+    // captions and names of its controls, and the answer shown (worked
+    // again from what was asked) or the empty card. The typing stays.
+    void retranslate();
     void answerClicked();
-    void showAnswer(const namecard::Answer& answer);
+    // `typed`: the user asked now (the box takes the focus at a fault);
+    // else the answer is only shown again.
+    void showAnswer(const namecard::Answer& answer, bool typed = true);
+    void showSaveReport();
     void clearAnswer();
     void redraw();
     void saveDrawing(bool png);
     void setValue(QLabel* label, const QString& caption, const QString& plain, bool formula);
 
     SavePath m_savePath;
+    controls::ControlSet m_set;
+    std::optional<QString> m_asked; // the text the answer shown was worked from
     namecard::Answer m_answer;
+    struct SaveReport {
+        bool written;
+        QString path;
+    };
+    std::optional<SaveReport> m_saveReport; // while the message line tells of a save
     drawing::Drawing m_drawing;
 
     QLineEdit* m_input = nullptr;

@@ -5,6 +5,7 @@
 #include "nuclides/nuclidesource.h"
 #include "nuclides/nuclidewindows.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,27 +25,24 @@ ChartWindow::ChartWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* tools = new QHBoxLayout;
-    auto* goToLabel = new QLabel(tr("&Go to nuclide:"), this);
+    m_goToCaption = new QLabel(this);
     m_goTo = new QLineEdit(this);
     m_goTo->setObjectName(QStringLiteral("txtGoTo"));
-    m_goTo->setAccessibleName(tr("Go to nuclide"));
-    m_goTo->setPlaceholderText(tr("for example C-14"));
     m_goTo->setMaxLength(40);
-    goToLabel->setBuddy(m_goTo);
-    tools->addWidget(goToLabel);
+    m_goToCaption->setBuddy(m_goTo);
+    tools->addWidget(m_goToCaption);
     tools->addWidget(m_goTo);
-    const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+    const auto button = [&](const char* name) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setAccessibleName(QString(caption).remove(u'&'));
         tools->addWidget(b);
         return b;
     };
-    QPushButton* go = button("cmdGoTo", tr("Go"));
-    QPushButton* zoomIn = button("cmdZoomIn", tr("Zoom &in"));
-    QPushButton* zoomOut = button("cmdZoomOut", tr("Zoom &out"));
+    m_go = button("cmdGoTo");
+    m_zoomIn = button("cmdZoomIn");
+    m_zoomOut = button("cmdZoomOut");
     tools->addStretch(1);
-    QPushButton* close = button("cmdClose", tr("Close"));
+    m_close = button("cmdClose");
     layout->addLayout(tools);
     layout->addWidget(buildLegend());
 
@@ -53,7 +51,6 @@ ChartWindow::ChartWindow(QWidget* parent)
     m_chart->setObjectName(QStringLiteral("chart"));
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrChart"));
-    m_scroll->setAccessibleName(tr("Chart of the nuclides, scrolled"));
     m_scroll->setWidget(m_chart);
     m_scroll->setWidgetResizable(false);
     m_scroll->setFocusPolicy(Qt::NoFocus); // the chart inside takes the focus
@@ -67,7 +64,6 @@ ChartWindow::ChartWindow(QWidget* parent)
     m_details->setTextFormat(Qt::PlainText);
     m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_details->setFocusPolicy(Qt::NoFocus);
-    m_details->setText(tr("Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain."));
     side->addWidget(m_details, 2);
     m_chain = new DecayChainView(this);
     side->addWidget(m_chain, 3);
@@ -79,28 +75,78 @@ ChartWindow::ChartWindow(QWidget* parent)
     m_cursorLine->setTextFormat(Qt::PlainText);
     layout->addWidget(m_cursorLine);
 
-    connect(close, &QPushButton::clicked, this, [this] { window()->hide(); });
-    connect(zoomIn, &QPushButton::clicked, m_chart, &NuclideChart::zoomIn);
-    connect(zoomOut, &QPushButton::clicked, m_chart, &NuclideChart::zoomOut);
+    connect(m_close, &QPushButton::clicked, this, [this] { window()->hide(); });
+    connect(m_zoomIn, &QPushButton::clicked, m_chart, &NuclideChart::zoomIn);
+    connect(m_zoomOut, &QPushButton::clicked, m_chart, &NuclideChart::zoomOut);
     const auto goTyped = [this] {
         if (goTo(m_goTo->text())) {
             m_chart->setFocus();
             showDetails(m_chart->cursor());
         } else {
-            m_cursorLine->setText(tr("No nuclide \"%1\" in the chart.").arg(m_goTo->text().trimmed()));
+            m_notFound = m_goTo->text().trimmed();
+            showCursorLine();
         }
     };
-    connect(go, &QPushButton::clicked, this, goTyped);
+    connect(m_go, &QPushButton::clicked, this, goTyped);
     connect(m_goTo, &QLineEdit::returnPressed, this, goTyped);
-    connect(m_chart, &NuclideChart::cursorMoved, this, [this](int cell) {
-        m_cursorLine->setText(m_chart->cells()[std::size_t(cell)].description);
+    connect(m_chart, &NuclideChart::cursorMoved, this, [this] {
+        m_notFound.reset();
+        showCursorLine();
     });
     connect(m_chart, &NuclideChart::activated, this, &ChartWindow::showDetails);
 
+    retranslate();
     // Open on carbon-14, the nuclide every course meets first.
-    if (!m_chart->moveTo(6, 8) && m_chart->cursor() >= 0)
-        m_cursorLine->setText(m_chart->cells()[std::size_t(m_chart->cursor())].description);
+    if (!m_chart->moveTo(6, 8))
+        showCursorLine();
     m_chart->setFocus();
+}
+
+void ChartWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ChartWindow::retranslate()
+{
+    m_goToCaption->setText(tr("&Go to nuclide:"));
+    m_goTo->setAccessibleName(tr("Go to nuclide"));
+    m_goTo->setPlaceholderText(tr("for example C-14"));
+    const auto caption = [](QPushButton* button, const QString& text) {
+        button->setText(text);
+        button->setAccessibleName(QString(text).remove(u'&'));
+    };
+    caption(m_go, tr("Go"));
+    caption(m_zoomIn, tr("Zoom &in"));
+    caption(m_zoomOut, tr("Zoom &out"));
+    caption(m_close, tr("Close"));
+    for (int c = 0; c < kChartClasses; ++c) {
+        const QString name = decayClassName(ChartClass(c));
+        m_legendKeys[c]->setAccessibleName(tr("Colour of %1").arg(name));
+        m_legendNames[c]->setText(name);
+    }
+    m_magic->setText(tr("Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126"));
+    m_scroll->setAccessibleName(tr("Chart of the nuclides, scrolled"));
+    m_chart->retranslate(chartCells());
+    m_chain->retranslate();
+    if (m_detailsCell >= 0) {
+        showDetails(m_detailsCell);
+    } else {
+        m_details->setText(tr("Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain."));
+        m_chain->clear();
+    }
+    showCursorLine();
+}
+
+// The cursor's nuclide, or the text "Go to" found nothing for.
+void ChartWindow::showCursorLine()
+{
+    if (m_notFound)
+        m_cursorLine->setText(tr("No nuclide \"%1\" in the chart.").arg(*m_notFound));
+    else if (m_chart->cursor() >= 0)
+        m_cursorLine->setText(m_chart->cells()[std::size_t(m_chart->cursor())].description);
 }
 
 QWidget* ChartWindow::buildLegend()
@@ -121,8 +167,9 @@ QWidget* ChartWindow::buildLegend()
         }
         auto* key = new QLabel(legend);
         key->setPixmap(swatch);
-        key->setAccessibleName(tr("Colour of %1").arg(decayClassName(decay)));
-        auto* name = new QLabel(decayClassName(decay), legend);
+        auto* name = new QLabel(legend);
+        m_legendKeys << key;
+        m_legendNames << name;
         name->setObjectName(QStringLiteral("lblLegend"));
         name->setProperty("index", c);
         auto* row = new QHBoxLayout;
@@ -130,11 +177,11 @@ QWidget* ChartWindow::buildLegend()
         row->addWidget(name, 1);
         grid->addLayout(row, c / kPerRow, c % kPerRow);
     }
-    auto* magic = new QLabel(tr("Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126"), legend);
-    magic->setObjectName(QStringLiteral("lblMagic"));
+    m_magic = new QLabel(legend);
+    m_magic->setObjectName(QStringLiteral("lblMagic"));
     // After the last key, in the same row when there is room.
     const int after = kChartClasses % kPerRow;
-    grid->addWidget(magic, kChartClasses / kPerRow, after, 1, kPerRow - after);
+    grid->addWidget(m_magic, kChartClasses / kPerRow, after, 1, kPerRow - after);
     return legend;
 }
 
@@ -148,6 +195,7 @@ void ChartWindow::showDetails(int cell)
 {
     if (cell < 0 || cell >= int(m_chart->cells().size()))
         return;
+    m_detailsCell = cell;
     const ChartCell& chosen = m_chart->cells()[std::size_t(cell)];
     m_details->setText(detailsText(chosen.protons, chosen.neutrons));
     m_chain->showChain(decayChain(chosen.protons, chosen.neutrons));

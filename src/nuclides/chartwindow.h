@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QScrollArea;
 
@@ -27,8 +30,16 @@ public:
     // Moves the cursor to the nuclide named by the text; false when there is none.
     bool goTo(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QWidget* buildLegend();
+    // Every text the window shows, in the language now installed: captions,
+    // legend, the chart's descriptions, and the details, chain and cursor
+    // line of the nuclides the user went to.
+    void retranslate();
+    void showCursorLine();
 
     NuclideChart* m_chart = nullptr;
     QScrollArea* m_scroll = nullptr;
@@ -36,6 +47,16 @@ private:
     QLabel* m_cursorLine = nullptr;
     QLabel* m_details = nullptr;
     DecayChainView* m_chain = nullptr;
+    QLabel* m_goToCaption = nullptr;
+    QPushButton* m_go = nullptr;
+    QPushButton* m_zoomIn = nullptr;
+    QPushButton* m_zoomOut = nullptr;
+    QPushButton* m_close = nullptr;
+    QLabel* m_magic = nullptr;
+    QList<QLabel*> m_legendKeys;  // the colour swatches, one per class
+    QList<QLabel*> m_legendNames; // and their words
+    int m_detailsCell = -1;       // the cell whose details are shown; -1: none yet
+    std::optional<QString> m_notFound;         // the text "Go to" found no nuclide for, while that is the cursor line
 };
 
 } // namespace nucleus

@@ -8,13 +8,18 @@ DecayChainView::DecayChainView(QWidget* parent)
     : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("lstDecayChain"));
-    setAccessibleName(tr("Decay chain"));
     setColumnCount(Columns);
-    setHeaderLabels({tr("Nuclide"), tr("Decay"), tr("Half-life"), tr("Share")});
+    retranslate();
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     header()->setStretchLastSection(true);
+}
+
+void DecayChainView::retranslate()
+{
+    setAccessibleName(tr("Decay chain"));
+    setHeaderLabels({tr("Nuclide"), tr("Decay"), tr("Half-life"), tr("Share")});
 }
 
 void DecayChainView::showChain(const Chain& chain)

@@ -17,6 +17,9 @@ public:
 
     explicit DecayChainView(QWidget* parent = nullptr);
     void showChain(const Chain& chain);
+    // The list's name and headings in the language now installed; the rows
+    // are the owner's to show again.
+    void retranslate();
 };
 
 } // namespace nucleus

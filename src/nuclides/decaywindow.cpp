@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,53 +77,47 @@ DecayWindow::DecayWindow(services::Dialogs& dialogs, QWidget* parent)
     , m_dialogs(dialogs)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* law = new QLabel(tr("Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty."), this);
-    law->setObjectName(QStringLiteral("lblLaw"));
-    law->setWordWrap(true);
-    QFont bold = law->font();
+    m_law = new QLabel(this);
+    m_law->setObjectName(QStringLiteral("lblLaw"));
+    m_law->setWordWrap(true);
+    QFont bold = m_law->font();
     bold.setBold(true);
-    law->setFont(bold);
-    layout->addWidget(law);
+    m_law->setFont(bold);
+    layout->addWidget(m_law);
 
     auto* grid = new QGridLayout;
     int row = 0;
-    const auto labelFor = [&](const QString& caption, QWidget* buddy) {
-        auto* label = new QLabel(caption, this);
+    const auto labelFor = [&](QWidget* buddy) {
+        auto* label = new QLabel(this);
         label->setBuddy(buddy);
         grid->addWidget(label, row, 0);
+        return label;
     };
 
     m_nuclide = new QLineEdit(this);
     m_nuclide->setObjectName(QStringLiteral("txtNuclide"));
-    m_nuclide->setAccessibleName(tr("Nuclide"));
-    m_nuclide->setPlaceholderText(tr("for example C-14"));
     m_nuclide->setMaxLength(40);
-    labelFor(tr("N&uclide:"), m_nuclide);
+    m_nuclideCaption = labelFor(m_nuclide);
     grid->addWidget(m_nuclide, row, 1);
-    auto* useHalfLifeButton = new QPushButton(tr("Use its &half-life"), this);
-    useHalfLifeButton->setObjectName(QStringLiteral("cmdUseHalfLife"));
-    useHalfLifeButton->setAccessibleName(tr("Use its half-life"));
-    grid->addWidget(useHalfLifeButton, row++, 2);
+    m_useHalfLife = new QPushButton(this);
+    m_useHalfLife->setObjectName(QStringLiteral("cmdUseHalfLife"));
+    grid->addWidget(m_useHalfLife, row++, 2);
 
     m_measure = new QComboBox(this);
     m_measure->setObjectName(QStringLiteral("cboMeasure"));
-    m_measure->setAccessibleName(tr("N0 and N as"));
-    m_measure->addItems({tr("amount of substance"), tr("mass"), tr("activity"), tr("number of atoms")});
-    labelFor(tr("N0 and N &as:"), m_measure);
+    for (int m = 0; m <= int(Measure::Atoms); ++m)
+        m_measure->addItem(QString());
+    m_measureCaption = labelFor(m_measure);
     grid->addWidget(m_measure, row++, 1);
 
-    const QString captions[Boxes] = {tr("N0 (at the start)"), tr("N (left after the time t)"), tr("t (time passed)"),
-                                     tr("T½ (half-life)")};
     const char* names[Boxes] = {"Initial", "Remaining", "Time", "HalfLife"};
     for (int b = 0; b < Boxes; ++b) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txt") + QLatin1String(names[b]));
-        box->setAccessibleName(captions[b]);
         box->setMaxLength(60);
         auto* unit = new QComboBox(this);
         unit->setObjectName(QStringLiteral("cbo") + QLatin1String(names[b]) + QStringLiteral("Unit"));
-        unit->setAccessibleName(tr("Unit of %1").arg(captions[b]));
-        labelFor(captions[b], box);
+        m_captions[std::size_t(b)] = labelFor(box);
         grid->addWidget(box, row, 1);
         grid->addWidget(unit, row++, 2);
         m_boxes[std::size_t(b)] = box;
@@ -138,10 +133,9 @@ DecayWindow::DecayWindow(services::Dialogs& dialogs, QWidget* parent)
     layout->addLayout(grid);
 
     auto* actions = new QHBoxLayout;
-    auto* calculateButton = new QPushButton(tr("&Calculate"), this);
-    calculateButton->setObjectName(QStringLiteral("cmdCalculate"));
-    calculateButton->setAccessibleName(tr("Calculate"));
-    actions->addWidget(calculateButton);
+    m_calculate = new QPushButton(this);
+    m_calculate->setObjectName(QStringLiteral("cmdCalculate"));
+    actions->addWidget(m_calculate);
     actions->addStretch(1);
     layout->addLayout(actions);
 
@@ -159,10 +153,9 @@ DecayWindow::DecayWindow(services::Dialogs& dialogs, QWidget* parent)
     layout->addWidget(m_activity);
 
     auto* chainRow = new QHBoxLayout;
-    auto* chainButton = new QPushButton(tr("Show the &decay chain of the nuclide"), this);
-    chainButton->setObjectName(QStringLiteral("cmdChain"));
-    chainButton->setAccessibleName(tr("Show the decay chain of the nuclide"));
-    chainRow->addWidget(chainButton);
+    m_chainButton = new QPushButton(this);
+    m_chainButton->setObjectName(QStringLiteral("cmdChain"));
+    chainRow->addWidget(m_chainButton);
     chainRow->addStretch(1);
     layout->addLayout(chainRow);
     m_chain = new DecayChainView(this);
@@ -170,21 +163,63 @@ DecayWindow::DecayWindow(services::Dialogs& dialogs, QWidget* parent)
 
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    close->setAccessibleName(tr("Close"));
-    closeRow->addWidget(close);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    closeRow->addWidget(m_close);
     layout->addLayout(closeRow);
 
-    connect(useHalfLifeButton, &QPushButton::clicked, this, &DecayWindow::useHalfLife);
+    connect(m_useHalfLife, &QPushButton::clicked, this, &DecayWindow::useHalfLife);
     connect(m_nuclide, &QLineEdit::returnPressed, this, &DecayWindow::useHalfLife);
     connect(m_nuclide, &QLineEdit::textEdited, this, [this] { m_molarMass = 0; });
     connect(m_measure, &QComboBox::currentIndexChanged, this, &DecayWindow::measureChosen);
-    connect(calculateButton, &QPushButton::clicked, this, &DecayWindow::calculate);
-    connect(chainButton, &QPushButton::clicked, this, &DecayWindow::showChain);
-    connect(close, &QPushButton::clicked, this, [this] { window()->hide(); });
+    connect(m_calculate, &QPushButton::clicked, this, &DecayWindow::calculate);
+    connect(m_chainButton, &QPushButton::clicked, this, &DecayWindow::showChain);
+    connect(m_close, &QPushButton::clicked, this, [this] { window()->hide(); });
+    retranslate();
     measureChosen();
     m_nuclide->setFocus();
+}
+
+void DecayWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void DecayWindow::retranslate()
+{
+    m_law->setText(tr("Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty."));
+    m_nuclide->setAccessibleName(tr("Nuclide"));
+    m_nuclide->setPlaceholderText(tr("for example C-14"));
+    m_nuclideCaption->setText(tr("N&uclide:"));
+    m_useHalfLife->setText(tr("Use its &half-life"));
+    m_useHalfLife->setAccessibleName(tr("Use its half-life"));
+    m_measure->setAccessibleName(tr("N0 and N as"));
+    const QString measures[] = {tr("amount of substance"), tr("mass"), tr("activity"), tr("number of atoms")};
+    for (int m = 0; m < m_measure->count(); ++m)
+        m_measure->setItemText(m, measures[m]);
+    m_measureCaption->setText(tr("N0 and N &as:"));
+    const QString captions[Boxes] = {tr("N0 (at the start)"), tr("N (left after the time t)"), tr("t (time passed)"),
+                                     tr("T½ (half-life)")};
+    for (std::size_t b = 0; b < Boxes; ++b) {
+        m_captions[b]->setText(captions[b]);
+        m_boxes[b]->setAccessibleName(captions[b]);
+        m_units[b]->setAccessibleName(tr("Unit of %1").arg(captions[b]));
+    }
+    m_calculate->setText(tr("&Calculate"));
+    m_calculate->setAccessibleName(tr("Calculate"));
+    m_chainButton->setText(tr("Show the &decay chain of the nuclide"));
+    m_chainButton->setAccessibleName(tr("Show the decay chain of the nuclide"));
+    m_close->setText(tr("Close"));
+    m_close->setAccessibleName(tr("Close"));
+    m_chain->retranslate();
+    if (m_units[Initial]->count() == 0)
+        return; // being built: measureChosen() fills the units and the result lines
+    nameMeasureUnits();
+    showDecayConstant();
+    if (!m_chainOf.isEmpty())
+        m_chain->showChain(decayChain(m_chainOf));
 }
 
 void DecayWindow::measureChosen()
@@ -193,9 +228,19 @@ void DecayWindow::measureChosen()
     for (const Box b : {Initial, Remaining}) {
         m_units[b]->clear();
         for (const UnitRow& unit : units)
-            m_units[b]->addItem(QCoreApplication::translate("nucleus::DecayWindow", unit.name), unit.scale);
+            m_units[b]->addItem(QString(), unit.scale);
     }
+    nameMeasureUnits();
     showDecayConstant();
+}
+
+// The units of N0 and N by their names in the language now installed.
+void DecayWindow::nameMeasureUnits()
+{
+    const std::span<const UnitRow> units = unitsOf(Measure(m_measure->currentIndex()));
+    for (const Box b : {Initial, Remaining})
+        for (int u = 0; u < m_units[b]->count() && u < int(units.size()); ++u)
+            m_units[b]->setItemText(u, QCoreApplication::translate("nucleus::DecayWindow", units[std::size_t(u)].name));
 }
 
 double DecayWindow::scaleOf(Box box) const
@@ -331,6 +376,7 @@ void DecayWindow::showChain()
         m_dialogs.information(this, windowTitle(), chain.error);
         return;
     }
+    m_chainOf = m_nuclide->text();
     m_chain->showChain(chain);
 }
 

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace nucleus {
 
@@ -36,8 +37,15 @@ public:
     void calculate();
     void showChain();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text the window shows, in the language now installed; the result
+    // lines and the chain shown are made again, the boxes keep their text.
+    void retranslate();
     void measureChosen();
+    void nameMeasureUnits();
     void showDecayConstant();
     // A box's value in the unit its combo box names, converted to the base
     // unit of its quantity (mol, g, Bq, atoms; seconds).
@@ -55,6 +63,15 @@ private:
     QString m_lastAnswer;   // and the text it was given
     double m_molarMass = 0; // g/mol of the nuclide whose half-life was taken; 0 when none
     QString m_nuclideUsed;
+    QString m_chainOf; // the nuclide whose chain is listed; empty when none
+    QLabel* m_law = nullptr;
+    QLabel* m_nuclideCaption = nullptr;
+    QLabel* m_measureCaption = nullptr;
+    std::array<QLabel*, Boxes> m_captions{};
+    QPushButton* m_useHalfLife = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_chainButton = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 } // namespace nucleus

@@ -1,6 +1,8 @@
 #include "nuclides/isotopeswindow.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
+#include "core/text/language.h"
 #include "nuclides/nuclidesource.h"
 #include "nuclides/nuclidewindows.h"
 
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,6 +35,12 @@ QString fromView(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// The element's name in the language Vorelle speaks (English by default).
+QString elementName(int atomicNumber)
+{
+    return elements::nameIn(atomicNumber, language::current());
+}
+
 QStandardItem* item(const QString& text, const QVariant& sortValue, Qt::Alignment align = Qt::AlignLeft)
 {
     auto* cell = new QStandardItem(text);
@@ -49,29 +58,25 @@ IsotopesWindow::IsotopesWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    auto* elementLabel = new QLabel(tr("&Element:"), this);
+    m_elementCaption = new QLabel(this);
     m_element = new QComboBox(this);
     m_element->setObjectName(QStringLiteral("cboElement"));
-    m_element->setAccessibleName(tr("Element"));
     std::vector<const elements::ElementRecord*> byNumber;
     for (const elements::ElementRecord& record : elements::records())
         byNumber.push_back(&record);
     std::sort(byNumber.begin(), byNumber.end(), [](auto* a, auto* b) { return a->atomicNumber < b->atomicNumber; });
     for (const elements::ElementRecord* record : byNumber)
-        m_element->addItem(QStringLiteral("%1  %2  %3").arg(record->atomicNumber).arg(fromView(record->symbol), fromView(record->name)),
-                           record->atomicNumber);
-    elementLabel->setBuddy(m_element);
-    top->addWidget(elementLabel);
+        m_element->addItem(QString(), record->atomicNumber);
+    m_elementCaption->setBuddy(m_element);
+    top->addWidget(m_elementCaption);
     top->addWidget(m_element, 1);
-    auto* sortLabel = new QLabel(tr("&Sort by:"), this);
+    m_sortCaption = new QLabel(this);
     m_sortBy = new QComboBox(this);
     m_sortBy->setObjectName(QStringLiteral("cboSortBy"));
-    m_sortBy->setAccessibleName(tr("Sort by"));
-    sortLabel->setBuddy(m_sortBy);
-    m_descending = new QCheckBox(tr("&Descending"), this);
+    m_sortCaption->setBuddy(m_sortBy);
+    m_descending = new QCheckBox(this);
     m_descending->setObjectName(QStringLiteral("chkDescending"));
-    m_descending->setAccessibleName(tr("Descending"));
-    top->addWidget(sortLabel);
+    top->addWidget(m_sortCaption);
     top->addWidget(m_sortBy, 1);
     top->addWidget(m_descending);
     layout->addLayout(top);
@@ -84,16 +89,13 @@ IsotopesWindow::IsotopesWindow(QWidget* parent)
     layout->addWidget(m_title);
 
     m_model = new QStandardItemModel(0, Columns, this);
-    const QString headings[Columns] = {tr("Mass number"),       tr("Nuclide"),     tr("Atomic mass (u)"), tr("Natural abundance"),
-                                       tr("Half-life"),         tr("Decay modes"), tr("Spin and parity")};
     for (int c = 0; c < Columns; ++c) {
-        m_model->setHorizontalHeaderItem(c, new QStandardItem(headings[c]));
-        m_sortBy->addItem(headings[c]);
+        m_model->setHorizontalHeaderItem(c, new QStandardItem);
+        m_sortBy->addItem(QString());
     }
     m_model->setSortRole(kSortRole);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblIsotopes"));
-    m_table->setAccessibleName(tr("Isotopes"));
     m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -104,11 +106,11 @@ IsotopesWindow::IsotopesWindow(QWidget* parent)
     m_table->setWordWrap(false);
     layout->addWidget(m_table, 1);
 
-    auto* copy = new QAction(tr("Copy"), m_table);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_table->addAction(copy);
-    connect(copy, &QAction::triggered, this, &IsotopesWindow::copyRows);
+    m_copyAction = new QAction(m_table);
+    m_copyAction->setShortcut(QKeySequence::Copy);
+    m_copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_table->addAction(m_copyAction);
+    connect(m_copyAction, &QAction::triggered, this, &IsotopesWindow::copyRows);
 
     m_mean = new QLabel(this);
     m_mean->setObjectName(QStringLiteral("lblMean"));
@@ -118,18 +120,19 @@ IsotopesWindow::IsotopesWindow(QWidget* parent)
     layout->addWidget(m_mean);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+    const auto button = [&](const char* name) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setAccessibleName(QString(caption).remove(u'&'));
         buttons->addWidget(b);
         return b;
     };
-    connect(button("cmdMean", tr("&Relative atomic mass from abundances")), &QPushButton::clicked, this,
-            &IsotopesWindow::showAbundanceMean);
-    connect(button("cmdCopy", tr("&Copy")), &QPushButton::clicked, this, &IsotopesWindow::copyRows);
+    m_meanButton = button("cmdMean");
+    m_copyButton = button("cmdCopy");
     buttons->addStretch(1);
-    connect(button("cmdClose", tr("Close")), &QPushButton::clicked, this, [this] { window()->hide(); });
+    m_closeButton = button("cmdClose");
+    connect(m_meanButton, &QPushButton::clicked, this, &IsotopesWindow::showAbundanceMean);
+    connect(m_copyButton, &QPushButton::clicked, this, &IsotopesWindow::copyRows);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { window()->hide(); });
     layout->addLayout(buttons);
 
     connect(m_element, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -145,8 +148,62 @@ IsotopesWindow::IsotopesWindow(QWidget* parent)
         m_descending->setChecked(order == Qt::DescendingOrder);
     });
     m_table->sortByColumn(MassNumber, Qt::AscendingOrder);
+    retranslate();
     showElement(1);
     m_element->setFocus();
+}
+
+void IsotopesWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void IsotopesWindow::retranslate()
+{
+    m_elementCaption->setText(tr("&Element:"));
+    m_element->setAccessibleName(tr("Element"));
+    for (int i = 0; i < m_element->count(); ++i) {
+        const int z = m_element->itemData(i).toInt();
+        const elements::ElementRecord* record = elements::findByNumber(z);
+        m_element->setItemText(i, QStringLiteral("%1  %2  %3").arg(z).arg(fromView(record->symbol), elementName(z)));
+    }
+    m_sortCaption->setText(tr("&Sort by:"));
+    m_sortBy->setAccessibleName(tr("Sort by"));
+    m_descending->setText(tr("&Descending"));
+    m_descending->setAccessibleName(tr("Descending"));
+    const QString headings[Columns] = {tr("Mass number"),       tr("Nuclide"),     tr("Atomic mass (u)"), tr("Natural abundance"),
+                                       tr("Half-life"),         tr("Decay modes"), tr("Spin and parity")};
+    for (int c = 0; c < Columns; ++c) {
+        m_model->horizontalHeaderItem(c)->setText(headings[c]);
+        m_sortBy->setItemText(c, headings[c]);
+    }
+    m_copyAction->setText(tr("Copy"));
+    const auto caption = [](QPushButton* button, const QString& text) {
+        button->setText(text);
+        button->setAccessibleName(QString(text).remove(u'&'));
+    };
+    caption(m_meanButton, tr("&Relative atomic mass from abundances"));
+    caption(m_copyButton, tr("&Copy"));
+    caption(m_closeButton, tr("Close"));
+    if (m_atomicNumber == 0)
+        return; // no element shown yet
+    const bool meanShown = m_meanShown;
+    showTitle();
+    // The half-lives and decay modes are words too: the rows are made again.
+    fill();
+    if (meanShown)
+        showAbundanceMean();
+}
+
+void IsotopesWindow::showTitle()
+{
+    const QString name = elementName(m_atomicNumber);
+    m_title->setText(tr("Isotopes of %1 (Z = %2)").arg(name).arg(m_atomicNumber));
+    m_table->setAccessibleName(tr("Isotopes of %1").arg(name));
+    m_mean->setText(tr("“Relative atomic mass from abundances” works it out from this table."));
+    m_meanShown = false;
 }
 
 void IsotopesWindow::showElement(int atomicNumber)
@@ -161,9 +218,7 @@ void IsotopesWindow::showElement(int atomicNumber)
         const QSignalBlocker blocker(m_element);
         m_element->setCurrentIndex(m_element->findData(atomicNumber));
     }
-    m_title->setText(tr("Isotopes of %1 (Z = %2)").arg(fromView(record->name)).arg(atomicNumber));
-    m_table->setAccessibleName(tr("Isotopes of %1").arg(fromView(record->name)));
-    m_mean->setText(tr("“Relative atomic mass from abundances” works it out from this table."));
+    showTitle();
     fill();
 }
 
@@ -226,8 +281,8 @@ void IsotopesWindow::copyRows()
 void IsotopesWindow::showAbundanceMean()
 {
     const AbundanceMean mean = abundanceMean(m_atomicNumber);
-    const elements::ElementRecord* record = elements::findByNumber(m_atomicNumber);
-    const QString name = record ? fromView(record->name) : QString();
+    const QString name = elementName(m_atomicNumber);
+    m_meanShown = true;
     if (!mean.possible) {
         m_mean->setText(tr("%1 has no isotope found in nature with a known abundance, so its relative atomic mass "
                            "cannot be worked from abundances.").arg(name));

@@ -2,9 +2,11 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
@@ -37,8 +39,15 @@ public:
 
     QTableView* table() const { return m_table; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text the window shows, in the language now installed; the rows,
+    // the title and the result line are made again in it.
+    void retranslate();
     void fill();
+    void showTitle();
     void sortChosen();
 
     int m_atomicNumber = 0;
@@ -49,6 +58,13 @@ private:
     QTableView* m_table = nullptr;
     QStandardItemModel* m_model = nullptr;
     QLabel* m_mean = nullptr;
+    bool m_meanShown = false; // the result line holds the worked mean
+    QLabel* m_elementCaption = nullptr;
+    QLabel* m_sortCaption = nullptr;
+    QAction* m_copyAction = nullptr;
+    QPushButton* m_meanButton = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
 
 } // namespace nucleus

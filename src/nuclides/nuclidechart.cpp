@@ -54,6 +54,15 @@ NuclideChart::NuclideChart(std::vector<ChartCell> cells, QWidget* parent)
         setCursor(0);
 }
 
+void NuclideChart::retranslate(const std::vector<ChartCell>& cells)
+{
+    setAccessibleName(tr("Chart of the nuclides"));
+    Q_ASSERT(cells.size() == m_cells.size());
+    for (std::size_t i = 0; i < std::min(cells.size(), m_cells.size()); ++i)
+        m_cells[i].description = cells[i].description;
+    announce();
+}
+
 int NuclideChart::cellAt(int protons, int neutrons) const
 {
     return m_index.value(key(protons, neutrons), -1);

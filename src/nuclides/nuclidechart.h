@@ -40,6 +40,10 @@ public:
     static constexpr int kMaxCell = 48;
 
     const std::vector<ChartCell>& cells() const { return m_cells; }
+    // The words of the chart in the language now installed: its name, and
+    // the cells' descriptions from `cells` (the same nuclides in the same
+    // order, as chartCells() gives them again).
+    void retranslate(const std::vector<ChartCell>& cells);
     // The cell under the cursor; -1 when the chart is empty.
     int cursor() const { return m_cursor; }
     void setCursor(int cell);

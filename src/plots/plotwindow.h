@@ -7,10 +7,12 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 class QStandardItemModel;
 class QTabWidget;
@@ -54,8 +56,15 @@ public:
     // selected rows when the table is in view.
     void copy();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
+    // Every text the window shows, in the language now installed: captions,
+    // accessible names, the choices' entries, the tabs, and the plot, its
+    // table and status line worked again from the same choices.
+    void retranslate();
     void fillShowChoices();
     void replot();
     void fillTable();
@@ -83,6 +92,20 @@ private:
     QTableView* m_table = nullptr;
     QStandardItemModel* m_model = nullptr;
     QListWidget* m_ticked = nullptr;
+    // Captions set by retranslate(); each label names the box after it.
+    QLabel* m_xCaption = nullptr;
+    QLabel* m_yCaption = nullptr;
+    QLabel* m_showCaption = nullptr;
+    QLabel* m_fromCaption = nullptr;
+    QLabel* m_toCaption = nullptr;
+    QLabel* m_unitCaption = nullptr;
+    QLabel* m_resolutionCaption = nullptr;
+    QPushButton* m_all = nullptr;
+    QPushButton* m_png = nullptr;
+    QPushButton* m_svg = nullptr;
+    QPushButton* m_csv = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QAction* m_copyRows = nullptr;
 };
 
 QWidget* createPlotWindow(services::Dialogs& dialogs, std::function<void(int atomicNumber)> selectElement);
