@@ -2730,7 +2730,8 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>State in atmospheric conditions:</source>
-        <translation>Zustand bei Normalbedingungen:</translation>
+        <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
+        <translation>Zustand bei Normbedingungen:</translation>
     </message>
     <message>
         <source>Gas</source>

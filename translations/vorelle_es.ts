@@ -2733,7 +2733,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>State in atmospheric conditions:</source>
-        <translation>Estado en condiciones normales:</translation>
+        <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
+        <translation>Estado en el ambiente:</translation>
     </message>
     <message>
         <source>Gas</source>

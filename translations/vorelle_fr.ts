@@ -2729,6 +2729,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>State in atmospheric conditions:</source>
+        <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
         <translation>État aux conditions normales :</translation>
     </message>
     <message>

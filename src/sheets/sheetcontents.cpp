@@ -81,6 +81,7 @@ const SheetRow kEtherRows[] = {
 const SheetColumn kHydrocarbonColumns[] = {
     {QT_TRANSLATE_NOOP("StudySheet", "Name:"), "lblName", 120, 1500},
     {QT_TRANSLATE_NOOP("StudySheet", "Formula:"), "lblFormula", 1680, 1380},
+    //: the column heading of the hydrocarbons' states (gas, liquid, solid); one line of at most 32 narrow letters
     {QT_TRANSLATE_NOOP("StudySheet", "State in atmospheric conditions:"), "lblState", 3720, 1950, 3060, 2610},
 };
 const SheetRow kHydrocarbonRows[] = {
