@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-
 namespace app {
 namespace {
 
