@@ -47,6 +47,11 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
         <source>Opens the maker&apos;s home page</source>
         <translation>Öffnet die Homepage des Herstellers</translation>
     </message>
+    <message>
+        <source>Version: </source>
+        <extracomment>followed by the program&apos;s version number</extracomment>
+        <translation>Version: </translation>
+    </message>
 </context>
 <context>
     <name>AmountsSection</name>
@@ -152,6 +157,11 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     <message>
         <source>Hydrocarbon Reference Sheet</source>
         <translation>Übersicht Kohlenwasserstoffe</translation>
+    </message>
+    <message>
+        <source>Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</source>
+        <extracomment>the compound names are those drawn under the pictures, in English: keep them as written</extracomment>
+        <translation>Skelettformeln aromatischer Kohlenwasserstoffe, jede darunter benannt: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1980,14 @@ Nummer: %2</translation>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
         <translation>Zustand: %1 bei %2</translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -2706,6 +2724,31 @@ Nummer: %2</translation>
         <source>Close  Me</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Formel:</translation>
+    </message>
+    <message>
+        <source>State in atmospheric conditions:</source>
+        <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
+        <translation>Zustand bei Normbedingungen:</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Fest</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -2883,6 +2926,11 @@ Nummer: %2</translation>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
         <translation> x 100% = 26.06% der Verbindung sind Sauerstoff.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
+        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
+        <translation>Rechenbeispiel: %C = (10 x 12.01) / 184.2 x 100% = 65.20% Kohlenstoff; %H = (16 x 1.008) / 184.2 x 100% = 8.76 Wasserstoff; %O = (3 x 16.00) / 184.2 x 100% = 26.06% Sauerstoff</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@ información contenida o generada con este programa.<byte value="xd"/>
         <source>Opens the maker&apos;s home page</source>
         <translation>Abre la página web del creador</translation>
     </message>
+    <message>
+        <source>Version: </source>
+        <extracomment>followed by the program&apos;s version number</extracomment>
+        <translation>Versión: </translation>
+    </message>
 </context>
 <context>
     <name>AmountsSection</name>
@@ -152,6 +157,11 @@ información contenida o generada con este programa.<byte value="xd"/>
     <message>
         <source>Hydrocarbon Reference Sheet</source>
         <translation>Hoja de referencia de hidrocarburos</translation>
+    </message>
+    <message>
+        <source>Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</source>
+        <extracomment>the compound names are those drawn under the pictures, in English: keep them as written</extracomment>
+        <translation>Fórmulas esqueléticas de hidrocarburos aromáticos, cada una con su nombre debajo: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1982,14 @@ Número: %2</translation>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
         <translation>Estado: %1 a %2</translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -2709,6 +2727,31 @@ Número: %2</translation>
         <source>Close  Me</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Fórmula:</translation>
+    </message>
+    <message>
+        <source>State in atmospheric conditions:</source>
+        <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
+        <translation>Estado en el ambiente:</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -2888,6 +2931,11 @@ Número: %2</translation>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
         <translation> x 100% = el 26.06% del compuesto es oxígeno.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
+        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
+        <translation>Ejemplo resuelto: %C = (10 x 12.01) / 184.2 x 100% = 65.20% de carbono; %H = (16 x 1.008) / 184.2 x 100% = 8.76 de hidrógeno; %O = (3 x 16.00) / 184.2 x 100% = 26.06% de oxígeno</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
         <source>Opens the maker&apos;s home page</source>
         <translation>Ouvre la page d&apos;accueil de l&apos;auteur</translation>
     </message>
+    <message>
+        <source>Version: </source>
+        <extracomment>followed by the program&apos;s version number</extracomment>
+        <translation>Version : </translation>
+    </message>
 </context>
 <context>
     <name>AmountsSection</name>
@@ -152,6 +157,11 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     <message>
         <source>Hydrocarbon Reference Sheet</source>
         <translation>Fiche de référence des hydrocarbures</translation>
+    </message>
+    <message>
+        <source>Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</source>
+        <extracomment>the compound names are those drawn under the pictures, in English: keep them as written</extracomment>
+        <translation>Formules topologiques d&apos;hydrocarbures aromatiques, chacune nommée en dessous : Benzene, Naphthalene, Anthracene ; Phenanthrene, Pyrene, Coronene ; Azulene.</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1980,14 @@ Numéro&#xa0;: %2</translation>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
         <translation>État&#xa0;: %1 à %2</translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Période %1</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -2705,6 +2723,31 @@ Numéro&#xa0;: %2</translation>
         <source>Close  Me</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Formule :</translation>
+    </message>
+    <message>
+        <source>State in atmospheric conditions:</source>
+        <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
+        <translation>État aux conditions normales :</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -2882,6 +2925,11 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
         <translation> x 100% = 26.06% du composé est de l&apos;oxygène.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
+        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
+        <translation>Exemple résolu : %C = (10 x 12.01) / 184.2 x 100% = 65.20% de carbone ; %H = (16 x 1.008) / 184.2 x 100% = 8.76 d&apos;hydrogène ; %O = (3 x 16.00) / 184.2 x 100% = 26.06% d&apos;oxygène</translation>
     </message>
 </context>
 <context>

@@ -8,13 +8,10 @@
 #include <deployment.h>
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-
-#include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace app {
 namespace {
@@ -34,20 +31,10 @@ constexpr const char* kDisclaimer = QT_TRANSLATE_NOOP("About",
     "The author accepts no liability for decisions based on the \r\n"
     "information contained or generated with this program.\r\n");
 
-// "Version: " and the program's version (set once, in the build), joined when
-// compiling so that the control table holds the whole text.
-constexpr auto kVersionLine = [] {
-    constexpr std::string_view prefix = "Version: ";
-    constexpr std::string_view version = deployment::kVersion;
-    std::array<char, prefix.size() + version.size() + 1> line{}; // ends with '\0'
-    std::copy(prefix.begin(), prefix.end(), line.begin());
-    std::copy(version.begin(), version.end(), line.begin() + prefix.size());
-    return line;
-}();
-
 const ControlSpec kControls[] = {
     {"Label1", Kind::Label, QT_TRANSLATE_NOOP("About", "Vorelle"), {960, 120, 4815, 255}, kWindowFont},
-    {"Label2", Kind::Label, kVersionLine.data(), {120, 600, 1335, 255}, arial(9.75)},
+    //: followed by the program's version number
+    {"Label2", Kind::Label, QT_TRANSLATE_NOOP("About", "Version: "), {120, 600, 1335, 255}, arial(9.75)},
     {"Label6", Kind::Label, deployment::kContactMail, {1440, 600, 2415, 255}, arial(8.25).withBold(), kLinkBlue},
     {"Label5", Kind::Label, QT_TRANSLATE_NOOP("About", "Home Page"), {3960, 600, 975, 255}, arial(8.25).withBold(), kLinkBlue},
     {"Label4", Kind::Label, QT_TRANSLATE_NOOP("About", "The author of this program takes no reponsiblity for any usage of this program."),
@@ -66,15 +53,25 @@ public:
     explicit IconPicture(QWidget* parent)
         : QWidget(parent)
     {
-        setAccessibleName(QCoreApplication::translate("About", "Vorelle program icon"));
+        nameForReaders();
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            nameForReaders();
+        QWidget::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         pictures::programIcon().paint(&painter, rect());
     }
+
+private:
+    void nameForReaders() { setAccessibleName(QCoreApplication::translate("About", "Vorelle program icon")); }
 };
 
 } // namespace
@@ -89,22 +86,43 @@ AboutWindow::AboutWindow(services::Shell& shell)
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setGeometry(geometry::pixels(kIconBox));
 
-    auto* mail = set.get<QLabel>(QStringLiteral("Label6"));
-    mail->setAccessibleDescription(QCoreApplication::translate("About", "Writes a mail to the author"));
-    connect(new LinkActivation(mail), &LinkActivation::activated, this, &AboutWindow::mailClicked);
-    auto* homePage = set.get<QLabel>(QStringLiteral("Label5"));
-    homePage->setAccessibleDescription(QCoreApplication::translate("About", "Opens the maker's home page"));
-    connect(new LinkActivation(homePage), &LinkActivation::activated, this, &AboutWindow::homePageClicked);
+    // The version line is read whole, as controls::retranslate() names it again.
+    auto* version = set.get<QLabel>(QStringLiteral("Label2"));
+    controls::appendToText(version, QString::fromUtf8(deployment::kVersion));
+    version->setAccessibleName(version->text().simplified());
+    m_mail = set.get<QLabel>(QStringLiteral("Label6"));
+    connect(new LinkActivation(m_mail), &LinkActivation::activated, this, &AboutWindow::mailClicked);
+    m_homePage = set.get<QLabel>(QStringLiteral("Label5"));
+    connect(new LinkActivation(m_homePage), &LinkActivation::activated, this, &AboutWindow::homePageClicked);
 
     // The disclaimer is shown, never edited; it can still be read and copied.
-    auto* text = set.get<QPlainTextEdit>(QStringLiteral("Text1"));
-    text->setReadOnly(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_disclaimer = set.get<QPlainTextEdit>(QStringLiteral("Text1"));
+    m_disclaimer->setReadOnly(true);
+    m_disclaimer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    describeLinks();
 
     auto* close = set.get<QAbstractButton>(QStringLiteral("Command1"));
     // Unloads: the window model treats every close request as an unload.
     connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     close->setFocus(); // the window opens with "Close" ready for Space
+}
+
+void AboutWindow::describeLinks()
+{
+    m_mail->setAccessibleDescription(QCoreApplication::translate("About", "Writes a mail to the author"));
+    m_homePage->setAccessibleDescription(QCoreApplication::translate("About", "Opens the maker's home page"));
+}
+
+void AboutWindow::changeEvent(QEvent* event)
+{
+    // The table's labels and button follow the language by themselves
+    // (controls::retranslate); a box keeps its text, and the disclaimer is
+    // the window's own.
+    if (event->type() == QEvent::LanguageChange) {
+        m_disclaimer->setPlainText(controls::translated("About", kDisclaimer));
+        describeLinks();
+    }
+    QWidget::changeEvent(event);
 }
 
 void AboutWindow::homePageClicked()

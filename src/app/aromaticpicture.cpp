@@ -1,6 +1,7 @@
 #include "app/aromaticpicture.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -216,10 +217,25 @@ AromaticPicture::AromaticPicture(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    nameForReaders();
+}
+
+void AromaticPicture::nameForReaders()
+{
     setAccessibleName(QCoreApplication::translate("AromaticPicture", "Hydrocarbon Reference Sheet"));
-    setAccessibleDescription(QStringLiteral(
+    //: the compound names are those drawn under the pictures, in English: keep them as written
+    setAccessibleDescription(QCoreApplication::translate("AromaticPicture",
         "Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; "
         "Phenanthrene, Pyrene, Coronene; Azulene."));
+}
+
+void AromaticPicture::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        nameForReaders();
+        update(); // the title is drawn in the language
+    }
+    QWidget::changeEvent(event);
 }
 
 void AromaticPicture::paintEvent(QPaintEvent*)

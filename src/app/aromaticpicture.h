@@ -40,6 +40,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Another language: the texts for assistive technology are said again.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void nameForReaders();
 };
 
 } // namespace app

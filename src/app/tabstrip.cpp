@@ -195,6 +195,7 @@ void TabStrip::setCaptions(const QList<Tab>& tabs)
 {
     for (int i = 0; i < tabs.size() && i < m_buttons.size(); ++i) {
         m_buttons[i]->setText(tabs[i].caption);
+        m_buttons[i]->setAccessibleName(tabs[i].caption);
         m_buttons[i]->setToolTip(tabs[i].toolTip);
     }
     layoutTabs();

@@ -1,6 +1,7 @@
 #include "app/workedexample.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -120,9 +121,24 @@ WorkedExamplePicture::WorkedExamplePicture(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral(
+    nameForReaders();
+}
+
+void WorkedExamplePicture::nameForReaders()
+{
+    //: the worked example read aloud; keep the figures, "%C", "%H" and "%O" as they are
+    setAccessibleName(QCoreApplication::translate("WorkedExample",
         "Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; "
         "%H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen"));
+}
+
+void WorkedExamplePicture::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        nameForReaders();
+        update(); // the words of the picture are drawn in the language
+    }
+    QWidget::changeEvent(event);
 }
 
 void WorkedExamplePicture::paintEvent(QPaintEvent*)

@@ -291,6 +291,8 @@ void ColourViews::unitChanged()
     const double offset = celsius() ? elements::kCelsiusZero : 0;
     m_temperature->setRange(elements::kLowestKelvin - offset, elements::kHighestKelvin - offset);
     m_temperature->setValue(m_kelvin - offset);
+    if (m_kind == Kind::States)
+        colourByState(); // the buttons' "Phase at …" texts give the temperature in the new unit
     emit temperatureChanged();
 }
 

@@ -95,7 +95,7 @@ inline const ColourKey kPlaceholders[] = {
 // --- Group and period numbers ---------------------------------------------------
 struct NumberRow {
     const char* name;
-    const char* what; // "Group" or "Period", for assistive technology
+    const char* what; // "Group %1" or "Period %1" (translated), for assistive technology
     int number;
     int left;
     int top;
@@ -104,33 +104,36 @@ struct NumberRow {
 inline constexpr geometry::Twips kNumberSize = {0, 0, 255, 255};
 inline constexpr fonts::FontSpec kNumberFont = fonts::arial(8.25).withBold();
 
+inline constexpr const char* kGroupNumber = QT_TRANSLATE_NOOP("PeriodicPage", "Group %1");
+inline constexpr const char* kPeriodNumber = QT_TRANSLATE_NOOP("PeriodicPage", "Period %1");
+
 inline constexpr NumberRow kNumbers[] = {
-    {"Image3", "Group", 1, 240, 240},
-    {"Image5", "Group", 2, 720, 720},
-    {"Image7", "Group", 3, 1200, 1560},
-    {"Image9", "Group", 4, 1680, 1680},
-    {"Image11", "Group", 5, 2160, 1680},
-    {"Image13", "Group", 6, 2640, 1680},
-    {"Image15", "Group", 7, 3120, 1680},
-    {"Image17", "Group", 8, 3600, 1680},
-    {"Image18", "Group", 9, 4080, 1680},
-    {"Image19", "Group", 10, 4440, 1680},
-    {"Image20", "Group", 11, 5040, 1680},
-    {"Image21", "Group", 12, 5520, 1680},
-    {"Image22", "Group", 13, 6000, 720},
-    {"Image23", "Group", 14, 6480, 720},
-    {"Image24", "Group", 15, 6960, 720},
-    {"Image25", "Group", 16, 7440, 720},
-    {"Image26", "Group", 17, 7920, 720},
-    {"Image27", "Group", 18, 8400, 360},
+    {"Image3", kGroupNumber, 1, 240, 240},
+    {"Image5", kGroupNumber, 2, 720, 720},
+    {"Image7", kGroupNumber, 3, 1200, 1560},
+    {"Image9", kGroupNumber, 4, 1680, 1680},
+    {"Image11", kGroupNumber, 5, 2160, 1680},
+    {"Image13", kGroupNumber, 6, 2640, 1680},
+    {"Image15", kGroupNumber, 7, 3120, 1680},
+    {"Image17", kGroupNumber, 8, 3600, 1680},
+    {"Image18", kGroupNumber, 9, 4080, 1680},
+    {"Image19", kGroupNumber, 10, 4440, 1680},
+    {"Image20", kGroupNumber, 11, 5040, 1680},
+    {"Image21", kGroupNumber, 12, 5520, 1680},
+    {"Image22", kGroupNumber, 13, 6000, 720},
+    {"Image23", kGroupNumber, 14, 6480, 720},
+    {"Image24", kGroupNumber, 15, 6960, 720},
+    {"Image25", kGroupNumber, 16, 7440, 720},
+    {"Image26", kGroupNumber, 17, 7920, 720},
+    {"Image27", kGroupNumber, 18, 8400, 360},
     // Right of the group-18 column, one per period row.
-    {"Image4", "Period", 1, 8760, 720},
-    {"Image6", "Period", 2, 8760, 1200},
-    {"Image8", "Period", 3, 8760, 1680},
-    {"Image10", "Period", 4, 8760, 2160},
-    {"Image12", "Period", 5, 8760, 2640},
-    {"Image14", "Period", 6, 8760, 3120},
-    {"Image16", "Period", 7, 8760, 3600},
+    {"Image4", kPeriodNumber, 1, 8760, 720},
+    {"Image6", kPeriodNumber, 2, 8760, 1200},
+    {"Image8", kPeriodNumber, 3, 8760, 1680},
+    {"Image10", kPeriodNumber, 4, 8760, 2160},
+    {"Image12", kPeriodNumber, 5, 8760, 2640},
+    {"Image14", kPeriodNumber, 6, 8760, 3120},
+    {"Image16", kPeriodNumber, 7, 8760, 3600},
 };
 
 // --- Notes around the grid, the detail panel and the legend frame ------------------

@@ -62,9 +62,16 @@ void PeriodicPage::buildNumbers(QWidget* frame)
         picture->setObjectName(QString::fromLatin1(row.name));
         picture->setFont(layout::kNumberFont.toQFont());
         picture->setGeometry(geometry::pixels({row.left, row.top, layout::kNumberSize.width, layout::kNumberSize.height}));
-        picture->setAccessibleName(QString::fromLatin1(row.what) + u' ' + QString::number(row.number));
         m_controls.add(picture->objectName(), -1, picture);
     }
+    nameNumbers();
+}
+
+void PeriodicPage::nameNumbers()
+{
+    for (const layout::NumberRow& row : layout::kNumbers)
+        m_controls.widget(QString::fromLatin1(row.name))
+            ->setAccessibleName(QCoreApplication::translate("PeriodicPage", row.what).arg(row.number));
 }
 
 ColourButton* PeriodicPage::addColourButton(QWidget* parent, const controls::ControlSpec& row, int fill)
@@ -116,6 +123,7 @@ void PeriodicPage::nameKey(ColourButton* button, const controls::ControlSpec& ro
 
 void PeriodicPage::retranslate()
 {
+    nameNumbers();
     for (const layout::ColourKey& key : layout::kPlaceholders)
         nameKey(m_controls.get<ColourButton>(QString::fromLatin1(key.control.name), key.control.index), key.control);
     for (const layout::ColourKey& key : layout::kLegend)
@@ -127,6 +135,9 @@ void PeriodicPage::retranslate()
         showPanel();
     if (m_views)
         m_views->retranslate();
+    for (const MenuText& entry : m_menuTexts)
+        if (entry.action)
+            entry.action->setText(QCoreApplication::translate(entry.context, entry.text.constData()));
 }
 
 void PeriodicPage::buildPlaceholders(QWidget* frame)
@@ -220,7 +231,8 @@ bool PeriodicPage::eventFilter(QObject* watched, QEvent* event)
         auto* menu = new QMenu(frame);
         menu->setObjectName(QStringLiteral("mnuElement"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction* isotopes = menu->addAction(tr("Isotopes of %1…").arg(text(record.name)));
+        const QString local = localName(record);
+        QAction* isotopes = menu->addAction(tr("Isotopes of %1…").arg(local.isEmpty() ? text(record.name) : local));
         isotopes->setObjectName(QStringLiteral("mnuIsotopes"));
         connect(isotopes, &QAction::triggered, this, [this, number = record.atomicNumber] { emit isotopesRequested(number); });
         menu->popup(menuEvent->globalPos());
@@ -258,27 +270,34 @@ void PeriodicPage::fillViewMenu(QMenu* menu)
 {
     if (menu->findChild<QMenu*>(QStringLiteral("mnuColourBy")))
         return;
-    QMenu* colourBy = menu->addMenu(QCoreApplication::translate("PeriodicPage", "&Colour by"));
+    // Each text is remembered with its entry, so retranslate() can say it again.
+    const auto remember = [this](QAction* action, const char* context, QByteArray source) {
+        action->setText(QCoreApplication::translate(context, source.constData()));
+        m_menuTexts.push_back({action, context, std::move(source)});
+    };
+    QMenu* colourBy = menu->addMenu(QString());
     colourBy->setObjectName(QStringLiteral("mnuColourBy"));
+    remember(colourBy->menuAction(), "PeriodicPage", QT_TRANSLATE_NOOP("PeriodicPage", "&Colour by"));
     auto* group = new QActionGroup(colourBy);
-    const auto choice = [&](const QString& caption, auto chosen) {
-        QAction* action = colourBy->addAction(caption);
+    const auto choice = [&](const char* context, QByteArray source, auto chosen) {
+        QAction* action = colourBy->addAction(QString());
+        remember(action, context, std::move(source));
         action->setCheckable(true);
         group->addAction(action);
         connect(action, &QAction::triggered, this, chosen);
         return action;
     };
-    choice(QCoreApplication::translate("PeriodicPage", "Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
+    choice("PeriodicPage", QT_TRANSLATE_NOOP("PeriodicPage", "Family (as designed)"), [this] { chooseFamily(); })->setChecked(true);
     colourBy->addSeparator();
     for (const elements::Property property : elements::kProperties) {
-        choice(QCoreApplication::translate("ElementProperty", std::string(elements::propertyInfo(property).title).c_str()),
-               [this, property] {
+        const std::string_view title = elements::propertyInfo(property).title;
+        choice("ElementProperty", QByteArray(title.data(), qsizetype(title.size())), [this, property] {
             views().showProperty(property);
             showPhase();
         });
     }
     colourBy->addSeparator();
-    choice(QCoreApplication::translate("PeriodicPage", "States at a temperature"), [this] { views().showStates(); });
+    choice("PeriodicPage", QT_TRANSLATE_NOOP("PeriodicPage", "States at a temperature"), [this] { views().showStates(); });
 }
 
 void PeriodicPage::chooseFamily()

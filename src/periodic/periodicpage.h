@@ -3,12 +3,16 @@
 #include "common/controls.h"
 #include "core/elements/elements.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -59,6 +63,8 @@ protected:
 
 private:
     void buildNumbers(QWidget* frame);
+    // The group and period numbers' names for assistive technology ("Group 1").
+    void nameNumbers();
     void buildElementButtons(QWidget* frame);
     void buildPlaceholders(QWidget* frame);
     void buildPanel(QWidget* frame);
@@ -89,6 +95,14 @@ private:
 
     const elements::ElementRecord* m_shown = nullptr; // the element the panel shows
     std::unique_ptr<ColourViews> m_views;
+
+    // The "Colour by" menu's texts, made in fillViewMenu(), with their sources.
+    struct MenuText {
+        QPointer<QAction> action;
+        const char* context;
+        QByteArray text;
+    };
+    std::vector<MenuText> m_menuTexts;
 };
 
 } // namespace periodic

@@ -12,10 +12,12 @@ using fonts::arial;
 // sheet), above the headings.
 constexpr int kCloseWidth = 2775;
 
+// The headings and the states are translated; the names and formulas are
+// data, English in every language.
 // Columns: names from Left 120 up to the formula column, formulas from 2640 up
 // to the right edge of the window, each wide enough for its longest text.
-constexpr SheetColumn kNames{"Name:", "lblName", 120, 2460};
-constexpr SheetColumn kFormulas(int width) { return {"Formula:", "lblFormula", 2640, width}; }
+constexpr SheetColumn kNames{QT_TRANSLATE_NOOP("StudySheet", "Name:"), "lblName", 120, 2460};
+constexpr SheetColumn kFormulas(int width) { return {QT_TRANSLATE_NOOP("StudySheet", "Formula:"), "lblFormula", 2640, width}; }
 
 const SheetColumn kAlcoholColumns[] = {kNames, kFormulas(1935)};
 const SheetRow kAlcoholRows[] = {
@@ -77,21 +79,22 @@ const SheetRow kEtherRows[] = {
 // The state heading is wider than the state column, so it ends at the right
 // edge of the window instead of starting above its cells.
 const SheetColumn kHydrocarbonColumns[] = {
-    {"Name:", "lblName", 120, 1500},
-    {"Formula:", "lblFormula", 1680, 1380},
-    {"State in atmospheric conditions:", "lblState", 3720, 1950, 3060, 2610},
+    {QT_TRANSLATE_NOOP("StudySheet", "Name:"), "lblName", 120, 1500},
+    {QT_TRANSLATE_NOOP("StudySheet", "Formula:"), "lblFormula", 1680, 1380},
+    //: the column heading of the hydrocarbons' states (gas, liquid, solid); one line of at most 32 narrow letters
+    {QT_TRANSLATE_NOOP("StudySheet", "State in atmospheric conditions:"), "lblState", 3720, 1950, 3060, 2610},
 };
 const SheetRow kHydrocarbonRows[] = {
-    {{"Methane", "CH4", "Gas"}},
-    {{"Ethane", "C2H6", "Gas"}},
-    {{"Propane", "C3H8", "Gas"}},
-    {{"Butane", "C4H10", "Gas"}},
-    {{"Pentane", "C5H12", "Liquid"}},
-    {{"Hexane", "C6H14", "Liquid"}},
-    {{"Octane", "C8H18", "Liquid"}}, // carried C7H16, the formula of heptane
-    {{"Decane", "C10H22", "Liquid"}},
-    {{"Eicosane", "C20H42", "Solid"}},
-    {{"Pentacontane", "C50H102", "Solid"}, 2},
+    {{"Methane", "CH4", QT_TRANSLATE_NOOP("StudySheet", "Gas")}},
+    {{"Ethane", "C2H6", QT_TRANSLATE_NOOP("StudySheet", "Gas")}},
+    {{"Propane", "C3H8", QT_TRANSLATE_NOOP("StudySheet", "Gas")}},
+    {{"Butane", "C4H10", QT_TRANSLATE_NOOP("StudySheet", "Gas")}},
+    {{"Pentane", "C5H12", QT_TRANSLATE_NOOP("StudySheet", "Liquid")}},
+    {{"Hexane", "C6H14", QT_TRANSLATE_NOOP("StudySheet", "Liquid")}},
+    {{"Octane", "C8H18", QT_TRANSLATE_NOOP("StudySheet", "Liquid")}}, // carried C7H16, the formula of heptane
+    {{"Decane", "C10H22", QT_TRANSLATE_NOOP("StudySheet", "Liquid")}},
+    {{"Eicosane", "C20H42", QT_TRANSLATE_NOOP("StudySheet", "Solid")}},
+    {{"Pentacontane", "C50H102", QT_TRANSLATE_NOOP("StudySheet", "Solid")}, 2},
 };
 
 const SheetColumn kKetoneColumns[] = {kNames, kFormulas(1800)};

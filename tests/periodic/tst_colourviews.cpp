@@ -3,6 +3,7 @@
 #include "common/geometry.h"
 #include "core/elements/elementproperties.h"
 #include "core/elements/elements.h"
+#include "core/text/language.h"
 #include "facecolour.h"
 #include "periodicframe.h"
 #include "periodic/colourbutton.h"
@@ -265,6 +266,9 @@ private slots:
         unit->setCurrentIndex(unit->findText(QStringLiteral("°C")));
         QCOMPARE(label("ClassificationLabel"), QStringLiteral("Phase: liquid at 36.85 °C"));
         QCOMPARE(m_frame->findChild<QDoubleSpinBox*>(QStringLiteral("TemperatureBox"))->value(), 36.85);
+        // The buttons tell the temperature in the unit chosen, too.
+        QCOMPARE(button(QStringLiteral("Ga"))->accessibleDescription(), QStringLiteral("Phase at 36.85 °C: liquid"));
+        QCOMPARE(button(QStringLiteral("Ga"))->toolTip(), QStringLiteral("Phase at 36.85 °C: liquid"));
         // Erbium's phase sits in the fifth row; the other rows keep the record's texts.
         QTest::mouseClick(button(QStringLiteral("Er")), Qt::LeftButton);
         QCOMPARE(label("PhaseLabel"), QStringLiteral("Phase: solid at 36.85 °C"));
@@ -276,6 +280,39 @@ private slots:
         QCOMPARE(label("PhaseLabel"), QStringLiteral("Phase: solid at 36.85 °C"));
         choose(kFamily);
         QCOMPARE(label("PhaseLabel"), QStringLiteral("Phase: solid"));
+    }
+
+    // The menu says its entries in the language Vorelle switches to, and the
+    // same English entries again after switching back; the choice stays.
+    void menuFollowsTheLanguage()
+    {
+        choose(kStates);
+        QMenu* colourBy = m_menu->findChild<QMenu*>(QStringLiteral("mnuColourBy"));
+        const auto captions = [&] {
+            QStringList all{colourBy->title()};
+            for (QAction* action : choices())
+                all << action->text();
+            return all;
+        };
+        const QStringList english = captions();
+        QCOMPARE(english.mid(0, 3), (QStringList{QStringLiteral("&Colour by"), kFamily,
+                                                 q(elements::propertyInfo(elements::Property::Electronegativity).title)}));
+        QCOMPARE(english.last(), kStates);
+
+        QCOMPARE(language::apply(QStringLiteral("de")), QStringLiteral("de"));
+        m_page->retranslate();
+        const QStringList german = captions();
+        QCOMPARE(german.size(), english.size());
+        QCOMPARE(german.first(), QStringLiteral("&Färben nach"));
+        QCOMPARE(german[1], QStringLiteral("Elementfamilie (Standard)"));
+        QVERIFY(german.contains(QStringLiteral("Dichte")));
+        QCOMPARE(german.last(), QStringLiteral("Aggregatzustand bei einer Temperatur"));
+        QVERIFY(choices().last()->isChecked());
+
+        QCOMPARE(language::apply(QStringLiteral("en")), QStringLiteral("en"));
+        m_page->retranslate();
+        QCOMPARE(captions(), english);
+        QVERIFY(choices().last()->isChecked());
     }
 
     void newControlsAreNamed()

@@ -3,6 +3,7 @@
 #include "app/windowkinds.h"
 #include "common/geometry.h"
 #include "core/elements/elements.h"
+#include "core/text/language.h"
 #include "periodic/colourbutton.h"
 #include "periodic/numberpicture.h"
 #include "periodic/periodicpage.h"
@@ -466,6 +467,29 @@ private slots:
         }
         QVERIFY2(black > 8 && white > image.width() * image.height() / 2,
                  qPrintable(QStringLiteral("%1 black, %2 white").arg(black).arg(white)));
+    }
+
+    // The pictures are named in the language Vorelle speaks: when the page is
+    // made in it, and after a switch; switched back, in English again.
+    void numberPicturesFollowTheLanguage()
+    {
+        auto* group = m_frame->findChild<periodic::NumberPicture*>(QStringLiteral("Image27"));
+        auto* period = m_frame->findChild<periodic::NumberPicture*>(QStringLiteral("Image16"));
+        QVERIFY(group && period);
+        QCOMPARE(language::apply(QStringLiteral("fr")), QStringLiteral("fr"));
+        m_page->retranslate();
+        QCOMPARE(group->accessibleName(), QStringLiteral("Groupe 18"));
+        QCOMPARE(period->accessibleName(), QStringLiteral("Période 7"));
+        {
+            QWidget window;
+            periodic::PeriodicPage built(testsupport::periodicFrame(&window), nullptr);
+            QCOMPARE(window.findChild<periodic::NumberPicture*>(QStringLiteral("Image27"))->accessibleName(),
+                     QStringLiteral("Groupe 18"));
+        }
+        QCOMPARE(language::apply(QStringLiteral("en")), QStringLiteral("en"));
+        m_page->retranslate();
+        QCOMPARE(group->accessibleName(), QStringLiteral("Group 18"));
+        QCOMPARE(period->accessibleName(), QStringLiteral("Period 7"));
     }
 
     void notesAroundTheGrid_data()

@@ -1,4 +1,6 @@
 #include "sheetwindows.h"
+#include "app/languagechoice.h"
+#include "core/text/language.h"
 #include "support/testmain.h"
 
 #include <QFrame>
@@ -32,6 +34,7 @@ private slots:
     {
         m_program.reset();
         runDeferredDeletes();
+        language::apply(QStringLiteral("en"));
     }
 
     // What stands at a given place of a sheet: its text, colour and font.
@@ -201,6 +204,66 @@ private slots:
         QCOMPARE(names, compounds);
         QCOMPARE(large, largeCells);
         QCOMPARE(labels.size(), headings.size() * (1 + compounds));
+    }
+
+    // The headings and the states are in the language Vorelle speaks, on a
+    // sheet opened in it and on one open while the language changes; the
+    // names and formulas are data and stay. Switched back, every text is the
+    // English one again.
+    void headingsAndStatesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("states"); // gas, liquid, solid
+        QTest::newRow("de") << "de" << QStringList{"Name:", "Formel:", "Zustand bei Normbedingungen:"}
+                            << QStringList{"Gas", "Flüssig", "Fest"};
+        QTest::newRow("fr") << "fr" << QStringList{"Nom :", "Formule :", "État aux conditions normales :"}
+                            << QStringList{"Gaz", "Liquide", "Solide"};
+        QTest::newRow("es") << "es" << QStringList{"Nombre:", "Fórmula:", "Estado en el ambiente:"}
+                            << QStringList{"Gas", "Líquido", "Sólido"};
+    }
+    void headingsAndStatesFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, states);
+        const auto texts = [](QWidget* sheet, const QString& name) {
+            QStringList shown;
+            for (const QLabel* label : sheet->findChildren<QLabel*>(name))
+                shown << label->text();
+            return shown;
+        };
+        // Methane to Butane are gases, Pentane to Decane liquids, the last two solids.
+        const auto expectedStates = [](const QStringList& words) {
+            return QStringList{words[0], words[0], words[0], words[0], words[1], words[1], words[1], words[1], words[2], words[2]};
+        };
+        QWidget* sheet = open(QStringLiteral("Hydrocarbons"));
+        const QStringList names = texts(sheet, QStringLiteral("lblName"));
+        const QStringList formulas = texts(sheet, QStringLiteral("lblFormula"));
+        QCOMPARE(texts(sheet, QStringLiteral("lblHeading")),
+                 (QStringList{"Name:", "Formula:", "State in atmospheric conditions:"}));
+        QCOMPARE(texts(sheet, QStringLiteral("lblState")), expectedStates({"Gas", "Liquid", "Solid"}));
+
+        QCOMPARE(language::apply(code), code);
+        app::retranslateOpenWindows(m_program->forms);
+        QCOMPARE(texts(sheet, QStringLiteral("lblHeading")), headings);
+        QCOMPARE(texts(sheet, QStringLiteral("lblState")), expectedStates(states));
+        QCOMPARE(texts(sheet, QStringLiteral("lblName")), names);
+        QCOMPARE(texts(sheet, QStringLiteral("lblFormula")), formulas);
+        {
+            Program another;
+            QWidget* made = another.forms.show(QStringLiteral("Hydrocarbons"));
+            QCOMPARE(texts(made, QStringLiteral("lblHeading")), headings);
+            QCOMPARE(texts(made, QStringLiteral("lblState")), expectedStates(states));
+        }
+
+        QCOMPARE(language::apply(QStringLiteral("en")), QStringLiteral("en"));
+        app::retranslateOpenWindows(m_program->forms);
+        QCOMPARE(texts(sheet, QStringLiteral("lblHeading")),
+                 (QStringList{"Name:", "Formula:", "State in atmospheric conditions:"}));
+        QCOMPARE(texts(sheet, QStringLiteral("lblState")), expectedStates({"Gas", "Liquid", "Solid"}));
+        QCOMPARE(texts(sheet, QStringLiteral("lblName")), names);
+        QCOMPARE(texts(sheet, QStringLiteral("lblFormula")), formulas);
     }
 
     // "Close Me" only hides: the next opening shows the same window.
