@@ -86,10 +86,9 @@ AboutWindow::AboutWindow(services::Shell& shell)
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setGeometry(geometry::pixels(kIconBox));
 
-    // The version line is read whole, as controls::retranslate() names it again.
+    // The version line is read whole, now and after a change of language.
     auto* version = set.get<QLabel>(QStringLiteral("Label2"));
-    controls::appendToText(version, QString::fromUtf8(deployment::kVersion));
-    version->setAccessibleName(version->text().simplified());
+    controls::appendToText(version, QString::fromUtf8(deployment::kVersion), controls::SuffixIn::Name);
     m_mail = set.get<QLabel>(QStringLiteral("Label6"));
     connect(new LinkActivation(m_mail), &LinkActivation::activated, this, &AboutWindow::mailClicked);
     m_homePage = set.get<QLabel>(QStringLiteral("Label5"));

@@ -248,10 +248,16 @@ ControlSet build(QWidget* host, std::span<const ControlSpec> rows, const char* c
     return set;
 }
 
-void appendToText(QLabel* label, const QString& suffix)
+constexpr const char* kSuffixProperty = "controlSuffix";
+constexpr const char* kSuffixInNameProperty = "controlSuffixInName";
+
+void appendToText(QLabel* label, const QString& suffix, SuffixIn where)
 {
-    label->setProperty("controlSuffix", suffix);
+    label->setProperty(kSuffixProperty, suffix);
+    label->setProperty(kSuffixInNameProperty, where == SuffixIn::Name);
     label->setText(label->text() + suffix);
+    if (where == SuffixIn::Name)
+        label->setAccessibleName(label->text().simplified());
 }
 
 // Marks a widget that carries the note, for retranslate().
@@ -282,11 +288,13 @@ void retranslate()
         const Kind kind = Kind(source.kind);
         const QString text = translated(source.context.constData(), source.text.constData());
         if (kind != Kind::TextBox && kind != Kind::MultiLineBox)
-            setText(widget, kind, text + widget->property("controlSuffix").toString());
+            setText(widget, kind, text + widget->property(kSuffixProperty).toString());
         // A control its window has left without a name (one whose text changes) stays so.
-        // The name is the table's text, as when the control was built: a suffix is no part of it.
-        const QString name = defaultAccessibleName(kind, source.context.constData(),
-                                                   source.accessibleName.constData(), text);
+        // The name is the table's text, as when the control was built: a suffix is part of
+        // it only where appendToText() said so.
+        QString name = defaultAccessibleName(kind, source.context.constData(), source.accessibleName.constData(), text);
+        if (widget->property(kSuffixInNameProperty).toBool())
+            name = (text + widget->property(kSuffixProperty).toString()).simplified();
         if (!name.isEmpty() && !widget->accessibleName().isEmpty())
             widget->setAccessibleName(name);
     }

@@ -89,8 +89,10 @@ void buildInto(QWidget* host, std::span<const ControlSpec> rows, ControlSet& set
 void retranslate();
 
 // Ends a table-built label's text with `suffix` (a value of the deployment,
-// such as an address), now and after every retranslate().
-void appendToText(QLabel* label, const QString& suffix);
+// such as an address), now and after every retranslate(). With `SuffixIn::Name`
+// a screen reader is told the suffix too (a version read whole).
+enum class SuffixIn { TextOnly, Name };
+void appendToText(QLabel* label, const QString& suffix, SuffixIn where = SuffixIn::TextOnly);
 
 // Says, in the user's language, that the compound names `widget` shows are
 // English (the compound data are English): as its tool tip and accessible

@@ -211,7 +211,7 @@ const DataText kDataTexts[] = {
 // pictures): each window's own retranslation is still to come. Their English
 // texts are counted and shown, not failed; a window that has none left
 // fails the test until it is taken off this list.
-const char* const kPendingWindows[] = {"ChemistryMain", "Practice", "gaslaw", "solutions", "balance", "About", "distance"};
+const char* const kPendingWindows[] = {"ChemistryMain", "Practice", "gaslaw", "solutions", "balance", "distance"};
 
 QString windowOf(const Seen& seen)
 {

@@ -89,11 +89,7 @@ struct KnownFault {
     const char* why;
 };
 const KnownFault kNotFollowingYet[] = {
-    {"^(Alcohols|Aldehydes|CarboxylicAcids|Ethers|Hydrocarbons|Ketones): shows «lblHeading\\(0\\) (tool tip|description): ",
-     "src/common/controls.cpp: the note that compound names are English is set once"},
     {"^ChemistryMain: shows «grdComposition name: ", "src/lookup/formulamasssection.cpp: the composition table's name is set once"},
-    {"^ChemistryMain: shows «(mnuLanguage_system)? menu entry: (Language|System default)»",
-     "src/app/languagechoice.cpp: the Language menu says its own words again only when chosen from"},
 };
 
 const KnownFault* knownFault(const QString& difference)
