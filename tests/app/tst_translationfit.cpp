@@ -170,9 +170,7 @@ const KnownFault kKnownUntranslated[] = {
      "src/periodic/periodiclayout.h: \"Group %1\" and \"Period %1\" of the row and column pictures are composed untranslated"},
     {"^ChemistryMain/Aromatic/Image29 \\(accessible description\\)", "src/app/aromaticpicture.cpp: the picture's description"},
     {"^ChemistryMain/molarweight/Image28 \\(accessible name\\)", "src/app/workedexample.cpp: the worked example's description"},
-    {"^distance/Image2 \\(accessible description\\)", "src/solvers/distancetable.cpp: the conversion table's headings and units"},
     {"^About/Label2 ", "src/app/about.cpp: \"Version: \" is joined to the version untranslated"},
-    {"^Compound2?/Text2 \\(accessible name\\)", "src/lookup/compoundsearch.cpp: the results box's accessible name is not marked"},
 };
 
 const KnownFault* knownUntranslated(const QString& where)
