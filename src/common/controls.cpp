@@ -272,11 +272,11 @@ void retranslate()
             continue;
         const auto source = stored.value<Source>();
         const Kind kind = Kind(source.kind);
-        const QString text = translated(source.context.constData(), source.text.constData())
-            + widget->property("controlSuffix").toString();
+        const QString text = translated(source.context.constData(), source.text.constData());
         if (kind != Kind::TextBox && kind != Kind::MultiLineBox)
-            setText(widget, kind, text);
+            setText(widget, kind, text + widget->property("controlSuffix").toString());
         // A control its window has left without a name (one whose text changes) stays so.
+        // The name is the row's text alone, as the builder gave it, without a suffix.
         const QString name = defaultAccessibleName(kind, source.context.constData(),
                                                    source.accessibleName.constData(), text);
         if (!name.isEmpty() && !widget->accessibleName().isEmpty())
