@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -191,6 +192,20 @@ private slots:
         QVERIFY(picture->accessibleName() != englishName);
         QVERIFY(picture->accessibleDescription().contains(heading + QStringLiteral(": ") + one + QStringLiteral("; ")));
         QVERIFY(picture->grab().toImage() != englishDrawn); // drawn again in the new words
+        // The four columns, each as wide as its widest text, still share the
+        // chart's 665 pixels less its margins: no column runs into the next.
+        QFont rowFont(QStringLiteral("Arial"));
+        rowFont.setPixelSize(11);
+        QFont headingFont = rowFont;
+        headingFont.setBold(true);
+        qreal used = 0;
+        for (const solvers::ConversionColumn& each : picture->chart().columns) {
+            qreal widest = QFontMetricsF(headingFont).horizontalAdvance(each.heading);
+            for (const QString& row : each.rows)
+                widest = std::max(widest, QFontMetricsF(rowFont).horizontalAdvance(row));
+            used += widest;
+        }
+        QVERIFY2(used <= 665 - 2 * 6, qPrintable(QString::number(used)));
 
         QVERIFY(switchLanguage(m_program->forms, QStringLiteral("en")));
         QCOMPARE(picture->accessibleName(), englishName);
