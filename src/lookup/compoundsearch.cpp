@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <span>
+#include <string_view>
 
 namespace lookup {
 
@@ -33,6 +34,7 @@ using fonts::timesNewRoman;
 
 // The answer when the file holds nothing for the text (lookups::kNoMatchText, in the user's language).
 constexpr const char* kNoMatch = QT_TRANSLATE_NOOP("CompoundSearch", "Sorry, no matches found.");
+static_assert(std::string_view(kNoMatch) == lookups::kNoMatchText);
 
 constexpr int kNone = controls::kNoColour;
 const fonts::FontSpec kBoxFont = timesNewRoman(12);

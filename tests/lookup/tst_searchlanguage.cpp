@@ -46,18 +46,25 @@ private slots:
         QTest::addColumn<lookup::CompoundSearchKind>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("found");
-        QTest::newRow("name found, German") << lookup::CompoundSearchKind::NameFromFormula << "CoCl2" << "de" << true;
-        QTest::newRow("no name, French") << lookup::CompoundSearchKind::NameFromFormula << "Zz9" << "fr" << false;
-        QTest::newRow("formula found, Spanish") << lookup::CompoundSearchKind::FormulaFromName << "Chromyl chloride" << "es" << true;
-        QTest::newRow("no formula, German") << lookup::CompoundSearchKind::FormulaFromName << "Nothing at all" << "de" << false;
+        // The program's words in the answer (context, English), none for data alone.
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("words");
+        const auto name = lookup::CompoundSearchKind::NameFromFormula;
+        const auto formula = lookup::CompoundSearchKind::FormulaFromName;
+        QTest::newRow("name found, German") << name << "CoCl2" << "de" << "" << "";
+        QTest::newRow("no name, French") << name << "Zz9" << "fr" << "CompoundSearch" << "Sorry, no matches found.";
+        QTest::newRow("formula found, Spanish") << formula << "Chromyl chloride" << "es" << "" << "";
+        QTest::newRow("no formula, German") << formula << "Nothing at all" << "de" << "CompoundSearch" << "Sorry, no matches found.";
+        QTest::newRow("formula by rule, French") << formula << "ethanol" << "fr" << "namecard" << "(named by rule)";
     }
     void resultsFollow()
     {
         QFETCH(lookup::CompoundSearchKind, kind);
         QFETCH(QString, typed);
         QFETCH(QString, language);
-        QFETCH(bool, found);
+        QFETCH(QString, context);
+        QFETCH(QString, words);
+        const bool found = words.isEmpty();
         std::unique_ptr<QWidget> window(lookup::createCompoundSearch(kind, m_dialogs, m_dir.path()));
         window->show();
         auto* input = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -65,7 +72,7 @@ private slots:
         QTest::keyClicks(input, typed);
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         const QString englishResult = results->toPlainText();
-        QCOMPARE(englishResult == QLatin1String("Sorry, no matches found."), !found);
+        QVERIFY2(englishResult.endsWith(words), qPrintable(englishResult));
         QCOMPARE(results->accessibleName(), QStringLiteral("Search Results Here"));
         QCOMPARE(results->toolTip(), QString());
         const QStringList english = testsupport::windowTexts(window.get());
@@ -76,17 +83,15 @@ private slots:
         QCOMPARE(results->toolTip(), said("controls", "Compound names are given in English."));
         QVERIFY(!results->toolTip().isEmpty());
         QCOMPARE(input->text(), typed);
-        if (found) {
-            QCOMPARE(results->toPlainText(), englishResult); // a name or formula is data
-        } else {
-            QCOMPARE(results->toPlainText(), said("CompoundSearch", "Sorry, no matches found."));
+        // A name or formula is data; the program's words are said again.
+        const QString translated = englishResult.chopped(words.size())
+            + said(context.toLatin1().constData(), words.toLatin1().constData());
+        QCOMPARE(results->toPlainText(), translated);
+        if (!found)
             QVERIFY(results->toPlainText() != englishResult);
-        }
-        // A search made now answers in the new language too.
-        if (!found) {
-            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-            QCOMPARE(results->toPlainText(), said("CompoundSearch", "Sorry, no matches found."));
-        }
+        // A search made now answers the same.
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(results->toPlainText(), translated);
 
         QVERIFY(switchLanguage(m_forms, QStringLiteral("en")));
         QCOMPARE(testsupport::windowTexts(window.get()), english);

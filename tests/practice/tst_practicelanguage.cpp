@@ -55,6 +55,29 @@ private slots:
         m_program.reset();
     }
 
+    // A marked question keeps the key it was marked with; every question
+    // still to come is asked, and keyed, in the new language.
+    void roundRetellsInTheNewLanguage()
+    {
+        const std::uint64_t seed = seedAskingANameSecond();
+        QVERIFY(seed > 0);
+        const QList<practice::Question> english = practice::generate(kElementsOnly, seed, practice::kRoundLength);
+        practice::Round round(english);
+        QVERIFY(round.answer(english[0].answer).scores());
+        QCOMPARE(language::apply(QStringLiteral("de")), QStringLiteral("de"));
+        round.retell();
+        QCOMPARE(round.current()->answer, english[0].answer);
+        QCOMPARE(round.current()->prompt, practice::questionFor(english[0].form, english[0].item).prompt);
+        QVERIFY(round.current()->prompt != english[0].prompt);
+        round.next();
+        const practice::Question german = practice::questionFor(english[1].form, english[1].item);
+        QCOMPARE(round.current()->answer, german.answer);
+        QVERIFY(german.answer != english[1].answer);
+        QVERIFY(round.answer(german.answer).scores());
+        QCOMPARE(round.score(), 2);
+        QCOMPARE(round.position(), 1);
+    }
+
     void roundFollowsTheLanguage()
     {
         QWidget* window = m_program->forms.show(QStringLiteral("Practice"));
