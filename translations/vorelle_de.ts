@@ -496,12 +496,77 @@ Versuchen Sie „vorelle --help“.
         <source>Compound search</source>
         <translation>Verbindungssuche</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Leider keine Treffer gefunden.</translation>
+    </message>
+    <message>
+        <source>Search Results Here</source>
+        <translation>Suchergebnisse hier</translation>
+    </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
         <translation>Umrechnungstabelle für Längen</translation>
+    </message>
+    <message>
+        <source>inches (in) to centimeters (cm)</source>
+        <translation>Zoll (in) in Zentimeter (cm)</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>feet (ft) to meters (m)</source>
+        <translation>Fuß (ft) in Meter (m)</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>yard (yd) to meters (m)</source>
+        <extracomment>the chart&apos;s heading says &quot;yard&quot; in the singular</extracomment>
+        <translation>Yard (yd) in Meter (m)</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>miles (mi) to kilometers (km)</source>
+        <translation>Meilen (mi) in Kilometer (km)</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>Meile</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
     </message>
 </context>
 <context>

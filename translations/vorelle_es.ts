@@ -497,12 +497,77 @@ Pruebe &quot;vorelle --help&quot;.
         <source>Compound search</source>
         <translation>Búsqueda de compuestos</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Lo siento, no se encontraron coincidencias.</translation>
+    </message>
+    <message>
+        <source>Search Results Here</source>
+        <translation>Resultados aquí</translation>
+    </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
         <translation>Tabla de conversión de distancias</translation>
+    </message>
+    <message>
+        <source>inches (in) to centimeters (cm)</source>
+        <translation>pulgadas (in) a centímetros (cm)</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>feet (ft) to meters (m)</source>
+        <translation>pies (ft) a metros (m)</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>pie</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>yard (yd) to meters (m)</source>
+        <extracomment>the chart&apos;s heading says &quot;yard&quot; in the singular</extracomment>
+        <translation>yarda (yd) a metros (m)</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>yarda</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>yardas</translation>
+    </message>
+    <message>
+        <source>miles (mi) to kilometers (km)</source>
+        <translation>millas (mi) a kilómetros (km)</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>milla</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>millas</translation>
     </message>
 </context>
 <context>

@@ -496,12 +496,77 @@ Essayez «&#xa0;vorelle --help&#xa0;».
         <source>Compound search</source>
         <translation>Recherche de composés</translation>
     </message>
+    <message>
+        <source>Sorry, no matches found.</source>
+        <translation>Désolé, aucun résultat trouvé.</translation>
+    </message>
+    <message>
+        <source>Search Results Here</source>
+        <translation>Résultats ici</translation>
+    </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>Distance Conversion Chart</source>
         <translation>Tableau de conversion des distances</translation>
+    </message>
+    <message>
+        <source>inches (in) to centimeters (cm)</source>
+        <translation>pouces (in) en centimètres (cm)</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>feet (ft) to meters (m)</source>
+        <translation>pieds (ft) en mètres (m)</translation>
+    </message>
+    <message>
+        <source>foot</source>
+        <translation>pied</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>yard (yd) to meters (m)</source>
+        <extracomment>the chart&apos;s heading says &quot;yard&quot; in the singular</extracomment>
+        <translation>yard (yd) en mètres (m)</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>yard</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>yards</translation>
+    </message>
+    <message>
+        <source>miles (mi) to kilometers (km)</source>
+        <translation>miles (mi) en kilomètres (km)</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>mile</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@ void retranslateOpenWindows(Forms& forms)
         if (auto* menu = main->findChild<QMenu*>(QStringLiteral("mnuLanguage")))
             retranslateLanguageMenu(menu);
     }
+    // Windows that redo their own texts do it on the LanguageChange event the
+    // new translator posted: delivered now, after the table texts above, so a
+    // switch is complete when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void addLanguageMenu(QMenu* view, Forms& forms)

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCompleter>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <span>
+#include <string_view>
 
 namespace lookup {
 
@@ -29,6 +31,10 @@ namespace {
 using controls::Kind;
 using fonts::arial;
 using fonts::timesNewRoman;
+
+// The answer when the file holds nothing for the text (lookups::kNoMatchText, in the user's language).
+constexpr const char* kNoMatch = QT_TRANSLATE_NOOP("CompoundSearch", "Sorry, no matches found.");
+static_assert(std::string_view(kNoMatch) == lookups::kNoMatchText);
 
 constexpr int kNone = controls::kNoColour;
 const fonts::FontSpec kBoxFont = timesNewRoman(12);
@@ -40,7 +46,7 @@ const controls::ControlSpec kCommonRows[] = {
     {"Label1", Kind::Label, QT_TRANSLATE_NOOP("CompoundSearch", "How to search:"), {120, 120, 1695, 255}, arial(12), kNone, kNone, 1},
     {"Label3", Kind::Label, QT_TRANSLATE_NOOP("CompoundSearch", "Search Results Here --->"), {120, 2760, 2655, 375}, kHeadFont},
     {"Text2", Kind::MultiLineBox, "", {2880, 2760, 5775, 735}, kBoxFont, kNone, kNone, -1, nullptr, -1,
-     "Search Results Here"},
+     QT_TRANSLATE_NOOP("CompoundSearch", "Search Results Here")},
     {"Image3", Kind::PressOk, "", {6360, 3600, 2310, 315}},
 };
 
@@ -168,11 +174,11 @@ private:
         const std::optional<QString> byRule = (m_description.rulesFirst && found) || noMatch ? m_description.byRule(m_input->text())
                                                                                               : std::nullopt;
         if (byRule) {
-            m_result->showText(found ? *byRule : *byRule + u'\n' + namecard::namedByRuleMark());
+            showResult(*byRule, found ? Said::Data : Said::NamedByRule);
         } else if (found) {
-            m_result->showText(found->value.toString()); // an empty field shows as an empty box
+            showResult(found->value.toString(), Said::Data); // an empty field shows as an empty box
         } else if (noMatch) {
-            m_result->showText(QString::fromLatin1(lookups::kNoMatchText));
+            showResult({}, Said::NoMatch);
         } else {
             // The previous result stays; the user learns which file failed and why.
             const auto& failure = std::get<refdb::Failure>(answer);
@@ -184,12 +190,55 @@ private:
     // Press OK unloads the window: the window model treats a close request as unload.
     void pressOkClicked() { window()->close(); }
 
+    // What the results box says beside the data it shows, so that a change of
+    // language says it again: nothing, the rules' mark, or that nothing matched.
+    enum class Said { Data, NamedByRule, NoMatch };
+
+    void showResult(const QString& data, Said said)
+    {
+        m_shownData = data;
+        m_said = said;
+        m_result->showText(resultText());
+    }
+
+    QString resultText() const
+    {
+        switch (m_said) {
+        case Said::NamedByRule:
+            return m_shownData + u'\n' + namecard::namedByRuleMark();
+        case Said::NoMatch:
+            return QCoreApplication::translate("CompoundSearch", kNoMatch);
+        case Said::Data:
+            break;
+        }
+        return m_shownData;
+    }
+
+protected:
+    // Table texts follow the language through controls::retranslate(); the
+    // window's own words are said again here. A result the user has not
+    // searched for yet (the box is empty) stays empty.
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::LanguageChange)
+            return;
+        controls::noteEnglishCompoundNames(m_result);
+        if (m_input->completer())
+            m_input->completer()->popup()->setAccessibleName(QCoreApplication::translate("CompoundSearch", "Name suggestions"));
+        if (m_said != Said::Data)
+            m_result->showText(resultText());
+    }
+
+private:
     const SearchDescription& m_description;
     services::Dialogs& m_dialogs;
     QString m_dataFolder;
     QLineEdit* m_input = nullptr;
     controls::BoundedTextEdit* m_result = nullptr;
     QStringListModel* m_suggestions = nullptr;
+    QString m_shownData;     // the answer from the files or the rules
+    Said m_said = Said::Data;
 };
 
 // The suggestion list is a pop-up window of its own, and screen readers walking

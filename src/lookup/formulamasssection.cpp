@@ -7,6 +7,7 @@
 #include "core/compounds/lookups.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,16 +40,22 @@ const controls::ControlSpec kSection[] = {
 // The composition table (a widget kind the layout builder does not make).
 constexpr geometry::Twips kCompositionRect{360, 5460, 8295, 1395};
 
-QTableWidget* createCompositionTable(QWidget* frame)
+// The table's name and column headings, in the language now installed.
+void nameComposition(QTableWidget* table)
 {
-    auto* table = new QTableWidget(0, int(formulamass::kColumnTitles.size()), frame);
-    table->setObjectName(QStringLiteral("grdComposition"));
-    table->setFont(fonts::FontSpec{}.toQFont()); // the labels' font, not the frame caption's
     table->setAccessibleName(QCoreApplication::translate("FormulaMassSection", "Composition by mass"));
     QStringList headers;
     for (const char* column : formulamass::kColumnTitles)
         headers << QCoreApplication::translate("FormulaMass", column);
     table->setHorizontalHeaderLabels(headers);
+}
+
+QTableWidget* createCompositionTable(QWidget* frame)
+{
+    auto* table = new QTableWidget(0, int(formulamass::kColumnTitles.size()), frame);
+    table->setObjectName(QStringLiteral("grdComposition"));
+    table->setFont(fonts::FontSpec{}.toQFont()); // the labels' font, not the frame caption's
+    nameComposition(table);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
@@ -95,6 +102,16 @@ FormulaMassSection::FormulaMassSection(QWidget* frame, QWidget* lastDesigned, se
 
     connect(m_calculate, &QPushButton::clicked, this, &FormulaMassSection::calculateClicked);
     connect(m_formula, &QLineEdit::returnPressed, this, &FormulaMassSection::calculateClicked);
+    // The table texts follow a change of language through controls::retranslate();
+    // the composition table is named here, so it hears of the change from its page.
+    m_composition->installEventFilter(this);
+}
+
+bool FormulaMassSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_composition && event->type() == QEvent::LanguageChange)
+        nameComposition(m_composition); // the rows are symbols and numbers, data
+    return QObject::eventFilter(watched, event);
 }
 
 FormulaMassSection::~FormulaMassSection() = default;

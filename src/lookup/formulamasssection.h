@@ -33,6 +33,9 @@ public:
     // Empties the result and the table, and the formula box when asked.
     void clear(bool formulaToo = true);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void calculateClicked();
     void show(const formulamass::Result& result);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +53,8 @@ const ControlSpec kControls[] = {
     {.name = "lblAnswer", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Your answer:"), .rect = {120, 2970, 1320, 255}, .font = kTextFont},
     {.name = "txtAnswer", .kind = Kind::TextBox, .rect = {1440, 2925, 5040, 345}, .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Your answer"),
      .maxLength = kMaxAnswerLength},
-    {.name = "cmdAnswer", .kind = Kind::Button, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Answer"), .rect = {6600, 2910, 1680, 375}},
+    // Its caption is the window's to set as the round goes on (Answer, Next, New round).
+    {.name = "cmdAnswer", .kind = Kind::Button, .rect = {6600, 2910, 1680, 375}},
     {.name = "lblMark", .kind = Kind::Label, .rect = {120, 3420, 8160, 1140}, .font = kTextFont},
     {.name = "linRule", .kind = Kind::Rule, .rect = {120, 4620, 8160, 30}},
     {.name = "lblSheet", .kind = Kind::Label, .text = QT_TRANSLATE_NOOP("PracticeWindow", "Questions on a worksheet:"), .rect = {120, 4815, 2400, 255}, .font = kTextFont},
@@ -105,10 +107,9 @@ void PracticeWindow::buildChoices()
     QWidget* exercisesFrame = findChild<QWidget*>(QStringLiteral("fraExercises"));
     int top = 300;
     for (std::size_t i = 0; i < std::size(kExerciseBoxes); ++i) {
-        auto* box = new QCheckBox(exerciseTitle(kExercises[i]), exercisesFrame);
+        auto* box = new QCheckBox(exercisesFrame);
         box->setObjectName(QString::fromLatin1(kExerciseBoxes[i]));
         box->setFont(kTextFont.toQFont());
-        box->setAccessibleName(box->text());
         box->setChecked(true);
         box->setGeometry(geometry::pixels(geometry::Twips{120, top, 3960, 255}));
         top += 258; // five rows in the frame
@@ -119,19 +120,45 @@ void PracticeWindow::buildChoices()
     QWidget* roundFrame = findChild<QWidget*>(QStringLiteral("fraRound"));
     m_group = new QComboBox(roundFrame);
     m_group->setObjectName(QStringLiteral("cboElements"));
-    m_group->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Elements to practise"));
     m_group->setFont(kTextFont.toQFont());
-    for (ElementGroup group : kElementGroups)
-        m_group->addItem(elementGroupTitle(group));
+    for (std::size_t i = 0; i < std::size(kElementGroups); ++i)
+        m_group->addItem(QString());
     m_group->setGeometry(geometry::pixels(geometry::Twips{1200, 300, 2520, 315}));
 
     m_sheetSize = new QSpinBox(this);
     m_sheetSize->setObjectName(QStringLiteral("spnSheet"));
-    m_sheetSize->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Questions on a worksheet"));
     m_sheetSize->setFont(kTextFont.toQFont());
     m_sheetSize->setRange(1, kMaxQuestions);
     m_sheetSize->setValue(kDefaultSheetSize);
     m_sheetSize->setGeometry(geometry::pixels(geometry::Twips{2520, 4770, 960, 330}));
+    sayChoices();
+}
+
+void PracticeWindow::sayChoices()
+{
+    for (qsizetype i = 0; i < m_exercises.size(); ++i) {
+        m_exercises[i]->setText(exerciseTitle(kExercises[i]));
+        m_exercises[i]->setAccessibleName(m_exercises[i]->text());
+    }
+    m_group->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Elements to practise"));
+    for (int i = 0; i < m_group->count(); ++i) // the choice stays
+        m_group->setItemText(i, elementGroupTitle(kElementGroups[std::size_t(i)]));
+    m_sheetSize->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Questions on a worksheet"));
+    m_answerButton->setAccessibleName(QCoreApplication::translate("PracticeWindow", kAnswerCaption));
+}
+
+void PracticeWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The table texts follow through controls::retranslate(). The round goes
+    // on where it was, its questions asked in the new language; the answer
+    // in the box and the mark it got stay, the mark said in the new words.
+    sayChoices();
+    controls::noteEnglishCompoundNames(m_question);
+    m_round.retell();
+    sayRound();
 }
 
 Settings PracticeWindow::settings() const
@@ -170,8 +197,16 @@ void PracticeWindow::newRoundClicked()
 
 void PracticeWindow::showQuestion()
 {
-    m_score->setText(QCoreApplication::translate("PracticeWindow", "Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
     m_answer->clear();
+    m_markedAnswer.reset();
+    if (!m_round.finished())
+        m_answer->setReadOnly(false);
+    sayRound();
+}
+
+void PracticeWindow::sayRound()
+{
+    m_score->setText(QCoreApplication::translate("PracticeWindow", "Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
     if (m_round.finished()) {
         m_progress->setText(QCoreApplication::translate("PracticeWindow", "Round over (seed %1)").arg(m_roundSeed));
         m_question->setText(QCoreApplication::translate("PracticeWindow", "You scored %1 of %2.").arg(m_round.score()).arg(m_round.questions().size()));
@@ -182,10 +217,24 @@ void PracticeWindow::showQuestion()
     }
     m_progress->setText(QCoreApplication::translate("PracticeWindow", "Question %1 of %2 (seed %3)").arg(m_round.position() + 1).arg(m_round.questions().size()).arg(m_roundSeed));
     m_question->setText(m_round.current()->prompt);
+    if (m_markedAnswer) {
+        // The same answer marked against the same key: the same verdict.
+        showMark(mark(*m_round.current(), *m_markedAnswer));
+        return;
+    }
     m_mark->setText(QCoreApplication::translate("PracticeWindow", kPrompt));
     controls::setForeground(m_mark, controls::kNoColour);
-    m_answer->setReadOnly(false);
     m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kAnswerCaption));
+}
+
+void PracticeWindow::showMark(const Mark& result)
+{
+    QString text = result.message;
+    if (result.verdict != Verdict::Right && !result.working.isEmpty())
+        text += QLatin1Char('\n') + result.working;
+    m_mark->setText(text);
+    controls::setForeground(m_mark, result.verdict == Verdict::Right ? kRight : result.counts() ? kWrong : controls::kNoColour);
+    m_answerButton->setText(QCoreApplication::translate("PracticeWindow", result.counts() ? kNextCaption : kAnswerCaption));
 }
 
 void PracticeWindow::answerClicked()
@@ -203,11 +252,8 @@ void PracticeWindow::answerClicked()
         return;
     }
     const Mark result = m_round.answer(m_answer->text());
-    QString text = result.message;
-    if (result.verdict != Verdict::Right && !result.working.isEmpty())
-        text += QLatin1Char('\n') + result.working;
-    m_mark->setText(text);
-    controls::setForeground(m_mark, result.verdict == Verdict::Right ? kRight : result.counts() ? kWrong : controls::kNoColour);
+    m_markedAnswer = m_answer->text();
+    showMark(result);
     if (!result.counts()) {
         m_answer->setFocus();
         m_answer->selectAll();
@@ -215,7 +261,6 @@ void PracticeWindow::answerClicked()
     }
     // Marked: the answer stays in view, and Enter now goes on.
     m_answer->setReadOnly(true);
-    m_answerButton->setText(QCoreApplication::translate("PracticeWindow", kNextCaption));
     m_score->setText(QCoreApplication::translate("PracticeWindow", "Score: %1 of %2").arg(m_round.score()).arg(m_round.marked()));
 }
 

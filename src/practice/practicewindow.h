@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -36,8 +37,14 @@ public:
 
     static constexpr const char* kKind = "Practice";
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildChoices();
+    void sayChoices();          // the exercises' and lists' texts
+    void sayRound();            // the round's texts: progress, score, question, mark
+    void showMark(const Mark& result);
     Settings settings() const;
     std::optional<std::uint64_t> seed();
     void newRoundClicked();
@@ -61,6 +68,9 @@ private:
     QLabel* m_score = nullptr;
     QLabel* m_question = nullptr;
     QLabel* m_mark = nullptr;
+    // The answer whose mark is in view (the box keeps it while marked), so a
+    // change of language can say the mark again; none while the prompt shows.
+    std::optional<QString> m_markedAnswer;
 };
 
 QWidget* createPracticeWindow(services::Dialogs& dialogs);

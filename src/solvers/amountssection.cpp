@@ -82,15 +82,25 @@ constexpr Twips kShowWorkingRect{120, kBelowRows + 1275, 2415, 285};
 constexpr Twips kWorkingRect{120, kBelowRows + 1590, 6960, 1590};
 constexpr int kBottom = kBelowRows + 3675;
 
+// The unit names in the language now installed; the list keeps its choice.
+void nameUnits(QComboBox* combo)
+{
+    for (std::size_t i = 0; i < std::size(stoichiometry::kUnits); ++i) {
+        const stoichiometry::Unit unit = stoichiometry::kUnits[i];
+        const int item = int(i);
+        combo->setItemText(item, stoichiometry::unitName(unit));
+        // The list shows short names; the pointer and a screen reader get the convention.
+        combo->setItemData(item, stoichiometry::unitDescription(unit), Qt::ToolTipRole);
+        combo->setItemData(item, stoichiometry::unitDescription(unit), Qt::AccessibleDescriptionRole);
+    }
+}
+
 QComboBox* unitChoice(QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    for (const stoichiometry::Unit unit : stoichiometry::kUnits) {
-        combo->addItem(stoichiometry::unitName(unit));
-        // The list shows short names; the pointer and a screen reader get the convention.
-        combo->setItemData(combo->count() - 1, stoichiometry::unitDescription(unit), Qt::ToolTipRole);
-        combo->setItemData(combo->count() - 1, stoichiometry::unitDescription(unit), Qt::AccessibleDescriptionRole);
-    }
+    for (std::size_t i = 0; i < std::size(stoichiometry::kUnits); ++i)
+        combo->addItem(QString());
+    nameUnits(combo);
     return combo;
 }
 
@@ -134,11 +144,10 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
     m_actualUnit = set.get<QLabel>(QStringLiteral("lblActualUnit"));
     m_percentYield = set.get<QLineEdit>(QStringLiteral("txtPercentYield"));
     m_percentYield->setReadOnly(true);
-    set.get<QLabel>(QStringLiteral("lblAmountsHelp"))->setText(stoichiometry::figuresRule());
+    m_help = set.get<QLabel>(QStringLiteral("lblAmountsHelp"));
 
     m_scroll = new QScrollArea(window);
     m_scroll->setObjectName(QStringLiteral("scrAmounts"));
-    m_scroll->setAccessibleName(QCoreApplication::translate("AmountsSection", "Amounts of the species"));
     m_scroll->setGeometry(geometry::pixels(Twips{120, kRowsTop, 6960, kRowsHeight}));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -149,20 +158,18 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
 
     m_yieldProduct = new QComboBox(window);
     m_yieldProduct->setObjectName(QStringLiteral("cboYieldProduct"));
-    m_yieldProduct->setAccessibleName(QCoreApplication::translate("AmountsSection", "Product of the actual yield"));
     m_yieldProduct->setGeometry(geometry::pixels(kYieldProductRect));
 
-    m_showWorking = new QCheckBox(QCoreApplication::translate("AmountsSection", "Show working"), window);
+    m_showWorking = new QCheckBox(window);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
-    m_showWorking->setAccessibleName(QCoreApplication::translate("AmountsSection", "Show working"));
     m_showWorking->setGeometry(geometry::pixels(kShowWorkingRect));
 
     m_working = new QPlainTextEdit(window);
     m_working->setObjectName(QStringLiteral("txtWorking"));
-    m_working->setAccessibleName(QCoreApplication::translate("AmountsSection", "Working"));
     m_working->setReadOnly(true);
     m_working->setGeometry(geometry::pixels(kWorkingRect));
     m_working->setVisible(false);
+    sayOwnTexts();
 
     connect(m_actualYield, &QLineEdit::textChanged, this, &AmountsSection::recompute);
     connect(m_yieldProduct, &QComboBox::currentIndexChanged, this, &AmountsSection::recompute);
@@ -179,6 +186,40 @@ AmountsSection::AmountsSection(QWidget* window, QWidget* above, QString dataFold
 }
 
 AmountsSection::~AmountsSection() = default;
+
+void AmountsSection::sayOwnTexts()
+{
+    m_help->setText(stoichiometry::figuresRule());
+    m_scroll->setAccessibleName(QCoreApplication::translate("AmountsSection", "Amounts of the species"));
+    m_yieldProduct->setAccessibleName(QCoreApplication::translate("AmountsSection", "Product of the actual yield"));
+    m_showWorking->setText(QCoreApplication::translate("AmountsSection", "Show working"));
+    m_showWorking->setAccessibleName(QCoreApplication::translate("AmountsSection", "Show working"));
+    m_working->setAccessibleName(QCoreApplication::translate("AmountsSection", "Working"));
+}
+
+void AmountsSection::sayRow(const Row& row, const stoichiometry::Species& species)
+{
+    row.mass->setText(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass)
+                                            : QCoreApplication::translate("AmountsSection", kNoMolarMass));
+    row.amount->setAccessibleName(QCoreApplication::translate("AmountsSection", kAmountOf).arg(species.formula));
+    row.unit->setAccessibleName(QCoreApplication::translate("AmountsSection", kUnitOf).arg(species.formula));
+    row.molarity->setAccessibleName(QCoreApplication::translate("AmountsSection", kMolarityOf).arg(species.formula));
+    row.answer->setAccessibleName(QCoreApplication::translate("AmountsSection", species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
+    // A screen reader reads the row's coefficient and molar mass with its answer.
+    row.answer->setAccessibleDescription(row.species->text() + QStringLiteral(", ") + row.mass->text());
+}
+
+void AmountsSection::retranslate()
+{
+    sayOwnTexts();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        sayRow(m_rows[i], m_species[i]);
+        nameUnits(m_rows[i].unit);
+    }
+    // The answers, the limiting reagent, the message and the working, said
+    // again from the boxes as they stand.
+    recompute();
+}
 
 int AmountsSection::bottom()
 {
@@ -227,27 +268,21 @@ void AmountsSection::setEquation(const equation::Equation& equation, const QStri
         row.species = new QLabel(coefficient + species.formula, m_rowsHost);
         row.species->setTextFormat(Qt::PlainText);
         place(row.species, kSpeciesCell, "lblSpecies", i);
-        row.mass = new QLabel(species.molarMass > 0 ? formulamass::molarMassText(species.molarMass) : QCoreApplication::translate("AmountsSection", kNoMolarMass),
-                              m_rowsHost);
+        row.mass = new QLabel(m_rowsHost);
         place(row.mass, kMassCell, "lblMolarMass", i);
         row.amount = new QLineEdit(m_rowsHost);
         row.amount->setMaxLength(controls::kTextBoxLength);
-        row.amount->setAccessibleName(QCoreApplication::translate("AmountsSection", kAmountOf).arg(species.formula));
         place(row.amount, kAmountCell, "txtAmount", i);
         row.unit = unitChoice(m_rowsHost);
-        row.unit->setAccessibleName(QCoreApplication::translate("AmountsSection", kUnitOf).arg(species.formula));
         place(row.unit, kUnitCell, "cboUnit", i);
         row.molarity = new QLineEdit(m_rowsHost);
         row.molarity->setMaxLength(controls::kTextBoxLength);
-        row.molarity->setAccessibleName(QCoreApplication::translate("AmountsSection", kMolarityOf).arg(species.formula));
         row.molarity->setEnabled(false); // read only for millilitres of solution
         place(row.molarity, kMolarityCell, "txtMolarity", i);
         row.answer = new QLineEdit(m_rowsHost);
         row.answer->setReadOnly(true);
-        row.answer->setAccessibleName(QCoreApplication::translate("AmountsSection", species.reactant ? kReactantAnswer : kProductAnswer).arg(species.formula));
-        // A screen reader reads the row's coefficient and molar mass with its answer.
-        row.answer->setAccessibleDescription(row.species->text() + QStringLiteral(", ") + row.mass->text());
         place(row.answer, kAnswerCell, "txtAnswer", i);
+        sayRow(row, species);
 
         connect(row.amount, &QLineEdit::textChanged, this, &AmountsSection::recompute);
         connect(row.molarity, &QLineEdit::textChanged, this, &AmountsSection::recompute);

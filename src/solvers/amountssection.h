@@ -41,11 +41,17 @@ public:
     // Reads every box and shows every answer.
     void recompute();
 
+    // Says every text of the section again in the language now installed;
+    // the boxes keep what the user typed and chose.
+    void retranslate();
+
     // The twips below which the section ends, for the window's height.
     static int bottom();
 
 private:
     struct Row;
+    void sayOwnTexts();
+    void sayRow(const Row& row, const stoichiometry::Species& species);
     void clearAnswers();
     bool readAmounts(std::vector<std::optional<stoichiometry::Amount>>& amounts, std::vector<stoichiometry::Display>& displays);
     void show(const stoichiometry::Result& result, const std::vector<std::optional<stoichiometry::Amount>>& amounts,
@@ -62,6 +68,7 @@ private:
     QWidget* m_rowsHost = nullptr;
     QLineEdit* m_limiting = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_help = nullptr;
     QComboBox* m_yieldProduct = nullptr;
     QLineEdit* m_actualYield = nullptr;
     QLabel* m_actualUnit = nullptr;

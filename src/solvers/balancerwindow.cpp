@@ -4,6 +4,7 @@
 #include "core/reactions/equation.h"
 #include "solvers/amountssection.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -79,6 +80,16 @@ void BalancerWindow::balanceClicked()
         m_equation->setFocus();
         m_equation->setSelection(int(answer.error->position), int(answer.error->length));
     }
+}
+
+void BalancerWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The table texts follow through controls::retranslate(); the amounts
+    // section's own words and answers are said again. The balanced equation
+    // is a formula and stays.
+    if (event->type() == QEvent::LanguageChange)
+        m_amounts->retranslate();
 }
 
 void BalancerWindow::closeClicked()

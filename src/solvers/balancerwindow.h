@@ -22,6 +22,9 @@ class BalancerWindow final : public QWidget {
 public:
     explicit BalancerWindow(services::Dialogs& dialogs, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void balanceClicked();
     void closeClicked();

@@ -4,6 +4,7 @@
 #include "common/geometry.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -77,6 +78,21 @@ DistanceChartPicture::DistanceChartPicture(QWidget* parent)
     , m_chart(distanceChart())
 {
     setObjectName(QStringLiteral("Image2"));
+    describe();
+}
+
+void DistanceChartPicture::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_chart = distanceChart();
+    describe();
+    update();
+}
+
+void DistanceChartPicture::describe()
+{
     // A picture to the eye; to a screen reader, the same chart as text.
     setAccessibleName(m_chart.title);
     QStringList description;

@@ -24,9 +24,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The chart is written again in the language now installed.
+    void changeEvent(QEvent* event) override;
 
 private:
-    const DistanceChart m_chart;
+    void describe();
+
+    DistanceChart m_chart;
 };
 
 class DistanceChartWindow final : public QWidget {

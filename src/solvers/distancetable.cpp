@@ -16,19 +16,30 @@ struct Conversion {
 };
 
 // The legal definitions of the imperial units, so the products are exact.
+// The words are the translator's; the numbers and "km" are the chart's data.
 constexpr Conversion kConversions[] = {
-    {"inches (in) to centimeters (cm)", "inch", "inches", 2'540'000, "centimeters"},
-    {"feet (ft) to meters (m)", "foot", "feet", 304'800, "meters"},
-    {"yard (yd) to meters (m)", "yard", "yards", 914'400, "meters"},
-    {"miles (mi) to kilometers (km)", "mile", "miles", 1'609'344, "km"},
+    {QT_TRANSLATE_NOOP("DistanceChart", "inches (in) to centimeters (cm)"), QT_TRANSLATE_NOOP("DistanceChart", "inch"),
+     QT_TRANSLATE_NOOP("DistanceChart", "inches"), 2'540'000, QT_TRANSLATE_NOOP("DistanceChart", "centimeters")},
+    {QT_TRANSLATE_NOOP("DistanceChart", "feet (ft) to meters (m)"), QT_TRANSLATE_NOOP("DistanceChart", "foot"),
+     QT_TRANSLATE_NOOP("DistanceChart", "feet"), 304'800, QT_TRANSLATE_NOOP("DistanceChart", "meters")},
+    //: the chart's heading says "yard" in the singular
+    {QT_TRANSLATE_NOOP("DistanceChart", "yard (yd) to meters (m)"), QT_TRANSLATE_NOOP("DistanceChart", "yard"),
+     QT_TRANSLATE_NOOP("DistanceChart", "yards"), 914'400, QT_TRANSLATE_NOOP("DistanceChart", "meters")},
+    {QT_TRANSLATE_NOOP("DistanceChart", "miles (mi) to kilometers (km)"), QT_TRANSLATE_NOOP("DistanceChart", "mile"),
+     QT_TRANSLATE_NOOP("DistanceChart", "miles"), 1'609'344, "km"},
 };
+
+QString said(const char* text)
+{
+    return QCoreApplication::translate("DistanceChart", text);
+}
 
 QString row(const Conversion& conversion, int count)
 {
+    // One unit is named in the singular, every other count in the plural.
     const char* unit = count == 1 ? conversion.singular : conversion.plural;
-    return QStringLiteral("%1 %2 = %3 %4")
-        .arg(count)
-        .arg(QLatin1String(unit), twoDecimals(count * conversion.millionthsPerUnit), QLatin1String(conversion.target));
+    const QString target = conversion.target == QLatin1String("km") ? QStringLiteral("km") : said(conversion.target);
+    return QStringLiteral("%1 %2 = %3 %4").arg(count).arg(said(unit), twoDecimals(count * conversion.millionthsPerUnit), target);
 }
 
 } // namespace
@@ -45,7 +56,7 @@ DistanceChart distanceChart()
 {
     DistanceChart chart{.title = QCoreApplication::translate("DistanceChart", "Distance Conversion Chart"), .columns = {}};
     for (const Conversion& conversion : kConversions) {
-        ConversionColumn column{.heading = QLatin1String(conversion.heading), .rows = {}};
+        ConversionColumn column{.heading = said(conversion.heading), .rows = {}};
         for (const int count : kChartCounts)
             column.rows << row(conversion, count);
         chart.columns.push_back(std::move(column));

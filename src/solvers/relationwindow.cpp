@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,51 +103,62 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
     int top = 120;
     m_sections.reserve(description->sections.size());
     for (std::size_t s = 0; s < description->sections.size(); ++s) {
-        const SectionRow& row = description->sections[s];
-        Section section{.relation = row.relation};
-        QLabel* title = label(QCoreApplication::translate("RelationWindow", row.title), {120, top, kWidth - 240, row.titleHeight}, this, kTitleFont);
+        const SectionRow* row = &description->sections[s];
+        Section section{.relation = row->relation};
+        QLabel* title = label({}, {120, top, kWidth - 240, row->titleHeight}, this, kTitleFont);
+        say([title, row] { title->setText(QCoreApplication::translate("RelationWindow", row->title)); });
         title->setWordWrap(true);
         title->setObjectName(QStringLiteral("lblRelation"));
         title->setProperty("index", int(s));
         controls::setForeground(title, kBlue);
-        top += row.titleHeight + 75;
-        if (row.relation == relations::Relation::Molarity) {
-            label(QCoreApplication::translate("RelationWindow", "Formula of the solute"), {120, top + 30, kBoxLeft - 135, 255}, this);
+        top += row->titleHeight + 75;
+        if (row->relation == relations::Relation::Molarity) {
+            QLabel* formulaCaption = label({}, {120, top + 30, kBoxLeft - 135, 255}, this);
             section.formula = new QLineEdit(this);
             section.formula->setObjectName(QStringLiteral("txtFormula"));
-            section.formula->setAccessibleName(QCoreApplication::translate("RelationWindow", "Formula of the solute"));
             section.formula->setMaxLength(controls::kTextBoxLength);
             section.formula->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             section.molarMass = new QLabel(this);
             section.molarMass->setObjectName(QStringLiteral("lblMolarMass"));
-            section.molarMass->setAccessibleName(QCoreApplication::translate("RelationWindow", "Molar mass of the solute"));
             section.molarMass->setGeometry(geometry::pixels(Twips{kUnitLeft, top + 30, kWidth - 120 - kUnitLeft, 255}));
+            say([formulaCaption, formula = section.formula, molarMass = section.molarMass] {
+                formulaCaption->setText(QCoreApplication::translate("RelationWindow", "Formula of the solute"));
+                formula->setAccessibleName(QCoreApplication::translate("RelationWindow", "Formula of the solute"));
+                molarMass->setAccessibleName(QCoreApplication::translate("RelationWindow", "Molar mass of the solute"));
+            });
             top += kLineHeight;
         }
-        const std::vector<relations::Quantity>& quantities = relations::quantities(row.relation);
+        const std::vector<relations::Quantity>& quantities = relations::quantities(row->relation);
         for (const relations::Quantity& quantity : quantities) {
             const QString symbol = QString::fromUtf8(quantity.symbol);
-            const QString caption = QStringLiteral("%1 (%2)").arg(symbol, QCoreApplication::translate("Relations", quantity.name));
-            label(caption, {120, top + 30, kBoxLeft - 135, 255}, this);
+            QLabel* caption = label({}, {120, top + 30, kBoxLeft - 135, 255}, this);
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("txt") + symbol);
-            box->setAccessibleName(caption);
             box->setMaxLength(controls::kTextBoxLength);
             box->setGeometry(geometry::pixels(Twips{kBoxLeft, top, 1500, 315}));
             auto* unit = new QComboBox(this);
             unit->setObjectName(QStringLiteral("cbo") + symbol);
-            unit->setAccessibleName(QCoreApplication::translate("RelationWindow", "Unit of %1").arg(symbol));
             for (const relations::Unit& u : quantity.units)
-                unit->addItem(QString::fromUtf8(u.name));
+                unit->addItem(QString::fromUtf8(u.name)); // unit symbols are data
             unit->setGeometry(geometry::pixels(Twips{kUnitLeft, top, 1335, 315}));
+            say([caption, box, unit, symbol, name = quantity.name] {
+                const QString text = QStringLiteral("%1 (%2)").arg(symbol, QCoreApplication::translate("Relations", name));
+                caption->setText(text);
+                box->setAccessibleName(text);
+                unit->setAccessibleName(QCoreApplication::translate("RelationWindow", "Unit of %1").arg(symbol));
+            });
             section.boxes.push_back(box);
             section.units.push_back(unit);
             top += kLineHeight;
         }
-        auto* calculate = new QPushButton(QCoreApplication::translate("RelationWindow", "Calculate"), this);
+        auto* calculate = new QPushButton(this);
         calculate->setObjectName(QStringLiteral("cmdCalculate"));
         calculate->setProperty("index", int(s));
-        calculate->setAccessibleName(QCoreApplication::translate("RelationWindow", "Calculate %1").arg(QCoreApplication::translate("RelationWindow", row.name)));
+        say([calculate, row] {
+            calculate->setText(QCoreApplication::translate("RelationWindow", "Calculate"));
+            calculate->setAccessibleName(QCoreApplication::translate("RelationWindow", "Calculate %1")
+                                             .arg(QCoreApplication::translate("RelationWindow", row->name)));
+        });
         calculate->setGeometry(geometry::pixels(Twips{120, top, 1335, 375}));
         top += 555;
         m_sections.push_back(std::move(section));
@@ -155,15 +167,36 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
         for (QLineEdit* box : added->boxes)
             connect(box, &QLineEdit::returnPressed, this, [this, added] { calculateClicked(*added); });
     }
-    QLabel* help = label(relations::figuresRule(), {120, top, kWidth - 1710, 435}, this);
+    QLabel* help = label({}, {120, top, kWidth - 1710, 435}, this);
     help->setObjectName(QStringLiteral("lblHelp"));
     help->setWordWrap(true);
-    auto* close = new QPushButton(QCoreApplication::translate("RelationWindow", "Close"), this);
+    auto* close = new QPushButton(this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(geometry::pixels(Twips{kWidth - 1455, top, 1335, 375}));
+    say([help, close] {
+        help->setText(relations::figuresRule());
+        close->setText(QCoreApplication::translate("RelationWindow", "Close"));
+    });
     connect(close, &QPushButton::clicked, this, [this] { window()->hide(); });
     if (!m_sections.empty() && !m_sections.front().boxes.empty())
         (m_sections.front().formula ? m_sections.front().formula : m_sections.front().boxes.front())->setFocus();
+}
+
+void RelationWindow::say(std::function<void()> setTexts)
+{
+    setTexts();
+    m_sayings.push_back(std::move(setTexts));
+}
+
+void RelationWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The captions and names in the new language; the boxes keep what the
+    // user typed and the answers, which are numbers.
+    for (const std::function<void()>& setTexts : m_sayings)
+        setTexts();
 }
 
 std::optional<double> RelationWindow::molarMassOf(Section& section)

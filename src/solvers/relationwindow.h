@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -29,6 +30,9 @@ public:
     // `kind` is "gaslaw" or "solutions".
     RelationWindow(const QString& kind, services::Dialogs& dialogs, QString dataFolder = {}, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Section {
         relations::Relation relation = relations::Relation::IdealGas;
@@ -42,10 +46,13 @@ private:
 
     void calculateClicked(Section& section);
     std::optional<double> molarMassOf(Section& section);
+    // Sets texts now, and again whenever the user picks another language.
+    void say(std::function<void()> setTexts);
 
     services::Dialogs& m_dialogs;
     QString m_dataFolder;
     std::vector<Section> m_sections;
+    std::vector<std::function<void()>> m_sayings;
 };
 
 // The kinds this class builds, with their captions and client sizes in twips.

@@ -1,6 +1,7 @@
 #include "app/chemistrymain.h"
 #include "app/languagechoice.h"
 #include "app/tabstrip.h"
+#include "core/elements/elementnames.h"
 #include "core/text/language.h"
 #include "support/programwindows.h"
 #include "nuclides/chartwindow.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMap>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -204,30 +204,30 @@ const DataText kDataTexts[] = {
     {"/lblDrawing:accessibleDescription", "the drawn compound's name and formula"},
 };
 
-// Windows with texts built in code outside their control tables that do not
-// follow a switch yet (the tab strip's buttons, the periodic table's
-// pictures and buttons, the colour views' menu, the relation windows'
-// captions and units, the practice window's exercises, the about box's
-// pictures): each window's own retranslation is still to come. Their English
-// texts are counted and shown, not failed; a window that has none left
-// fails the test until it is taken off this list.
-const char* const kPendingWindows[] = {"ChemistryMain", "Practice", "gaslaw", "solutions", "balance", "distance"};
-
-QString windowOf(const Seen& seen)
+// An element's symbol or its name in the language spoken (the pseudo-language
+// has no names of its own, so there they are the English ones): data.
+bool isElementSymbolOrName(const QString& text)
 {
-    const qsizetype end = seen.where.indexOf(QRegularExpression(QStringLiteral("[/:]")));
-    return seen.where.left(end);
-}
-
-bool isPending(const QString& window)
-{
-    return std::any_of(std::begin(kPendingWindows), std::end(kPendingWindows),
-                       [&](const char* pending) { return window == QLatin1String(pending); });
+    for (const elements::ElementNames& row : elements::elementNames())
+        if (text == QLatin1String(row.symbol.data(), qsizetype(row.symbol.size()))
+            || text == elements::nameIn(row.atomicNumber, language::current()))
+            return true;
+    return false;
 }
 
 bool isData(const Seen& seen)
 {
     if (std::none_of(seen.text.begin(), seen.text.end(), [](QChar c) { return c.isLetter(); }))
+        return true;
+    // The relation windows' lists are units (kPa, atm, L, mL, K, °C, g, mol, mol/L…).
+    static const QRegularExpression unitList(QStringLiteral("^(gaslaw|solutions)/cbo[A-Za-z0-9]*:item[0-9]+$"));
+    if (unitList.match(seen.where).hasMatch())
+        return true;
+    // Each language in View → Language is named in itself.
+    if (seen.where.contains(QLatin1String(">mnuLanguage_")) && !seen.where.endsWith(QLatin1String("_system")))
+        return true;
+    // The element buttons of the periodic table show the symbol and are named after the element.
+    if (seen.where.contains(QLatin1String("/Period/")) && isElementSymbolOrName(seen.text))
         return true;
     QString where = seen.where;
     while (!where.isEmpty() && where.back().isDigit()) // "item12" is any item
@@ -487,23 +487,8 @@ private slots:
         switchLanguage([&] { QCoreApplication::installTranslator(&pseudo); });
         const QList<Seen> translated = everyText(m_program->forms);
         QCOMPARE(typedAndChosen(), chosen);
-        QStringList englishLeft;
-        QMap<QString, int> pendingLeft;
-        for (const QString& left : untranslated(translated)) {
-            const QString window = windowOf({left, {}});
-            if (isPending(window)) {
-                ++pendingLeft[window];
-            } else {
-                englishLeft << left;
-                qWarning("still English: %s", qPrintable(left));
-            }
-        }
-        QVERIFY2(englishLeft.isEmpty(), qPrintable(QString::number(englishLeft.size())));
-        for (const char* pending : kPendingWindows) {
-            qInfo("English texts left in %s, whose retranslation is to come: %d", pending, pendingLeft.value(QLatin1String(pending)));
-            QVERIFY2(pendingLeft.value(QLatin1String(pending)) > 0,
-                     qPrintable(QStringLiteral("%1 follows the language now: take it off kPendingWindows").arg(QLatin1String(pending))));
-        }
+        const QStringList englishLeft = untranslated(translated);
+        QVERIFY2(englishLeft.isEmpty(), qPrintable(englishLeft.join(u'\n')));
         // The language menu's own words follow; each language keeps its name in itself.
         auto* languages = m_program->forms.instance(QString::fromLatin1(app::ChemistryMain::kKind))->findChild<QMenu*>(QStringLiteral("mnuLanguage"));
         QVERIFY(PseudoTranslator::isPseudo(languages->title()));

@@ -22,6 +22,8 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
+#include <array>
+
 #include <memory>
 
 // Every window in the student's language: started in it as the program
@@ -163,10 +165,8 @@ struct KnownFault {
     const char* where; // a pattern of the control and the kind of text
     const char* why;
 };
-const KnownFault kKnownUntranslated[] = {
-    {"^distance/Image2 \\(accessible description\\)", "src/solvers/distancetable.cpp: the conversion table's headings and units"},
-    {"^Compound2?/Text2 \\(accessible name\\)", "src/lookup/compoundsearch.cpp: the results box's accessible name is not marked"},
-};
+// None now: every text of every window goes through the translator.
+constexpr std::array<KnownFault, 0> kKnownUntranslated{};
 
 const KnownFault* knownUntranslated(const QString& where)
 {

@@ -1,5 +1,7 @@
 #include "app/chemistrymain.h"
 #include "core/fixturedb.h"
+#include "core/formula/formulamasstexts.h"
+#include "core/text/language.h"
 #include "lookup/molarmasspage.h"
 #include "shippedfiles.h"
 #include "support/programwindows.h"
@@ -255,6 +257,40 @@ private slots:
         const QPalette table = part().table()->palette();
         QCOMPARE(table.color(QPalette::Text), QColor(0x00FF00));
         QVERIFY(table.color(QPalette::Base).lightness() < 60); // green on dark blue
+    }
+
+    // The composition table's name and headings follow a change of language;
+    // its rows are symbols and numbers and stay.
+    void compositionFollowsTheLanguage()
+    {
+        part().calculate(QStringLiteral("CuSO4"));
+        const QStringList rows = part().rows();
+        QCOMPARE(rows.size(), 3);
+        const auto headings = [this] {
+            QStringList texts;
+            for (int column = 0; column < part().table()->columnCount(); ++column)
+                texts << part().table()->horizontalHeaderItem(column)->text();
+            return texts;
+        };
+        const QStringList english{"Element", "Count", "Mass (g/mol)", "% by Mass"};
+        QCOMPARE(headings(), english);
+
+        QCOMPARE(language::apply(QStringLiteral("de")), QStringLiteral("de"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QStringList german;
+        for (const char* column : formulamass::kColumnTitles)
+            german << QCoreApplication::translate("FormulaMass", column);
+        QVERIFY(german != english);
+        QCOMPARE(headings(), german);
+        QCOMPARE(part().table()->accessibleName(), QCoreApplication::translate("FormulaMassSection", "Composition by mass"));
+        QVERIFY(part().table()->accessibleName() != QLatin1String("Composition by mass"));
+        QCOMPARE(part().rows(), rows);
+
+        QCOMPARE(language::apply(QStringLiteral("en")), QStringLiteral("en"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(headings(), english);
+        QCOMPARE(part().table()->accessibleName(), QStringLiteral("Composition by mass"));
+        QCOMPARE(part().rows(), rows);
     }
 };
 

@@ -259,4 +259,15 @@ void Round::next()
     }
 }
 
+void Round::retell()
+{
+    for (qsizetype i = 0; i < m_questions.size(); ++i) {
+        Question& question = m_questions[i];
+        Question again = questionFor(question.form, question.item);
+        if (i < m_position || (i == m_position && m_answered))
+            again.answer = question.answer;
+        question = std::move(again);
+    }
+}
+
 } // namespace practice

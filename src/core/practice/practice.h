@@ -154,6 +154,11 @@ public:
     Mark answer(QStringView typed);
     // Goes on to the next question once the one in view is marked.
     void next();
+    // Asks every question again in the language now installed (its prompt
+    // and working); a question already marked keeps its answer key, so its
+    // mark stands, and one still to come takes the key in that language (an
+    // element's name).
+    void retell();
 
 private:
     QList<Question> m_questions;
