@@ -294,9 +294,13 @@ void IsotopesWindow::showAbundanceMean()
                       nullptr, mean.isotopes)
                        .arg(name, locale.toString(mean.mean, 'f', 5));
     if (!mean.standardText.isEmpty()) {
+        // The table writes the weight with a full stop ("12.011"); it is read in
+        // the same sentence as the mean, so both take the locale's decimal sign.
+        QString standard = mean.standardText;
+        standard.replace(u'.', locale.decimalPoint());
         text += u' '
             + tr("The standard atomic weight is %1; the difference is %2.")
-                  .arg(mean.standardText, locale.toString(mean.mean - mean.standard, 'f', 5));
+                  .arg(standard, locale.toString(mean.mean - mean.standard, 'f', 5));
     }
     m_mean->setText(text);
 }

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <array>
+
 #include <memory>
 
 // The main window with every page filled, the About window and the study
@@ -88,9 +90,8 @@ struct KnownFault {
     const char* text; // a pattern of "window: shows «control kind: text»"
     const char* why;
 };
-const KnownFault kNotFollowingYet[] = {
-    {"^ChemistryMain: shows «grdComposition name: ", "src/lookup/formulamasssection.cpp: the composition table's name is set once"},
-};
+// None now: every text of these windows follows a switch.
+constexpr std::array<KnownFault, 0> kNotFollowingYet{};
 
 const KnownFault* knownFault(const QString& difference)
 {

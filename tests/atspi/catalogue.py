@@ -87,3 +87,13 @@ def number(english):
     "22.7" -> "22,7" (German, French and Spanish write a decimal comma).
     For figures without thousands marks: the calculators write none."""
     return english.replace(".", ",") if language in ("de", "fr", "es") else english
+
+
+def figure(english):
+    """A figure with thousands marks as the program writes it in the
+    language of the run, from its English writing: "5,700" -> "5.700" in
+    German and Spanish, "5 700" (narrow no-break space) in French."""
+    if language == "en":
+        return english
+    group = "\u202f" if language == "fr" else "."
+    return english.replace(",", "\0").replace(".", ",").replace("\0", group)

@@ -42,8 +42,8 @@ def check_name_and_draw(walk, app, main, pid):
     if not check(None not in (box, answer), f'the box "{box_name}" and the button "{answer_name}" are named'):
         return
     for english in ("Copy the systematic name", "Copy the retained name", "Copy the molecular formula",
-                    "Copy the condensed formula", "Copy the InChIKey", "Copy steps", "Save SVG", "Save PNG", "Close"):
-        name = tr(CONTEXT, english)
+                    "Copy the condensed formula", "Copy the InChIKey", "Copy steps", "Save SVG…", "Save PNG…", "Close"):
+        name = tr(CONTEXT, english).rstrip("…")  # a button is named without its dots
         check(walk.find(win, name, pyatspi.ROLE_PUSH_BUTTON) is not None, f'the button "{name}" is there')
     steps_name = tr(CONTEXT, "Steps")
     check(walk.find(win, steps_name, pyatspi.ROLE_TEXT) is not None, f'the steps are a text named "{steps_name}"')

@@ -15,7 +15,7 @@ window:
 
 import pyatspi
 
-from catalogue import element, number, tr
+from catalogue import element, figure, number, tr
 
 KEY_RIGHT = 0xFF53
 KEY_UP = 0xFF52
@@ -79,8 +79,8 @@ def check_isotopes(w, app, main):
     table = w.wait_for(lambda: w.find(win, table_name, pyatspi.ROLE_TABLE))
     if w.check(table is not None, f'the window shows the table "{table_name}" (the element the panel shows)'):
         cells = w.wait_for(lambda: names_under(w, table) if "C-14" in names_under(w, table) else None) or []
-        # The nucleus windows write their figures as in English ("5,700") in every language.
-        for text in (tr("nucleus::IsotopesWindow", "Half-life"), "C-12", "C-14", tr("nuclides", "%1 years", "5,700"),
+        # The nucleus windows write their figures the language's way ("5.700" in German).
+        for text in (tr("nucleus::IsotopesWindow", "Half-life"), "C-12", "C-14", tr("nuclides", "%1 years", figure("5,700")),
                      tr("nuclides", "stable"), "β− 100 %"):
             w.check(text in cells, f'the isotopes table reads "{text}"')
     for english in ("Descending", "Copy"):
@@ -126,7 +126,7 @@ def check_chart(w, app, main):
         name, mass = nuclide.split("-")
         return tr("nuclides", "%1, %2, half-life %3", f"{element(name)}-{mass}", tr("nuclides", "β− decay"), half_life)
 
-    start = cell("Carbon-14", tr("nuclides", "%1 years", "5,700"))
+    start = cell("Carbon-14", tr("nuclides", "%1 years", figure("5,700")))
     w.check(bool(w.wait_for(lambda: chart.description == start)), f'the chart reads its cursor cell "{start}" ({chart.description!r})')
     pyatspi.Registry.generateKeyboardEvent(KEY_RIGHT, None, pyatspi.KEY_SYM)
     right = w.wait_for(lambda: chart.description.startswith(cell("Carbon-15").split("%3")[0]))
