@@ -235,7 +235,8 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Chemical Study Sheets</source>
-        <translation>Fichas de estudio de química</translation>
+        <translatorcomment>a tab of the main window&apos;s second row, the last one, which ends at the window&apos;s edge: keep it as short as this</translatorcomment>
+        <translation>Fichas de química</translation>
     </message>
     <message>
         <source>Opens the Chemical Study Sheets</source>
@@ -610,11 +611,13 @@ Pruebe &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation>Punto de fusión:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Fusión:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation>Punto de ebullición:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Ebullición:</translation>
     </message>
     <message>
         <source>Half Life:</source>
@@ -1992,11 +1995,13 @@ Número: %2</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation>Punto de fusión:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Fusión:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation>Punto de ebullición:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Ebullición:</translation>
     </message>
     <message>
         <source>Phase: </source>

@@ -609,11 +609,13 @@ Essayez «&#xa0;vorelle --help&#xa0;».
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation>Point de fusion&#xa0;:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation>Point d&apos;ébullition&#xa0;:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Ébullition&#xa0;:</translation>
     </message>
     <message>
         <source>Half Life:</source>
@@ -1990,11 +1992,13 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation>Point de fusion&#xa0;:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation>Point d&apos;ébullition&#xa0;:</translation>
+        <translatorcomment>the line goes on with the value (&quot;629.88 K(356.73 °C, 674.11 °F)&quot;) and must end before the colour legend to its right: about 60 px for this caption</translatorcomment>
+        <translation>Ébullition&#xa0;:</translation>
     </message>
     <message>
         <source>Phase: </source>
