@@ -1779,7 +1779,8 @@ Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation>Elementsymbol eingeben</translation>
+        <translatorcomment>a caption on one line to the left of its box, with &quot;Enter Quantity&quot; just below it: about 120 px</translatorcomment>
+        <translation>Symbol eingeben</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
