@@ -13,14 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
-#include <array>
 
 #include <memory>
 
@@ -83,24 +80,6 @@ QStringList textsOf(QWidget* window)
     return texts;
 }
 
-// Texts of these windows that other parts of the program set and do not say
-// again after a switch yet: each is a fault, reported while it lasts; when it
-// is fixed its line must go, so the list stays true.
-struct KnownFault {
-    const char* text; // a pattern of "window: shows «control kind: text»"
-    const char* why;
-};
-// None now: every text of these windows follows a switch.
-constexpr std::array<KnownFault, 0> kNotFollowingYet{};
-
-const KnownFault* knownFault(const QString& difference)
-{
-    for (const KnownFault& fault : kNotFollowingYet)
-        if (QRegularExpression(QString::fromUtf8(fault.text)).match(difference).hasMatch())
-            return &fault;
-    return nullptr;
-}
-
 } // namespace
 
 class TestMainLanguage : public QObject {
@@ -108,7 +87,6 @@ class TestMainLanguage : public QObject {
 
     QTemporaryDir m_config;
     std::unique_ptr<QTranslator> m_pseudo;
-    QSet<const KnownFault*> m_seen; // the known faults seen in any language
 
     // Installs the language: one of Vorelle's, or "pseudo", the tests'
     // pseudo-language over English.
@@ -191,20 +169,6 @@ class TestMainLanguage : public QObject {
         return found;
     }
 
-    // The differences that are not known faults; the known ones seen are
-    // added to `seen`.
-    static QStringList newFaults(const QStringList& found, QSet<const KnownFault*>& seen)
-    {
-        QStringList faults;
-        for (const QString& line : found) {
-            if (const KnownFault* fault = knownFault(line))
-                seen.insert(fault);
-            else
-                faults << line;
-        }
-        return faults;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -247,7 +211,7 @@ private slots:
         QVERIFY(speak(code));
         app::retranslateOpenWindows(program.forms);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        wrong = newFaults(differences(textsOfAll(program), translated), m_seen);
+        wrong = differences(textsOfAll(program), translated);
         QVERIFY2(wrong.isEmpty(), "after the switch, texts differ from those of windows built in the language");
 
         QVERIFY(speak(QStringLiteral("en")));
@@ -255,14 +219,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         wrong = differences(textsOfAll(program), english);
         QVERIFY2(wrong.isEmpty(), "back in English, texts differ from those of windows built in English");
-    }
-
-    // A known fault that no language showed is fixed: its line goes.
-    void knownFaultsAreStillFaults()
-    {
-        for (const KnownFault& fault : kNotFollowingYet)
-            QVERIFY2(m_seen.contains(&fault), qPrintable(QStringLiteral("follows the language now, remove from the list: ")
-                                                         + QString::fromUtf8(fault.why)));
     }
 
     // The texts this comparison rests on are translations, not English left

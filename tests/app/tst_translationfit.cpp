@@ -22,7 +22,6 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
-#include <array>
 
 #include <memory>
 
@@ -156,24 +155,6 @@ bool hasPseudoPart(const QString& text)
 {
     static const QRegularExpression part(QStringLiteral("\\[[^\\]]*[^\\x{0}-\\x{7f}][^\\]]*\\]"));
     return part.match(text).hasMatch();
-}
-
-// Texts that do not yet go through the translator, in parts of the program
-// this test does not own: each is a fault, listed here so that it is seen,
-// and reported as such until it is fixed (then its line goes).
-struct KnownFault {
-    const char* where; // a pattern of the control and the kind of text
-    const char* why;
-};
-// None now: every text of every window goes through the translator.
-constexpr std::array<KnownFault, 0> kKnownUntranslated{};
-
-const KnownFault* knownUntranslated(const QString& where)
-{
-    for (const KnownFault& fault : kKnownUntranslated)
-        if (QRegularExpression(QString::fromUtf8(fault.where)).match(where).hasMatch())
-            return &fault;
-    return nullptr;
 }
 
 // A designed English text that the installed stand-in font cannot hold: the
@@ -358,8 +339,6 @@ private slots:
         openEverything();
         const DataWords data;
         QStringList english;
-        QStringList known;
-        QSet<const KnownFault*> stillKnown;
         int translated = 0;
         for (const Shown& shown : shownTexts()) {
             QStringList words;
@@ -369,24 +348,15 @@ private slots:
                 words = data.englishIn(shown.text);
             if (words.isEmpty())
                 ++translated;
-            else if (const KnownFault* fault = knownUntranslated(shown.where); fault && stillKnown.insert(fault) != stillKnown.end())
-                known << shown.where + QStringLiteral(": ") + shown.text.left(60) + QStringLiteral(" (") + QString::fromUtf8(fault->why) + u')';
             else
                 english << shown.where + QStringLiteral(": ") + shown.text.left(120) + QStringLiteral("  [")
                         + words.join(u' ') + u']';
         }
-        qInfo("pseudo-language: %d texts translated or data, %d known faults, %d other texts with English left",
-              translated, int(known.size()), int(english.size()));
-        for (const QString& line : known)
-            qInfo("  known fault: %s", qPrintable(line));
+        qInfo("pseudo-language: %d texts translated or data, %d texts with English left", translated, int(english.size()));
         for (const QString& line : english)
             qInfo("  English: %s", qPrintable(line));
         QVERIFY(translated > 1000);
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
-        // A fault that is fixed leaves the list, so the list stays true.
-        for (const KnownFault& fault : kKnownUntranslated)
-            QVERIFY2(stillKnown.contains(&fault), qPrintable(QStringLiteral("now translated, remove from the list: ")
-                                                              + QString::fromUtf8(fault.where)));
     }
 
     // The data words are recognised as such, and English as English.
