@@ -2,7 +2,6 @@
 """The pseudo-language script: what it keeps, what it changes, and the
 catalogue it writes. Usage: test_pseudo.py [PSEUDO_SCRIPT]"""
 
-import importlib.util
 import os
 import sys
 import tempfile
@@ -13,9 +12,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "translations", "pseudo.py")
 if len(sys.argv) > 1:
     SCRIPT = sys.argv.pop(1)
-spec = importlib.util.spec_from_file_location("pseudo", SCRIPT)
-pseudo = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(pseudo)
+# The script is imported from its own folder, as the build runs it.
+sys.path.insert(0, os.path.dirname(os.path.abspath(SCRIPT)))
+import pseudo  # noqa: E402
 
 
 def has_english_letter(text):
