@@ -105,7 +105,7 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation>Stęż. molowe (mol/L)</translation>
+        <translation>Stężenie molowe (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
@@ -215,7 +215,7 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation>Kalkulatory chemiczne</translation>
+        <translation>Kalkulatory równań</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
@@ -665,7 +665,7 @@ Spróbuj „vorelle --help”.
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation>brak (przy 101,325 kPa nie krzepnie, pozostaje cieczą aż do 0 K)</translation>
+        <translation>brak (przy 101,325 kPa nie tworzy ciała stałego, aż do 0 K pozostaje cieczą)</translation>
     </message>
     <message>
         <source>non-metal</source>
@@ -1673,7 +1673,7 @@ Numer: %3</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation>Przeliczanie stopni Celsjusza na kelwiny </translation>
+        <translation>Przeliczanie temperatury ze stopni Celsjusza na kelwiny </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
@@ -1787,7 +1787,7 @@ Enter zatwierdza odpowiedź; ponowny Enter przechodzi do następnego pytania. Ru
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation>Wpisz liczbę atomów</translation>
+        <translation>Wpisz liczbę atomów pierwiastka</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
@@ -1812,7 +1812,7 @@ Enter zatwierdza odpowiedź; ponowny Enter przechodzi do następnego pytania. Ru
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation>Wpisz liczbę atomów jako liczbę całkowitą od -32768 do 32767.<byte value="xd"/>
+        <translation>Wpisz liczbę atomów pierwiastka jako liczbę całkowitą od -32768 do 32767.<byte value="xd"/>
 Ułamek zostanie zaokrąglony do najbliższej liczby całkowitej.</translation>
     </message>
     <message>
@@ -2821,7 +2821,7 @@ Numer: %2</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation>Faza, nazywana też stanem, to materia w jednej jednorodnej postaci, bez różniących się części. Na przykład lód nie zawiera w sobie gazu, choć mogą być miejsca, w których jeden stan przechodzi w drugi, np. gdy lód staje się cieczą lub odwrotnie. Nazywa się to przemianą fazową.</translation>
+        <translation>Faza, nazywana też stanem, to materia w jednej jednorodnej postaci, bez różniących się części. Na przykład lód, czyli woda w stanie stałym, nie zawiera w sobie gazu, choć mogą być miejsca, w których jeden stan przechodzi w drugi, np. gdy lód staje się cieczą lub odwrotnie. Nazywa się to przemianą fazową.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
@@ -2956,7 +2956,7 @@ Numer: %2</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation>Przeliczanie stopni Celsjusza na kelwiny </translation>
+        <translation>Przeliczanie temperatury ze stopni Celsjusza na kelwiny </translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ information contained or generated with this program.<byte value="xd"/>
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation>化学计算器</translation>
+        <translation>方程式计算器</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
@@ -665,7 +665,7 @@ Try &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation>无（在 101.325 kPa 下不凝固，直至 0 K 仍为液态）</translation>
+        <translation>无（在 101.325 kPa 下不形成固态，直至 0 K 仍为液态）</translation>
     </message>
     <message>
         <source>non-metal</source>
@@ -1673,7 +1673,7 @@ Number: %3</source>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation>摄氏度换算为开尔文 </translation>
+        <translation>温度换算：摄氏度换算为开尔文 </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
@@ -2956,7 +2956,7 @@ Number: %2</source>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation>摄氏度换算为开尔文 </translation>
+        <translation>温度换算：摄氏度换算为开尔文 </translation>
     </message>
 </context>
 <context>
