@@ -334,7 +334,7 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation>Stan skupienia w %1: </translation>
+        <translation>Stan skupienia w temperaturze %1: </translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ Spróbuj „vorelle --help”.
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation>na pozycji %1 wzór liczy więcej niż %2 atomów jednego pierwiastka.</translation>
+        <translation>przy %1 wzór liczy więcej niż %2 atomów jednego pierwiastka.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
@@ -1431,7 +1431,7 @@ Spróbuj „vorelle --help”.
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation>Znak %1 z %2: %3</translation>
+        <translation>Znak %1 w %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1565,11 +1565,11 @@ Numer: %3</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation>SO42- to siarczan(VI). (bez indeksów dolnych i górnych) SO42- oznacza 4 atomy tlenu i ładunek ujemny 2</translation>
+        <translation>SO42- to anion siarczanowy(VI). (bez indeksów dolnych i górnych) SO42- oznacza 4 atomy tlenu i ładunek ujemny 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
-        <translation>NO3- to azotan(V).</translation>
+        <translation>NO3- to anion azotanowy(V).</translation>
     </message>
     <message>
         <source>Did you know?</source>
@@ -1708,7 +1708,7 @@ Numer: %3</translation>
     </message>
     <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Wpisz liczby całkowite (%1), po jednej dla każdej substancji po kolei, oddzielone spacjami (na przykład %2).</translation>
+        <translation>Wpisz liczby całkowite – po jednej dla każdej substancji, po kolei (razem %1), oddzielone spacjami (na przykład %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
@@ -1716,7 +1716,7 @@ Numer: %3</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>To równanie ma substancji: %1, a wpisano liczb: %2. %3</translation>
+        <translation>Liczba substancji w tym równaniu: %1, liczba wpisanych liczb: %2. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -2050,7 +2050,7 @@ Numer: %2</translation>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation>Stan skupienia: %1 w %2</translation>
+        <translation>Stan skupienia w temperaturze %2: %1</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@ Numer: %2</translation>
     </message>
     <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>Karta pracy (ziarno %1, pytania: %2 i klucz odpowiedzi) została zapisana w %3.</translation>
+        <translation>Karta pracy (ziarno %1, liczba pytań: %2, z kluczem odpowiedzi) została zapisana w %3.</translation>
     </message>
     <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
@@ -3016,7 +3016,7 @@ Numer: %2</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
-        <translation>Ziarno %1 · pytania: %2 · %3</translation>
+        <translation>Ziarno %1 · liczba pytań: %2 · %3</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
@@ -4124,7 +4124,7 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation>Przedrostek %1 %2: %3</translation>
+        <translation>Przedrostek %1 w położeniu %2: %3</translation>
     </message>
 </context>
 <context>

@@ -1395,7 +1395,7 @@ Try &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation>在第 %1 个字符处，化学式中一种元素的原子数超过 %2。</translation>
+        <translation>在 %1 处，化学式中一种元素的原子数超过 %2。</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
@@ -1431,7 +1431,7 @@ Try &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation>第 %1 个字符（共 %2 个）：%3</translation>
+        <translation>%2 的第 %1 个字符：%3</translation>
     </message>
 </context>
 <context>
@@ -4116,7 +4116,7 @@ Without a file the plotted points are written to standard output as CSV.
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation>%2的前缀 %1：%3</translation>
+        <translation>前缀 %1（位次 %2）：%3</translation>
     </message>
 </context>
 <context>
@@ -4764,7 +4764,7 @@ Without a file the plotted points are written to standard output as CSV.
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation>%1 对 %2</translation>
+        <translation>%1 随 %2 的变化</translation>
     </message>
 </context>
 <context>
