@@ -77,7 +77,7 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation>Jednostka %1</translation>
+        <translation>Jednostka dla %1</translation>
     </message>
     <message>
         <source>Molarity of %1 in mol/L</source>
@@ -1276,7 +1276,7 @@ Spróbuj „vorelle --help”.
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>„%1” %2 nie zostaje nigdzie zamknięty.</translation>
+        <translation>„%1” %2 nie został zamknięty.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
@@ -1399,7 +1399,7 @@ Spróbuj „vorelle --help”.
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation>%1 nie zostaje nigdzie zamknięty.</translation>
+        <translation>%1 nie został zamknięty.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis or bracket.</source>
@@ -2750,7 +2750,7 @@ Numer: %2</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation>%1 nie zostaje nigdzie zamknięty.</translation>
+        <translation>%1 nie został zamknięty.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis.</source>
@@ -3641,7 +3641,7 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
     </message>
     <message>
         <source>This bracket is never closed.</source>
-        <translation>Ten nawias nie zostaje nigdzie zamknięty.</translation>
+        <translation>Ten nawias nie został zamknięty.</translation>
     </message>
     <message>
         <source>A prefix name was expected here.</source>
@@ -4081,11 +4081,11 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation>Rozgałęzienie nie zostaje nigdzie zamknięte.</translation>
+        <translation>Rozgałęzienie nie zostało zamknięte.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation>Ten numer pierścienia nie zostaje nigdzie zamknięty.</translation>
+        <translation>Ten numer pierścienia nie został zamknięty.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
