@@ -41,7 +41,7 @@ struct Message {
 };
 
 struct Exception {
-    QString language; // a code, or * for every language
+    QStringList languages; // codes, or * for every language
     QString term;
     QString source;
     bool used = false;
@@ -222,7 +222,7 @@ QList<Exception> readExceptions(QStringList* faults)
             *faults << QStringLiteral("exceptions.tsv:%1: four fields, the last the reason").arg(i + 1);
             continue;
         }
-        exceptions << Exception{fields[0].trimmed(), fields[1].trimmed(), fields[2].trimmed()};
+        exceptions << Exception{fields[0].split(u' ', Qt::SkipEmptyParts), fields[1].trimmed(), fields[2].trimmed()};
     }
     return exceptions;
 }
@@ -422,7 +422,8 @@ private slots:
                         if (found.isEmpty())
                             continue;
                         const auto excepted = std::find_if(exceptions.begin(), exceptions.end(), [&](const Exception& e) {
-                            return (e.language == code || e.language == u"*") && e.term == term->term
+                            return (e.languages.contains(code) || e.languages.contains(QStringLiteral("*")))
+                                && e.term == term->term
                                 && e.source == message.source.trimmed();
                         });
                         if (excepted != exceptions.end()) {
@@ -442,7 +443,7 @@ private slots:
         for (const Exception& exception : exceptions) {
             if (!exception.used)
                 faults << QStringLiteral("exceptions.tsv: no message needs the exception for \"%1\" in \"%2\" (%3)")
-                              .arg(exception.term, exception.source, exception.language);
+                              .arg(exception.term, exception.source, exception.languages.join(u' '));
         }
         // One line each: a message of QTest's own is cut short.
         for (const QString& fault : faults)
