@@ -2807,7 +2807,7 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation>État à température ambiante&#xa0;:</translation>
+        <translation>État à température ambiante :</translation>
     </message>
     <message>
         <source>Gas</source>
