@@ -94,8 +94,8 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Actual yield of</source>
-        <translatorcomment>tatsächliche Ausbeute, abgekürzt: the caption has about 81 px on one line before the box</translatorcomment>
-        <translation>Tats. Ausbeute an</translation>
+        <translatorcomment>the amount obtained (tatsächliche Ausbeute), written &quot;Ausbeute&quot; as a lab report does, beside &quot;Ausbeute in %&quot;; room: about 81 px on one line</translatorcomment>
+        <translation>Ausbeute an</translation>
     </message>
     <message>
         <source>Actual yield</source>
@@ -2721,7 +2721,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. Standardbedingungen (STP) sind 0 °C und 100 kPa (22.711 L/mol); 0 °C und 1 atm ergeben 22.414 L/mol.</translation>
+        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (22.711 L/mol); 0 °C und 1 atm ergibt 22.414 L/mol.</translation>
     </message>
 </context>
 <context>

@@ -2728,7 +2728,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. Las condiciones estándar (TPE) son 0 °C y 100 kPa (22.711 L/mol); a 0 °C y 1 atm son 22.414 L/mol.</translation>
+        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (22.711 L/mol); 0 °C y 1 atm es 22.414 L/mol.</translation>
     </message>
 </context>
 <context>

@@ -1492,7 +1492,7 @@ Numéro&#xa0;: %4</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation>Calculer la masse molaire</translation>
+        <translation>Calculer pour la formule</translation>
     </message>
     <message>
         <source>Formula Mass</source>
@@ -2724,7 +2724,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les conditions standard (STP) sont 0 °C et 100 kPa (22.711 L/mol)&#xa0;; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. STP&#xa0;: 0 °C et 100 kPa (22.711 L/mol)&#xa0;; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
     </message>
 </context>
 <context>
