@@ -624,7 +624,8 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation>Periodo de semidesintegración:</translation>
+        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
+        <translation>Per. semidesint.:</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1232,8 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Periodo de semidesintegración: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
+        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
+        <translation>Per. semidesint.: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
     </message>
 </context>
 <context>
@@ -2032,7 +2034,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation>Periodo de semidesintegración: </translation>
+        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
+        <translation>Per. semidesint.: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
