@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("es: isotopes of carbon")
             << "es" << "es_ES.UTF-8" << QStringList{"isotopes", "C"} << 0
             << QStringList{"Carbono (C, Z = 6): 16 núclidos\n", "Núclido", "Masa (u)", "Abundancia", "Periodo de semidesintegración", "Desintegración",
-                           "C-14     14,003242                        5.700 años",
+                           "C-14     14,003242                                 5.700 años",
                            "Masa atómica relativa a partir de las abundancias: 12,0106 (peso atómico estándar 12,011)"}
             << QStringList{"Carbon (", "nuclides", "Abundance", "Half-life", "Decay", "years", "Relative atomic mass"};
     }
