@@ -253,7 +253,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation>Molare Masse berechnen</translation>
+        <translation>Molare Masse: Rechenweg</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
