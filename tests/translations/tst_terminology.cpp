@@ -1,10 +1,11 @@
 // One term, one translation: every catalogue translations/vorelle_<code>.ts
 // is read against its language's terminology table,
 // translations/terminology/<code>.tsv (term, translation, match, avoid,
-// source). A message whose English text holds a listed term must use the
-// table's translation of it (the match expression, which covers inflected
-// forms), must not use an avoided variant, and must not leave the English
-// term standing. translations/terminology/exceptions.tsv lists the few
+// source; match and avoid are case-insensitive regular expressions, the
+// variants to avoid separated by |). A message whose English text holds a
+// listed term must use the table's translation of it (the match expression,
+// which covers inflected forms), must not use an avoided variant, and must
+// not leave the English term standing. translations/terminology/exceptions.tsv lists the few
 // messages where the English word means something else; each carries its
 // reason, and an exception no message needs any more fails too.
 #include "support/testmain.h"
