@@ -61,7 +61,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Species</source>
-        <translation>Stoff</translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -77,6 +77,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Molarity (mol/L)</source>
+        <translatorcomment>Konzentration, abgekürzt: the column heading has about 97 px on one line</translatorcomment>
         <translation>Konz. (mol/L)</translation>
     </message>
     <message>
@@ -93,7 +94,8 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation>Ist-Ausbeute an</translation>
+        <translatorcomment>the amount obtained (tatsächliche Ausbeute), written &quot;Ausbeute&quot; as a lab report does, beside &quot;Ausbeute in %&quot;; room: about 81 px on one line</translatorcomment>
+        <translation>Ausbeute an</translation>
     </message>
     <message>
         <source>Actual yield</source>
@@ -109,7 +111,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Amounts of the species</source>
-        <translation>Mengen der Stoffe</translation>
+        <translation>Mengen der Teilchen</translation>
     </message>
     <message>
         <source>Product of the actual yield</source>
@@ -251,7 +253,7 @@ Informationen beruhen, die dieses Programm enthält oder erzeugt.<byte value="xd
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation>Molare Masse berechnen</translation>
+        <translation>Molare Masse: Rechenweg</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
@@ -583,7 +585,7 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation>Atommasse (g/mol):</translation>
+        <translation>Molare Masse (g/mol):</translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -665,7 +667,7 @@ Versuchen Sie „vorelle --help“.
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation>keiner (bei 101.325 kPa bis 0 K flüssig)</translation>
+        <translation>keiner (bei 101.325 kPa nicht fest, bis 0 K flüssig)</translation>
     </message>
     <message>
         <source>non-metal</source>
@@ -1780,7 +1782,7 @@ Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 
     <message>
         <source>Enter Element Symbol</source>
         <translatorcomment>a caption on one line to the left of its box, with &quot;Enter Quantity&quot; just below it: about 120 px</translatorcomment>
-        <translation>Symbol eingeben</translation>
+        <translation>Elementsymbol</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
@@ -1788,7 +1790,7 @@ Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation>Anzahl eingeben</translation>
+        <translation>Anzahl der Atome</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
@@ -1813,7 +1815,7 @@ Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation>Bitte geben Sie die Anzahl als ganze Zahl von -32768 bis 32767 ein.<byte value="xd"/>
+        <translation>Bitte geben Sie die Anzahl der Atome des Elements als ganze Zahl von -32768 bis 32767 ein.<byte value="xd"/>
 Ein Bruch wird auf die nächste ganze Zahl gerundet.</translation>
     </message>
     <message>
@@ -1882,6 +1884,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Other non-metals</source>
+        <translatorcomment>übrige Nichtmetalle, abgekürzt: the legend button has about 89 px on one line</translatorcomment>
         <translation>Übr. Nichtmetalle</translation>
     </message>
     <message>
@@ -1914,11 +1917,11 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation>Übergangsmetall</translation>
+        <translation>Übergangsmetalle</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation>Legende: Übergangsmetall</translation>
+        <translation>Legende: Übergangsmetalle</translation>
     </message>
     <message>
         <source>Poor metals</source>
@@ -2007,7 +2010,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation>Atommasse (g/mol): </translation>
+        <translation>Molare Masse (g/mol): </translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -2368,7 +2371,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation>Volumen vorher</translation>
+        <translation>Volumen vor der Verdünnung</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
@@ -2376,7 +2379,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation>Volumen nachher</translation>
+        <translation>Volumen nach der Verdünnung</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
@@ -2582,7 +2585,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>Liter Gas bei STP, 0 °C und 100 kPa: 22.711 L/mol</translation>
+        <translation>Liter Gas bei Standardbedingungen (STP), 0 °C und 100 kPa: 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
@@ -2682,7 +2685,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Enter an amount for at least one species.</source>
-        <translation>Geben Sie für mindestens einen Stoff eine Menge ein.</translation>
+        <translation>Geben Sie für mindestens ein Teilchen eine Menge ein.</translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
@@ -2710,7 +2713,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation>Die theoretische Ausbeute von %1 ist null, daher folgt keine prozentuale Ausbeute.</translation>
+        <translation>Die theoretische Ausbeute von %1 ist null, daher gibt es keine Ausbeute in Prozent.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
@@ -2801,7 +2804,7 @@ Nummer: %2</translation>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation>Zustand bei Normbedingungen:</translation>
+        <translation>Zustand bei Raumtemperatur:</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -2824,7 +2827,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation>Eine Phase, auch Zustand genannt, ist Materie in einer einzigen, einheitlichen Form ohne unterschiedliche Bereiche. Festes Eis enthält zum Beispiel kein Gas, doch an manchen Stellen kann ein Zustand in einen anderen übergehen, etwa wenn Eis flüssig wird oder umgekehrt. Das nennt man einen Phasenübergang.</translation>
+        <translation>Eine Phase, auch Zustand genannt, ist Materie in einer einzigen, einheitlichen Form ohne unterschiedliche Bereiche. Festes Eis enthält zum Beispiel kein Gas, doch an manchen Stellen kann ein Zustand in einen anderen übergehen, etwa wenn Eis flüssig wird oder umgekehrt. Das nennt man eine Änderung des Aggregatzustands.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
@@ -2971,7 +2974,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation>Molmasse von C_10H_16O_3</translation>
+        <translation>molare Masse von C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
@@ -3015,7 +3018,7 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>Vorelle practice worksheet</source>
-        <translation>Vorelle-Übungsblatt</translation>
+        <translation>Vorelle-Arbeitsblatt zum Üben</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
@@ -3612,7 +3615,7 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation>Die Stammkette ist nicht die längste Kette: Die längste Kette hat %1 Kohlenstoffatome.</translation>
+        <translation>Die Hauptkette ist nicht die längste Kette: Die längste Kette hat %1 Kohlenstoffatome.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
@@ -3858,7 +3861,7 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     </message>
     <message>
         <source>A parent chain (meth, eth, prop, but, ...) was expected here.</source>
-        <translation>Hier wurde eine Stammkette (meth, eth, prop, but, ...) erwartet.</translation>
+        <translation>Hier wurde eine Hauptkette (meth, eth, prop, but, ...) erwartet.</translation>
     </message>
     <message>
         <source>Locants are needed for several multiple bonds.</source>
@@ -3938,7 +3941,7 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     </message>
     <message>
         <source>A locant is larger than the parent chain or ring.</source>
-        <translation>Ein Lokant ist größer als die Stammkette oder der Ring.</translation>
+        <translation>Ein Lokant ist größer als die Hauptkette oder der Ring.</translation>
     </message>
     <message>
         <source>More than twenty identical groups are beyond what Vorelle names.</source>
@@ -4078,7 +4081,7 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     </message>
     <message>
         <source>Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.</source>
-        <translation>Nicht alle Hauptgruppen liegen an einer Kette oder einem Ring; solche Namen bildet Vorelle nicht.</translation>
+        <translation>Nicht alle ranghöchsten funktionellen Gruppen liegen an einer Kette oder einem Ring; solche Namen bildet Vorelle nicht.</translation>
     </message>
     <message>
         <source>An ester beside a more senior group is beyond what Vorelle names.</source>

@@ -93,6 +93,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Actual yield of</source>
+        <translatorcomment>rendimiento real, shortened: the caption has about 81 px on one line before the box</translatorcomment>
         <translation>Rend. real de</translation>
     </message>
     <message>
@@ -101,6 +102,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Percent yield:</source>
+        <translatorcomment>rendimiento porcentual, shortened: the caption has about 73 px on one line</translatorcomment>
         <translation>Rend. (%):</translation>
     </message>
     <message>
@@ -252,7 +254,7 @@ información contenida o generada con este programa.<byte value="xd"/>
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation>Cálculo de la masa molar</translation>
+        <translation>Masa molar paso a paso</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
@@ -444,7 +446,7 @@ Pruebe &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation>todos los núclidos de un elemento: masa, abundancia, semivida, desintegración</translation>
+        <translation>todos los núclidos de un elemento: masa, abundancia, periodo de semidesintegración, desintegración</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
@@ -585,7 +587,7 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation>Masa atómica (g/mol):</translation>
+        <translation>Masa molar (g/mol):</translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -622,7 +624,8 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation>Semivida:</translation>
+        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
+        <translation>Per. semidesint.:</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1047,7 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>La mayoría de los radioisótopos del cobre tienen semividas de minutos o menos; el más duradero, 67Cu, tiene una semivida de 61.8 horas</translation>
+        <translation>La mayoría de los radioisótopos del cobre tienen periodos de semidesintegración de minutos o menos; el más duradero, 67Cu, tiene un periodo de semidesintegración de 61.8 horas</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
@@ -1059,7 +1062,7 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Su semivida es tan larga que se considera estable.</translation>
+        <translation>Su periodo de semidesintegración es tan largo que se considera estable.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
@@ -1184,7 +1187,7 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con una semivida de unos 80 millones de años</translation>
+        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con un periodo de semidesintegración de unos 80 millones de años</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
@@ -1229,7 +1232,8 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Semivida: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
+        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
+        <translation>Per. semidesint.: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1771,7 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
 - Una masa molar es correcta si difiere como mucho 0.01 g/mol o un 0.1 % (lo que sea mayor) de la masa calculada con las masas atómicas del programa, así que las sumas de masas atómicas redondeadas a dos decimales son correctas; &quot;g/mol&quot; puede seguir al número, y se puede usar una coma como separador decimal.
 - Coeficientes: un número entero por cada sustancia, en orden, separados por espacios (escriba 1 donde no se escribiría ningún número). Los menores números enteros son correctos, porque una ecuación ajustada se escribe con ellos. Un múltiplo entero de ellos conserva todos los átomos, por lo que se distingue de una respuesta incorrecta como ajustada pero no simplificada, pero no puntúa.
 - Una fórmula es correcta si tiene los mismos átomos que la respuesta (H2O u OH2).
-- Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula estructural condensada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
+- Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula semidesarrollada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
 - Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
 Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
     </message>
@@ -1918,11 +1922,12 @@ Número: %2</translation>
     </message>
     <message>
         <source>Transition metal</source>
+        <translatorcomment>metales de transición, shortened: the legend button has about 89 px on one line</translatorcomment>
         <translation>M. de transición</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation>Leyenda: metal de transición</translation>
+        <translation>Leyenda: metales de transición</translation>
     </message>
     <message>
         <source>Poor metals</source>
@@ -2013,7 +2018,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation>Masa atómica (g/mol): </translation>
+        <translation>Masa molar (g/mol): </translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -2029,7 +2034,8 @@ Número: %2</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation>Semivida: </translation>
+        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
+        <translation>Per. semidesint.: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
@@ -2589,7 +2595,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litros de gas en TPE, 0 °C y 100 kPa: 22.711 L/mol</translation>
+        <translation>litros de gas en condiciones estándar (TPE), 0 °C y 100 kPa: 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
@@ -2808,7 +2814,7 @@ Número: %2</translation>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation>Estado en el ambiente:</translation>
+        <translation>Estado a temperatura ambiente:</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -2832,7 +2838,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation>Una fase, también llamada estado, es materia en una única forma homogénea, sin partes distintas en su interior. Por ejemplo, el hielo sólido no tiene gas dentro, aunque puede haber lugares donde un estado se transforma en otro, como el hielo que se convierte en líquido o al revés. Esto se llama fase de transición.</translation>
+        <translation>Una fase, también llamada estado, es materia en una única forma homogénea, sin partes distintas en su interior. Por ejemplo, el hielo sólido no tiene gas dentro, aunque puede haber lugares donde un estado se transforma en otro, como el hielo que se convierte en líquido o al revés. Esto se llama cambio de estado.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
@@ -3087,11 +3093,11 @@ Número: %2</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation>fórmula condensada:</translation>
+        <translation>fórmula semidesarrollada:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation>nombre tradicional:</translation>
+        <translation>nombre común:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
@@ -3129,7 +3135,7 @@ Número: %2</translation>
     <message>
         <source>%1 (%2), half-life %3</source>
         <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit</extracomment>
-        <translation>%1 (%2), semivida %3</translation>
+        <translation>%1 (%2), periodo de semidesintegración %3</translation>
     </message>
     <message>
         <source>All of it is left after %1; one mole has no activity (0 Bq).</source>
@@ -3138,11 +3144,11 @@ Número: %2</translation>
     <message>
         <source>The evaluation gives no half-life for %1 (%2).</source>
         <extracomment>%1 the nuclide&apos;s symbol, %2 what the table says of its half-life (unknown, particle-unstable)</extracomment>
-        <translation>La evaluación no da ningún semivida para %1 (%2).</translation>
+        <translation>La evaluación no da ningún periodo de semidesintegración para %1 (%2).</translation>
     </message>
     <message>
         <source>After %1 (%2 half-lives): fraction left %3 (%4 %)</source>
-        <translation>Después de %1 (%2 semividas): fracción restante %3 (%4 %)</translation>
+        <translation>Después de %1 (%2 periodos de semidesintegración): fracción restante %3 (%4 %)</translation>
     </message>
     <message>
         <source>Decay constant: %1 per second</source>
@@ -3168,7 +3174,7 @@ Número: %2</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation>Semivida</translation>
+        <translation>Periodo de semidesintegración</translation>
     </message>
     <message>
         <source>Decay</source>
@@ -3305,7 +3311,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation>La semivida debe ser un número mayor que cero.</translation>
+        <translation>El periodo de semidesintegración debe ser un número mayor que cero.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
@@ -3313,11 +3319,11 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation>No se ha desintegrado nada, así que no se puede calcular la semivida.</translation>
+        <translation>No se ha desintegrado nada, así que no se puede calcular el periodo de semidesintegración.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation>Una parte se ha desintegrado en un tiempo nulo: no se puede calcular la semivida.</translation>
+        <translation>Una parte se ha desintegrado en un tiempo nulo: no se puede calcular el periodo de semidesintegración.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
@@ -3325,11 +3331,11 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation>Han pasado tantas semividas que la cantidad restante es demasiado pequeña para un número.</translation>
+        <translation>Han pasado tantos periodos de semidesintegración que la cantidad restante es demasiado pequeña para un número.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation>La semivida es demasiado pequeña para un número.</translation>
+        <translation>El periodo de semidesintegración es demasiado pequeño para un número.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
@@ -3409,7 +3415,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation>Escriba una fórmula condensada, una cadena SMILES o un nombre.</translation>
+        <translation>Escriba una fórmula semidesarrollada, una cadena SMILES o un nombre.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
@@ -3433,7 +3439,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Retained name</source>
-        <translation>Nombre tradicional</translation>
+        <translation>Nombre común</translation>
     </message>
     <message>
         <source>Molecular formula</source>
@@ -3441,7 +3447,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation>Fórmula condensada</translation>
+        <translation>Fórmula semidesarrollada</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -3548,8 +3554,8 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Condensed:</source>
-        <translatorcomment>the condensed (semi-developed) formula; room: 88 px on one line, about 12 characters</translatorcomment>
-        <translation>Condensada:</translation>
+        <translatorcomment>the condensed (semi-developed) formula, «fórmula semidesarrollada» shortened; room: 88 px on one line, about 12 characters</translatorcomment>
+        <translation>Semidesarr.:</translation>
     </message>
     <message>
         <source>Copy the condensed formula</source>
@@ -3786,7 +3792,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation>Nombre tradicional o retenido: %1</translation>
+        <translation>Nombre común o tradicional: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
@@ -4236,7 +4242,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation>Semivida: %1</translation>
+        <translation>Periodo de semidesintegración: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
@@ -4260,11 +4266,11 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation>%1 es estable: no tiene semivida.</translation>
+        <translation>%1 es estable: no tiene periodo de semidesintegración.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation>No se conoce la semivida de %1 (%2).</translation>
+        <translation>No se conoce el periodo de semidesintegración de %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -4373,7 +4379,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Half-life</source>
-        <translation>Semivida</translation>
+        <translation>Periodo de semidesintegración</translation>
     </message>
     <message>
         <source>Share</source>
@@ -4409,11 +4415,11 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation>Usar su &amp;semivida</translation>
+        <translation>Usar su &amp;periodo de semidesintegración</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation>Usar su semivida</translation>
+        <translation>Usar su periodo de semidesintegración</translation>
     </message>
     <message>
         <source>N0 and N as</source>
@@ -4437,7 +4443,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation>N0 y N &amp;como:</translation>
+        <translation>N0 y N c&amp;omo:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
@@ -4453,7 +4459,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation>T½ (semivida)</translation>
+        <translation>T½ (periodo de semidesintegración)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
@@ -4509,7 +4515,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation>Para la actividad de una masa, tome la semivida de un núclido: se necesita su masa molar.</translation>
+        <translation>Para la actividad de una masa, tome el periodo de semidesintegración de un núclido: se necesita su masa molar.</translation>
     </message>
 </context>
 <context>
@@ -4556,7 +4562,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Half-life</source>
-        <translation>Semivida</translation>
+        <translation>Periodo de semidesintegración</translation>
     </message>
     <message>
         <source>Decay modes</source>
@@ -4767,7 +4773,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation>%1, %2, semivida %3</translation>
+        <translation>%1, %2, periodo de semidesintegración %3</translation>
     </message>
 </context>
 <context>
@@ -4833,7 +4839,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation>Ejes desde &amp;cero</translation>
+        <translation>E&amp;jes desde cero</translation>
     </message>
     <message>
         <source>Axes from zero</source>
@@ -5141,11 +5147,11 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation>Los átomos son correctos, pero escriba la fórmula estructural condensada, que muestra cómo se unen.</translation>
+        <translation>Los átomos son correctos, pero escriba la fórmula semidesarrollada, que muestra cómo se unen.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation>Escriba la fórmula estructural condensada, como CH3CH(OH)CH3.</translation>
+        <translation>Escriba la fórmula semidesarrollada, como CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Molarity (mol/L)</source>
+        <translatorcomment>concentration molaire, shortened: the column heading has about 97 px on one line</translatorcomment>
         <translation>Conc. (mol/L)</translation>
     </message>
     <message>
@@ -93,11 +94,12 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Actual yield of</source>
+        <translatorcomment>quantité obtenue, shortened: the caption has about 81 px on one line before the box</translatorcomment>
         <translation>Qté obtenue de</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation>Rendement réel</translation>
+        <translation>Quantité obtenue</translation>
     </message>
     <message>
         <source>Percent yield:</source>
@@ -113,7 +115,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Product of the actual yield</source>
-        <translation>Produit du rendement réel</translation>
+        <translation>Produit de la quantité obtenue</translation>
     </message>
     <message>
         <source>Show working</source>
@@ -251,7 +253,7 @@ informations contenues dans ce programme ou produites avec lui.<byte value="xd"/
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation>Calcul de la masse molaire</translation>
+        <translation>Masse molaire pas à pas</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
@@ -583,7 +585,7 @@ Essayez «&#xa0;vorelle --help&#xa0;».
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation>Masse atomique&#xa0;:</translation>
+        <translation>Masse molaire&#xa0;:</translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -1490,7 +1492,7 @@ Numéro&#xa0;: %4</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation>Calculer la masse molaire</translation>
+        <translation>Calculer pour la formule</translation>
     </message>
     <message>
         <source>Formula Mass</source>
@@ -1883,6 +1885,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Other non-metals</source>
+        <translatorcomment>autres non-métaux, shortened: the legend button has about 89 px on one line</translatorcomment>
         <translation>Autres non-mét.</translation>
     </message>
     <message>
@@ -1915,11 +1918,12 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Transition metal</source>
+        <translatorcomment>métaux de transition, shortened: the legend button has about 89 px on one line</translatorcomment>
         <translation>Mét. de transition</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation>Légende&#xa0;: métal de transition</translation>
+        <translation>Légende&#xa0;: métaux de transition</translation>
     </message>
     <message>
         <source>Poor metals</source>
@@ -2010,7 +2014,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation>Masse atomique&#xa0;: </translation>
+        <translation>Masse molaire&#xa0;: </translation>
     </message>
     <message>
         <source>Classification:</source>
@@ -2580,11 +2584,11 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>L at STP</source>
-        <translation>L aux CNTP</translation>
+        <translation>L (STP)</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa&#xa0;: 22.711 L/mol</translation>
+        <translation>litres de gaz dans les conditions standard (STP), 0 °C et 100 kPa&#xa0;: 22.711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
@@ -2628,7 +2632,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation>rendement théorique %1</translation>
+        <translation>quantité théorique %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
@@ -2708,11 +2712,11 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>Le rendement réel n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 25.0.</translation>
+        <translation>La quantité obtenue n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 25.0.</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation>Le rendement théorique de %1 est nul, le rendement en pourcentage ne peut donc pas être calculé.</translation>
+        <translation>La quantité théorique de %1 est nulle, le rendement ne peut donc pas être calculé.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
@@ -2720,7 +2724,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (22.711 L/mol)&#xa0;; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. STP&#xa0;: 0 °C et 100 kPa (22.711 L/mol)&#xa0;; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2803,7 +2807,7 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation>État aux conditions normales :</translation>
+        <translation>État à température ambiante :</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -2973,7 +2977,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation>masse mol. de C_10H_16O_3</translation>
+        <translation>masse molaire de C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
@@ -3139,7 +3143,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>Decay constant: %1 per second</source>
-        <translation>Constante de désintégration&#xa0;: %1 par seconde</translation>
+        <translation>Constante radioactive&#xa0;: %1 par seconde</translation>
     </message>
     <message>
         <source>Activity of one mole: %1 Bq at the start, %2 Bq after %3</source>
@@ -3617,11 +3621,11 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation>La numérotation ou l&apos;ordre des préfixes ne suit pas les règles (indices les plus bas&#xa0;: d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes&#xa0;; préfixes par ordre alphabétique).</translation>
+        <translation>La numérotation ou l&apos;ordre des préfixes ne suit pas les règles (locants les plus bas&#xa0;: d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes&#xa0;; préfixes par ordre alphabétique).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation>La chaîne est numérotée à partir de la mauvaise extrémité&#xa0;: les règles donnent les indices les plus bas (d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes).</translation>
+        <translation>La chaîne est numérotée à partir de la mauvaise extrémité&#xa0;: les règles donnent les locants les plus bas (d&apos;abord le groupe principal, puis les liaisons multiples, puis les préfixes).</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
@@ -3689,27 +3693,27 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation>la valence libre reçoit l&apos;indice le plus bas</translation>
+        <translation>la valence libre reçoit le locant le plus bas</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation>le groupe caractéristique principal reçoit l&apos;indice le plus bas</translation>
+        <translation>le groupe caractéristique principal reçoit le locant le plus bas</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation>les liaisons multiples reçoivent les indices les plus bas</translation>
+        <translation>les liaisons multiples reçoivent les locants les plus bas</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation>les liaisons doubles reçoivent les indices les plus bas</translation>
+        <translation>les liaisons doubles reçoivent les locants les plus bas</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation>l&apos;ensemble des préfixes reçoit les indices les plus bas</translation>
+        <translation>l&apos;ensemble des préfixes reçoit les locants les plus bas</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation>le préfixe cité en premier par ordre alphabétique reçoit l&apos;indice le plus bas</translation>
+        <translation>le préfixe cité en premier par ordre alphabétique reçoit le locant le plus bas</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
@@ -3763,7 +3767,7 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation>À l&apos;indice %1&#xa0;: %2, d&apos;après les priorités des groupes (numéros atomiques, sphère par sphère).</translation>
+        <translation>Au locant %1&#xa0;: %2, d&apos;après les priorités des groupes (numéros atomiques, sphère par sphère).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>

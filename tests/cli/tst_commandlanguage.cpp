@@ -138,7 +138,7 @@ private slots:
             << QStringList{"(Kohlenstoffdioxid) wird hier nicht benannt."} << QStringList{"is not named here", "carbon dioxide"};
         QTest::newRow("de: a name that stops reading")
             << "de" << de << QStringList{"structure", "4-methylpropane"} << 2
-            << QStringList{"Ein Lokant ist größer als die Stammkette oder der Ring. (Lesen bei Zeichen 1 abgebrochen)"}
+            << QStringList{"Ein Lokant ist größer als die Hauptkette oder der Ring. (Lesen bei Zeichen 1 abgebrochen)"}
             << QStringList{"locant", "parent", "reading stopped"};
         QTest::newRow("de: a compound search without a match")
             << "de" << de << QStringList{"name", "Xe9"} << 1
@@ -156,12 +156,12 @@ private slots:
         QTest::newRow("fr: decay of C-14")
             << "fr" << "fr_FR.UTF-8" << QStringList{"decay", "C-14", "--time", "11400y"} << 0
             << QStringList{"C-14 (carbone-14), demi-vie 5", "(2 demi-vies)", "fraction restante 0,25 (25 %)",
-                           "Constante de désintégration", "par seconde", "Activité d'une mole"}
+                           "Constante radioactive", "par seconde", "Activité d'une mole"}
             << QStringList{"Carbon", "half-li", "After", "fraction left", "Decay", "per second", "Activity", "years"};
         QTest::newRow("es: isotopes of carbon")
             << "es" << "es_ES.UTF-8" << QStringList{"isotopes", "C"} << 0
-            << QStringList{"Carbono (C, Z = 6): 16 núclidos\n", "Núclido", "Masa (u)", "Abundancia", "Semivida", "Desintegración",
-                           "C-14     14,003242                        5.700 años",
+            << QStringList{"Carbono (C, Z = 6): 16 núclidos\n", "Núclido", "Masa (u)", "Abundancia", "Periodo de semidesintegración", "Desintegración",
+                           "C-14     14,003242                                 5.700 años",
                            "Masa atómica relativa a partir de las abundancias: 12,0106 (peso atómico estándar 12,011)"}
             << QStringList{"Carbon (", "nuclides", "Abundance", "Half-life", "Decay", "years", "Relative atomic mass"};
     }

@@ -215,11 +215,11 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("headings");
         QTest::addColumn<QStringList>("states"); // gas, liquid, solid
-        QTest::newRow("de") << "de" << QStringList{"Name:", "Formel:", "Zustand bei Normbedingungen:"}
+        QTest::newRow("de") << "de" << QStringList{"Name:", "Formel:", "Zustand bei Raumtemperatur:"}
                             << QStringList{"Gas", "Flüssig", "Fest"};
-        QTest::newRow("fr") << "fr" << QStringList{"Nom :", "Formule :", "État aux conditions normales :"}
+        QTest::newRow("fr") << "fr" << QStringList{"Nom :", "Formule :", "État à température ambiante :"}
                             << QStringList{"Gaz", "Liquide", "Solide"};
-        QTest::newRow("es") << "es" << QStringList{"Nombre:", "Fórmula:", "Estado en el ambiente:"}
+        QTest::newRow("es") << "es" << QStringList{"Nombre:", "Fórmula:", "Estado a temperatura ambiente:"}
                             << QStringList{"Gas", "Líquido", "Sólido"};
     }
     void headingsAndStatesFollowTheLanguage()
