@@ -444,6 +444,26 @@ std::optional<Answer> answer(QStringView text)
         return invalid(translated(QT_TRANSLATE_NOOP("nuclear", "Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.")));
     }
     const Judgement judgement = judge(result.reactants, result.products, filledTerm);
+    if (!judgement.oneStep && filledTerm && filledTerm->kind == ParticleKind::Gamma) {
+        // "U-238 -> Th-234 + α + ?": the rest is already a step, and the "?" no part of it.
+        std::vector<Term>& side = *targets[unknownSide];
+        std::vector<Term> without;
+        for (const Term& term : side)
+            if (&term != filledTerm)
+                without.push_back(term);
+        const std::vector<Term>& left = unknownSide == 0 ? without : result.reactants;
+        const std::vector<Term>& right = unknownSide == 1 ? without : result.products;
+        const Judgement complete = judge(left, right, nullptr);
+        if (complete.oneStep && !without.empty()) {
+            QString equation = sideText(left) + QStringLiteral(" -> ") + sideText(right);
+            if (!complete.type.isEmpty())
+                equation += QStringLiteral(" (%1)").arg(complete.type);
+            result.status = Answer::Status::NotOneStep;
+            //: %1 the equation as typed without its "?", and the kind of its step
+            result.message = translated(QT_TRANSLATE_NOOP("nuclear", "The equation is complete without the \"?\": %1.")).arg(equation);
+            return result;
+        }
+    }
     if (!judgement.oneStep) {
         const QString series = seriesSentence(result.reactants, result.products, filledTerm);
         result.status = Answer::Status::NotOneStep;

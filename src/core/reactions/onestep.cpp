@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -295,7 +296,8 @@ QString seriesSentence(const std::vector<Term>& leftTerms, const std::vector<Ter
         return {};
     const int alphas = da / 4;
     const int betas = product->z - parent.z + 2 * alphas; // β− raise Z by one, α lower it by two
-    if (alphas == 0 && betas == 0)
+    // One α or one β− is a step of its own: the fault then lies elsewhere.
+    if (alphas + std::abs(betas) < 2)
         return {};
     const QLocale locale;
     if (betas >= 0)
