@@ -75,7 +75,7 @@ private slots:
                                     "The charge (atomic number) is not conserved: 6 on the left, 8 on the right.";
         QTest::newRow("two unknowns") << "? -> ? + α" << Status::Invalid << "Only one unknown";
         QTest::newRow("negative mass number") << "n -> U-238 + ?" << Status::Invalid << "no particle has a negative mass number";
-        QTest::newRow("no particle") << "U-238 -> Ac-200 + ?" << Status::Invalid << "mass number 38 and atomic number 3, which is no known nuclide.";
+        QTest::newRow("no particle") << "U-238 -> Ac-211 + ?" << Status::Invalid << "mass number 27 and atomic number 3, which is no known nuclide.";
         QTest::newRow("negative charge with mass") << "U-238 -> Np-237 + ?" << Status::Invalid << "No particle has mass number 1 and charge -1.";
         QTest::newRow("no known nuclide") << "Og-294 + Og-294 -> ?" << Status::Invalid << "which is no known nuclide";
         QTest::newRow("no such element") << "U-238 -> Xx-234 + α" << Status::Invalid << "\"Xx-234\" is not a nuclide or particle.";
