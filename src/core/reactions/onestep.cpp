@@ -282,9 +282,14 @@ QString seriesSentence(const std::vector<Term>& leftTerms, const std::vector<Ter
     const Term& parent = *left.onlyNucleus;
     // The product the user wrote that is heavier than an α particle, and only one.
     const Term* product = nullptr;
+    long long lightMass = 0; // of the α particles and nucleons written beside it
     for (const Term& term : rightTerms) {
-        if (&term == filled || term.a <= 4 || term.kind != ParticleKind::Nucleus)
+        if (&term == filled || term.unknown)
             continue;
+        if (term.a <= 4 || term.kind != ParticleKind::Nucleus) {
+            lightMass += static_cast<long long>(term.count) * term.a;
+            continue;
+        }
         if (product || term.count != 1)
             return {};
         product = &term;
@@ -292,7 +297,8 @@ QString seriesSentence(const std::vector<Term>& leftTerms, const std::vector<Ter
     if (!product)
         return {};
     const int da = parent.a - product->a;
-    if (da < 0 || da % 4 != 0)
+    // More written beside the product than the series sheds: the sums are the fault, not the steps.
+    if (da < 0 || da % 4 != 0 || lightMass > da)
         return {};
     const int alphas = da / 4;
     const int betas = product->z - parent.z + 2 * alphas; // β− raise Z by one, α lower it by two
