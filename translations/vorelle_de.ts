@@ -4190,10 +4190,6 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>Eine Seite der Gleichung hat eine leere Stelle zwischen zwei Pluszeichen oder gar kein Teilchen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation>„%1“ ist kein Nuklid und kein Teilchen. Schreiben Sie Nuklide als U-238, 238U oder uranium-238 und Teilchen als n, p, e-, e+, α (oder He-4) oder γ.</translation>
-    </message>
-    <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
         <translation>Nur ein unbekanntes „?“ kann berechnet werden.</translation>
     </message>
@@ -4208,6 +4204,107 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
         <translation>Beide Seiten enthalten dieselben Kerne: Nichts ändert sich, also ist dies keine Kernreaktion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
+        <translation>„%1“: Das „?“ steht für das ganze Unbekannte samt seiner Anzahl und wird daher allein geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
+        <extracomment>%1 the species as typed, %2 the largest count</extracomment>
+        <translation>„%1“: Die Anzahl vor einem Teilchen ist eine ganze Zahl von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
+        <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
+        <translation>„%1“ ist eine chemische Formel: Ein „?“ wird nur in Kerngleichungen berechnet. Lassen Sie bei einer chemischen Gleichung das „?“ weg; der Ausgleicher findet die Koeffizienten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
+        <translation>„%1“ ist eine chemische Formel, und eine Kerngleichung enthält nur Nuklide und Teilchen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
+        <translation>„%1“ ist kein Nuklid und kein Teilchen. Schreiben Sie Nuklide als U-238, 238U oder uranium-238 und Teilchen als n, p, e-, e+, α (oder He-4), γ, νe (oder v) und ν̄e (oder antinu).</translation>
+    </message>
+    <message>
+        <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
+        <translation>Eine Kernreaktion verläuft nur in eine Richtung: Schreiben Sie ihren Pfeil als -&gt;, nicht als Gleichgewichtspfeil wie &lt;-&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
+        <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
+        <translation>%1 steht nicht in der Nuklidtabelle (NUBASE2020): Ein solches Nuklid oder ein solcher angeregter Zustand ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
+        <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
+        <translation>Die Leptonenzahl bleibt nicht erhalten: %1 links, %2 rechts.</translation>
+    </message>
+    <message>
+        <source>The equation is complete without the &quot;?&quot;: %1.</source>
+        <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
+        <translation>Die Gleichung ist ohne das „?“ vollständig: %1.</translation>
+    </message>
+    <message>
+        <source>double β− decay</source>
+        <translation>doppelter β−-Zerfall</translation>
+    </message>
+    <message>
+        <source>double β+ decay</source>
+        <translation>doppelter β+-Zerfall</translation>
+    </message>
+    <message>
+        <source>cluster decay</source>
+        <translation>Clusterzerfall</translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table.</source>
+        <translation>%1 steht nicht in der Nuklidtabelle.</translation>
+    </message>
+    <message>
+        <source>%1 is stable: it does not decay.</source>
+        <translation>%1 ist stabil: Es zerfällt nicht.</translation>
+    </message>
+    <message>
+        <source>The table knows no decay of %1.</source>
+        <translation>Die Tabelle kennt keinen Zerfall von %1.</translation>
+    </message>
+    <message>
+        <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
+        <translation>Dies ist kein einzelner Schritt des Zerfalls von %1; die Nuklidtabelle nennt für ihn: %2.</translation>
+    </message>
+    <message>
+        <source>photodisintegration</source>
+        <translation>Kernphotoeffekt</translation>
+    </message>
+    <message>
+        <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
+        <translation>Ein γ, das einen Kern zerlegt, hinterlässt mehr als ein Teilchen, für die ein einzelnes „?“ nicht stehen kann: Schreiben Sie sie aus, etwa %1 -&gt; %2.</translation>
+    </message>
+    <message>
+        <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
+        <translation>Auf beiden Seiten stehen dieselben Kerne: Kein Kern ändert sich, also ist dies keine Kernreaktion.</translation>
+    </message>
+    <message>
+        <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
+        <translation>Vor dem Pfeil steht kein Kern und kein Nukleon, also ist dies keine Kernreaktion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
+        <translation>
+            <numerusform>%1 wird nicht in einem Schritt zu %2: Seine Zerfallsreihe führt über %3 α- und %n β−-Zerfall dorthin.</numerusform>
+            <numerusform>%1 wird nicht in einem Schritt zu %2: Seine Zerfallsreihe führt über %3 α- und %n β−-Zerfälle dorthin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
+        <translation>
+            <numerusform>%1 wird nicht in einem Schritt zu %2: Eine Zerfallsreihe führte über %3 α-Zerfälle und %n β+-Zerfall oder Elektroneneinfang dorthin.</numerusform>
+            <numerusform>%1 wird nicht in einem Schritt zu %2: Eine Zerfallsreihe führte über %3 α-Zerfälle und %n β+-Zerfälle oder Elektroneneinfänge dorthin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4201,10 +4201,6 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <translation>Un lado de la ecuación tiene un hueco vacío entre dos signos más, o ninguna especie.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation>&quot;%1&quot; no es un núclido ni una partícula. Escriba los núclidos como U-238, 238U o uranium-238, y las partículas como n, p, e-, e+, α (o He-4) o γ.</translation>
-    </message>
-    <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
         <translation>Solo se puede calcular una incógnita &quot;?&quot;.</translation>
     </message>
@@ -4219,6 +4215,107 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
         <translation>Ambos miembros contienen los mismos núcleos: nada cambia, así que esto no es una reacción nuclear.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
+        <translation>&quot;%1&quot;: el &quot;?&quot; representa toda la incógnita, su número incluido, así que se escribe solo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
+        <extracomment>%1 the species as typed, %2 the largest count</extracomment>
+        <translation>&quot;%1&quot;: el número delante de una partícula es un entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
+        <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
+        <translation>&quot;%1&quot; es una fórmula química: un &quot;?&quot; solo se calcula en ecuaciones nucleares. En una ecuación química omita el &quot;?&quot;; el ajustador encuentra los coeficientes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
+        <translation>&quot;%1&quot; es una fórmula química, y una ecuación nuclear solo contiene núclidos y partículas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
+        <translation>&quot;%1&quot; no es un núclido ni una partícula. Escriba los núclidos como U-238, 238U o uranium-238, y las partículas como n, p, e-, e+, α (o He-4), γ, νe (o v) y ν̄e (o antinu).</translation>
+    </message>
+    <message>
+        <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
+        <translation>Una reacción nuclear va en un solo sentido: escriba su flecha como -&gt;, no como una flecha de equilibrio como &lt;-&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
+        <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
+        <translation>%1 no está en la tabla de núclidos (NUBASE2020): no se conoce tal núclido ni tal estado excitado.</translation>
+    </message>
+    <message>
+        <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
+        <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
+        <translation>El número leptónico no se conserva: %1 a la izquierda, %2 a la derecha.</translation>
+    </message>
+    <message>
+        <source>The equation is complete without the &quot;?&quot;: %1.</source>
+        <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
+        <translation>La ecuación está completa sin el &quot;?&quot;: %1.</translation>
+    </message>
+    <message>
+        <source>double β− decay</source>
+        <translation>desintegración β− doble</translation>
+    </message>
+    <message>
+        <source>double β+ decay</source>
+        <translation>desintegración β+ doble</translation>
+    </message>
+    <message>
+        <source>cluster decay</source>
+        <translation>desintegración por emisión de clústeres</translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table.</source>
+        <translation>%1 no está en la tabla de núclidos.</translation>
+    </message>
+    <message>
+        <source>%1 is stable: it does not decay.</source>
+        <translation>%1 es estable: no se desintegra.</translation>
+    </message>
+    <message>
+        <source>The table knows no decay of %1.</source>
+        <translation>La tabla no conoce ninguna desintegración de %1.</translation>
+    </message>
+    <message>
+        <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
+        <translation>Esto no es un solo paso de la desintegración de %1, que la tabla de núclidos indica así: %2.</translation>
+    </message>
+    <message>
+        <source>photodisintegration</source>
+        <translation>fotodesintegración</translation>
+    </message>
+    <message>
+        <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
+        <translation>Un γ que rompe un núcleo deja más de una partícula, que un solo &quot;?&quot; no puede representar: escríbalas, por ejemplo %1 -&gt; %2.</translation>
+    </message>
+    <message>
+        <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
+        <translation>Los mismos núcleos están en ambos miembros: ningún núcleo cambia, así que esto no es una reacción nuclear.</translation>
+    </message>
+    <message>
+        <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
+        <translation>No hay ningún núcleo ni nucleón antes de la flecha, así que esto no es una reacción nuclear.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
+        <translation>
+            <numerusform>%1 no se convierte en %2 en un paso: su serie radiactiva lleva allí con %3 desintegraciones α y %n desintegración β−.</numerusform>
+            <numerusform>%1 no se convierte en %2 en un paso: su serie radiactiva lleva allí con %3 desintegraciones α y %n desintegraciones β−.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
+        <translation>
+            <numerusform>%1 no se convierte en %2 en un paso: una serie radiactiva llevaría allí con %3 desintegraciones α y %n desintegración β+ o captura electrónica.</numerusform>
+            <numerusform>%1 no se convierte en %2 en un paso: una serie radiactiva llevaría allí con %3 desintegraciones α y %n desintegraciones β+ o capturas electrónicas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

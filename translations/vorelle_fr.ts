@@ -4192,10 +4192,6 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
         <translation>Un membre de l&apos;équation a une place vide entre deux signes plus, ou aucune espèce.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nucléide ni une particule. Écrivez les nucléides sous la forme U-238, 238U ou uranium-238, et les particules sous la forme n, p, e-, e+, α (ou He-4) ou γ.</translation>
-    </message>
-    <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
         <translation>Une seule inconnue «&#xa0;?&#xa0;» peut être calculée.</translation>
     </message>
@@ -4210,6 +4206,107 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
         <translation>Les deux membres contiennent les mêmes noyaux&#xa0;: rien ne change, ce n’est donc pas une réaction nucléaire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: le «&#xa0;?&#xa0;» représente toute l&apos;inconnue, nombre compris, il s&apos;écrit donc seul.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
+        <extracomment>%1 the species as typed, %2 the largest count</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: le nombre devant une particule est un entier de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
+        <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est une formule chimique&#xa0;: un «&#xa0;?&#xa0;» n&apos;est calculé que dans les équations nucléaires. Pour une équation chimique, omettez le «&#xa0;?&#xa0;»&#xa0;; l&apos;équilibrage trouve les coefficients.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
+        <translation>«&#xa0;%1&#xa0;» est une formule chimique, et une équation nucléaire ne contient que des nucléides et des particules.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nucléide ni une particule. Écrivez les nucléides sous la forme U-238, 238U ou uranium-238, et les particules sous la forme n, p, e-, e+, α (ou He-4), γ, νe (ou v) et ν̄e (ou antinu).</translation>
+    </message>
+    <message>
+        <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
+        <translation>Une réaction nucléaire ne va que dans un sens&#xa0;: écrivez sa flèche -&gt;, et non une flèche d&apos;équilibre comme &lt;-&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
+        <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
+        <translation>%1 ne figure pas dans la table des nucléides (NUBASE2020)&#xa0;: aucun nucléide ni état excité de ce nom n&apos;est connu.</translation>
+    </message>
+    <message>
+        <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
+        <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
+        <translation>Le nombre leptonique n&apos;est pas conservé&#xa0;: %1 à gauche, %2 à droite.</translation>
+    </message>
+    <message>
+        <source>The equation is complete without the &quot;?&quot;: %1.</source>
+        <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
+        <translation>L&apos;équation est complète sans le «&#xa0;?&#xa0;»&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>double β− decay</source>
+        <translation>double désintégration β−</translation>
+    </message>
+    <message>
+        <source>double β+ decay</source>
+        <translation>double désintégration β+</translation>
+    </message>
+    <message>
+        <source>cluster decay</source>
+        <translation>radioactivité de cluster</translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table.</source>
+        <translation>%1 ne figure pas dans la table des nucléides.</translation>
+    </message>
+    <message>
+        <source>%1 is stable: it does not decay.</source>
+        <translation>%1 est stable&#xa0;: il ne se désintègre pas.</translation>
+    </message>
+    <message>
+        <source>The table knows no decay of %1.</source>
+        <translation>La table ne connaît aucune désintégration de %1.</translation>
+    </message>
+    <message>
+        <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
+        <translation>Ce n&apos;est pas une étape unique de la désintégration de %1, que la table des nucléides décrit ainsi&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>photodisintegration</source>
+        <translation>photodésintégration</translation>
+    </message>
+    <message>
+        <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
+        <translation>Un γ qui brise un noyau laisse plus d&apos;une particule, ce qu&apos;un seul «&#xa0;?&#xa0;» ne peut représenter&#xa0;: écrivez-les, par exemple %1 -&gt; %2.</translation>
+    </message>
+    <message>
+        <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
+        <translation>Les mêmes noyaux figurent dans les deux membres&#xa0;: aucun noyau ne change, ce n’est donc pas une réaction nucléaire.</translation>
+    </message>
+    <message>
+        <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
+        <translation>Aucun noyau ni nucléon ne figure avant la flèche, ce n’est donc pas une réaction nucléaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
+        <translation>
+            <numerusform>%1 ne devient pas %2 en une étape&#xa0;: sa famille radioactive y mène par %3 désintégrations α et %n désintégration β−.</numerusform>
+            <numerusform>%1 ne devient pas %2 en une étape&#xa0;: sa famille radioactive y mène par %3 désintégrations α et %n désintégrations β−.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
+        <translation>
+            <numerusform>%1 ne devient pas %2 en une étape&#xa0;: une famille radioactive y mènerait par %3 désintégrations α et %n désintégration β+ ou capture électronique.</numerusform>
+            <numerusform>%1 ne devient pas %2 en une étape&#xa0;: une famille radioactive y mènerait par %3 désintégrations α et %n désintégrations β+ ou captures électroniques.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

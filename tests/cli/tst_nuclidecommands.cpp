@@ -66,6 +66,63 @@ private slots:
         QTest::newRow("balance, α decay") << QStringList{"balance", "U-238 -> Th-234 + ?"} << 0 << "^U-238 -> Th-234 \\+ α \\(α decay\\)\\n$";
         QTest::newRow("balance, not conserved") << QStringList{"balance", "U-238 -> Th-233 + α"} << 2 << "";
         QTest::newRow("balance, chemistry as before") << QStringList{"balance", "H2 + O2 -> H2O"} << 0 << "^2H2 \\+ O2 -> 2H2O\\n$";
+        QTest::newRow("balance, the free neutron's antineutrino") << QStringList{"balance", "n -> p + e- + ?"} << 0
+                                                                  << "^n -> p \\+ e- \\+ ν̄e \\(β− decay\\)\\n$";
+        QTest::newRow("balance, capture's neutrino") << QStringList{"balance", "Be-7 + e- -> Li-7 + ?"} << 0
+                                                     << "^Be-7 \\+ e- -> Li-7 \\+ νe \\(electron capture\\)\\n$";
+        QTest::newRow("balance, cluster decay") << QStringList{"balance", "Ra-223 -> Pb-209 + C-14"} << 0
+                                                << "^Ra-223 -> Pb-209 \\+ C-14 \\(cluster decay\\)\\n$";
+        QTest::newRow("balance, a decay series") << QStringList{"balance", "U-238 -> Pb-206 + ?"} << 2 << "";
+        QTest::newRow("balance, an isomer the table lacks") << QStringList{"balance", "C-14m -> ?"} << 2 << "";
+    }
+
+    // A refusal says what is wrong, on stderr.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stderrText");
+        QTest::newRow("decay series") << QStringList{"balance", "U-238 -> Pb-206 + ?"} << "by 8 α and 6 β− decays";
+        QTest::newRow("no such isomer") << QStringList{"balance", "C-14m -> ?"} << "C-14m is not in the nuclide table";
+        QTest::newRow("two-way arrow") << QStringList{"balance", "n <-> p + e-"} << "A nuclear reaction goes one way only";
+        QTest::newRow("count too large") << QStringList{"balance", "99999 U-238 -> Th-234 + α"} << "\"99999 U-238\": the count";
+        QTest::newRow("chemistry with a ?") << QStringList{"balance", "H2 + O2 -> H2O + ?"} << "\"O2\" is a chemical formula";
+        QTest::newRow("γ + γ") << QStringList{"balance", "γ + γ -> ?"} << "No nucleus or nucleon stands before the arrow";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stderrText);
+        const Run run = cliprogram::run(arguments);
+        QVERIFY2(run.exitCode == 2, qPrintable(told(run)));
+        QVERIFY2(run.errText().contains(stderrText), qPrintable(told(run)));
+    }
+
+    // Nuclides typed with the element's name in any language Vorelle speaks,
+    // under an English and a German locale alike.
+    void elementNamesInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stdoutPattern");
+        for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+            QTest::addRow("decay Uran-235, %s", locale) << locale << QStringList{"decay", "Uran-235", "--time", "1y"} << "^U-235 \\(";
+            QTest::addRow("decay Kohlenstoff-14, %s", locale) << locale << QStringList{"decay", "Kohlenstoff-14", "--time", "1y"} << "^C-14 \\(";
+            QTest::addRow("decay carbone-14, %s", locale) << locale << QStringList{"decay", "carbone-14", "--time", "1y"} << "^C-14 \\(";
+            QTest::addRow("decay uranio-235, %s", locale) << locale << QStringList{"decay", "uranio-235", "--time", "1y"} << "^U-235 \\(";
+            QTest::addRow("decay uranium-235, %s", locale) << locale << QStringList{"decay", "uranium-235", "--time", "1y"} << "^U-235 \\(";
+            QTest::addRow("isotopes Kohlenstoff, %s", locale) << locale << QStringList{"isotopes", "Kohlenstoff"} << "C-14 ";
+            QTest::addRow("balance Uran-238, %s", locale) << locale << QStringList{"balance", "Uran-238 -> Thorium-234 + ?"}
+                                                          << "^Uran-238 -> Thorium-234 \\+ α \\(";
+        }
+    }
+    void elementNamesInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stdoutPattern);
+        const Run run = cliprogram::run(arguments, cliprogram::builtProgram(), cliprogram::environment(locale));
+        QVERIFY2(run.exitCode == 0, qPrintable(told(run)));
+        QVERIFY2(QRegularExpression(stdoutPattern).match(run.outText()).hasMatch(), qPrintable(told(run)));
     }
     void answers()
     {

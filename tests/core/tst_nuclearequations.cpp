@@ -75,7 +75,7 @@ private slots:
                                     "The charge (atomic number) is not conserved: 6 on the left, 8 on the right.";
         QTest::newRow("two unknowns") << "? -> ? + α" << Status::Invalid << "Only one unknown";
         QTest::newRow("negative mass number") << "n -> U-238 + ?" << Status::Invalid << "no particle has a negative mass number";
-        QTest::newRow("no particle") << "U-238 -> Th-236 + ?" << Status::Invalid << "mass number 2 and atomic number 2, which is no known nuclide.";
+        QTest::newRow("no particle") << "U-238 -> Ac-211 + ?" << Status::Invalid << "mass number 27 and atomic number 3, which is no known nuclide.";
         QTest::newRow("negative charge with mass") << "U-238 -> Np-237 + ?" << Status::Invalid << "No particle has mass number 1 and charge -1.";
         QTest::newRow("no known nuclide") << "Og-294 + Og-294 -> ?" << Status::Invalid << "which is no known nuclide";
         QTest::newRow("no such element") << "U-238 -> Xx-234 + α" << Status::Invalid << "\"Xx-234\" is not a nuclide or particle.";
@@ -83,6 +83,124 @@ private slots:
         QTest::newRow("nothing changes") << "H-2 -> ?" << Status::Invalid << "nothing changes";
         QTest::newRow("nothing after the arrow") << "U-238 ->" << Status::Invalid << "no species at all";
         QTest::newRow("nothing before the arrow") << "-> He-4" << Status::Invalid << "no species at all";
+        // Nuclides and excited states the evaluation does not hold are named, never guessed at.
+        QTest::newRow("no such isomer") << "C-14m -> ?" << Status::Invalid << "C-14m is not in the nuclide table";
+        QTest::newRow("no isomer of a stable nuclide") << "C-12m -> C-12 + ?" << Status::Invalid << "C-12m is not in the nuclide table";
+        QTest::newRow("no such superheavy isomer") << "Og-295m -> ?" << Status::Invalid << "Og-295m is not in the nuclide table";
+        QTest::newRow("no such nuclide") << "C-40 -> N-40 + ?" << Status::Invalid << "C-40 is not in the nuclide table";
+        QTest::newRow("two neutrons make nothing new") << "n + n -> ?" << Status::Invalid << "nothing changes";
+        // Conserved, but the lepton number is not, where a neutrino is written.
+        QTest::newRow("the wrong neutrino") << "n -> p + e- + ν" << Status::NotConserved
+                                            << "The lepton number is not conserved: 0 on the left, 2 on the right.";
+        QTest::newRow("the wrong neutrino, plain text") << "Be-7 + e- -> Li-7 + antinu" << Status::NotConserved
+                                                        << "The lepton number is not conserved: 1 on the left, -1 on the right.";
+        // A decay series written as one step: its α and β− decays counted.
+        QTest::newRow("U-238 to Pb-206, not conserved") << "U-238 -> Pb-206" << Status::NotConserved
+                                                        << "U-238 does not become Pb-206 in one step: its decay series leads there by 8 α and 6 β− decays.";
+        QTest::newRow("Th-232 to Pb-208, not conserved") << "Th-232 -> Pb-208" << Status::NotConserved << "by 6 α and 4 β− decays.";
+        QTest::newRow("U-238 to U-234, not conserved") << "U-238 -> U-234" << Status::NotConserved << "by 1 α and 2 β− decays.";
+    }
+
+    // Mass number and charge conserved, but no one step of physics: a decay
+    // series, a mode the parent does not have, a particle from nowhere.
+    void notOneStep_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("U-238 to Pb-206") << "U-238 -> Pb-206 + ?"
+                                         << "U-238 does not become Pb-206 in one step: its decay series leads there by 8 α and 6 β− decays.";
+        QTest::newRow("Th-232 to Pb-208") << "Th-232 -> Pb-208 + ?"
+                                          << "Th-232 does not become Pb-208 in one step: its decay series leads there by 6 α and 4 β− decays.";
+        QTest::newRow("U-238 to U-234") << "U-238 -> U-234 + ?"
+                                        << "U-238 does not become U-234 in one step: its decay series leads there by 1 α and 2 β− decays.";
+        QTest::newRow("series written out") << "U-238 -> Pb-206 + 8 α + 6 e-" << "by 8 α and 6 β− decays.";
+        QTest::newRow("a mode the parent lacks") << "Be-7 -> Li-7 + ?" << "This is not one step of the decay of Be-7, which the nuclide table lists as: EC 100 %.";
+        QTest::newRow("no cluster decay listed") << "U-238 -> Pb-206 + Ne-32" << "This is not one step of the decay of U-238";
+        QTest::newRow("γ from a ground state") << "Tc-99 -> Tc-99 + ?" << "This is not one step of the decay of Tc-99";
+        QTest::newRow("a stable nuclide") << "C-12 -> Be-8 + ?" << "C-12 is stable: it does not decay.";
+        QTest::newRow("nothing missing") << "U-238 -> Th-234 + α + ?" << "The equation is complete without the \"?\": U-238 -> Th-234 + α (α decay).";
+        QTest::newRow("γ + γ") << "γ + γ -> ?" << "No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.";
+        QTest::newRow("e- + e+") << "e- + e+ -> ?" << "No nucleus or nucleon stands before the arrow";
+        QTest::newRow("γ absorbed by H-2") << "γ + H-2 -> ?" << "write them out, such as γ + H-2 -> p + n.";
+    }
+    void notOneStep()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const auto answer = nuclear::answer(text);
+        QVERIFY(answer);
+        QVERIFY2(answer->status == Status::NotOneStep, qPrintable(answer->message));
+        QVERIFY2(answer->message.contains(message), qPrintable(answer->message));
+        QVERIFY(answer->equation.isEmpty());
+        QCOMPARE(equation::balance(text).status, equation::Answer::Status::Impossible);
+    }
+
+    // The completed answers that are one step of physics: what the "?" is and
+    // the step's name. Neutrinos are written νe and ν̄e.
+    void oneStep_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("free neutron") << "n -> p + e- + ?" << "ν̄e" << "β− decay";
+        QTest::newRow("C-14 with its antineutrino") << "C-14 -> N-14 + e- + ?" << "ν̄e" << "β− decay";
+        QTest::newRow("electron capture's neutrino") << "Be-7 + e- -> Li-7 + ?" << "νe" << "electron capture";
+        QTest::newRow("β+ with its neutrino") << "F-18 -> O-18 + νe + ?" << "e⁺" << "β+ decay (positron emission)";
+        QTest::newRow("antineutrino typed as antinu") << "n -> p + ? + antinu" << "e⁻" << "β− decay";
+        QTest::newRow("neutrino typed as v") << "K-40 + e- -> ? + v" << "Ar-40" << "electron capture";
+        QTest::newRow("cluster decay") << "Ra-223 -> Pb-209 + C-14" << "" << "cluster decay";
+        QTest::newRow("cluster found") << "Ra-223 -> Pb-209 + ?" << "C-14" << "cluster decay";
+        QTest::newRow("spontaneous fission") << "Cf-252 -> Ba-144 + Mo-106 + ?" << "2 n" << "spontaneous fission";
+        QTest::newRow("proton emission") << "Co-53m -> Fe-52 + ?" << "p" << "proton emission";
+        QTest::newRow("double β−") << "Te-130 -> Xe-130 + ?" << "2 e⁻" << "double β− decay";
+        QTest::newRow("γ from an isomer") << "Tc-99m -> Tc-99 + ?" << "γ" << "γ emission";
+        QTest::newRow("photodisintegration") << "γ + H-2 -> p + n" << "" << "photodisintegration";
+        QTest::newRow("neutron capture") << "n + H-1 -> H-2 + ?" << "γ" << "";
+        QTest::newRow("superheavy synthesis") << "Cf-249 + Ca-48 -> Og-294 + ?" << "3 n" << "";
+        // Element names in every language Vorelle speaks, wherever a nuclide is typed.
+        QTest::newRow("German names") << "Uran-238 -> Thorium-234 + ?" << "α" << "α decay";
+        QTest::newRow("German carbon") << "Kohlenstoff-14 -> Stickstoff-14 + ?" << "e⁻" << "β− decay";
+        QTest::newRow("French names") << "carbone-14 -> azote-14 + e- + ?" << "ν̄e" << "β− decay";
+        QTest::newRow("Spanish names") << "uranio-235 + n -> Ba-141 + Kr-92 + ?" << "3 n" << "nuclear fission";
+        QTest::newRow("English name") << "uranium-235 + n -> ? + Kr-92 + 3 n" << "Ba-141" << "nuclear fission";
+    }
+    void oneStep()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, filled);
+        QFETCH(QString, type);
+        const auto answer = nuclear::answer(text);
+        QVERIFY(answer);
+        QVERIFY2(answer->status == Status::Conserved, qPrintable(answer->message));
+        QCOMPARE(answer->filled, filled);
+        QCOMPARE(answer->decayType, type);
+        QVERIFY(!answer->equation.contains(u'?'));
+    }
+
+    // Faults named for what they are, not as an unreadable nuclide.
+    void faultsNamedRightly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two-way arrow") << "n <-> p + e-" << "A nuclear reaction goes one way only";
+        QTest::newRow("equilibrium sign") << "n ⇌ p + e-" << "A nuclear reaction goes one way only";
+        QTest::newRow("count too large") << "99999 U-238 -> Th-234 + α"
+                                         << "\"99999 U-238\": the count in front of a particle is a whole number from 1 to ";
+        QTest::newRow("count of nought") << "U-235 + n -> Ba-141 + Kr-92 + 0 n" << "\"0 n\": the count in front of a particle is a whole number from 1 to ";
+        QTest::newRow("a counted ?") << "U-235 + n -> Ba-141 + Kr-92 + 3 ?" << "\"3 ?\": the \"?\" stands for the whole unknown";
+        QTest::newRow("chemistry with a ?") << "H2 + O2 -> H2O + ?"
+                                            << "\"O2\" is a chemical formula: a \"?\" is worked out only in nuclear equations.";
+        QTest::newRow("a formula among nuclides") << "U-238 + O2 -> ?"
+                                                  << "\"O2\" is a chemical formula, and a nuclear equation holds only nuclides and particles.";
+    }
+    void faultsNamedRightly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const auto answer = nuclear::answer(text);
+        QVERIFY(answer);
+        QCOMPARE(answer->status, Status::Invalid);
+        QVERIFY2(answer->message.contains(message), qPrintable(answer->message));
     }
     void refused()
     {

@@ -389,6 +389,7 @@ private slots:
         QCOMPARE(std::get<nuclides::Table>(read).all().size(), nuclides::table().all().size());
     }
 
+    // One table of decay codes gives each code's kind and the nucleus it leaves.
     void daughters_data()
     {
         QTest::addColumn<int>("z");
@@ -396,15 +397,20 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("daughterZ");
         QTest::addColumn<int>("daughterA");
-        QTest::newRow("α") << 92 << 238 << "A" << 90 << 234;
-        QTest::newRow("β−") << 6 << 14 << "B-" << 7 << 14;
-        QTest::newRow("β+") << 11 << 22 << "B+" << 10 << 22;
-        QTest::newRow("β− then a neutron") << 3 << 11 << "B-n" << 4 << 10;
-        QTest::newRow("double β−") << 92 << 238 << "2B-" << 94 << 238;
-        QTest::newRow("cluster C-14") << 88 << 223 << "14C" << 82 << 209;
-        QTest::newRow("two protons") << 26 << 45 << "2p" << 24 << 43;
-        QTest::newRow("fission: none") << 98 << 254 << "SF" << -1 << -1;
-        QTest::newRow("one of two clusters: none") << 92 << 232 << "24Ne+26Ne" << -1 << -1;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("α") << 92 << 238 << "A" << 90 << 234 << "α decay";
+        QTest::newRow("β−") << 6 << 14 << "B-" << 7 << 14 << "β− decay";
+        QTest::newRow("β+") << 11 << 22 << "B+" << 10 << 22 << "β+ decay";
+        QTest::newRow("electron capture") << 4 << 7 << "EC" << 3 << 7 << "electron capture";
+        QTest::newRow("isomeric transition") << 43 << 99 << "IT" << 43 << 99 << "isomeric transition";
+        QTest::newRow("β− then a neutron") << 3 << 11 << "B-n" << 4 << 10 << "other decay";
+        QTest::newRow("double β−") << 92 << 238 << "2B-" << 94 << 238 << "other decay";
+        QTest::newRow("cluster C-14") << 88 << 223 << "14C" << 82 << 209 << "other decay";
+        QTest::newRow("two protons") << 26 << 45 << "2p" << 24 << 43 << "proton emission";
+        QTest::newRow("two neutrons") << 4 << 16 << "2n" << 4 << 14 << "neutron emission";
+        QTest::newRow("fission: none") << 98 << 254 << "SF" << -1 << -1 << "spontaneous fission";
+        QTest::newRow("one of two clusters: none") << 92 << 232 << "24Ne+26Ne" << -1 << -1 << "other decay";
+        QTest::newRow("β of either sign: none") << 92 << 232 << "B" << -1 << -1 << "other decay";
     }
     void daughters()
     {
@@ -413,6 +419,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, daughterZ);
         QFETCH(int, daughterA);
+        QFETCH(QString, kind);
+        QCOMPARE(nuclides::decayKindName(nuclides::decayKindOf(code.toStdString())), kind);
         Nuclide parent;
         parent.z = z;
         parent.a = a;

@@ -175,6 +175,11 @@ private slots:
         QTest::newRow("radon-222 written 222Rn") << "222Rn" << "3.8215" << "d";
         QTest::newRow("cobalt-60") << "Co-60" << "5.2714" << "y";
         QTest::newRow("uranium-238") << "U-238" << "4.463E+09" << "y";
+        // The element's name in any language Vorelle speaks.
+        QTest::newRow("German Uran-238") << "Uran-238" << "4.463E+09" << "y";
+        QTest::newRow("German Kohlenstoff-14") << "Kohlenstoff-14" << "5700" << "y";
+        QTest::newRow("French carbone-14") << "carbone-14" << "5700" << "y";
+        QTest::newRow("Spanish yodo-131") << "yodo-131" << "8.0249" << "d";
     }
     void halfLifeFromANuclide()
     {

@@ -62,6 +62,36 @@ private slots:
         QCOMPARE(messages.first().text, QStringLiteral("The mass number is not conserved: 238 on the left, 237 on the right."));
         QCOMPARE(result(window), QStringLiteral("C-14 -> N-14 + e- (β− decay)")); // the last answer stays
     }
+
+    // Neutrinos are shown as νe and ν̄e; a decay series is said to be no one step.
+    void neutrinosAndSeries_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("free neutron") << "n -> p + e- + ?" << "n -> p + e- + ν̄e (β− decay)" << "";
+        QTest::newRow("electron capture") << "Be-7 + e- -> Li-7 + ?" << "Be-7 + e- -> Li-7 + νe (electron capture)" << "";
+        QTest::newRow("neutrino typed as v") << "Be-7 + e- -> Li-7 + v" << "Be-7 + e- -> Li-7 + v (electron capture)" << "";
+        QTest::newRow("German names") << "Kohlenstoff-14 -> Stickstoff-14 + ?" << "Kohlenstoff-14 -> Stickstoff-14 + e⁻ (β− decay)" << "";
+        QTest::newRow("decay series") << "U-238 -> Pb-206 + ?" << ""
+                                      << "U-238 does not become Pb-206 in one step: its decay series leads there by 8 α and 6 β− decays.";
+    }
+    void neutrinosAndSeries()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QWidget* window = m_program->forms.show(QStringLiteral("balance"));
+        type(window, typed);
+        const auto& messages = m_program->services.dialogs.messages;
+        QCOMPARE(result(window), shown);
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages.first().text, message);
+        }
+    }
 };
 
 VORELLE_TEST_CLASS(TestNuclearBalancer)

@@ -1,5 +1,6 @@
 #include "core/nuclides/notation.h"
 
+#include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
 #include "core/nuclides/nuclides.h"
 
@@ -57,8 +58,21 @@ std::optional<Particle> namedParticle(QStringView text)
         {u"beta+", {ParticleKind::Positron, 1, 0, 0}},  {u"positron", {ParticleKind::Positron, 1, 0, 0}},
         {u"α", {ParticleKind::Alpha, 2, 4, 0}},         {u"alpha", {ParticleKind::Alpha, 2, 4, 0}},
         {u"γ", {ParticleKind::Gamma, 0, 0, 0}},         {u"gamma", {ParticleKind::Gamma, 0, 0, 0}},
-        {u"ν", {ParticleKind::Neutrino, 0, 0, 0}},      {u"ν̄", {ParticleKind::Neutrino, 0, 0, 0}},
+        // The electron neutrino and its antiparticle, also as plain text
+        // ("v" for the Greek letter a keyboard lacks; ν with a combining
+        // macron U+0304 or overline U+0305 for the bar).
+        {u"νe", {ParticleKind::Neutrino, 0, 0, 0}},     {u"ν", {ParticleKind::Neutrino, 0, 0, 0}},
+        {u"νₑ", {ParticleKind::Neutrino, 0, 0, 0}},     {u"ν_e", {ParticleKind::Neutrino, 0, 0, 0}},
+        {u"v", {ParticleKind::Neutrino, 0, 0, 0}},      {u"ve", {ParticleKind::Neutrino, 0, 0, 0}},
+        {u"nu", {ParticleKind::Neutrino, 0, 0, 0}},     {u"nue", {ParticleKind::Neutrino, 0, 0, 0}},
         {u"neutrino", {ParticleKind::Neutrino, 0, 0, 0}},
+        {u"ν̄e", {ParticleKind::Antineutrino, 0, 0, 0}}, {u"ν̄", {ParticleKind::Antineutrino, 0, 0, 0}},
+        {u"ν̄ₑ", {ParticleKind::Antineutrino, 0, 0, 0}}, {u"ν̄_e", {ParticleKind::Antineutrino, 0, 0, 0}},
+        {u"ν̅e", {ParticleKind::Antineutrino, 0, 0, 0}}, {u"ν̅", {ParticleKind::Antineutrino, 0, 0, 0}},
+        {u"antinu", {ParticleKind::Antineutrino, 0, 0, 0}},   {u"antinue", {ParticleKind::Antineutrino, 0, 0, 0}},
+        {u"anti-nu", {ParticleKind::Antineutrino, 0, 0, 0}},  {u"nubar", {ParticleKind::Antineutrino, 0, 0, 0}},
+        {u"antiv", {ParticleKind::Antineutrino, 0, 0, 0}},    {u"antive", {ParticleKind::Antineutrino, 0, 0, 0}},
+        {u"antineutrino", {ParticleKind::Antineutrino, 0, 0, 0}},
         {u"d", {ParticleKind::Nucleus, 1, 2, 0}},       {u"t", {ParticleKind::Nucleus, 1, 3, 0}},
     };
     for (const Named& named : kNamed)
@@ -195,10 +209,12 @@ std::optional<int> elementNumber(QStringView symbolOrName)
         return record->atomicNumber;
     for (const elements::ElementRecord& record : elements::records()) {
         const QString symbol = QString::fromUtf8(record.symbol.data(), qsizetype(record.symbol.size()));
-        const QString name = QString::fromUtf8(record.name.data(), qsizetype(record.name.size()));
-        if (text.compare(symbol, Qt::CaseInsensitive) == 0 || text.compare(name, Qt::CaseInsensitive) == 0)
+        if (text.compare(symbol, Qt::CaseInsensitive) == 0)
             return record.atomicNumber;
     }
+    // The element's name in any language Vorelle speaks: "uranium", "Uran", "carbone", "uranio".
+    if (const int named = elements::numberByName(text))
+        return named;
     for (const Alias& alias : kAliases)
         if (text.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
             return alias.z;
@@ -229,7 +245,8 @@ QString particleText(const Particle& particle)
     case ParticleKind::Positron: return QStringLiteral("e⁺");
     case ParticleKind::Alpha: return QStringLiteral("α");
     case ParticleKind::Gamma: return QStringLiteral("γ");
-    case ParticleKind::Neutrino: return QStringLiteral("ν");
+    case ParticleKind::Neutrino: return QStringLiteral("νe");
+    case ParticleKind::Antineutrino: return QStringLiteral("ν\u0304e");
     case ParticleKind::Nucleus: break;
     }
     const elements::ElementRecord* record = elements::findByNumber(particle.z);

@@ -149,6 +149,35 @@ struct ZA {
 };
 std::optional<ZA> daughter(const Nuclide& parent, const Decay& decay);
 
+// What a decay code is made of: its emissions in order, each counted ("2B-":
+// two β−; "B-n": β− then a neutron; "14C": a carbon-14 nucleus). The same
+// table gives a code's kind and its daughter.
+enum class Emission {
+    BetaMinus,          // an electron and an electron antineutrino
+    BetaPlus,           // a positron and an electron neutrino, or (the evaluation counts it in) electron capture
+    ElectronCapture,    // an atomic electron taken in, an electron neutrino out
+    Positron,           // the positron share of a β+ figure
+    IsomericTransition, // a γ (or a conversion electron) from an excited state
+    Fission,
+    Alpha,
+    Proton,
+    Neutron,
+    Deuteron,
+    Triton,
+    Cluster,            // a nucleus heavier than α: z and a say which
+};
+struct CodePart {
+    Emission emission = Emission::Alpha;
+    int count = 1;
+    int z = 0; // a cluster's
+    int a = 0;
+};
+// None for a code that names alternatives ("24Ne+26Ne") or that no table row reads ("B").
+std::optional<std::vector<CodePart>> codeParts(std::string_view code);
+// The kind of a decay by its code: a single emission's kind ("2n" counts as
+// neutron emission), Other for the rest.
+DecayKind decayKindOf(std::string_view code);
+
 // The weighted mean of the masses of an element's naturally occurring
 // isotopes (abundance × atomic mass), beside the standard atomic weight of
 // data/elements.tsv.

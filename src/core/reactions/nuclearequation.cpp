@@ -1,9 +1,12 @@
 #include "core/reactions/nuclearequation.h"
 
+#include "core/formula/formula.h"
 #include "core/nuclides/notation.h"
 #include "core/nuclides/nuclides.h"
+#include "core/reactions/onestep.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -29,9 +32,11 @@ constexpr int kMaxCount = 1000;
 struct Arrow {
     qsizetype begin = -1;
     qsizetype end = -1;
+    bool reversible = false; // "<->", "<=>", "⇌", "↔": an equilibrium, which no nuclear reaction is
 };
 
 // "->", "-->", "→", "⟶", "=>", "="; a '-' that ends "e-" or "β-" is no arrow's.
+// The two-way arrows are found too, so that they can be named as the fault.
 Arrow findArrow(QStringView text, int& arrows)
 {
     Arrow found;
@@ -39,8 +44,14 @@ Arrow findArrow(QStringView text, int& arrows)
     for (qsizetype i = 0; i < text.size();) {
         qsizetype end = -1;
         const QChar c = text[i];
-        if (c == u'→' || c == u'⟶') {
+        if (c == u'→' || c == u'⟶' || c == u'⇌' || c == u'↔' || c == u'⟷' || c == u'⇄') {
             end = i + 1;
+        } else if (c == u'<' && i + 1 < text.size() && (text[i + 1] == u'-' || text[i + 1] == u'=')) {
+            qsizetype j = i + 1;
+            while (j < text.size() && (text[j] == u'-' || text[j] == u'='))
+                ++j;
+            if (j < text.size() && text[j] == u'>')
+                end = j + 1;
         } else if (c == u'=') {
             end = i + 1 < text.size() && text[i + 1] == u'>' ? i + 2 : i + 1;
         } else if (c == u'-') {
@@ -63,7 +74,7 @@ Arrow findArrow(QStringView text, int& arrows)
             continue;
         }
         if (arrows++ == 0)
-            found = {i, end};
+            found = {i, end, c == u'<' || c == u'⇌' || c == u'↔' || c == u'⟷' || c == u'⇄'};
         i = end;
     }
     return found;
@@ -97,7 +108,8 @@ QStringList speciesTexts(QStringView side)
 }
 
 // One species: "?", a particle, or a count and a particle ("3 n", "2β-").
-std::optional<Term> readTerm(const QString& text)
+// When it cannot be read and the fault is clear, `why` says what it is.
+std::optional<Term> readTerm(const QString& text, QString& why)
 {
     Term term;
     term.text = text;
@@ -110,17 +122,23 @@ std::optional<Term> readTerm(const QString& text)
         qsizetype digits = 0;
         while (digits < text.size() && text[digits].isDigit() && text[digits].unicode() < 128)
             ++digits;
-        if (digits == 0 || digits > 4)
+        if (digits == 0)
             return std::nullopt;
-        const int count = text.left(digits).toInt();
         const QString rest = text.mid(digits).trimmed();
-        if (count < 1 || count > kMaxCount)
+        if (rest == u"?") {
+            why = translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\": the \"?\" stands for the whole unknown, its count included, so it is written alone.")).arg(text);
             return std::nullopt;
-        if (rest == u"?")
-            return std::nullopt; // "?" stands for the whole unknown, its count included
+        }
         particle = nuclides::parseParticle(rest);
         if (!particle)
             return std::nullopt;
+        bool ok = false;
+        const int count = digits > 6 ? 0 : text.left(digits).toInt(&ok);
+        if (!ok || count < 1 || count > kMaxCount) {
+            //: %1 the species as typed, %2 the largest count
+            why = translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\": the count in front of a particle is a whole number from 1 to %2.")).arg(text, QLocale().toString(kMaxCount));
+            return std::nullopt;
+        }
         term.count = count;
         term.text = rest;
     }
@@ -154,6 +172,7 @@ bool clearlyNuclear(const QString& text)
 struct Sides {
     std::vector<QStringList> texts; // reactants, products
     bool ok = false;
+    bool reversible = false;
 };
 
 Sides sidesOf(QStringView text)
@@ -167,6 +186,7 @@ Sides sidesOf(QStringView text)
         return sides;
     sides.texts = {speciesTexts(text.left(arrow.begin)), speciesTexts(text.mid(arrow.end))};
     sides.ok = true;
+    sides.reversible = arrow.reversible;
     return sides;
 }
 
@@ -183,100 +203,13 @@ QString sideText(const std::vector<Term>& terms)
     return parts.join(QStringLiteral(" + "));
 }
 
-int count(const std::vector<Term>& terms, ParticleKind kind)
-{
-    int n = 0;
-    for (const Term& term : terms)
-        if (term.kind == kind)
-            n += term.count;
-    return n;
-}
-
-std::vector<const Term*> nuclei(const std::vector<Term>& terms)
-{
-    std::vector<const Term*> found;
-    for (const Term& term : terms)
-        if (term.kind == ParticleKind::Nucleus || term.kind == ParticleKind::Alpha)
-            for (int i = 0; i < term.count; ++i)
-                found.push_back(&term);
-    return found;
-}
-
-bool isAlpha(const Term& term)
-{
-    return term.z == 2 && term.a == 4;
-}
-
-// The kind of reaction, when its shape says it.
-QString reactionType(const std::vector<Term>& left, const std::vector<Term>& right)
-{
-    const auto leftNuclei = nuclei(left);
-    const auto rightNuclei = nuclei(right);
-    const int leftNeutrons = count(left, ParticleKind::Neutron);
-    const int rightNeutrons = count(right, ParticleKind::Neutron);
-    if (leftNuclei.size() == 1 && leftNeutrons == 0 && count(left, ParticleKind::Proton) == 0) {
-        const Term& parent = *leftNuclei.front();
-        const bool capture = count(left, ParticleKind::Electron) == 1;
-        if (left.size() == 1 + (capture ? 1 : 0)) {
-            std::vector<const Term*> heavy;
-            int alphas = 0;
-            for (const Term* nucleus : rightNuclei) {
-                if (isAlpha(*nucleus))
-                    ++alphas;
-                else
-                    heavy.push_back(nucleus);
-            }
-            if (capture && heavy.size() == 1 && alphas == 0)
-                return translated(QT_TRANSLATE_NOOP("nuclear", "electron capture"));
-            if (heavy.size() >= 2 && !capture)
-                return translated(QT_TRANSLATE_NOOP("nuclear", "spontaneous fission"));
-            if (heavy.size() == 1 && !capture) {
-                const int electrons = count(right, ParticleKind::Electron);
-                const int positrons = count(right, ParticleKind::Positron);
-                if (alphas == 1 && electrons == 0 && positrons == 0)
-                    return translated(QT_TRANSLATE_NOOP("nuclear", "α decay"));
-                if (alphas == 0 && electrons == 1 && positrons == 0)
-                    return translated(QT_TRANSLATE_NOOP("nuclear", "β− decay"));
-                if (alphas == 0 && electrons == 0 && positrons == 1)
-                    return translated(QT_TRANSLATE_NOOP("nuclear", "β+ decay (positron emission)"));
-                if (alphas == 0 && electrons == 0 && positrons == 0) {
-                    if (rightNeutrons > 0 && count(right, ParticleKind::Proton) == 0)
-                        return translated(QT_TRANSLATE_NOOP("nuclear", "neutron emission"));
-                    if (count(right, ParticleKind::Proton) > 0 && rightNeutrons == 0)
-                        return translated(QT_TRANSLATE_NOOP("nuclear", "proton emission"));
-                    if (heavy.front()->z == parent.z && heavy.front()->a == parent.a)
-                        return translated(QT_TRANSLATE_NOOP("nuclear", "γ emission"));
-                }
-            }
-        }
-    }
-    // A heavy nucleus struck by a neutron splits into two lighter ones.
-    if (leftNuclei.size() == 1 && leftNeutrons >= 1 && rightNuclei.size() >= 2 && rightNeutrons >= 1) {
-        const int parentA = leftNuclei.front()->a;
-        if (std::all_of(rightNuclei.begin(), rightNuclei.end(), [&](const Term* t) { return t->a > 4 && t->a < parentA; }))
-            return translated(QT_TRANSLATE_NOOP("nuclear", "nuclear fission"));
-    }
-    // Nuclei of hydrogen and helium join into a heavier one (a heavier
-    // target struck by an α particle is a transmutation, not named here).
-    if (leftNuclei.size() + count(left, ParticleKind::Proton) >= 2 && !rightNuclei.empty() && leftNeutrons == 0) {
-        int heaviestLeft = 0;
-        for (const Term& term : left)
-            heaviestLeft = std::max(heaviestLeft, term.a);
-        int heaviestRight = 0;
-        for (const Term* nucleus : rightNuclei)
-            heaviestRight = std::max(heaviestRight, nucleus->a);
-        if (heaviestLeft <= 4 && heaviestRight > heaviestLeft)
-            return translated(QT_TRANSLATE_NOOP("nuclear", "nuclear fusion"));
-    }
-    return {};
-}
-
-// The particle that makes up (da, dz); none when no single kind of particle does.
-std::optional<Term> particleFor(int da, int dz, QString& why)
+// The particle that makes up (da, dz) and the lepton number dl; none when no
+// single kind of particle does. The lepton number decides only between a γ
+// and a neutrino: a β particle written without its neutrino is the school's
+// way of writing a decay, so it is not held against the rest.
+std::optional<Term> particleFor(int da, int dz, int dl, QString& why)
 {
     Term term;
-    term.a = da;
-    term.z = dz;
     auto make = [&](ParticleKind kind, int count, int z, int a) {
         term.count = count;
         term.z = z;
@@ -290,8 +223,13 @@ std::optional<Term> particleFor(int da, int dz, QString& why)
         return std::nullopt;
     }
     if (da == 0) {
-        if (dz == 0)
+        if (dz == 0) {
+            if (dl > 0)
+                return make(ParticleKind::Neutrino, dl, 0, 0);
+            if (dl < 0)
+                return make(ParticleKind::Antineutrino, -dl, 0, 0);
             return make(ParticleKind::Gamma, 1, 0, 0);
+        }
         if (dz < 0)
             return make(ParticleKind::Electron, -dz, -1, 0);
         return make(ParticleKind::Positron, dz, 1, 0);
@@ -304,13 +242,29 @@ std::optional<Term> particleFor(int da, int dz, QString& why)
     }
     if (da == 4 && dz == 2)
         return make(ParticleKind::Alpha, 1, 2, 4);
-    if (da == 1 && dz == 1)
-        return make(ParticleKind::Proton, 1, 1, 1);
+    if (da == dz) // "2 p": no nucleus is made of protons alone but the proton
+        return make(ParticleKind::Proton, da, 1, 1);
     if (!nuclides::table().find(dz, da, 0)) {
         why = translated(QT_TRANSLATE_NOOP("nuclear", "The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.")).arg(da).arg(dz);
         return std::nullopt;
     }
     return make(ParticleKind::Nucleus, 1, dz, da);
+}
+
+int leptonNumber(const Term& term)
+{
+    switch (term.kind) {
+    case ParticleKind::Electron:
+    case ParticleKind::Neutrino: return term.count;
+    case ParticleKind::Positron:
+    case ParticleKind::Antineutrino: return -term.count;
+    default: return 0;
+    }
+}
+
+bool isNeutrino(const Term& term)
+{
+    return term.kind == ParticleKind::Neutrino || term.kind == ParticleKind::Antineutrino;
 }
 
 } // namespace
@@ -327,6 +281,48 @@ bool looksNuclear(QStringView text)
     return false;
 }
 
+namespace {
+
+Answer invalid(const QString& message)
+{
+    Answer result;
+    result.status = Answer::Status::Invalid;
+    result.message = message;
+    return result;
+}
+
+// Why a species that is not nuclide notation cannot stand here: a chemical
+// formula among nuclides, or no reading at all.
+QString unreadableMessage(const QString& species, bool onlyUnknownIsNuclear)
+{
+    QString formulaText = species;
+    qsizetype digits = 0;
+    while (digits < formulaText.size() && formulaText[digits].isDigit())
+        ++digits;
+    formulaText = formulaText.mid(digits).trimmed();
+    if (!formulaText.isEmpty() && formula::parse(formulaText)) {
+        if (onlyUnknownIsNuclear)
+            //: %1 a chemical formula typed in an equation with a "?"
+            return translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\" is a chemical formula: a \"?\" is worked out only in nuclear equations. "
+                                                           "For a chemical equation leave the \"?\" out; the balancer finds the coefficients."))
+                .arg(species);
+        return translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\" is a chemical formula, and a nuclear equation holds only nuclides and particles.")).arg(species);
+    }
+    return translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\" is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as "
+                                                   "n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).")).arg(species);
+}
+
+// A typed nucleus the table does not hold ("C-14m", "Og-295m"): named, not guessed at.
+const Term* outsideTable(const std::vector<Term>& terms)
+{
+    for (const Term& term : terms)
+        if (term.kind == ParticleKind::Nucleus && !term.unknown && !nuclides::table().find(term.z, term.a, term.isomer))
+            return &term;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<Answer> answer(QStringView text)
 {
     const Sides sides = sidesOf(text);
@@ -334,15 +330,23 @@ std::optional<Answer> answer(QStringView text)
         return std::nullopt;
     Answer result;
     bool clear = false;
+    bool clearOtherThanUnknown = false;
     std::vector<Term>* targets[] = {&result.reactants, &result.products};
     QString unreadable;
+    QString why;
     for (int s = 0; s < 2; ++s) {
         for (const QString& species : sides.texts[std::size_t(s)]) {
-            clear = clear || clearlyNuclear(species);
-            if (auto term = readTerm(species))
+            if (clearlyNuclear(species)) {
+                clear = true;
+                clearOtherThanUnknown = clearOtherThanUnknown || species != u"?";
+            }
+            QString fault;
+            if (auto term = readTerm(species, fault)) {
                 targets[s]->push_back(*term);
-            else if (unreadable.isNull())
+            } else if (unreadable.isNull()) {
                 unreadable = species;
+                why = fault;
+            }
         }
     }
     if (!clear && !unreadable.isNull())
@@ -355,7 +359,6 @@ std::optional<Answer> answer(QStringView text)
     const bool sideEmpty = blank(sides.texts[0]) || blank(sides.texts[1]);
     if (sideEmpty && !clear)
         return std::nullopt;
-    const bool noSpecies = sideEmpty; // and clear: reported below
     if (!clear) {
         // "238U -> 234Th + 4He" reads as chemistry too; nuclear only when every species is a nucleus.
         const auto allNuclei = [](const std::vector<Term>& terms) {
@@ -364,16 +367,19 @@ std::optional<Answer> answer(QStringView text)
         if (!allNuclei(result.reactants) || !allNuclei(result.products))
             return std::nullopt;
     }
-    if (!unreadable.isNull() || noSpecies) {
-        result.status = Answer::Status::Invalid;
-        result.message = noSpecies || unreadable.isEmpty()
-            ? translated(QT_TRANSLATE_NOOP("nuclear", "A side of the equation has an empty place between two plus signs, or no species at all."))
-            : translated(QT_TRANSLATE_NOOP("nuclear", "\"%1\" is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as "
-                 "n, p, e-, e+, α (or He-4) or γ.")).arg(unreadable);
-        return result;
-    }
+    if (sides.reversible)
+        return invalid(translated(QT_TRANSLATE_NOOP("nuclear", "A nuclear reaction goes one way only: write its arrow as ->, not as an equilibrium arrow such as <->.")));
+    if (sideEmpty || (!unreadable.isNull() && unreadable.isEmpty()))
+        return invalid(translated(QT_TRANSLATE_NOOP("nuclear", "A side of the equation has an empty place between two plus signs, or no species at all.")));
+    if (!unreadable.isNull())
+        return invalid(!why.isEmpty() ? why : unreadableMessage(unreadable, !clearOtherThanUnknown));
+    for (const auto* side : targets)
+        if (const Term* outside = outsideTable(*side))
+            //: %1 a nuclide as typed, such as C-14m
+            return invalid(translated(QT_TRANSLATE_NOOP("nuclear", "%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.")).arg(outside->text));
     int unknowns = 0;
     int unknownSide = -1;
+    int leptons[2] = {0, 0};
     for (int s = 0; s < 2; ++s) {
         for (const Term& term : *targets[s]) {
             if (term.unknown) {
@@ -382,61 +388,91 @@ std::optional<Answer> answer(QStringView text)
             } else {
                 (s == 0 ? result.massLeft : result.massRight) += term.count * term.a;
                 (s == 0 ? result.chargeLeft : result.chargeRight) += term.count * term.z;
+                leptons[s] += leptonNumber(term);
             }
         }
     }
-    if (unknowns > 1) {
-        result.status = Answer::Status::Invalid;
-        result.message = translated(QT_TRANSLATE_NOOP("nuclear", "Only one unknown \"?\" can be worked out."));
-        return result;
-    }
+    if (unknowns > 1)
+        return invalid(translated(QT_TRANSLATE_NOOP("nuclear", "Only one unknown \"?\" can be worked out.")));
+    const Term* filledTerm = nullptr;
     if (unknowns == 1) {
         const int sign = unknownSide == 1 ? 1 : -1;
         QString why;
-        const auto filled = particleFor(sign * (result.massLeft - result.massRight), sign * (result.chargeLeft - result.chargeRight), why);
+        const auto filled = particleFor(sign * (result.massLeft - result.massRight), sign * (result.chargeLeft - result.chargeRight),
+                                        sign * (leptons[0] - leptons[1]), why);
         if (!filled) {
-            result.status = Answer::Status::Invalid;
-            result.message = why;
-            return result;
+            const QString series = seriesSentence(result.reactants, result.products, nullptr);
+            return invalid(series.isEmpty() ? why : series);
         }
         for (Term& term : *targets[unknownSide])
-            if (term.unknown)
+            if (term.unknown) {
                 term = *filled;
+                filledTerm = &term;
+            }
         result.filled = written(*filled);
         (unknownSide == 0 ? result.massLeft : result.massRight) += filled->count * filled->a;
         (unknownSide == 0 ? result.chargeLeft : result.chargeRight) += filled->count * filled->z;
+        leptons[unknownSide] += leptonNumber(*filled);
     }
     const bool massKept = result.massLeft == result.massRight;
     const bool chargeKept = result.chargeLeft == result.chargeRight;
-    if (!massKept || !chargeKept) {
+    // Neutrinos written (or found) are counted: then the lepton number must agree too.
+    const bool neutrinos = std::any_of(result.reactants.begin(), result.reactants.end(), isNeutrino)
+        || std::any_of(result.products.begin(), result.products.end(), isNeutrino);
+    const bool leptonsKept = !neutrinos || leptons[0] == leptons[1];
+    if (!massKept || !chargeKept || !leptonsKept) {
         result.status = Answer::Status::NotConserved;
         QStringList faults;
         if (!massKept)
             faults << translated(QT_TRANSLATE_NOOP("nuclear", "The mass number is not conserved: %1 on the left, %2 on the right.")).arg(result.massLeft).arg(result.massRight);
         if (!chargeKept)
             faults << translated(QT_TRANSLATE_NOOP("nuclear", "The charge (atomic number) is not conserved: %1 on the left, %2 on the right.")).arg(result.chargeLeft).arg(result.chargeRight);
+        if (!leptonsKept)
+            //: e− and νe count +1, e+ and ν̄e −1
+            faults << translated(QT_TRANSLATE_NOOP("nuclear", "The lepton number is not conserved: %1 on the left, %2 on the right.")).arg(leptons[0]).arg(leptons[1]);
+        const QString series = seriesSentence(result.reactants, result.products, filledTerm);
+        if (!series.isEmpty())
+            faults << series;
         result.message = faults.join(u' ');
         return result;
     }
-    // Both sides the same nuclei: nothing happens, so it is no nuclear
+    // Both sides the same particles: nothing happens, so it is no nuclear
     // reaction. "C20 -> 20C" is then twenty carbon atoms, for the chemical balancer.
-    const auto nuclei = [](const std::vector<Term>& terms) {
-        std::vector<std::tuple<int, int, int, int>> list;
-        for (const Term& t : terms)
-            list.emplace_back(t.z, t.a, t.isomer, int(t.kind));
-        std::sort(list.begin(), list.end());
-        return list;
-    };
-    if (nuclei(result.reactants) == nuclei(result.products)) {
+    if (sameParticles(result.reactants, result.products)) {
         if (!clear)
             return std::nullopt;
-        result.status = Answer::Status::Invalid;
-        result.message = translated(QT_TRANSLATE_NOOP("nuclear", "Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction."));
+        return invalid(translated(QT_TRANSLATE_NOOP("nuclear", "Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.")));
+    }
+    const Judgement judgement = judge(result.reactants, result.products, filledTerm);
+    if (!judgement.oneStep && filledTerm && filledTerm->kind == ParticleKind::Gamma) {
+        // "U-238 -> Th-234 + α + ?": the rest is already a step, and the "?" no part of it.
+        std::vector<Term>& side = *targets[unknownSide];
+        std::vector<Term> without;
+        for (const Term& term : side)
+            if (&term != filledTerm)
+                without.push_back(term);
+        const std::vector<Term>& left = unknownSide == 0 ? without : result.reactants;
+        const std::vector<Term>& right = unknownSide == 1 ? without : result.products;
+        const Judgement complete = judge(left, right, nullptr);
+        if (complete.oneStep && !without.empty()) {
+            QString equation = sideText(left) + QStringLiteral(" -> ") + sideText(right);
+            if (!complete.type.isEmpty())
+                equation += QStringLiteral(" (%1)").arg(complete.type);
+            result.status = Answer::Status::NotOneStep;
+            //: %1 the equation as typed without its "?", and the kind of its step
+            result.message = translated(QT_TRANSLATE_NOOP("nuclear", "The equation is complete without the \"?\": %1.")).arg(equation);
+            return result;
+        }
+    }
+    if (!judgement.oneStep) {
+        const QString series = seriesSentence(result.reactants, result.products, filledTerm);
+        result.status = Answer::Status::NotOneStep;
+        result.message = series.isEmpty() ? judgement.why : series;
         return result;
     }
     result.status = Answer::Status::Conserved;
     result.equation = sideText(result.reactants) + QStringLiteral(" -> ") + sideText(result.products);
-    result.decayType = reactionType(result.reactants, result.products);
+    result.decayType = judgement.type;
     return result;
 }
 

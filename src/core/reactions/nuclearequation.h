@@ -10,8 +10,11 @@
 
 // Nuclear equations: "U-238 -> Th-234 + α", "U-235 + n -> Ba-141 + Kr-92 + ?".
 // Each side's sum of mass numbers and of charge numbers (atomic numbers, with
-// e− as −1 and e+ as +1) must agree; one particle written "?" is worked out.
-// A whole number in front of a particle counts it ("3 n", "2n").
+// e− as −1 and e+ as +1) must agree, and the lepton number (e− and νe +1, e+
+// and ν̄e −1) where a neutrino is written; one particle written "?" is worked
+// out. A conserved equation is answered only when it is one step of physics
+// (onestep.h): a decay the nuclide table lists for its parent, or a stated
+// reaction. A whole number in front of a particle counts it ("3 n", "2n").
 namespace nuclear {
 
 struct Term {
@@ -28,13 +31,14 @@ struct Answer {
     enum class Status {
         Conserved,    // as typed, mass number and charge are conserved (the "?" filled in, if any)
         NotConserved, // message says which of the two is not, with both sides' sums
-        Invalid,      // a nuclear equation that cannot be read or solved (two "?", an impossible unknown)
+        Invalid,      // a nuclear equation that cannot be read or solved (two "?", an impossible unknown, a nuclide the table lacks)
+        NotOneStep,   // conserved, but no one step of physics: message says why (a decay series, a mode the parent lacks)
     };
     Status status = Status::Invalid;
     QString equation;  // for Conserved: the whole equation written out, "?" replaced
     QString filled;    // for a "?": what it stands for, "3 n"
-    QString decayType; // for a one-step decay or a reaction whose type is clear: "α decay", "β− decay", "fission", "fusion"
-    QString message;   // for NotConserved and Invalid: a whole sentence
+    QString decayType; // for a one-step decay or a reaction whose type is clear: "α decay", "β− decay", "cluster decay", "nuclear fission", "nuclear fusion"
+    QString message;   // for NotConserved, NotOneStep and Invalid: a whole sentence
     std::vector<Term> reactants;
     std::vector<Term> products;
     int massLeft = 0, massRight = 0, chargeLeft = 0, chargeRight = 0;

@@ -1,0 +1,40 @@
+# The README's list of core rooms states what CMakeLists.txt states: every
+# room declared with vorelle_core_room(), each with the rooms it uses. Usage: cmake -DSOURCE=<project folder> -P CheckReadmeRooms.cmake
+file(READ "${SOURCE}/CMakeLists.txt" cmake_text)
+file(READ "${SOURCE}/README.md" readme)
+
+string(REGEX MATCHALL "\nvorelle_core_room\\([^)]*\\)" declarations "${cmake_text}")
+set(expected)
+foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE "^\nvorelle_core_room\\(([^)]*)\\)$" "\\1" arguments "${declaration}")
+    string(REGEX REPLACE "[ \t\n]+" ";" arguments "${arguments}")
+    list(POP_FRONT arguments room)
+    list(REMOVE_ITEM arguments USES)
+    if(arguments)
+        list(JOIN arguments ", " uses)
+    else()
+        set(uses "nothing")
+    endif()
+    list(APPEND expected "${room} → ${uses}")
+endforeach()
+
+# "`room` (what it holds; → a, b)" in the paragraph on src/core/ (its
+# semicolons would split CMake's lists).
+string(REGEX MATCH "- `src/core/`[^\n]*" paragraph "${readme}")
+string(REPLACE ";" "|" paragraph "${paragraph}")
+string(REGEX MATCHALL "`[a-z]+` \\([^`]*\\| → [a-z, ]+\\)" entries "${paragraph}")
+set(stated)
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^`([a-z]+)` .*\\| → ([a-z, ]+)\\)$" "\\1 → \\2" pair "${entry}")
+    list(APPEND stated "${pair}")
+endforeach()
+
+list(SORT expected)
+list(SORT stated)
+if(NOT stated STREQUAL expected)
+    list(JOIN expected "\n  " expected_text)
+    list(JOIN stated "\n  " stated_text)
+    message(FATAL_ERROR "README.md's core rooms differ from CMakeLists.txt.\nCMakeLists.txt:\n  ${expected_text}\nREADME.md:\n  ${stated_text}")
+endif()
+list(LENGTH expected count)
+message(STATUS "README.md names the ${count} core rooms as CMakeLists.txt declares them")
