@@ -3,6 +3,7 @@
 #include "common/geometry.h"
 #include "common/services.h"
 #include "core/elements/elementnames.h"
+#include "core/files/filewriter.h"
 #include "core/text/language.h"
 #include "core/text/numbers.h"
 #include "plots/drawing/plotpicture.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -26,7 +28,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -413,25 +414,28 @@ QImage PlotWindow::image(qreal scale) const
     return renderImage(picture(), scale);
 }
 
-bool PlotWindow::savePng(const QString& path)
+QString PlotWindow::savePng(const QString& path)
 {
-    return image(m_resolution->currentData().toInt()).save(path, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image(m_resolution->currentData().toInt()).save(&buffer, "PNG"))
+        return tr("The picture could not be made.");
+    return files::write(path, png);
 }
 
-bool PlotWindow::saveSvg(const QString& path)
+QString PlotWindow::saveSvg(const QString& path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(picture().svg()) >= 0 && file.commit();
+    return files::write(path, picture().svg());
 }
 
-bool PlotWindow::saveCsv(const QString& path)
+QString PlotWindow::saveCsv(const QString& path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(plotting::csvText(m_view->data()).toUtf8()) >= 0 && file.commit();
+    return files::write(path, plotting::csvText(m_view->data()).toUtf8());
 }
 
 void PlotWindow::save(const QString& caption, const QString& extension, const QString& filter,
-                      const std::function<bool(const QString&)>& write)
+                      const std::function<QString(const QString&)>& write)
 {
     const plotting::PlotRequest shown = request();
     const QString suggested = QStringLiteral("%1-%2.%3")
@@ -441,10 +445,12 @@ void PlotWindow::save(const QString& caption, const QString& extension, const QS
             return; // cancelled
         if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive))
             path += u'.' + extension;
-        if (write(path))
+        const QString reason = write(path);
+        if (reason.isEmpty())
             m_status->setText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
         else
-            m_dialogs.information(this, windowTitle(), tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+            //: %1 the file, %2 the reason ("No space left on device")
+            m_dialogs.information(this, windowTitle(), tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
     };
     if (m_askPath) {
         finish(m_askPath(this, caption, suggested, filter));

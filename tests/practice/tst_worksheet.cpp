@@ -173,7 +173,8 @@ private slots:
         QFETCH(int, size);
         const practice::Worksheet sheet = practice::makeWorksheet(kAll, 77, size);
         const QString pdf = m_folder.filePath(QStringLiteral("long-%1.pdf").arg(size));
-        const int pages = practice::writeWorksheetPdf(pdf, sheet);
+        int pages = 0;
+        QCOMPARE(practice::writeWorksheetPdf(pdf, sheet, &pages), QString());
         QVERIFY(pages >= 3);
         QCOMPARE(pageCount(pdf), pages);
         const QStringList texts = pageTexts(pdf);
@@ -195,7 +196,9 @@ private slots:
     void renderedPageShowsText()
     {
         const QString pdf = m_folder.filePath(QStringLiteral("render.pdf"));
-        QVERIFY(practice::writeWorksheetPdf(pdf, practice::makeWorksheet(kAll, 3, 10)) == 2);
+        int pages = 0;
+        QCOMPARE(practice::writeWorksheetPdf(pdf, practice::makeWorksheet(kAll, 3, 10), &pages), QString());
+        QCOMPARE(pages, 2);
         const QString prefix = m_folder.filePath(QStringLiteral("render"));
         run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf, prefix});
         for (const char* page : {"-1.png", "-2.png"}) {
