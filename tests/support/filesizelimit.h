@@ -15,7 +15,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace testsupport {
 
