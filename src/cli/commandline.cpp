@@ -60,7 +60,7 @@ const CommandDescription kCommands[] = {
      [](const QString& query, const Context&) { return element(query); }},
     {"isotopes", "SYMBOL|NUMBER|NAME...", QT_TRANSLATE_NOOP("CommandLine", "every nuclide of an element: mass, abundance, half-life, decay"), false,
      [](const QString& query, const Context&) { return isotopes(query); }},
-    {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (90 min, 2 d, 1.5 y; s, min, h, d, y) and the activity of one mole"), true,
+    {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole"), true,
      [](const QString& query, const Context& c) { return decayOf(query, c.arguments.value("--time")); }, kTimeOptions},
     {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false,
      [](const QString& query, const Context& c) { return iupacOf(query, c.db); }, kDrawingOptions},
@@ -118,14 +118,18 @@ QString helpText()
                          "  --json      one JSON object per answer, one per line (keys: see the manual page)\n"
                          "  -h, --help  this help\n"
                          "  --version   the program's version\n"
-                         "  --          what follows is an argument, even when it starts with \"--\"\n\n"
+                         "  --          what follows is an argument, even when it starts with \"--\"\n"
+                         "Options stand before or after the arguments, as --name value or --name=value, each once.\n"
+                         "A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y\n"
+                         "or a unit word (days, Tage, jours, años).\n\n"
                          "Quote a name or an equation that holds blanks or \">\": vorelle balance \"Cu + O2 -> Cu2O\".\n"
                          "The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read\n"
                          "from the program's folder.\n\n"
                          "Exit status: 0 every question answered; 1 the reference data hold no answer;\n"
                          "2 input that cannot be read or a command line that cannot be understood;\n"
                          "3 a reference file is missing or cannot be read;\n"
-                         "4 the answer could not be written (standard output full or closed).\n");
+                         "4 the answer or a file could not be written (standard output or the disk full or closed;\n"
+                         "an existing file is then left as it was).\n");
 }
 
 int usageError(const QString& message)

@@ -30,7 +30,7 @@ QString pairedSurrogates(const QString& text)
             paired += c;
             paired += text[++i];
         } else if (c.isSurrogate()) {
-            paired += quoting::escapedHidden(QStringView(&text[i], 1));
+            paired += quoting::escapedHidden(QStringView(text).mid(i, 1));
         } else {
             paired += c;
         }
