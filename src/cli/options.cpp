@@ -12,7 +12,7 @@ constexpr OptionSpec kGlobal[] = {{"--json", nullptr}, {"--help", nullptr}, {"--
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return QCoreApplication::translate("cli", text);
 }
 
 const OptionSpec* find(std::span<const OptionSpec> table, const QString& name)

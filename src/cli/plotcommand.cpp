@@ -126,7 +126,12 @@ std::unique_ptr<QCoreApplication> makeApplication(char* argv[], const QStringLis
     });
     if (picture) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform's notes on the session (no XDG_RUNTIME_DIR, ...) are
+        // no concern of a command that draws into memory: the only messages
+        // on stderr are the command's own.
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         application = std::make_unique<QGuiApplication>(applicationArgc, argv);
+        qInstallMessageHandler(before);
     } else {
         application = std::make_unique<QCoreApplication>(applicationArgc, argv);
     }

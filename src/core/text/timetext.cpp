@@ -16,7 +16,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("TimeText", text);
+    return QCoreApplication::translate("timetext", text);
 }
 
 // The figure at the start of `text`: digits, the locale's decimal sign and
