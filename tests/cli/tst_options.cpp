@@ -72,7 +72,9 @@ private slots:
         QTest::newRow("no unit") << "C.UTF-8" << QStringList{"decay", "C-14", "--time", "5"} << "The time \"5\" has no unit";
         QTest::newRow("negative") << "C.UTF-8" << QStringList{"decay", "C-14", "--time", "-5y"} << "The time \"-5y\" is negative";
         QTest::newRow("too large") << "C.UTF-8" << QStringList{"decay", "C-14", "--time", "1e400y"} << "is too large for a number";
-        QTest::newRow("German, named in German") << "de_DE.UTF-8" << QStringList{"decay", "C-14", "--time", "1;5y"} << "„1;5y“";
+        QTest::newRow("a hundred thousand digits") << "C.UTF-8" << QStringList{"decay", "C-14", "--time", QString(100000, u'9') + u'y'}
+                                                   << "\u2026\" is not a time";
+        QTest::newRow("German, named in German") << "de_DE.UTF-8" << QStringList{"decay", "C-14", "--time", "1;5y"} << "\"1;5y\" ist keine Zeitangabe: \";5y\" ist keine Zeiteinheit";
         QTest::newRow("time given twice") << "C.UTF-8" << QStringList{"decay", "C-14", "--time", "1y", "--time", "2y"} << "--time is given twice";
         QTest::newRow("time without a value") << "C.UTF-8" << QStringList{"decay", "C-14", "--time"} << "--time needs a time";
         QTest::newRow("time for another command") << "C.UTF-8" << QStringList{"mass", "H2O", "--time", "3d"}

@@ -14,6 +14,10 @@
 namespace timetext {
 namespace {
 
+// No time a person types is longer; a longer text is refused before any
+// number reader sees it (a hundred thousand digits took seconds).
+constexpr qsizetype kLongestTime = 64;
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("timetext", text);
@@ -75,6 +79,8 @@ const Unit* findUnit(QStringView word)
 bool isBareNumber(QStringView text, const QLocale& locale)
 {
     text = text.trimmed();
+    if (text.size() > kLongestTime)
+        return false;
     const qsizetype length = figureLength(text, locale);
     return length > 0 && length == text.size() && figure(text, locale).has_value();
 }
@@ -83,7 +89,7 @@ std::variant<double, QString> read(QStringView typed, const QLocale& locale)
 {
     const QStringView text = typed.trimmed();
     const QString shown = quoting::quoted(text);
-    const qsizetype length = figureLength(text, locale);
+    const qsizetype length = text.size() > kLongestTime ? 0 : figureLength(text, locale);
     const QStringView number = text.left(length);
     const QStringView unitWord = text.mid(length).trimmed();
     const std::optional<double> value = length > 0 ? figure(number, locale) : std::nullopt;
