@@ -386,50 +386,12 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-Options:
-  --json      one JSON object per answer, one per line (keys: see the manual page)
-  -h, --help  this help
-  --version   the program&apos;s version
-  --          what follows is an argument, even when it starts with &quot;--&quot;
-
-Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
-from the program&apos;s folder.
-
-Exit status: 0 every question answered; 1 the reference data hold no answer;
-2 input that cannot be read or a command line that cannot be understood;
-3 a reference file is missing or cannot be read;
-4 the answer could not be written (standard output full or closed).
-</source>
-        <translation>
-Optionen:
-  --json      ein JSON-Objekt pro Antwort, eines pro Zeile (Schlüssel: siehe Handbuchseite)
-  -h, --help  diese Hilfe
-  --version   die Version des Programms
-  --          was folgt, ist ein Argument, auch wenn es mit „--“ beginnt
-
-Setzen Sie einen Namen oder eine Gleichung mit Leerzeichen oder „&gt;“ in Anführungszeichen: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-Die Referenzdateien Elements.mdb, compoundnamedb.mdb und compoundsymboldb.mdb werden
-aus dem Ordner des Programms gelesen.
-
-Rückgabewert: 0 jede Frage beantwortet; 1 die Referenzdaten enthalten keine Antwort;
-2 Eingabe, die nicht gelesen werden kann, oder eine unverständliche Befehlszeile;
-3 eine Referenzdatei fehlt oder kann nicht gelesen werden;
-4 die Antwort konnte nicht geschrieben werden (Standardausgabe voll oder geschlossen).
-</translation>
-    </message>
-    <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
         <translation>vorelle: %1
 Versuchen Sie „vorelle --help“.
 </translation>
-    </message>
-    <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -448,16 +410,58 @@ Versuchen Sie „vorelle --help“.
         <translation>jedes Nuklid eines Elements: Masse, Häufigkeit, Halbwertszeit, Zerfall</translation>
     </message>
     <message>
-        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation>der nach einer Zeit (s, min, h, d, y) verbliebene Anteil und die Aktivität eines Mols</translation>
-    </message>
-    <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
         <translation>der Name jeder Struktur nach den Regeln, mit den Schritten (--svg/--png FILE: ihre Zeichnung)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
         <translation>die Struktur, für die ein Name steht, ihre Formeln und Masse (--svg/--png FILE: ihre Zeichnung)</translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
+        <translation>der nach einer Zeit (90 min, 2 d, 11400 y) verbliebene Anteil und die Aktivität eines Mols</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+Options stand before or after the arguments, as --name value or --name=value, each once.
+A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y
+or a unit word (days, Tage, jours, años).
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer or a file could not be written (standard output or the disk full or closed;
+an existing file is then left as it was).
+</source>
+        <translation>
+Optionen:
+  --json      ein JSON-Objekt pro Antwort, eines pro Zeile (Schlüssel: siehe Handbuchseite)
+  -h, --help  diese Hilfe
+  --version   die Version des Programms
+  --          was folgt, ist ein Argument, auch wenn es mit „--“ beginnt
+Optionen stehen vor oder nach den Argumenten, als --name Wert oder --name=Wert, jede einmal.
+Eine Zeit (decay --time) ist eine Zahl, wie Ihre Sprache sie schreibt, und eine Einheit: s, min, h, d, y
+oder ein Wort für die Einheit (Tage, days, jours, años).
+
+Setzen Sie einen Namen oder eine Gleichung mit Leerzeichen oder „&gt;“ in Anführungszeichen: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Die Referenzdateien Elements.mdb, compoundnamedb.mdb und compoundsymboldb.mdb werden
+aus dem Ordner des Programms gelesen.
+
+Rückgabewert: 0 jede Frage beantwortet; 1 die Referenzdaten enthalten keine Antwort;
+2 Eingabe, die nicht gelesen werden kann, oder eine unverständliche Befehlszeile;
+3 eine Referenzdatei fehlt oder kann nicht gelesen werden;
+4 die Antwort oder eine Datei konnte nicht geschrieben werden (Standardausgabe oder Datenträger voll
+oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
+</translation>
     </message>
 </context>
 <context>
@@ -2229,10 +2233,6 @@ Nummer: %2</translation>
         <translation>Wählen Sie mindestens eine Übung.</translation>
     </message>
     <message>
-        <source>The worksheet could not be written to %1.</source>
-        <translation>Das Arbeitsblatt konnte nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
         <translation>Das Arbeitsblatt (Startwert %1, %2 Fragen und die Lösungen) wurde in %3 gespeichert.</translation>
     </message>
@@ -2247,6 +2247,11 @@ Nummer: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Es wurde an den Drucker gesendet.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Das Arbeitsblatt konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3032,6 +3037,10 @@ Nummer: %2</translation>
         <source>Answer key</source>
         <translation>Lösungen</translation>
     </message>
+    <message>
+        <source>The worksheet could not be drawn.</source>
+        <translation>Das Arbeitsblatt konnte nicht gezeichnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>app::ChemistryMain</name>
@@ -3192,42 +3201,6 @@ Versuchen Sie „vorelle plot --help“.
 </translation>
     </message>
     <message>
-        <source>vorelle plot: cannot write %1
-</source>
-        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation>vorelle plot: %1 kann nicht geschrieben werden
-</translation>
-    </message>
-    <message>
-        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-       vorelle plot --list
-A property of the elements (Y) against another (X), as the plot window draws it.
-Without a file the plotted points are written to standard output as CSV.
-
-  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
-  --celsius         temperatures in degrees Celsius rather than kelvin
-  --zero            both axes reach zero
-  --svg FILE        the picture as SVG
-  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
-  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
-  --list            the quantities and their keys
-</source>
-        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation>Aufruf: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-        vorelle plot --list
-Eine Eigenschaft der Elemente (Y) gegen eine andere (X), wie das Diagrammfenster sie zeichnet.
-Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe geschrieben.
-
-  --from Z, --to Z  der Bereich der Ordnungszahlen (1 bis 118, wenn nicht angegeben)
-  --celsius         Temperaturen in Grad Celsius statt in Kelvin
-  --zero            beide Achsen reichen bis null
-  --svg FILE        das Bild als SVG
-  --png FILE        das Bild als PNG, mit --scale N Pixeln je Pixel (1 bis 8, 2 wenn nicht angegeben)
-  --csv FILE        die Punkte des Diagramms als CSV („-“: Standardausgabe)
-  --list            die Größen und ihre Schlüssel
-</translation>
-    </message>
-    <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
         <translation>eine Eigenschaft der Elemente gegen eine andere, als SVG, PNG oder CSV (vorelle plot --help)</translation>
     </message>
@@ -3242,10 +3215,6 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     <message>
         <source>give one of --svg, --png and --csv</source>
         <translation>geben Sie nur eine von --svg, --png und --csv an</translation>
-    </message>
-    <message>
-        <source>--scale needs a whole number from 1 to 8</source>
-        <translation>--scale braucht eine ganze Zahl von 1 bis 8</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
@@ -3266,8 +3235,99 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
 </translation>
     </message>
     <message>
-        <source>standard output</source>
-        <translation>Standardausgabe</translation>
+        <source>%1 needs a time: a number and a unit, such as 2 d</source>
+        <translation>%1 braucht eine Zeit: eine Zahl und eine Einheit, etwa 2 d</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name: standard output carries the answer</source>
+        <extracomment>%1 --svg or --png</extracomment>
+        <translation>%1 braucht einen Dateinamen: die Standardausgabe trägt die Antwort</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 the option as typed</extracomment>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; for the %2 command</source>
+        <translation>unbekannte Option „%1“ für den Befehl %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <extracomment>%1 an option such as --from</extracomment>
+        <translation>%1 ist zweimal angegeben; geben Sie die Option einmal an</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 an option such as --zero</extracomment>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to 8</source>
+        <translation>%1 braucht eine ganze Zahl von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin (only with a temperature)
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV
+  --list            the quantities and their keys
+FILE &quot;-&quot; is standard output (a PNG picture only when it is not a terminal). Each option once;
+an existing FILE is replaced only once the new one is written whole.
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation>Aufruf: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        vorelle plot --list
+Eine Eigenschaft der Elemente (Y) gegen eine andere (X), wie das Diagrammfenster sie zeichnet.
+Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe geschrieben.
+
+  --from Z, --to Z  der Bereich der Ordnungszahlen (1 bis 118, wenn nicht angegeben)
+  --celsius         Temperaturen in Grad Celsius statt in Kelvin (nur bei einer Temperatur)
+  --zero            beide Achsen reichen bis null
+  --svg FILE        das Bild als SVG
+  --png FILE        das Bild als PNG, mit --scale N Pixeln je Pixel (1 bis 8, 2 wenn nicht angegeben)
+  --csv FILE        die Punkte des Diagramms als CSV
+  --list            die Größen und ihre Schlüssel
+FILE „-“ ist die Standardausgabe (ein PNG-Bild nur, wenn sie kein Terminal ist). Jede Option einmal;
+eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1: %2
+</source>
+        <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>vorelle plot: %1 kann nicht geschrieben werden: %2
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: the picture could not be made
+</source>
+        <translation>vorelle plot: das Bild konnte nicht erstellt werden
+</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
+        <extracomment>%1 --json or --version</extracomment>
+        <translation>%1 gilt nicht für den Befehl plot (seine CSV-Ausgabe ist für Skripte)</translation>
+    </message>
+    <message>
+        <source>--scale applies only to a PNG picture (--png FILE)</source>
+        <translation>--scale gilt nur für ein PNG-Bild (--png FILE)</translation>
+    </message>
+    <message>
+        <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
+        <translation>ein PNG-Bild ist nichts für ein Terminal: leiten Sie die Standardausgabe in eine Datei oder ein Programm</translation>
+    </message>
+    <message>
+        <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
+        <translation>--celsius gilt nur für eine Temperatur (melting-point, boiling-point)</translation>
     </message>
 </context>
 <context>
@@ -3489,10 +3549,6 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>Die Zeichnung wurde in %1 gespeichert.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved to %1.</source>
-        <translation>Die Zeichnung konnte nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Formula, SMILES or name:</source>
         <translation>Formel, SMILES oder Name:</translation>
     </message>
@@ -3581,6 +3637,15 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation>die Zeichnung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1: %2.</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Die Zeichnung konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -5070,12 +5135,17 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Plot copied</source>
         <translation>Diagramm kopiert</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>Das Bild konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -5238,6 +5308,34 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation>Geben Sie die Halbstrukturformel ein, etwa CH3CH(OH)CH3.</translation>
+    </message>
+</context>
+<context>
+    <name>timetext</name>
+    <message>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>Die Zeit %1 ist zu groß für eine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation>%1 ist keine Zeitangabe: Schreiben Sie eine Zahl und eine Einheit, etwa 90 min, 2 d oder 11400 y.</translation>
+    </message>
+    <message>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>Die Zeit %1 ist negativ; die Zeit läuft nicht rückwärts.</translation>
+    </message>
+    <message>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation>Die Zeit %1 hat keine Einheit: Fügen Sie s, min, h, d oder y an (2 d, 11400 y).</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation>%1 ist keine Zeitangabe: %2 ist keine Zeiteinheit; verwenden Sie s, min, h, d oder y.</translation>
     </message>
 </context>
 </TS>

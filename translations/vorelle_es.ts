@@ -387,50 +387,12 @@ con una orden imprime la respuesta que darían las ventanas.
 </translation>
     </message>
     <message>
-        <source>
-Options:
-  --json      one JSON object per answer, one per line (keys: see the manual page)
-  -h, --help  this help
-  --version   the program&apos;s version
-  --          what follows is an argument, even when it starts with &quot;--&quot;
-
-Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
-from the program&apos;s folder.
-
-Exit status: 0 every question answered; 1 the reference data hold no answer;
-2 input that cannot be read or a command line that cannot be understood;
-3 a reference file is missing or cannot be read;
-4 the answer could not be written (standard output full or closed).
-</source>
-        <translation>
-Opciones:
-  --json      un objeto JSON por respuesta, uno por línea (claves: véase la página del manual)
-  -h, --help  esta ayuda
-  --version   la versión del programa
-  --          lo que sigue es un argumento, aunque empiece por &quot;--&quot;
-
-Ponga entre comillas un nombre o una ecuación que contenga espacios o &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-Los archivos de referencia Elements.mdb, compoundnamedb.mdb y compoundsymboldb.mdb se leen
-de la carpeta del programa.
-
-Estado de salida: 0 todas las preguntas respondidas; 1 los datos de referencia no tienen respuesta;
-2 entrada ilegible o línea de órdenes incomprensible;
-3 falta un archivo de referencia o no se puede leer;
-4 no se pudo escribir la respuesta (salida estándar llena o cerrada).
-</translation>
-    </message>
-    <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
         <translation>vorelle: %1
 Pruebe &quot;vorelle --help&quot;.
 </translation>
-    </message>
-    <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -449,16 +411,58 @@ Pruebe &quot;vorelle --help&quot;.
         <translation>todos los núclidos de un elemento: masa, abundancia, periodo de semidesintegración, desintegración</translation>
     </message>
     <message>
-        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation>la fracción que queda tras un tiempo (s, min, h, d, y) y la actividad de un mol</translation>
-    </message>
-    <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
         <translation>el nombre según las reglas de cada estructura, con los pasos (--svg/--png FILE: su dibujo)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
         <translation>la estructura que representa un nombre, sus fórmulas y su masa (--svg/--png FILE: su dibujo)</translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
+        <translation>la fracción que queda tras un tiempo (90 min, 2 d, 11400 y) y la actividad de un mol</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+Options stand before or after the arguments, as --name value or --name=value, each once.
+A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y
+or a unit word (days, Tage, jours, años).
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer or a file could not be written (standard output or the disk full or closed;
+an existing file is then left as it was).
+</source>
+        <translation>
+Opciones:
+  --json      un objeto JSON por respuesta, uno por línea (claves: véase la página del manual)
+  -h, --help  esta ayuda
+  --version   la versión del programa
+  --          lo que sigue es un argumento, aunque empiece por &quot;--&quot;
+Las opciones van antes o después de los argumentos, como --nombre valor o --nombre=valor, cada una una vez.
+Un tiempo (decay --time) es un número escrito como en su idioma y una unidad: s, min, h, d, y
+o una palabra de unidad (días, days, Tage, jours).
+
+Ponga entre comillas un nombre o una ecuación que contenga espacios o &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Los archivos de referencia Elements.mdb, compoundnamedb.mdb y compoundsymboldb.mdb se leen
+de la carpeta del programa.
+
+Estado de salida: 0 todas las preguntas respondidas; 1 los datos de referencia no tienen respuesta;
+2 entrada ilegible o línea de órdenes incomprensible;
+3 falta un archivo de referencia o no se puede leer;
+4 no se pudo escribir la respuesta o un archivo (salida estándar o disco llenos o cerrados;
+un archivo existente queda entonces como estaba).
+</translation>
     </message>
 </context>
 <context>
@@ -2238,10 +2242,6 @@ Número: %2</translation>
         <translation>Elija al menos un ejercicio.</translation>
     </message>
     <message>
-        <source>The worksheet could not be written to %1.</source>
-        <translation>No se pudo escribir la hoja de ejercicios en %1.</translation>
-    </message>
-    <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
         <translation>La hoja de ejercicios (semilla %1, %2 preguntas y las soluciones) se guardó en %3.</translation>
     </message>
@@ -2256,6 +2256,11 @@ Número: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Se envió a la impresora.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>No se pudo escribir la hoja de ejercicios en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3049,10 @@ Número: %2</translation>
         <source>Answer key</source>
         <translation>Soluciones</translation>
     </message>
+    <message>
+        <source>The worksheet could not be drawn.</source>
+        <translation>No se pudo dibujar la hoja de ejercicios.</translation>
+    </message>
 </context>
 <context>
     <name>app::ChemistryMain</name>
@@ -3204,42 +3213,6 @@ Pruebe &quot;vorelle plot --help&quot;.
 </translation>
     </message>
     <message>
-        <source>vorelle plot: cannot write %1
-</source>
-        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation>vorelle plot: no se puede escribir %1
-</translation>
-    </message>
-    <message>
-        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-       vorelle plot --list
-A property of the elements (Y) against another (X), as the plot window draws it.
-Without a file the plotted points are written to standard output as CSV.
-
-  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
-  --celsius         temperatures in degrees Celsius rather than kelvin
-  --zero            both axes reach zero
-  --svg FILE        the picture as SVG
-  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
-  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
-  --list            the quantities and their keys
-</source>
-        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-     vorelle plot --list
-Una propiedad de los elementos (Y) frente a otra (X), como la dibuja la ventana del gráfico.
-Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV.
-
-  --from Z, --to Z  el intervalo de números atómicos (de 1 a 118 si no se indica)
-  --celsius         temperaturas en grados Celsius en lugar de kelvin
-  --zero            los dos ejes llegan a cero
-  --svg FILE        la imagen como SVG
-  --png FILE        la imagen como PNG, con --scale N píxeles por píxel (de 1 a 8, 2 si no se indica)
-  --csv FILE        los puntos del gráfico como CSV (&quot;-&quot;: salida estándar)
-  --list            las magnitudes y sus claves
-</translation>
-    </message>
-    <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
         <translation>una propiedad de los elementos frente a otra, como SVG, PNG o CSV (vorelle plot --help)</translation>
     </message>
@@ -3254,10 +3227,6 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     <message>
         <source>give one of --svg, --png and --csv</source>
         <translation>indique solo una de --svg, --png y --csv</translation>
-    </message>
-    <message>
-        <source>--scale needs a whole number from 1 to 8</source>
-        <translation>--scale necesita un número entero de 1 a 8</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
@@ -3278,8 +3247,99 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
 </translation>
     </message>
     <message>
-        <source>standard output</source>
-        <translation>salida estándar</translation>
+        <source>%1 needs a time: a number and a unit, such as 2 d</source>
+        <translation>%1 necesita un tiempo: un número y una unidad, como 2 d</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name: standard output carries the answer</source>
+        <extracomment>%1 --svg or --png</extracomment>
+        <translation>%1 necesita un nombre de archivo: la salida estándar lleva la respuesta</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 the option as typed</extracomment>
+        <translation>opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; for the %2 command</source>
+        <translation>opción desconocida &quot;%1&quot; para la orden %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <extracomment>%1 an option such as --from</extracomment>
+        <translation>%1 se ha dado dos veces; dela una sola vez</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 an option such as --zero</extracomment>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to 8</source>
+        <translation>%1 necesita un número entero de 1 a 8</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin (only with a temperature)
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV
+  --list            the quantities and their keys
+FILE &quot;-&quot; is standard output (a PNG picture only when it is not a terminal). Each option once;
+an existing FILE is replaced only once the new one is written whole.
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+     vorelle plot --list
+Una propiedad de los elementos (Y) frente a otra (X), como la dibuja la ventana del gráfico.
+Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV.
+
+  --from Z, --to Z  el intervalo de números atómicos (de 1 a 118 si no se indica)
+  --celsius         temperaturas en grados Celsius en lugar de kelvin (solo con una temperatura)
+  --zero            los dos ejes llegan a cero
+  --svg FILE        la imagen como SVG
+  --png FILE        la imagen como PNG, con --scale N píxeles por píxel (de 1 a 8, 2 si no se indica)
+  --csv FILE        los puntos del gráfico como CSV
+  --list            las magnitudes y sus claves
+FILE &quot;-&quot; es la salida estándar (una imagen PNG solo si no es un terminal). Cada opción una vez;
+un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1: %2
+</source>
+        <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>vorelle plot: no se puede escribir %1: %2
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: the picture could not be made
+</source>
+        <translation>vorelle plot: no se pudo crear la imagen
+</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
+        <extracomment>%1 --json or --version</extracomment>
+        <translation>%1 no se aplica a la orden plot (su salida CSV es para scripts)</translation>
+    </message>
+    <message>
+        <source>--scale applies only to a PNG picture (--png FILE)</source>
+        <translation>--scale solo se aplica a una imagen PNG (--png FILE)</translation>
+    </message>
+    <message>
+        <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
+        <translation>una imagen PNG no es para un terminal: envíe la salida estándar a un archivo o a un programa</translation>
+    </message>
+    <message>
+        <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
+        <translation>--celsius solo se aplica a una temperatura (melting-point, boiling-point)</translation>
     </message>
 </context>
 <context>
@@ -3501,10 +3561,6 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <translation>El dibujo se guardó en %1.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved to %1.</source>
-        <translation>No se pudo guardar el dibujo en %1.</translation>
-    </message>
-    <message>
         <source>Formula, SMILES or name:</source>
         <translation>Fórmula, SMILES o nombre:</translation>
     </message>
@@ -3592,6 +3648,15 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation>no se pudo crear el dibujo</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1: %2.</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>No se pudo guardar el dibujo en %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -5081,12 +5146,17 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
         <source>Plot copied</source>
         <translation>Gráfica copiada</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>No se pudo crear la imagen.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5319,34 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation>Escriba la fórmula semidesarrollada, como CH3CH(OH)CH3.</translation>
+    </message>
+</context>
+<context>
+    <name>timetext</name>
+    <message>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>El tiempo %1 es demasiado grande para un número.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation>%1 no es un tiempo: escriba un número y una unidad, como 90 min, 2 d o 11400 y.</translation>
+    </message>
+    <message>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>El tiempo %1 es negativo; el tiempo no corre hacia atrás.</translation>
+    </message>
+    <message>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation>El tiempo %1 no tiene unidad: añada s, min, h, d o y (2 d, 11400 y).</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation>%1 no es un tiempo: %2 no es una unidad de tiempo; use s, min, h, d o y.</translation>
     </message>
 </context>
 </TS>

@@ -386,50 +386,12 @@ Commandes&#xa0;:
 </translation>
     </message>
     <message>
-        <source>
-Options:
-  --json      one JSON object per answer, one per line (keys: see the manual page)
-  -h, --help  this help
-  --version   the program&apos;s version
-  --          what follows is an argument, even when it starts with &quot;--&quot;
-
-Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
-from the program&apos;s folder.
-
-Exit status: 0 every question answered; 1 the reference data hold no answer;
-2 input that cannot be read or a command line that cannot be understood;
-3 a reference file is missing or cannot be read;
-4 the answer could not be written (standard output full or closed).
-</source>
-        <translation>
-Options&#xa0;:
-  --json      un objet JSON par réponse, un par ligne (clés&#xa0;: voir la page de manuel)
-  -h, --help  cette aide
-  --version   la version du programme
-  --          ce qui suit est un argument, même s&apos;il commence par «&#xa0;--&#xa0;»
-
-Mettez entre guillemets un nom ou une équation qui contient des espaces ou «&#xa0;&gt;&#xa0;»&#xa0;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-Les fichiers de référence Elements.mdb, compoundnamedb.mdb et compoundsymboldb.mdb sont lus
-dans le dossier du programme.
-
-Code de sortie&#xa0;: 0 toutes les questions ont une réponse&#xa0;; 1 les données de référence n&apos;ont pas de réponse&#xa0;;
-2 entrée illisible ou ligne de commande incompréhensible&#xa0;;
-3 un fichier de référence est absent ou illisible&#xa0;;
-4 la réponse n&apos;a pas pu être écrite (sortie standard pleine ou fermée).
-</translation>
-    </message>
-    <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
         <translation>vorelle&#xa0;: %1
 Essayez «&#xa0;vorelle --help&#xa0;».
 </translation>
-    </message>
-    <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -448,16 +410,58 @@ Essayez «&#xa0;vorelle --help&#xa0;».
         <translation>tous les nucléides d&apos;un élément&#xa0;: masse, abondance, demi-vie, désintégration</translation>
     </message>
     <message>
-        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation>la fraction restante au bout d&apos;une durée (s, min, h, d, y) et l&apos;activité d&apos;une mole</translation>
-    </message>
-    <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
         <translation>le nom selon les règles de chaque structure, avec les étapes (--svg/--png FILE&#xa0;: son dessin)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
         <translation>la structure que désigne un nom, ses formules et sa masse (--svg/--png FILE&#xa0;: son dessin)</translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
+        <translation>la fraction restante au bout d&apos;une durée (90 min, 2 d, 11400 y) et l&apos;activité d&apos;une mole</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+Options stand before or after the arguments, as --name value or --name=value, each once.
+A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y
+or a unit word (days, Tage, jours, años).
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer or a file could not be written (standard output or the disk full or closed;
+an existing file is then left as it was).
+</source>
+        <translation>
+Options&#xa0;:
+  --json      un objet JSON par réponse, un par ligne (clés&#xa0;: voir la page de manuel)
+  -h, --help  cette aide
+  --version   la version du programme
+  --          ce qui suit est un argument, même s&apos;il commence par «&#xa0;--&#xa0;»
+Les options se placent avant ou après les arguments, sous la forme --nom valeur ou --nom=valeur, chacune une fois.
+Une durée (decay --time) est un nombre écrit comme dans votre langue et une unité&#xa0;: s, min, h, d, y
+ou un mot d&apos;unité (jours, days, Tage, años).
+
+Mettez entre guillemets un nom ou une équation qui contient des espaces ou «&#xa0;&gt;&#xa0;»&#xa0;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Les fichiers de référence Elements.mdb, compoundnamedb.mdb et compoundsymboldb.mdb sont lus
+dans le dossier du programme.
+
+Code de sortie&#xa0;: 0 toutes les questions ont une réponse&#xa0;; 1 les données de référence n&apos;ont pas de réponse&#xa0;;
+2 entrée illisible ou ligne de commande incompréhensible&#xa0;;
+3 un fichier de référence est absent ou illisible&#xa0;;
+4 la réponse ou un fichier n&apos;a pas pu être écrit (sortie standard ou disque plein ou fermé&#xa0;;
+un fichier existant reste alors tel qu&apos;il était).
+</translation>
     </message>
 </context>
 <context>
@@ -2233,10 +2237,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Choisissez au moins un exercice.</translation>
     </message>
     <message>
-        <source>The worksheet could not be written to %1.</source>
-        <translation>La fiche d&apos;exercices n&apos;a pas pu être enregistrée dans %1.</translation>
-    </message>
-    <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
         <translation>La fiche d&apos;exercices (graine %1, %2 questions et le corrigé) a été enregistrée dans %3.</translation>
     </message>
@@ -2251,6 +2251,11 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Elle a été envoyée à l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>La fiche d&apos;exercices n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3040,10 @@ Numéro&#xa0;: %2</translation>
         <source>Answer key</source>
         <translation>Corrigé</translation>
     </message>
+    <message>
+        <source>The worksheet could not be drawn.</source>
+        <translation>La fiche d&apos;exercices n&apos;a pas pu être dessinée.</translation>
+    </message>
 </context>
 <context>
     <name>app::ChemistryMain</name>
@@ -3195,42 +3204,6 @@ Essayez «&#xa0;vorelle plot --help&#xa0;».
 </translation>
     </message>
     <message>
-        <source>vorelle plot: cannot write %1
-</source>
-        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation>vorelle plot&#xa0;: impossible d&apos;écrire %1
-</translation>
-    </message>
-    <message>
-        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-       vorelle plot --list
-A property of the elements (Y) against another (X), as the plot window draws it.
-Without a file the plotted points are written to standard output as CSV.
-
-  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
-  --celsius         temperatures in degrees Celsius rather than kelvin
-  --zero            both axes reach zero
-  --svg FILE        the picture as SVG
-  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
-  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
-  --list            the quantities and their keys
-</source>
-        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation>Usage&#xa0;: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-        vorelle plot --list
-Une propriété des éléments (Y) en fonction d&apos;une autre (X), comme la fenêtre du graphique la trace.
-Sans fichier, les points du graphique sont écrits sur la sortie standard au format CSV.
-
-  --from Z, --to Z  l&apos;intervalle des numéros atomiques (de 1 à 118 sauf indication)
-  --celsius         les températures en degrés Celsius plutôt qu&apos;en kelvins
-  --zero            les deux axes vont jusqu&apos;à zéro
-  --svg FILE        l&apos;image au format SVG
-  --png FILE        l&apos;image au format PNG, à --scale N pixels par pixel (de 1 à 8, 2 sauf indication)
-  --csv FILE        les points du graphique au format CSV («&#xa0;-&#xa0;»&#xa0;: sortie standard)
-  --list            les grandeurs et leurs clés
-</translation>
-    </message>
-    <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
         <translation>une propriété des éléments en fonction d&apos;une autre, en SVG, PNG ou CSV (vorelle plot --help)</translation>
     </message>
@@ -3245,10 +3218,6 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     <message>
         <source>give one of --svg, --png and --csv</source>
         <translation>indiquez une seule option parmi --svg, --png et --csv</translation>
-    </message>
-    <message>
-        <source>--scale needs a whole number from 1 to 8</source>
-        <translation>--scale attend un nombre entier de 1 à 8</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
@@ -3269,8 +3238,99 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
 </translation>
     </message>
     <message>
-        <source>standard output</source>
-        <translation>sortie standard</translation>
+        <source>%1 needs a time: a number and a unit, such as 2 d</source>
+        <translation>%1 attend une durée&#xa0;: un nombre et une unité, par exemple 2 d</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name: standard output carries the answer</source>
+        <extracomment>%1 --svg or --png</extracomment>
+        <translation>%1 attend un nom de fichier&#xa0;: la sortie standard porte la réponse</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 the option as typed</extracomment>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; for the %2 command</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;» pour la commande %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <extracomment>%1 an option such as --from</extracomment>
+        <translation>%1 est donnée deux fois&#xa0;; donnez-la une seule fois</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 an option such as --zero</extracomment>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to 8</source>
+        <translation>%1 attend un nombre entier de 1 à 8</translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin (only with a temperature)
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV
+  --list            the quantities and their keys
+FILE &quot;-&quot; is standard output (a PNG picture only when it is not a terminal). Each option once;
+an existing FILE is replaced only once the new one is written whole.
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation>Usage&#xa0;: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        vorelle plot --list
+Une propriété des éléments (Y) en fonction d&apos;une autre (X), comme la fenêtre du graphique la trace.
+Sans fichier, les points du graphique sont écrits sur la sortie standard au format CSV.
+
+  --from Z, --to Z  l&apos;intervalle des numéros atomiques (de 1 à 118 sauf indication)
+  --celsius         les températures en degrés Celsius plutôt qu&apos;en kelvins (seulement pour une température)
+  --zero            les deux axes vont jusqu&apos;à zéro
+  --svg FILE        l&apos;image au format SVG
+  --png FILE        l&apos;image au format PNG, à --scale N pixels par pixel (de 1 à 8, 2 sauf indication)
+  --csv FILE        les points du graphique au format CSV
+  --list            les grandeurs et leurs clés
+FILE «&#xa0;-&#xa0;» est la sortie standard (une image PNG seulement si ce n&apos;est pas un terminal). Chaque option une fois&#xa0;;
+un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en entier.
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1: %2
+</source>
+        <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>vorelle plot&#xa0;: impossible d&apos;écrire %1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>vorelle plot: the picture could not be made
+</source>
+        <translation>vorelle plot&#xa0;: l&apos;image n&apos;a pas pu être créée
+</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
+        <extracomment>%1 --json or --version</extracomment>
+        <translation>%1 ne s&apos;applique pas à la commande plot (sa sortie CSV est faite pour les scripts)</translation>
+    </message>
+    <message>
+        <source>--scale applies only to a PNG picture (--png FILE)</source>
+        <translation>--scale ne s&apos;applique qu&apos;à une image PNG (--png FILE)</translation>
+    </message>
+    <message>
+        <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
+        <translation>une image PNG n&apos;est pas faite pour un terminal&#xa0;: envoyez la sortie standard vers un fichier ou un programme</translation>
+    </message>
+    <message>
+        <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
+        <translation>--celsius ne s&apos;applique qu&apos;à une température (melting-point, boiling-point)</translation>
     </message>
 </context>
 <context>
@@ -3492,10 +3552,6 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
         <translation>Le dessin a été enregistré dans %1.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved to %1.</source>
-        <translation>Le dessin n&apos;a pas pu être enregistré dans %1.</translation>
-    </message>
-    <message>
         <source>Formula, SMILES or name:</source>
         <translation>Formule, SMILES ou nom&#xa0;:</translation>
     </message>
@@ -3583,6 +3639,15 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation>le dessin n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1: %2.</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Le dessin n&apos;a pas pu être enregistré dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -5072,12 +5137,17 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
         <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
         <source>Plot copied</source>
         <translation>Graphique copié</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>L&apos;image n&apos;a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -5240,6 +5310,34 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation>Tapez la formule semi-développée, par exemple CH3CH(OH)CH3.</translation>
+    </message>
+</context>
+<context>
+    <name>timetext</name>
+    <message>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>La durée %1 est trop grande pour un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation>%1 n&apos;est pas une durée&#xa0;: écrivez un nombre et une unité, par exemple 90 min, 2 d ou 11400 y.</translation>
+    </message>
+    <message>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>La durée %1 est négative&#xa0;: le temps ne s&apos;écoule pas à rebours.</translation>
+    </message>
+    <message>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation>La durée %1 n&apos;a pas d&apos;unité&#xa0;: ajoutez s, min, h, d ou y (2 d, 11400 y).</translation>
+    </message>
+    <message>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation>%1 n&apos;est pas une durée&#xa0;: %2 n&apos;est pas une unité de temps&#xa0;; utilisez s, min, h, d ou y.</translation>
     </message>
 </context>
 </TS>

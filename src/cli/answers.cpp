@@ -35,6 +35,7 @@ const char* kindName(Status status)
     case Status::NotFound: return "not-found";
     case Status::BadInput: return "bad-input";
     case Status::ReferenceFile: return "reference-file";
+    case Status::NotWritten: return "write";
     }
     return "";
 }
@@ -64,14 +65,15 @@ Reply massReply(const QString& formula, const formulamass::Result& result)
                         {QStringLiteral("composition"), composition}}};
 }
 
-// A coefficient as a JSON number while a double holds it exactly (up to
-// 2^53), else as its decimal digits: the balancer's answers can be longer.
+// A coefficient as a JSON number while it has at most 15 digits, as every
+// number of the JSON output; else as its decimal digits: the balancer's
+// answers can be longer.
 QJsonValue coefficientValue(const QString& digits)
 {
     bool fits = false;
     const qint64 value = digits.toLongLong(&fits);
-    constexpr qint64 kExactInDouble = qint64(1) << 53;
-    return fits && value <= kExactInDouble ? QJsonValue(value) : QJsonValue(digits);
+    constexpr qint64 kFifteenDigits = 999'999'999'999'999;
+    return fits && value <= kFifteenDigits ? QJsonValue(value) : QJsonValue(digits);
 }
 
 QJsonArray terms(const std::vector<equation::Species>& species, const QStringList& coefficients, qsizetype first)

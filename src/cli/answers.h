@@ -16,6 +16,7 @@ enum class Status {
     NotFound = 1,      // the reference data hold no answer (an unknown compound, an element without a mass)
     BadInput = 2,      // the text cannot be read, or has no answer of any kind (an equation that cannot be balanced)
     ReferenceFile = 3, // a reference file is missing or cannot be read
+    NotWritten = 4,    // a file asked for (a drawing) could not be written
 };
 
 struct Reply {

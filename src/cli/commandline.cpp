@@ -5,6 +5,8 @@
 #include "cli/isotopescommand.h"
 #include "cli/plotcommand.h"
 #include "cli/namingcommands.h"
+#include "cli/options.h"
+#include "cli/output.h"
 #include "cli/textlayout.h"
 #include "core/text/language.h"
 
@@ -26,37 +28,45 @@
 namespace cli {
 namespace {
 
+struct Context {
+    const refdb::ReferenceDb& db;
+    const ParsedArguments& arguments;
+};
+
+constexpr OptionSpec kTimeOptions[] = {{"--time", QT_TRANSLATE_NOOP("cli", "%1 needs a time: a number and a unit, such as 2 d"), &isTimeUnitAfter}};
+constexpr OptionSpec kDrawingOptions[] = {{"--svg", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")},
+                                          {"--png", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")}};
+
 // How a sub-command turns its arguments into queries and a query into a reply.
 struct CommandDescription {
     const char* word;
     const char* operands; // as the help writes them
     const char* summary;
     bool joinsWords;      // all arguments are one query (a name, an equation), not one query each
-    Reply (*answer)(const QString& query, const refdb::ReferenceDb& db);
-    const char* valueOption = nullptr; // an option with a value that the command reads itself ("--time")
+    Reply (*answer)(const QString& query, const Context& context);
+    std::span<const OptionSpec> options = {}; // the options of its own
 };
 
 const CommandDescription kCommands[] = {
-    {"mass", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "molar mass and composition by mass of each formula"), false, &massOf},
+    {"mass", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "molar mass and composition by mass of each formula"), false,
+     [](const QString& query, const Context& c) { return massOf(query, c.db); }},
     {"balance", "EQUATION", QT_TRANSLATE_NOOP("CommandLine", "the equation balanced with the smallest whole coefficients"), true,
-     [](const QString& query, const refdb::ReferenceDb&) { return balanced(query); }},
-    {"name", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "the name of the compound with each formula"), false, &nameOf},
-    {"formula", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the formula of the compound with this name"), true, &formulaOf},
+     [](const QString& query, const Context&) { return balanced(query); }},
+    {"name", "FORMULA...", QT_TRANSLATE_NOOP("CommandLine", "the name of the compound with each formula"), false,
+     [](const QString& query, const Context& c) { return nameOf(query, c.db); }},
+    {"formula", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the formula of the compound with this name"), true,
+     [](const QString& query, const Context& c) { return formulaOf(query, c.db); }},
     {"element", "SYMBOL|NUMBER|NAME...", QT_TRANSLATE_NOOP("CommandLine", "an element's details as the periodic table shows them"), false,
-     [](const QString& query, const refdb::ReferenceDb&) { return element(query); }},
+     [](const QString& query, const Context&) { return element(query); }},
     {"isotopes", "SYMBOL|NUMBER|NAME...", QT_TRANSLATE_NOOP("CommandLine", "every nuclide of an element: mass, abundance, half-life, decay"), false,
-     [](const QString& query, const refdb::ReferenceDb&) { return isotopes(query); }},
-    {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (s, min, h, d, y) and the activity of one mole"), true,
-     [](const QString& query, const refdb::ReferenceDb&) { return decayOf(query); }, "--time"},
-    {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false, &iupacOf},
-    {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true, &structureOf},
+     [](const QString& query, const Context&) { return isotopes(query); }},
+    {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole"), true,
+     [](const QString& query, const Context& c) { return decayOf(query, c.arguments.value("--time")); }, kTimeOptions},
+    {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false,
+     [](const QString& query, const Context& c) { return iupacOf(query, c.db); }, kDrawingOptions},
+    {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true,
+     [](const QString& query, const Context& c) { return structureOf(query, c.db); }, kDrawingOptions},
 };
-
-// Options with a value that some command reads itself: they pass to it as operands.
-bool isValueOption(const QString& argument)
-{
-    return argument == QLatin1String("--time") || argument.startsWith(QLatin1String("--time="));
-}
 
 const CommandDescription* findCommand(const QString& word)
 {
@@ -65,68 +75,16 @@ const CommandDescription* findCommand(const QString& word)
     return it == std::end(kCommands) ? nullptr : &*it;
 }
 
-struct Arguments {
-    bool json = false;
-    bool help = false;
-    bool version = false;
-    QString command;
-    QStringList operands;
-    QString unknownOption;
-};
-
-// "--json", "--help" and "--version" may stand anywhere before "--"; every
-// other argument is the command or one of its operands. A word that looks
-// like an option ("--jsn") is refused rather than read as a formula.
-bool looksLikeOption(const QString& argument)
+// The command word: the first argument that is not an option (nor "--").
+qsizetype commandIndex(const QStringList& arguments)
 {
-    return argument.size() > 2 && argument.startsWith(QLatin1String("--")) && argument[2].isLetter();
-}
-
-Arguments parse(const QStringList& arguments)
-{
-    Arguments parsed;
-    bool optionsEnded = false;
-    bool valueNext = false;
-    for (const QString& argument : arguments) {
-        if (valueNext) {
-            parsed.operands << argument; // the value of "--time"
-            valueNext = false;
-            continue;
-        }
-        if (!optionsEnded) {
-            if (argument == QLatin1String("--")) {
-                optionsEnded = true;
-                continue;
-            }
-            if (argument == QLatin1String("--json")) {
-                parsed.json = true;
-                continue;
-            }
-            if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-                parsed.help = true;
-                continue;
-            }
-            if (argument == QLatin1String("--version")) {
-                parsed.version = true;
-                continue;
-            }
-            if (isValueOption(argument)) {
-                parsed.operands << argument; // read, and refused where not taken, once the command is known
-                valueNext = !argument.contains(u'=');
-                continue;
-            }
-            if (looksLikeOption(argument)) {
-                if (parsed.unknownOption.isEmpty())
-                    parsed.unknownOption = argument;
-                continue;
-            }
-        }
-        if (parsed.command.isNull())
-            parsed.command = argument;
-        else
-            parsed.operands << argument;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            return i + 1 < arguments.size() ? i + 1 : -1;
+        if (!looksLikeOption(arguments[i]))
+            return i;
     }
-    return parsed;
+    return -1;
 }
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -135,47 +93,6 @@ QStringList argumentsOf(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
-}
-
-// The exit status when an answer could not be written: the caller must not
-// take a lost answer for a delivered one.
-constexpr int kWriteFailed = 4;
-
-// The first error of a write to stdout (an errno value), kept for the message:
-// later calls may change errno before the program ends.
-int g_stdoutError = 0;
-
-void writeBytes(std::FILE* stream, const QByteArray& bytes)
-{
-    errno = 0;
-    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    if (stream == stdout && written != std::size_t(bytes.size()) && g_stdoutError == 0)
-        g_stdoutError = errno != 0 ? errno : EIO;
-}
-
-void write(std::FILE* stream, const QString& text)
-{
-    writeBytes(stream, forTerminal(text).toUtf8());
-}
-
-bool stdoutFailed()
-{
-    return g_stdoutError != 0 || std::ferror(stdout);
-}
-
-// Pushes what stdout still buffers to its file, as exit would, but while a
-// failure can still change the exit status; says on stderr when any write
-// to stdout failed.
-int delivered(int status)
-{
-    errno = 0;
-    if (std::fflush(stdout) != 0 && g_stdoutError == 0)
-        g_stdoutError = errno != 0 ? errno : EIO;
-    if (!stdoutFailed())
-        return status;
-    const int error = g_stdoutError != 0 ? g_stdoutError : EIO;
-    write(stderr, QCoreApplication::translate("CommandLine", "vorelle: cannot write to standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
-    return std::max(status, kWriteFailed);
 }
 
 QString helpText()
@@ -201,14 +118,18 @@ QString helpText()
                          "  --json      one JSON object per answer, one per line (keys: see the manual page)\n"
                          "  -h, --help  this help\n"
                          "  --version   the program's version\n"
-                         "  --          what follows is an argument, even when it starts with \"--\"\n\n"
+                         "  --          what follows is an argument, even when it starts with \"--\"\n"
+                         "Options stand before or after the arguments, as --name value or --name=value, each once.\n"
+                         "A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y\n"
+                         "or a unit word (days, Tage, jours, años).\n\n"
                          "Quote a name or an equation that holds blanks or \">\": vorelle balance \"Cu + O2 -> Cu2O\".\n"
                          "The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read\n"
                          "from the program's folder.\n\n"
                          "Exit status: 0 every question answered; 1 the reference data hold no answer;\n"
                          "2 input that cannot be read or a command line that cannot be understood;\n"
                          "3 a reference file is missing or cannot be read;\n"
-                         "4 the answer could not be written (standard output full or closed).\n");
+                         "4 the answer or a file could not be written (standard output or the disk full or closed;\n"
+                         "an existing file is then left as it was).\n");
 }
 
 int usageError(const QString& message)
@@ -219,13 +140,15 @@ int usageError(const QString& message)
 
 // Answers each query in turn and prints it as it comes: answers to stdout,
 // what went wrong to stderr.
-int answer(const CommandDescription& command, const QStringList& queries, bool json)
+int answer(const CommandDescription& command, const QStringList& queries, const ParsedArguments& arguments)
 {
+    const bool json = arguments.has("--json");
     const refdb::ReferenceDb db(refdb::ReferenceDb::programFolder());
+    const Context context{db, arguments};
     Status worst = Status::Answered;
     bool printedBefore = false;
     for (const QString& query : queries) {
-        const Reply reply = command.answer(query, db);
+        const Reply reply = command.answer(query, context);
         worst = std::max(worst, reply.status);
         // With several queries, a one-line answer or a message is headed by its query.
         const bool headed = queries.size() > 1 && (reply.status != Status::Answered || !reply.text.contains(u'\n'));
@@ -233,7 +156,7 @@ int answer(const CommandDescription& command, const QStringList& queries, bool j
         if (reply.status != Status::Answered)
             write(stderr, QStringLiteral("vorelle %1: %2\n").arg(QLatin1String(command.word), text));
         if (json) {
-            writeBytes(stdout, QJsonDocument(reply.json).toJson(QJsonDocument::Compact) + '\n');
+            writeBytes(stdout, jsonLine(reply.json));
         } else if (reply.status == Status::Answered) {
             // Answers of several lines stand apart from each other.
             write(stdout, (printedBefore && text.contains(u'\n') ? QStringLiteral("\n") : QString()) + text + u'\n');
@@ -264,47 +187,48 @@ namespace {
 
 int runCommand(int argc, char* argv[])
 {
-    // The plot command reads options of its own (--from, --svg FILE, ...)
-    // and makes the application object its picture needs.
-    if (argc >= 2 && argv[1] == QByteArrayView("plot"))
-        return runPlot(argv, argumentsOf(argc, argv).mid(1));
+    const QStringList all = argumentsOf(argc, argv);
+    const qsizetype word = commandIndex(all);
+    // The plot command makes the application object its picture needs.
+    if (word >= 0 && all[word] == QLatin1String("plot"))
+        return runPlot(argv, all.mid(0, word) + all.mid(word + 1));
     // The program folder, the database driver and the translators come from
     // the application object; a core one, since nothing is shown. The
     // language is the terminal's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
     int applicationArgc = 1;
     QCoreApplication application(applicationArgc, argv);
     language::apply(language::choose(language::fromEnvironment()));
-    const Arguments arguments = parse(takeDrawingOptions(argumentsOf(argc, argv)));
-    if (!arguments.unknownOption.isEmpty())
-        return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(arguments.unknownOption));
-    if (arguments.help) {
+    const CommandDescription* command = word >= 0 ? findCommand(all[word]) : nullptr;
+    const QStringList rest = word >= 0 ? all.mid(0, word) + all.mid(word + 1) : all;
+    const ParsedArguments arguments = parseArguments(rest, command ? command->options : std::span<const OptionSpec>(),
+                                                     command ? QString::fromLatin1(command->word) : QString());
+    if (!arguments.refusal.isEmpty())
+        return usageError(arguments.refusal);
+    if (arguments.has("--help")) {
         write(stdout, helpText());
         return 0;
     }
-    if (arguments.version) {
+    if (arguments.has("--version")) {
         const QString version = QString::fromUtf8(deployment::kVersion);
-        if (arguments.json) {
-            const QJsonObject object{{QStringLiteral("program"), QStringLiteral("vorelle")}, {QStringLiteral("version"), version}};
-            write(stdout, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
-        } else {
+        if (arguments.has("--json"))
+            writeBytes(stdout, jsonLine(QJsonObject{{QStringLiteral("program"), QStringLiteral("vorelle")}, {QStringLiteral("version"), version}}));
+        else
             write(stdout, QStringLiteral("vorelle %1\n").arg(version));
-        }
         return 0;
     }
-    if (arguments.command.isNull())
+    if (word < 0)
         return usageError(QCoreApplication::translate("CommandLine", "no command given"));
-    const CommandDescription* command = findCommand(arguments.command);
     if (!command)
-        return usageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(arguments.command));
-    for (const QString& operand : arguments.operands) {
-        if (isValueOption(operand) && !command->valueOption)
-            return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(operand.section(u'=', 0, 0)));
-    }
+        return usageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(all[word]));
     if (arguments.operands.isEmpty())
         return usageError(QCoreApplication::translate("CommandLine", "%1 needs %2").arg(QLatin1String(command->word), QLatin1String(command->operands)));
-
+    if (command->options.data() == kDrawingOptions) {
+        const QString refusal = setDrawingFiles(arguments.value("--svg"), arguments.value("--png"));
+        if (!refusal.isEmpty())
+            return usageError(refusal);
+    }
     const QStringList queries = command->joinsWords ? QStringList{arguments.operands.join(u' ')} : arguments.operands;
-    return answer(*command, queries, arguments.json);
+    return answer(*command, queries, arguments);
 }
 
 // A closed stdout or stderr would be taken by the next file the program

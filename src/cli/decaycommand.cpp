@@ -5,45 +5,34 @@
 #include "core/nuclides/nuclides.h"
 #include "core/elements/elementnames.h"
 #include "core/text/language.h"
+#include "core/text/timetext.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace cli {
 namespace {
-
-struct Query {
-    QString nuclide;
-    QString time;
-    bool timeGiven = false;
-};
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("cli", text);
 }
 
-Query split(const QString& query)
-{
-    static const QRegularExpression kTime(QStringLiteral("(?:^|\\s)--time(?:=|\\s+)([0-9.eE+-]+(?:\\s*[A-Za-z]+)?|\\S*)"));
-    Query parts;
-    const QRegularExpressionMatch match = kTime.match(query);
-    if (match.hasMatch()) {
-        parts.timeGiven = true;
-        parts.time = match.captured(1).trimmed();
-        parts.nuclide = (query.left(match.capturedStart()) + u' ' + query.mid(match.capturedEnd())).trimmed();
-    } else {
-        parts.nuclide = query.trimmed();
-    }
-    return parts;
-}
-
 } // namespace
 
-Reply decayOf(const QString& query)
+bool isTimeUnitAfter(const QString& value, const QString& next)
 {
-    const Query parts = split(query);
-    if (!parts.timeGiven || parts.time.isEmpty())
+    return timetext::isBareNumber(value) && timetext::findUnit(QStringView(next).trimmed());
+}
+
+Reply decayOf(const QString& nuclideText, const QString& time)
+{
+    // The question as the JSON object names it, as it was before the options had a reader of their own.
+    const QString query = time.isEmpty() ? nuclideText : nuclideText + QStringLiteral(" --time ") + time;
+    const struct {
+        QString nuclide;
+        QString time;
+    } parts{nuclideText.trimmed(), time};
+    if (parts.time.isEmpty())
         return failure(Status::BadInput, "query", query,
                        tr("Give the time with --time and a unit: vorelle decay C-14 --time 11400y."));
     const auto particle = nuclides::parseParticle(parts.nuclide);
@@ -55,9 +44,9 @@ Reply decayOf(const QString& query)
     if (!nuclide)
         return failure(Status::BadInput, "query", query,
                        tr("\"%1\" is no nuclide of the table. Write it as C-14, 14C or carbon-14.").arg(parts.nuclide));
-    const auto duration = decay::parseDuration(parts.time);
-    if (const auto* refusal = std::get_if<decay::Refusal>(&duration))
-        return failure(Status::BadInput, "query", query, refusal->message);
+    const auto duration = timetext::read(parts.time);
+    if (const auto* refusal = std::get_if<QString>(&duration))
+        return failure(Status::BadInput, "query", query, *refusal);
     const double seconds = std::get<double>(duration);
     const QString symbol = nuclides::nuclideSymbol(*nuclide);
     //: %1 the nuclide's symbol (C-14), %2 its name (carbon-14)

@@ -2,10 +2,10 @@
 
 #include "cli/textlayout.h"
 #include "core/drawing/drawing.h"
+#include "core/files/filewriter.h"
 #include "core/namecard/namecard.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -54,20 +54,15 @@ Reply failed(const namecard::Answer& answer, const char* key)
             QJsonObject{{QString::fromLatin1(key), answer.card.query}, {QStringLiteral("error"), error}}};
 }
 
-// Writes `bytes` to `path`; the reason when it could not.
-QString writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (bytes.isEmpty())
-        return tr("the drawing could not be made");
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return {};
-}
+struct DrawingError {
+    QString message; // empty: drawn and written
+    const char* kind = "drawing";
+    Status status = Status::BadInput;
+};
 
 // The drawing of the first structure answered, to the files asked for;
-// the reason when it could not be written.
-QString writeDrawing(const namecard::NameCard& card)
+// what went wrong when it could not be made or written.
+DrawingError writeDrawing(const namecard::NameCard& card)
 {
     DrawingFiles& files = drawingFiles();
     if (files.written || (files.svg.isEmpty() && files.png.isEmpty()))
@@ -75,14 +70,17 @@ QString writeDrawing(const namecard::NameCard& card)
     files.written = true;
     const drawing::Drawing drawn = drawing::drawSmiles(card.smiles, card.locants);
     if (!drawn.ok())
-        return drawn.error;
+        return {drawn.error};
     for (const auto& [path, png] : {std::pair{files.svg, false}, std::pair{files.png, true}}) {
         if (path.isEmpty())
             continue;
-        const QString error = writeFile(path, png ? drawing::pngFromSvg(drawn.svg, 2.0) : drawn.svg);
-        if (!error.isEmpty())
+        const QByteArray bytes = png ? drawing::pngFromSvg(drawn.svg, 2.0) : drawn.svg;
+        if (bytes.isEmpty())
+            return {tr("the drawing could not be made")};
+        const QString reason = files::write(path, bytes);
+        if (!reason.isEmpty())
             //: %1 the file, %2 the reason
-            return tr("cannot write %1: %2").arg(path, error);
+            return {tr("cannot write %1: %2").arg(path, reason), "write", Status::NotWritten};
     }
     return {};
 }
@@ -122,11 +120,11 @@ Reply answered(const namecard::Answer& answer, const char* key, bool structureFi
                      {QStringLiteral("steps"), QJsonArray::fromStringList(card.steps)}};
     if (!card.typedNameNote.isEmpty())
         json.insert(QStringLiteral("note"), card.typedNameNote);
-    const QString drawingError = writeDrawing(card);
-    if (!drawingError.isEmpty()) {
-        json.insert(QStringLiteral("error"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("drawing")},
-                                                          {QStringLiteral("message"), drawingError}});
-        return {Status::BadInput, drawingError, json};
+    const DrawingError drawingError = writeDrawing(card);
+    if (!drawingError.message.isEmpty()) {
+        json.insert(QStringLiteral("error"), QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(drawingError.kind)},
+                                                          {QStringLiteral("message"), drawingError.message}});
+        return {drawingError.status, drawingError.message, json};
     }
     return {Status::Answered, text, json};
 }
@@ -145,25 +143,15 @@ Reply structureOf(const QString& name, const refdb::ReferenceDb&)
     return answer.outcome == namecard::Outcome::Answered ? answered(answer, "name", true) : failed(answer, "name");
 }
 
-QStringList takeDrawingOptions(const QStringList& arguments)
+QString setDrawingFiles(const QString& svg, const QString& png)
 {
-    // Only for the naming commands: the first argument that is no option.
-    const auto command = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) { return !a.startsWith(u'-'); });
-    if (command == arguments.end() || (*command != QLatin1String("iupac") && *command != QLatin1String("structure")))
-        return arguments;
-    QStringList rest;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--"))
-            return rest + arguments.mid(i);
-        const bool svg = argument == QLatin1String("--svg");
-        if ((svg || argument == QLatin1String("--png")) && i + 1 < arguments.size()) {
-            (svg ? drawingFiles().svg : drawingFiles().png) = arguments[++i];
-            continue;
-        }
-        rest << argument;
+    for (const auto& [path, option] : {std::pair{svg, "--svg"}, std::pair{png, "--png"}}) {
+        if (path == QLatin1String("-"))
+            //: %1 --svg or --png
+            return tr("%1 needs a file name: standard output carries the answer").arg(QLatin1String(option));
     }
-    return rest;
+    drawingFiles() = DrawingFiles{svg, png, false};
+    return {};
 }
 
 } // namespace cli

@@ -14,9 +14,9 @@ namespace cli {
 Reply iupacOf(const QString& structure, const refdb::ReferenceDb& db);
 Reply structureOf(const QString& name, const refdb::ReferenceDb& db);
 
-// Takes "--svg FILE" and "--png FILE" out of the arguments of an iupac or
-// structure command (where the drawing goes, for the replies above to write)
-// and returns the rest; the arguments of any other command stay as they are.
-QStringList takeDrawingOptions(const QStringList& arguments);
+// Where the replies above write the drawing of the first structure answered
+// (the values of --svg and --png; empty: none). A refusal when a value cannot
+// be a file: "-", since standard output carries the answer.
+QString setDrawingFiles(const QString& svg, const QString& png);
 
 } // namespace cli

@@ -16,10 +16,9 @@ QString alignedTable(const QList<QStringList>& rows);
 // Every line of `text` moved right by `blanks` blanks.
 QString indented(const QString& text, int blanks);
 
-// `text` safe to write to a terminal: CR LF becomes LF; control characters
-// other than LF and tab (escape sequences among them) and the invisible
-// characters that reorder or hide text (bidirectional overrides and
-// isolates, zero-width characters) are written as \x1B or \u202E.
+// `text` safe to write to a terminal: CR LF becomes LF; every other hidden
+// character (quoting::isHidden: control characters, direction marks,
+// invisible and format characters) is written as \x1B or \u202E.
 QString forTerminal(const QString& text);
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "naming/namedrawwindow.h"
 
 #include "common/controls.h"
+#include "core/files/filewriter.h"
 #include "core/text/bookform.h"
 
 #include <QApplication>
@@ -334,9 +335,8 @@ void NameDrawWindow::saveDrawing(bool png)
     if (path.isEmpty())
         return;
     const QByteArray bytes = png ? drawing::pngFromSvg(m_drawing.svg, 2.0) : m_drawing.svg;
-    QFile file(path);
-    const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    m_saveReport = SaveReport{written, path};
+    const QString reason = bytes.isEmpty() ? tr("the drawing could not be made") : files::write(path, bytes);
+    m_saveReport = SaveReport{reason.isEmpty(), path, reason};
     showSaveReport();
 }
 
@@ -344,7 +344,8 @@ void NameDrawWindow::showSaveReport()
 {
     const QString path = QDir::toNativeSeparators(m_saveReport->path);
     const QString report = m_saveReport->written ? tr("The drawing was saved to %1.").arg(path)
-                                                 : tr("The drawing could not be saved to %1.").arg(path);
+                                                 //: %1 the file, %2 the reason ("No space left on device")
+                                                 : tr("The drawing could not be saved to %1: %2.").arg(path, m_saveReport->reason);
     m_message->setText(report);
     m_message->setAccessibleName(report);
     controls::setForeground(m_message, m_saveReport->written ? controls::kNoColour : kWrong);

@@ -66,6 +66,7 @@ private:
     struct SaveReport {
         bool written;
         QString path;
+        QString reason; // why it was not written
     };
     std::optional<SaveReport> m_saveReport; // while the message line tells of a save
     drawing::Drawing m_drawing;

@@ -11,25 +11,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -45,11 +39,6 @@ struct ShowChoice {
     Filter::Kind kind;
     int number; // block, period or group; the family's colour class
 };
-
-QString fromLatin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QLabel* buddyLabel(QWidget* buddy)
 {
@@ -401,99 +390,6 @@ void PlotWindow::fillTable()
                             figureItem(point.y.figure), note});
     }
     m_table->resizeColumnsToContents();
-}
-
-PlotPicture PlotWindow::picture() const
-{
-    return PlotPicture(m_view->data(), QSizeF(m_view->size()), {font(), locale(), fromZero(), true});
-}
-
-QImage PlotWindow::image(qreal scale) const
-{
-    return renderImage(picture(), scale);
-}
-
-bool PlotWindow::savePng(const QString& path)
-{
-    return image(m_resolution->currentData().toInt()).save(path, "PNG");
-}
-
-bool PlotWindow::saveSvg(const QString& path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(picture().svg()) >= 0 && file.commit();
-}
-
-bool PlotWindow::saveCsv(const QString& path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(plotting::csvText(m_view->data()).toUtf8()) >= 0 && file.commit();
-}
-
-void PlotWindow::save(const QString& caption, const QString& extension, const QString& filter,
-                      const std::function<bool(const QString&)>& write)
-{
-    const plotting::PlotRequest shown = request();
-    const QString suggested = QStringLiteral("%1-%2.%3")
-                                  .arg(fromLatin1(plotting::quantityInfo(shown.y).key), fromLatin1(plotting::quantityInfo(shown.x).key), extension);
-    const auto finish = [this, extension, write](QString path) {
-        if (path.isEmpty())
-            return; // cancelled
-        if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive))
-            path += u'.' + extension;
-        if (write(path))
-            m_status->setText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
-        else
-            m_dialogs.information(this, windowTitle(), tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
-    };
-    if (m_askPath) {
-        finish(m_askPath(this, caption, suggested, filter));
-        return;
-    }
-    // The desktop's file dialog, shown without a loop of its own: the press
-    // returns at once, and the file is written when a name is chosen.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    auto* dialog = new QFileDialog(this, caption, QDir(folder).filePath(suggested), filter);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    connect(dialog, &QFileDialog::fileSelected, this, finish);
-    dialog->open();
-}
-
-void PlotWindow::copy()
-{
-    if (m_tabs->currentWidget() == m_table && m_table->selectionModel()->hasSelection()) {
-        copyTableSelection();
-        return;
-    }
-    auto* mime = new QMimeData;
-    mime->setImageData(image(m_resolution->currentData().toInt()));
-    mime->setText(plotting::csvText(m_view->data()));
-    QGuiApplication::clipboard()->setMimeData(mime);
-    m_status->setText(tr("Plot copied"));
-}
-
-void PlotWindow::copyTableSelection()
-{
-    // The selected rows as tab-separated text with the header, as spreadsheets paste it.
-    QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    QStringList lines;
-    QStringList header;
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        header << m_model->horizontalHeaderItem(column)->text();
-    lines << header.join(u'\t');
-    for (const int row : rows) {
-        QStringList cells;
-        for (int column = 0; column < m_model->columnCount(); ++column)
-            cells << m_model->item(row, column)->text();
-        lines << cells.join(u'\t');
-    }
-    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
 
 QWidget* createPlotWindow(services::Dialogs& dialogs, std::function<void(int atomicNumber)> selectElement)

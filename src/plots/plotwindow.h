@@ -49,9 +49,11 @@ public:
 
     // The plot as shown with its "No value" line, at `scale` pixels per pixel on screen.
     QImage image(qreal scale) const;
-    bool savePng(const QString& path);
-    bool saveSvg(const QString& path);
-    bool saveCsv(const QString& path);
+    // Each writes its file whole or leaves it as it was (files::write); the
+    // reason when it could not, else an empty text.
+    QString savePng(const QString& path);
+    QString saveSvg(const QString& path);
+    QString saveCsv(const QString& path);
     // The plot as a picture and its points as CSV text, or the data table's
     // selected rows when the table is in view.
     void copy();
@@ -69,7 +71,7 @@ private:
     void replot();
     void fillTable();
     void save(const QString& caption, const QString& extension, const QString& filter,
-              const std::function<bool(const QString&)>& write);
+              const std::function<QString(const QString&)>& write);
     void copyTableSelection();
     PlotPicture picture() const;
 

@@ -273,8 +273,9 @@ void PracticeWindow::worksheetClicked()
     const std::optional<QString> path = m_output->pdfPath(this, QStringLiteral("worksheet-seed-%1.pdf").arg(*chosen));
     if (!path)
         return;
-    if (writeWorksheetPdf(*path, sheet) == 0) {
-        m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "The worksheet could not be written to %1.").arg(QDir::toNativeSeparators(*path)));
+    if (const QString reason = writeWorksheetPdf(*path, sheet); !reason.isEmpty()) {
+        //: %1 the file, %2 the reason ("No space left on device")
+        m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "The worksheet could not be written to %1: %2").arg(QDir::toNativeSeparators(*path), reason));
         return;
     }
     QString report = QCoreApplication::translate("PracticeWindow", "The worksheet (seed %1, %2 questions and the answer key) was saved to %3.")

@@ -1,5 +1,6 @@
 #include "practice/worksheet.h"
 
+#include "core/files/filewriter.h"
 #include "core/text/bookform.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -212,14 +214,26 @@ int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)
     return pages.pages();
 }
 
-int writeWorksheetPdf(const QString& path, const Worksheet& sheet)
+QString writeWorksheetPdf(const QString& path, const Worksheet& sheet, int* pages)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(QCoreApplication::translate("Worksheet", "%1, seed %2").arg(worksheetTitle()).arg(sheet.seed));
-    writer.setCreator(QStringLiteral("Vorelle"));
-    return paintWorksheet(writer, sheet);
+    // Made in memory, then written whole: a failure leaves an existing file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    int drawn = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(QCoreApplication::translate("Worksheet", "%1, seed %2").arg(worksheetTitle()).arg(sheet.seed));
+        writer.setCreator(QStringLiteral("Vorelle"));
+        drawn = paintWorksheet(writer, sheet);
+    }
+    if (pages)
+        *pages = drawn;
+    if (drawn == 0)
+        return QCoreApplication::translate("Worksheet", "The worksheet could not be drawn.");
+    return files::write(path, pdf);
 }
 
 } // namespace practice

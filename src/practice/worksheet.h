@@ -32,8 +32,9 @@ QString worksheetSubtitle(const Worksheet& sheet);
 // returns the number of pages drawn (0 when the device cannot be painted on).
 int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
 
-// Writes the sheet as a PDF file (A4) with Qt's PDF writer. Returns the pages
-// written, or 0 when the file cannot be written.
-int writeWorksheetPdf(const QString& path, const Worksheet& sheet);
+// Writes the sheet as a PDF file (A4) with Qt's PDF writer, whole or not at
+// all (files::write). Returns the reason when it could not, else an empty
+// text; `pages`, when given, receives the pages drawn.
+QString writeWorksheetPdf(const QString& path, const Worksheet& sheet, int* pages = nullptr);
 
 } // namespace practice

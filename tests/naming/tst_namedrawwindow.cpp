@@ -1,5 +1,6 @@
 #include "app/chemistrymain.h"
 #include "naming/namedrawwindow.h"
+#include "support/filesizelimit.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 
@@ -156,6 +157,37 @@ private slots:
         chosen = folder.filePath(QStringLiteral("missing/a.svg"));
         button(window, "cmdSaveSvg")->click();
         QVERIFY(label(window, "lblMessage")->text().startsWith(QStringLiteral("The drawing could not be saved")));
+    }
+
+    // A full disk (a file-size limit stands in for it): the reason said, and
+    // the drawing saved before left exactly as it was.
+    void aFullDiskKeepsTheEarlierDrawing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("svg") << "cmdSaveSvg";
+        QTest::newRow("png") << "cmdSavePng";
+    }
+    void aFullDiskKeepsTheEarlierDrawing()
+    {
+        QFETCH(QString, button);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("drawing"));
+        auto* window = new namedraw::NameDrawWindow([&](QWidget*, const QString&, const QString&) { return path; });
+        std::unique_ptr<QWidget> owner(window);
+        window->ask(QStringLiteral("propan-2-ol"));
+        QPushButton* save = window->findChild<QPushButton*>(button);
+        save->click();
+        const QByteArray before = testsupport::fileBytes(path);
+        QVERIFY(before.size() > 1024);
+        window->ask(QStringLiteral("ethanoic acid"));
+        {
+            const testsupport::FileSizeLimit fullDisk(1024);
+            save->click();
+        }
+        QCOMPARE(label(window, "lblMessage")->text(),
+                 QStringLiteral("The drawing could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(testsupport::fileBytes(path), before);
+        QCOMPARE(testsupport::folderEntries(folder.path()), QStringList{"drawing"});
     }
 
     void aNameThatBreaksARuleIsCorrected()

@@ -2,6 +2,7 @@
 #include "core/plotting/plotdata.h"
 #include "plots/plotview.h"
 #include "plots/plotwindow.h"
+#include "support/filesizelimit.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
 
@@ -337,6 +338,41 @@ private slots:
         window->setPathAsker([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
         window->findChild<QPushButton*>(QStringLiteral("cmdPlotSvg"))->click();
         QCOMPARE(m_program->services.dialogs.messages.size(), 1);
+    }
+
+    // A full disk (a file-size limit stands in for it): one message with the
+    // reason, and the file saved before left exactly as it was.
+    void aFullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("png") << "cmdPlotPng" << "png";
+        QTest::newRow("svg") << "cmdPlotSvg" << "svg";
+        QTest::newRow("csv") << "cmdPlotCsv" << "csv";
+    }
+    void aFullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, extension);
+        plots::PlotWindow* window = periodTwoElectronegativity();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.") + extension);
+        const QByteArray before("saved earlier\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+        }
+        window->setPathAsker([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        const qsizetype messages = m_program->services.dialogs.messages.size();
+        {
+            const testsupport::FileSizeLimit fullDisk(64);
+            window->findChild<QPushButton*>(button)->click();
+        }
+        QCOMPARE(m_program->services.dialogs.messages.size(), messages + 1);
+        QCOMPARE(m_program->services.dialogs.messages.last().text,
+                 QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(testsupport::fileBytes(path), before);
+        QCOMPARE(testsupport::folderEntries(folder.path()), QStringList{QStringLiteral("plot.") + extension});
     }
 
     void copyPutsThePictureAndThePointsOnTheClipboard()

@@ -3,6 +3,7 @@
 #include "practice/worksheet.h"
 #include "core/text/bookform.h"
 #include "printdialog/printdialog.h"
+#include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "support/testmain.h"
 
@@ -173,7 +174,8 @@ private slots:
         QFETCH(int, size);
         const practice::Worksheet sheet = practice::makeWorksheet(kAll, 77, size);
         const QString pdf = m_folder.filePath(QStringLiteral("long-%1.pdf").arg(size));
-        const int pages = practice::writeWorksheetPdf(pdf, sheet);
+        int pages = 0;
+        QCOMPARE(practice::writeWorksheetPdf(pdf, sheet, &pages), QString());
         QVERIFY(pages >= 3);
         QCOMPARE(pageCount(pdf), pages);
         const QStringList texts = pageTexts(pdf);
@@ -195,7 +197,9 @@ private slots:
     void renderedPageShowsText()
     {
         const QString pdf = m_folder.filePath(QStringLiteral("render.pdf"));
-        QVERIFY(practice::writeWorksheetPdf(pdf, practice::makeWorksheet(kAll, 3, 10)) == 2);
+        int pages = 0;
+        QCOMPARE(practice::writeWorksheetPdf(pdf, practice::makeWorksheet(kAll, 3, 10), &pages), QString());
+        QCOMPARE(pages, 2);
         const QString prefix = m_folder.filePath(QStringLiteral("render"));
         run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf, prefix});
         for (const char* page : {"-1.png", "-2.png"}) {
@@ -238,6 +242,26 @@ private slots:
         QCOMPARE(m_dialogs.messages.size(), 1);
         QVERIFY2(m_dialogs.messages.first().text.startsWith(QStringLiteral("The worksheet could not be written")),
                  qPrintable(m_dialogs.messages.first().text));
+    }
+
+    // A full disk (a file-size limit stands in for it): one message with the
+    // reason, and the worksheet saved before left exactly as it was.
+    void aFullDiskKeepsTheEarlierSheet()
+    {
+        FakeOutput* output = nullptr;
+        const QString path = printFromWindow(12, 10, output, QStringLiteral("full.pdf"));
+        const QByteArray before = testsupport::fileBytes(path);
+        QVERIFY(before.startsWith("%PDF"));
+        m_dialogs.messages.clear();
+        {
+            const testsupport::FileSizeLimit fullDisk(4096);
+            printFromWindow(13, 10, output, QStringLiteral("full.pdf"));
+        }
+        QCOMPARE(m_dialogs.messages.size(), 1);
+        QCOMPARE(m_dialogs.messages.first().text,
+                 QStringLiteral("The worksheet could not be written to %1: %2").arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(testsupport::fileBytes(path), before);
+        QVERIFY(!testsupport::folderEntries(m_folder.path()).join(u' ').contains(QStringLiteral(".vorelle-")));
     }
 
     // The desktop's way: the file dialog, where the user types a name without

@@ -29,10 +29,10 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         const practice::Worksheet sheet = practice::makeWorksheet(all, std::uint64_t(run + 1), questions);
-        pages = practice::writeWorksheetPdf(QDir(folder.path()).filePath(QStringLiteral("sheet.pdf")), sheet);
+        const QString reason = practice::writeWorksheetPdf(QDir(folder.path()).filePath(QStringLiteral("sheet.pdf")), sheet, &pages);
         milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (pages == 0) {
-            std::fprintf(stderr, "the worksheet could not be written\n");
+        if (!reason.isEmpty()) {
+            std::fprintf(stderr, "the worksheet could not be written: %s\n", qPrintable(reason));
             return 1;
         }
     }

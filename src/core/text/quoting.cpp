@@ -1,5 +1,9 @@
 #include "core/text/quoting.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace quoting {
 namespace {
 
@@ -31,6 +35,47 @@ bool reorders(QChar c)
 }
 
 } // namespace
+
+bool isHidden(char32_t c)
+{
+    if (c == u'\n' || c == u'\t')
+        return false;
+    // Fillers that are letters to Unicode but show as nothing.
+    static constexpr char32_t kBlankLetters[] = {0x034F, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x3164, 0xFFA0};
+    if (std::find(std::begin(kBlankLetters), std::end(kBlankLetters), c) != std::end(kBlankLetters))
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:        // C0, DEL, C1
+    case QChar::Other_Format:         // U+200B-200F, U+202A-202E, U+2060-206F, U+00AD, U+180E, U+FEFF, U+FFF9-FFFB, tags
+    case QChar::Separator_Line:       // U+2028
+    case QChar::Separator_Paragraph:  // U+2029
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString escapedHidden(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (!isHidden(c)) {
+            shown += text.mid(i, pair ? 2 : 1);
+        } else {
+            const auto [prefix, digits] = c < 0x100 ? std::pair{"\\x", 2} : c < 0x10000 ? std::pair{"\\u", 4} : std::pair{"\\U", 8};
+            shown += QLatin1String(prefix) + QString::number(uint(c), 16).toUpper().rightJustified(digits, u'0');
+        }
+        if (pair)
+            ++i;
+    }
+    return shown;
+}
 
 QString excerpt(QStringView text, qsizetype position, qsizetype length)
 {

@@ -27,4 +27,19 @@ QString isolated(QStringView text);
 // message uses for a typed or stored text.
 QString quoted(QStringView text, qsizetype position = 0);
 
+// True for a character that a terminal would take as a command or that a
+// reader cannot see: control characters (C0, DEL, C1: ESC among them), the
+// format characters (direction marks, embeddings, overrides and isolates,
+// zero-width characters, the soft hyphen, the word joiner, interlinear
+// annotations), line and paragraph separators, and the fillers that show as
+// nothing (Hangul fillers, the combining grapheme joiner). Line feed and tab
+// are not: they lay text out.
+bool isHidden(char32_t c);
+
+// The one rule for echoing a text where the user reads it: every hidden
+// character written as its code, \x1B below U+0100, \u202E within the basic
+// plane, \U000E0001 beyond it; a surrogate without its partner as \uD83D.
+// Everything else, and characters beyond the basic plane, as they are.
+QString escapedHidden(QStringView text);
+
 } // namespace quoting
