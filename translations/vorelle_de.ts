@@ -1033,199 +1033,9 @@ Versuchen Sie „vorelle --help“.
         <translation>silbergrau metallisch</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P ist stabil (16 Neutronen), 32P = 14.28 d, 33P = 25.3 d </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Die meisten Radioisotope von Kupfer haben Halbwertszeiten von Minuten oder weniger; das langlebigste, 67Cu, hat eine Halbwertszeit von 61.8 Stunden</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 Mio. Jahre, 98Tc = 4.2 Mio. Jahre, 99Tc = 211,100 Jahre</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10 hoch 14 Jahre</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>So lang, dass es als stabil gilt.</translation>
-    </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2.01×10 hoch 19 Jahre</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 Jahre, 210Po = 138.4 Tage</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3.82 Tage</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 Minuten</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 Jahre</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 Minuten</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = etwa 1 Tag</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = etwa 2 Minuten</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = etwa 1 Minute</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = etwa 10 Sekunden</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 Sekunden</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Isotope der Masse 279 und 281: 180 Millisekunden und 11.1 Sekunden</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3.6 Sekunden</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = etwa 30 Sekunden</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = etwa 0.5 Sekunden</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = etwa 2 Sekunden</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = etwa 90 Millisekunden</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = etwa 60 Millisekunden</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = etwa 80 Millisekunden</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 Jahre, 146Pm = 5.53 Jahre, 147Pm = 2.62 Jahre</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21.77 Jahre</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 14.05 Milliarden Jahre</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 Mrd. a, 235U = 704 Mio. a</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 2.14 Millionen Jahre</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 Jahre. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa 80 Mio. Jahren</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 Jahre, 241Am = 432.2 Jahre</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 15.6 Millionen Jahre</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100.5 Tage</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51.5 Tage</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = etwa 11 Stunden, 262Lr = 3.6 Stunden</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Halbwertszeit: am stabilsten sind 247Bk = 1380 Jahre, 248Bk = &gt;9 Jahre, 249Bk = 330 Tage </translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1322,163 @@ Nummer: %4</translation>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation>31P ist stabil (16 Neutronen), 32P = %1, 33P = %2</translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation>Die meisten Radioisotope von Kupfer haben Halbwertszeiten von Minuten oder weniger; das langlebigste, 67Cu, hat eine Halbwertszeit von %1</translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>209Bi = %1</translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>209Po = %1, 210Po = %2</translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation>222Rn = %1</translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation>223Fr = %1</translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation>226Ra = %1</translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>268Db = etwa %1</translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation>271Sg = etwa %1</translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation>270Bh = etwa %1</translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation>269Hs = etwa %1</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>Isotope der Masse 279 und 281: %1 und %2</translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation>280Rg = %1</translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation>285Cn = etwa %1</translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation>284Nh = etwa %1</translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation>289Fl = etwa %1</translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation>288Mc = etwa %1</translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation>293Lv = etwa %1</translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation>294Ts = etwa %1</translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation>227Ac = %1</translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation>232Th = %1</translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation>238U = %1, 235U = %2</translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation>237Np = %1</translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>239Pu: %1. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa %2</translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation>243Am = %1, 241Am = %2</translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation>247Cm = %1</translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation>257Fm = %1</translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation>258Md = %1</translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation>266Lr = etwa %1, 262Lr = %2</translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>Am stabilsten sind 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1703,10 +1670,6 @@ Nummer: %3</translation>
         <translation>Ein Symbol besteht aus einem Großbuchstaben und dann Kleinbuchstaben (Co ist Cobalt, CO ist Kohlenstoffmonoxid).</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>Geben Sie die molare Masse als Zahl ein, etwa 58.44 (g/mol darf folgen).</translation>
-    </message>
-    <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
         <translation>Geben Sie %1 ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %2).</translation>
     </message>
@@ -1765,6 +1728,11 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
 - Benennen organischer Verbindungen: Ein Name ist richtig, wenn er nach den IUPAC-Regeln wieder dieselbe Struktur ergibt (ein solcher Name, der nicht der bevorzugte ist, ist richtig, und der bevorzugte wird angezeigt); eine Formel ist richtig, wenn sie eine Halbstrukturformel oder ein SMILES-String derselben Struktur ist (die Summenformel allein genügt nicht: Isomere haben dieselbe). Die Lösung ist der bevorzugte Name, der Rechenweg seine Schritte.
 - Eine leere Antwort oder Text, wo eine Zahl verlangt ist, wird nicht bewertet: Die Frage wartet auf eine richtige Eingabe.
 Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 10 Fragen.</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation>Geben Sie die molare Masse als Zahl ein, etwa %1 (g/mol darf folgen).</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1804,26 @@ Nummer: %2</translation>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>„%1“ enthält ein Komma: Geben Sie die Zahl ohne Tausendertrennzeichen ein, mit einem Punkt für die Dezimalstellen, etwa 1234.5.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation>Geben Sie Ziffern mit einem Komma als Dezimaltrennzeichen ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation>Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation>Geben Sie Ziffern mit einem Komma als Dezimaltrennzeichen ein, etwa %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation>Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa %1 oder %2.</translation>
     </message>
 </context>
 <context>
@@ -2303,10 +2291,6 @@ Nummer: %2</translation>
         <translation>Ideales Gasgesetz</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Ideales Gasgesetz: P·V = n·R·T mit R = 8.314462618 L·kPa/(mol·K). Lassen Sie ein Feld leer.</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>Stoffmengenkonzentration</translation>
     </message>
@@ -2330,6 +2314,11 @@ Nummer: %2</translation>
     <message>
         <source>Calculate %1</source>
         <translation>%1 berechnen</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation>Ideales Gasgesetz: P·V = n·R·T mit R = %1 L·kPa/(mol·K). Lassen Sie ein Feld leer.</translation>
     </message>
 </context>
 <context>
@@ -2387,10 +2376,6 @@ Nummer: %2</translation>
         <translation>Der Wert für „%1“ ist kleiner als null. Er muss null oder größer sein.</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>Der Wert für „%1“ liegt unter dem absoluten Nullpunkt (0 K, -273.15 °C).</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>Division durch null: Der Wert für „%1“ ist 0, daher hat das leere Feld keinen Wert.</translation>
     </message>
@@ -2407,12 +2392,18 @@ Nummer: %2</translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>Der Wert für „%1“ (%2) ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 101.3 oder 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>Das Ergebnis hat so viele gültige Ziffern wie der ungenaueste eingegebene Wert, mindestens 3.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation>Der Wert für „%1“ liegt unter dem absoluten Nullpunkt (0 K, %2 °C).</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation>Der Wert für „%1“ (%2) ist keine Zahl. %3</translation>
     </message>
 </context>
 <context>
@@ -2570,27 +2561,18 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>Teilchen</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>Teilchen (Atome, Moleküle oder Ionen), 6.02214076E+23 pro Mol</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L bei STP</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>Liter Gas bei STP, 0 °C und 100 kPa: 22.711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L bei 1 atm</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>Liter Gas bei 0 °C und 1 atm: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2685,10 +2667,6 @@ Nummer: %2</translation>
         <translation>Geben Sie für mindestens einen Stoff eine Menge ein.</translation>
     </message>
     <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>Die Menge von %1 ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 10.0 oder 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
         <translation>Die Menge von %1 ist kleiner als null. Eine Menge oder eine Konzentration ist null oder größer.</translation>
     </message>
@@ -2705,10 +2683,6 @@ Nummer: %2</translation>
         <translation>Die Mengen für %1 übersteigen die größte Zahl, die der Rechner fassen kann.</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>Die tatsächliche Ausbeute ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 25.0.</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>Die theoretische Ausbeute von %1 ist null, daher folgt keine prozentuale Ausbeute.</translation>
     </message>
@@ -2717,8 +2691,31 @@ Nummer: %2</translation>
         <translation>Für Produkte eingegebene Mengen werden nicht verwendet, solange Edukte Mengen haben: Die Edukte entscheiden.</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (22.711 L/mol); 0 °C und 1 atm ergibt 22.414 L/mol.</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation>Teilchen (Atome, Moleküle oder Ionen), %1 pro Mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation>Liter Gas bei STP, 0 °C und 100 kPa: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation>Liter Gas bei 0 °C und 1 atm: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation>Die Menge von %1 ist keine Zahl. %2</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation>Die tatsächliche Ausbeute ist keine Zahl. %1</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (%2 L/mol); 0 °C und 1 atm ergibt %3 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2814,6 +2811,49 @@ Nummer: %2</translation>
     <message>
         <source>Solid</source>
         <translation>Fest</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation>Millionen Jahre</translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation>Milliarden Jahre</translation>
     </message>
 </context>
 <context>
@@ -2966,7 +3006,7 @@ Nummer: %2</translation>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>Masse von C</translation>
     </message>
     <message>
@@ -2974,29 +3014,29 @@ Nummer: %2</translation>
         <translation>Molmasse von C_10H_16O_3</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = 65.20% der Verbindung sind Kohlenstoff.</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>Masse von H</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = 8.76 der Verbindung sind Wasserstoff.</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>Masse von O</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = 26.06% der Verbindung sind Sauerstoff.</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation> x 100 % = %1 % der Verbindung sind Kohlenstoff.</translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>Rechenbeispiel: %C = (10 x 12.01) / 184.2 x 100% = 65.20% Kohlenstoff; %H = (16 x 1.008) / 184.2 x 100% = 8.76 Wasserstoff; %O = (3 x 16.00) / 184.2 x 100% = 26.06% Sauerstoff</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation> x 100 % = %1 % der Verbindung sind Wasserstoff.</translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation> x 100 % = %1 % der Verbindung sind Sauerstoff.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation>Rechenbeispiel: %C = (10 x %1) / %2 x 100 % = %3 % Kohlenstoff; %H = (16 x %4) / %2 x 100 % = %5 % Wasserstoff; %O = (3 x %6) / %2 x 100 % = %7 % Sauerstoff</translation>
     </message>
 </context>
 <context>
@@ -5101,11 +5141,6 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>Nicht klassifiziert</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1 (g/cm³; Gase bei 0 °C und 101.325 kPa)</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>Kein Wert: %1</translation>
@@ -5115,8 +5150,14 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>(Schätzwert)</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>(Gas bei 0 °C und 101.325 kPa)</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation>%1 (g/cm³; Gase bei 0 °C und %2 kPa)</translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation>(Gas bei 0 °C und %1 kPa)</translation>
     </message>
 </context>
 <context>

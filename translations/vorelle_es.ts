@@ -1037,199 +1037,9 @@ Pruebe &quot;vorelle --help&quot;.
         <translation>gris plateado metálico</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P es estable con 16 neutrones, 32P = 14.28 d, 33P = 25.3 d </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>La mayoría de los radioisótopos del cobre tienen semividas de minutos o menos; el más duradero, 67Cu, tiene una semivida de 61.8 horas</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 millones de años, 98Tc = 4.2 millones de años, 99Tc = 211,100 años</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10 elevado a 14, años</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>Su semivida es tan larga que se considera estable.</translation>
-    </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2.01×10 elevado a 19, años</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 años, 210Po = 138.4 días</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3.82 días</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 minutos</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 años</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 minutos</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = aprox. 1 día</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = aprox. 2 minutos</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = aprox. 1 minuto</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = aprox. 10 segundos</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 segundos</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>los isótopos de masa 279 y 281: 180 milisegundos y 11.1 segundos</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3.6 segundos</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = aprox. 30 segundos</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = aprox. 0.5 segundos</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = aprox. 2 segundos</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = aprox. 90 milisegundos</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = aprox. 60 milisegundos</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = aprox. 80 milisegundos</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 años, 146Pm = 5.53 años, 147Pm = 2.62 años</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21.77 años</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 14.05 miles de millones de años</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 miles de millones de años, 235U = 704 millones de años</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 2.14 millones de años</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con una semivida de unos 80 millones de años</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 años, 241Am = 432.2 años</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 15.6 millones de años</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333.5 d, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100.5 días</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51.5 días</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1.7 min, 255No = 3.1 min, 259No = 58 min </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = aprox. 11 horas, 262Lr = 3.6 horas</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Semivida: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1326,163 @@ Número: %4</translation>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation>31P es estable con 16 neutrones, 32P = %1, 33P = %2</translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation>La mayoría de los radioisótopos del cobre tienen periodos de semidesintegración de minutos o menos; el más duradero, 67Cu, tiene un periodo de semidesintegración de %1</translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>209Bi = %1</translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>209Po = %1, 210Po = %2</translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation>222Rn = %1</translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation>223Fr = %1</translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation>226Ra = %1</translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>268Db = aprox. %1</translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation>271Sg = aprox. %1</translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation>270Bh = aprox. %1</translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation>269Hs = aprox. %1</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>los isótopos de masa 279 y 281: %1 y %2</translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation>280Rg = %1</translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation>285Cn = aprox. %1</translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation>284Nh = aprox. %1</translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation>289Fl = aprox. %1</translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation>288Mc = aprox. %1</translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation>293Lv = aprox. %1</translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation>294Ts = aprox. %1</translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation>227Ac = %1</translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation>232Th = %1</translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation>238U = %1, 235U = %2</translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation>237Np = %1</translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>239Pu: %1. El isótopo más estable es 244Pu, con un periodo de semidesintegración de unos %2</translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation>243Am = %1, 241Am = %2</translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation>247Cm = %1</translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation>257Fm = %1</translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation>258Md = %1</translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation>266Lr = aprox. %1, 262Lr = %2</translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>El más estable es 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1708,10 +1675,6 @@ Número: %3</translation>
         <translation>Un símbolo es una letra mayúscula seguida de minúsculas (Co es el cobalto, CO es el monóxido de carbono).</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>Escriba la masa molar como un número, como 58.44 (puede seguir g/mol).</translation>
-    </message>
-    <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
         <translation>Escriba %1 números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %2).</translation>
     </message>
@@ -1770,6 +1733,11 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
 - Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula estructural condensada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
 - Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
 Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation>Escriba la masa molar como un número, como %1 (puede seguir g/mol).</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1808,26 @@ Número: %2</translation>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>&quot;%1&quot; contiene una coma: escriba el número sin separadores de millares, con un punto para los decimales, como 1234.5.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation>Escriba cifras con una coma como separador decimal, como %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation>Escriba cifras con un punto como separador decimal, como %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation>Escriba cifras con una coma como separador decimal, como %1 o %2.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation>Escriba cifras con un punto como separador decimal, como %1 o %2.</translation>
     </message>
 </context>
 <context>
@@ -2309,10 +2297,6 @@ Número: %2</translation>
         <translation>Ley de los gases ideales</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Ley de los gases ideales: P·V = n·R·T, con R = 8.314462618 L·kPa/(mol·K). Deje un cuadro vacío.</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>Molaridad</translation>
     </message>
@@ -2335,6 +2319,11 @@ Número: %2</translation>
     <message>
         <source>Calculate %1</source>
         <translation>Calcular %1</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation>Ley de los gases ideales: P·V = n·R·T, con R = %1 L·kPa/(mol·K). Deje un cuadro vacío.</translation>
     </message>
 </context>
 <context>
@@ -2394,10 +2383,6 @@ Número: %2</translation>
         <translation>El valor de %1 es negativo. Debe ser cero o mayor.</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>El valor de %1 está por debajo del cero absoluto (0 K, -273.15 °C).</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>División por cero: el valor de %1 es 0, así que el cuadro vacío no tiene valor.</translation>
     </message>
@@ -2414,12 +2399,18 @@ Número: %2</translation>
         <translation>resultado</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>%1 (%2) no es un número. Escriba cifras con un punto como separador decimal, como 101.3 o 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>La respuesta tiene las cifras significativas del valor menos preciso que indique, como mínimo 3.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation>El valor de %1 está por debajo del cero absoluto (0 K, %2 °C).</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation>%1 (%2) no es un número. %3</translation>
     </message>
 </context>
 <context>
@@ -2577,27 +2568,18 @@ Número: %2</translation>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>partículas</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>partículas (átomos, moléculas o iones), 6.02214076E+23 por mol</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L en TPE</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litros de gas en TPE, 0 °C y 100 kPa: 22.711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L a 1 atm</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>litros de gas a 0 °C y 1 atm: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2692,10 +2674,6 @@ Número: %2</translation>
         <translation>Introduzca una cantidad para al menos una especie.</translation>
     </message>
     <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>La cantidad de %1 no es un número. Escriba cifras con un punto como separador decimal, como 10.0 o 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
         <translation>La cantidad de %1 es negativa. Una cantidad o una molaridad es cero o mayor.</translation>
     </message>
@@ -2712,10 +2690,6 @@ Número: %2</translation>
         <translation>Las cantidades de %1 superan el mayor número que admite la calculadora.</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>El rendimiento real no es un número. Escriba cifras con un punto como separador decimal, como 25.0.</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>El rendimiento teórico de %1 es cero, así que no hay rendimiento porcentual.</translation>
     </message>
@@ -2724,8 +2698,31 @@ Número: %2</translation>
         <translation>Las cantidades escritas para productos no se usan cuando los reactivos tienen cantidades: deciden los reactivos.</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (22.711 L/mol); 0 °C y 1 atm es 22.414 L/mol.</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation>partículas (átomos, moléculas o iones), %1 por mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation>litros de gas en TPE, 0 °C y 100 kPa: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation>litros de gas a 0 °C y 1 atm: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation>La cantidad de %1 no es un número. %2</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation>El rendimiento real no es un número. %1</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (%2 L/mol); 0 °C y 1 atm es %3 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2818,49 @@ Número: %2</translation>
     <message>
         <source>Solid</source>
         <translation>Sólido</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation>millones de años</translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation>mil millones de años</translation>
     </message>
 </context>
 <context>
@@ -2975,7 +3015,7 @@ Número: %2</translation>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>masa de C</translation>
     </message>
     <message>
@@ -2983,29 +3023,29 @@ Número: %2</translation>
         <translation>masa molar de C_10H_16O_3</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = el 65.20% del compuesto es carbono.</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>masa de H</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = el 8.76% del compuesto es hidrógeno.</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>masa de O</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = el 26.06% del compuesto es oxígeno.</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation> x 100 % = el %1 % del compuesto es carbono.</translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>Ejemplo resuelto: %C = (10 x 12.01) / 184.2 x 100% = 65.20% de carbono; %H = (16 x 1.008) / 184.2 x 100% = 8.76 de hidrógeno; %O = (3 x 16.00) / 184.2 x 100% = 26.06% de oxígeno</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation> x 100 % = el %1 % del compuesto es hidrógeno.</translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation> x 100 % = el %1 % del compuesto es oxígeno.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation>Ejemplo resuelto: %C = (10 x %1) / %2 x 100 % = %3 % de carbono; %H = (16 x %4) / %2 x 100 % = %5 % de hidrógeno; %O = (3 x %6) / %2 x 100 % = %7 % de oxígeno</translation>
     </message>
 </context>
 <context>
@@ -5109,11 +5149,6 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <translation>Sin clasificar</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1 (g/cm³; gases a 0 °C y 101.325 kPa)</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>Sin valor: %1</translation>
@@ -5123,8 +5158,14 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <translation>(estimación)</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>(gas a 0 °C y 101.325 kPa)</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation>%1 (g/cm³; gases a 0 °C y %2 kPa)</translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation>(gas a 0 °C y %1 kPa)</translation>
     </message>
 </context>
 <context>
