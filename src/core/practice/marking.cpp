@@ -5,8 +5,10 @@
 #include "core/namecard/namecard.h"
 #include "core/practice/tablemass.h"
 #include "core/text/language.h"
+#include "core/text/numbers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -61,15 +63,21 @@ Mark markMolarMass(const Question& question, const QString& typed)
     static const QRegularExpression number(
         QStringLiteral("^([+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+))\\s*(?:g\\s*/\\s*mol|g\\s*mol-1|g\\s*mol⁻¹)?$"),
         QRegularExpression::CaseInsensitiveOption);
+    //: %1: an example figure, already written with the user's decimal sign
+    const QString howTo = QCoreApplication::translate("Marking", "Type the molar mass as a number, such as %1 (g/mol may follow).")
+                              .arg(numbers::localFigure(u"58.44"));
     const QRegularExpressionMatch match = number.match(typed);
     if (!match.hasMatch())
-        return unreadable(QCoreApplication::translate("Marking", "Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
-    QString digits = match.captured(1);
-    digits.replace(QLatin1Char(','), QLatin1Char('.'));
+        return unreadable(howTo);
+    // The user's decimal comma or a full stop; a text with both is not read.
+    const QChar decimal = QLocale().decimalPoint().front();
+    const std::optional<QString> digits = numbers::withFullStop(match.captured(1), decimal);
+    if (!digits)
+        return unreadable(numbers::ambiguityMessage(match.captured(1), decimal).value_or(howTo));
     bool ok = false;
-    const double value = digits.toDouble(&ok);
+    const double value = digits->toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return unreadable(QCoreApplication::translate("Marking", "Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
+        return unreadable(howTo);
     const double exact = massOf(compounds()[std::size_t(question.item)].formula).molarMass;
     const double tolerance = std::max(0.01, exact * 0.001);
     return std::abs(value - exact) <= tolerance ? right(question) : wrong(question);
