@@ -1041,94 +1041,6 @@ Versuchen Sie „vorelle --help“.
 <context>
     <name>Equation</name>
     <message>
-        <source>character %1</source>
-        <translation>Zeichen %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 bei %2 ist kein Elementsymbol: Symbole beginnen mit einem Großbuchstaben.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 bei %2 ist kein Elementsymbol.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>Die Zahl %1 bei %2 muss auf ein Elementsymbol oder eine schließende Klammer folgen.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>Die Anzahl %1 bei %2 ist nicht erlaubt: Eine Anzahl ist eine ganze Zahl von 1 bis %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Die Klammern bei %1 sind zu tief verschachtelt.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>Zu &apos;%1&apos; bei %2 gibt es kein passendes &apos;%3&apos;.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Die Klammern bei %1 enthalten nichts.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>Der Punkt bei %1 steht innerhalb von Klammern.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>Vor dem Punkt bei %1 steht nichts.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 bei %2 darf nicht in einer Formel stehen.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>&apos;%1&apos; bei %2 wird nie geschlossen.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>Auf den Punkt bei %1 folgt nichts.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 bei %2 enthält kein Elementsymbol.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 bei %2 enthält mehr Atome, als gezählt werden können.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>Die Ladung %1 bei %2 ist keine Ladung: Schreiben Sie ein Caret (^), eine Zahl, falls sie nicht 1 ist, und ein Vorzeichen, wie in ^2+ oder ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>Die Ladung %1 bei %2 ist keine Ladung.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 bei %2 ist mehrdeutig: Schreiben Sie die Ladung nach einem Caret (^), wie in Fe^3+ oder SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 bei %2 ist eine Zahl, kein Teilchen.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Vor dem Teilchen bei %1 stehen zwei Zahlen.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 bei %2 enthält ein Leerzeichen: Schreiben Sie jedes Teilchen ohne Leerzeichen.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>Vor der Ladung bei %1 steht keine Formel.</translation>
-    </message>
-    <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>Vor dem Pfeil steht nichts: Schreiben Sie dort die Edukte hin.</translation>
     </message>
@@ -1137,28 +1049,12 @@ Versuchen Sie „vorelle --help“.
         <translation>Nach dem Pfeil steht nichts: Schreiben Sie dort die Produkte hin.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>Vor dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>Nach dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>Die Gleichung ist länger als %1 Zeichen.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Geben Sie zuerst eine Gleichung ein, etwa Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>Die Gleichung hat keinen Pfeil: Schreiben Sie die Edukte, dann -&gt;, dann die Produkte.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>Die Gleichung hat bei %1 einen zweiten Pfeil: Schreiben Sie eine Reaktion mit einem Pfeil.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1171,6 +1067,132 @@ Versuchen Sie „vorelle --help“.
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Die Koeffizienten dieser Gleichung sind zu lang für die Anzeige.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist kein Elementsymbol: Symbole beginnen mit einem Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist kein Elementsymbol.</translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Zahl %1 an Position %2 muss auf ein Elementsymbol oder eine schließende Klammer folgen.</translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation>Die Anzahl %1 an Position %2 ist nicht erlaubt: Eine Anzahl ist eine ganze Zahl von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Klammern an Position %1 sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation>Zu &apos;%1&apos; an Position %2 gibt es kein passendes &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Klammern an Position %1 enthalten nichts.</translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Der Punkt an Position %1 steht innerhalb von Klammern.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor dem Punkt an Position %1 steht nichts.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 darf nicht in einer Formel stehen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>&apos;%1&apos; an Position %2 wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Auf den Punkt an Position %1 folgt nichts.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 enthält kein Elementsymbol.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 enthält mehr Atome, als gezählt werden können.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Ladung %1 an Position %2 ist keine Ladung: Schreiben Sie ein Caret (^), eine Zahl, falls sie nicht 1 ist, und ein Vorzeichen, wie in ^2+ oder ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Ladung %1 an Position %2 ist keine Ladung.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist mehrdeutig: Schreiben Sie die Ladung nach einem Caret (^), wie in Fe^3+ oder SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist eine Zahl, kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor dem Teilchen an Position %1 stehen zwei Zahlen.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 enthält ein Leerzeichen: Schreiben Sie jedes Teilchen ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor der Ladung an Position %1 steht keine Formel.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor dem &apos;+&apos; an Position %1 steht kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation>Nach dem &apos;+&apos; an Position %1 steht kein Teilchen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation>
+            <numerusform>Die Gleichung ist länger als %n Zeichen.</numerusform>
+            <numerusform>Die Gleichung ist länger als %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Gleichung hat an Position %1 einen zweiten Pfeil: Schreiben Sie eine Reaktion mit einem Pfeil.</translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1522,6 @@ Nummer: %4</translation>
         <translation>Die für %1 gespeicherte Atommasse ist keine Zahl: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>%1 Verbindungen haben die Formel %2:</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
@@ -1518,6 +1536,14 @@ Nummer: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Leider keine Treffer gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation>
+            <numerusform>%n Verbindung hat die Formel %1:</numerusform>
+            <numerusform>%n Verbindungen haben die Formel %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1670,16 +1696,8 @@ Nummer: %3</translation>
         <translation>Ein Symbol besteht aus einem Großbuchstaben und dann Kleinbuchstaben (Co ist Cobalt, CO ist Kohlenstoffmonoxid).</translation>
     </message>
     <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Geben Sie %1 ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>„%1“ ist keine ganze Zahl unter einer Milliarde. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Diese Gleichung hat %1 Stoffe, Sie haben %2 Zahlen eingegeben. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1696,10 +1714,6 @@ Nummer: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>Das ist keine Formel. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %1 Zeichen.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1733,6 +1747,35 @@ Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
         <translation>Geben Sie die molare Masse als Zahl ein, etwa %1 (g/mol darf folgen).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation>
+            <numerusform>Geben Sie %n ganze Zahl ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %1).</numerusform>
+            <numerusform>Geben Sie %n ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation>
+            <numerusform>Diese Gleichung hat %n Stoff.</numerusform>
+            <numerusform>Diese Gleichung hat %n Stoffe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation>
+            <numerusform>Sie haben %n Zahl eingegeben.</numerusform>
+            <numerusform>Sie haben %n Zahlen eingegeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation>
+            <numerusform>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %n Zeichen.</numerusform>
+            <numerusform>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %n Zeichen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2062,10 +2105,6 @@ Nummer: %2</translation>
         <translation>Molare Masse von %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Ausgleichen: %1 (%2 Koeffizienten)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Name der Verbindung: %1</translation>
     </message>
@@ -2117,6 +2156,14 @@ Nummer: %2</translation>
     <message>
         <source>Name the compound / Give the formula</source>
         <translation>Verbindung benennen / Formel angeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation>
+            <numerusform>Ausgleichen: %1 (%n Koeffizient)</numerusform>
+            <numerusform>Ausgleichen: %1 (%n Koeffizienten)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2218,10 +2265,6 @@ Nummer: %2</translation>
         <translation>Das Arbeitsblatt konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>Das Arbeitsblatt (Startwert %1, %2 Fragen und die Lösungen) wurde in %3 gespeichert.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> Auf diesem Computer ist kein Drucker eingerichtet, daher wurde es nicht gedruckt.</translation>
     </message>
@@ -2232,6 +2275,14 @@ Nummer: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Es wurde an den Drucker gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation>
+            <numerusform>Das Arbeitsblatt (Startwert %1, %n Frage und die Lösungen) wurde in %2 gespeichert.</numerusform>
+            <numerusform>Das Arbeitsblatt (Startwert %1, %n Fragen und die Lösungen) wurde in %2 gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2659,10 +2710,6 @@ Nummer: %2</translation>
         <translation>   %1 übrig: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Die Ergebnisse sind auf %1 gültige Ziffern gerundet.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Geben Sie für mindestens einen Stoff eine Menge ein.</translation>
     </message>
@@ -2716,6 +2763,13 @@ Nummer: %2</translation>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
         <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (%2 L/mol); 0 °C und 1 atm ergibt %3 L/mol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation>
+            <numerusform>Die Ergebnisse sind auf %n gültige Ziffer gerundet.</numerusform>
+            <numerusform>Die Ergebnisse sind auf %n gültige Ziffern gerundet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3058,16 +3112,20 @@ Nummer: %2</translation>
         <translation>Vorelle-Übungsblatt</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Startwert %1 · %2 Fragen · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Name: ______________________________    Datum: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
         <translation>Lösungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation>
+            <numerusform>Startwert %1 · %n Frage · %2</numerusform>
+            <numerusform>Startwert %1 · %n Fragen · %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

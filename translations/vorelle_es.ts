@@ -1045,94 +1045,6 @@ Pruebe &quot;vorelle --help&quot;.
 <context>
     <name>Equation</name>
     <message>
-        <source>character %1</source>
-        <translation>carácter %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 en el %2 no es un símbolo de elemento: los símbolos empiezan por mayúscula.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 en el %2 no es un símbolo de elemento.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>El número %1 en el %2 debe ir detrás de un símbolo de elemento o de un paréntesis de cierre.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>El subíndice %1 en el %2 no está permitido: un subíndice es un número entero de 1 a %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Los paréntesis en el %1 están anidados demasiado profundamente.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>&apos;%1&apos; en el %2 no tiene su &apos;%3&apos; correspondiente.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Los paréntesis en el %1 no contienen nada.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>El punto en el %1 está dentro de paréntesis.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>No hay nada delante del punto en el %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 en el %2 no puede aparecer en una fórmula.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>&apos;%1&apos; en el %2 nunca se cierra.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>No hay nada detrás del punto en el %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 en el %2 no contiene ningún símbolo de elemento.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 en el %2 contiene más átomos de los que se pueden contar.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>La carga %1 en el %2 no es una carga: escriba un acento circunflejo, un número si no es 1, y un signo, como en ^2+ o ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>La carga %1 en el %2 no es una carga.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 en el %2 es ambiguo: escriba la carga detrás de un acento circunflejo, como en Fe^3+ o SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 en el %2 es un número, no una especie.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Hay dos números delante de la especie en el %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 en el %2 contiene un espacio: escriba cada especie sin espacios.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>La carga en el %1 no tiene ninguna fórmula delante.</translation>
-    </message>
-    <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>No hay nada delante de la flecha: escriba ahí los reactivos.</translation>
     </message>
@@ -1141,28 +1053,12 @@ Pruebe &quot;vorelle --help&quot;.
         <translation>No hay nada detrás de la flecha: escriba ahí los productos.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>El &apos;+&apos; en el %1 no tiene ninguna especie delante.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>El &apos;+&apos; en el %1 no tiene ninguna especie detrás.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>La ecuación tiene más de %1 caracteres.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Escriba primero una ecuación, como Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>La ecuación no tiene flecha: escriba los reactivos, después -&gt;, después los productos.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>La ecuación tiene una segunda flecha en el %1: escriba una sola reacción con una sola flecha.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1175,6 +1071,132 @@ Pruebe &quot;vorelle --help&quot;.
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Los coeficientes de esta ecuación son demasiado largos para mostrarlos.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no es un símbolo de elemento: los símbolos empiezan por mayúscula.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no es un símbolo de elemento.</translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>El número %1 en la posición %2 debe ir detrás de un símbolo de elemento o de un paréntesis de cierre.</translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation>El subíndice %1 en la posición %2 no está permitido: un subíndice es un número entero de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Los paréntesis en la posición %1 están anidados demasiado profundamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation>&apos;%1&apos; en la posición %2 no tiene su &apos;%3&apos; correspondiente.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Los paréntesis en la posición %1 no contienen nada.</translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>El punto en la posición %1 está dentro de paréntesis.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>No hay nada delante del punto en la posición %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no puede aparecer en una fórmula.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>&apos;%1&apos; en la posición %2 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>No hay nada detrás del punto en la posición %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no contiene ningún símbolo de elemento.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 contiene más átomos de los que se pueden contar.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La carga %1 en la posición %2 no es una carga: escriba un acento circunflejo, un número si no es 1, y un signo, como en ^2+ o ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La carga %1 en la posición %2 no es una carga.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 es ambiguo: escriba la carga detrás de un acento circunflejo, como en Fe^3+ o SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 es un número, no una especie.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Hay dos números delante de la especie en la posición %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 contiene un espacio: escriba cada especie sin espacios.</translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La carga en la posición %1 no tiene ninguna fórmula delante.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>El &apos;+&apos; en la posición %1 no tiene ninguna especie delante.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation>El &apos;+&apos; en la posición %1 no tiene ninguna especie detrás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation>
+            <numerusform>La ecuación tiene más de %n carácter.</numerusform>
+            <numerusform>La ecuación tiene más de %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La ecuación tiene una segunda flecha en la posición %1: escriba una sola reacción con una sola flecha.</translation>
     </message>
 </context>
 <context>
@@ -1504,10 +1526,6 @@ Número: %4</translation>
         <translation>La masa atómica guardada para %1 no es un número: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>%1 compuestos tienen la fórmula %2:</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… y %1 más</translation>
     </message>
@@ -1522,6 +1540,14 @@ Número: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Lo sentimos, no se han encontrado coincidencias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation>
+            <numerusform>%n compuesto tiene la fórmula %1:</numerusform>
+            <numerusform>%n compuestos tienen la fórmula %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1675,16 +1701,8 @@ Número: %3</translation>
         <translation>Un símbolo es una letra mayúscula seguida de minúsculas (Co es el cobalto, CO es el monóxido de carbono).</translation>
     </message>
     <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Escriba %1 números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>&quot;%1&quot; no es un número entero menor que mil millones. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Esta ecuación tiene %1 sustancias y usted ha escrito %2 números. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1701,10 +1719,6 @@ Número: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>Eso no es una fórmula. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %1 caracteres.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1738,6 +1752,35 @@ Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 1
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
         <translation>Escriba la masa molar como un número, como %1 (puede seguir g/mol).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation>
+            <numerusform>Escriba %n número entero, uno por cada sustancia en orden, separados por espacios (por ejemplo %1).</numerusform>
+            <numerusform>Escriba %n números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation>
+            <numerusform>Esta ecuación tiene %n sustancia.</numerusform>
+            <numerusform>Esta ecuación tiene %n sustancias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation>
+            <numerusform>Ha escrito %n número.</numerusform>
+            <numerusform>Ha escrito %n números.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation>
+            <numerusform>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %n carácter.</numerusform>
+            <numerusform>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %n caracteres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2111,6 @@ Número: %2</translation>
         <translation>Masa molar de %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Ajuste: %1 (%2 coeficientes)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Nombre del compuesto: %1</translation>
     </message>
@@ -2123,6 +2162,14 @@ Número: %2</translation>
     <message>
         <source>Name the compound / Give the formula</source>
         <translation>Nombrar el compuesto / Escribir la fórmula</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation>
+            <numerusform>Ajuste: %1 (%n coeficiente)</numerusform>
+            <numerusform>Ajuste: %1 (%n coeficientes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2271,6 @@ Número: %2</translation>
         <translation>No se pudo escribir la hoja de ejercicios en %1.</translation>
     </message>
     <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>La hoja de ejercicios (semilla %1, %2 preguntas y las soluciones) se guardó en %3.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> No hay ninguna impresora configurada en este equipo, así que no se imprimió.</translation>
     </message>
@@ -2238,6 +2281,14 @@ Número: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Se envió a la impresora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation>
+            <numerusform>La hoja de ejercicios (semilla %1, %n pregunta y las soluciones) se guardó en %2.</numerusform>
+            <numerusform>La hoja de ejercicios (semilla %1, %n preguntas y las soluciones) se guardó en %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2666,10 +2717,6 @@ Número: %2</translation>
         <translation>   Sobrante de %1: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Los resultados se redondean a %1 cifras significativas.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Introduzca una cantidad para al menos una especie.</translation>
     </message>
@@ -2723,6 +2770,13 @@ Número: %2</translation>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
         <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (%2 L/mol); 0 °C y 1 atm es %3 L/mol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation>
+            <numerusform>Los resultados se redondean a %n cifra significativa.</numerusform>
+            <numerusform>Los resultados se redondean a %n cifras significativas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3067,16 +3121,20 @@ Número: %2</translation>
         <translation>Hoja de ejercicios de Vorelle</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Semilla %1 · %2 preguntas · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Nombre: ______________________________    Fecha: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
         <translation>Soluciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation>
+            <numerusform>Semilla %1 · %n pregunta · %2</numerusform>
+            <numerusform>Semilla %1 · %n preguntas · %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1043,94 +1043,6 @@ Essayez «&#xa0;vorelle --help&#xa0;».
 <context>
     <name>Equation</name>
     <message>
-        <source>character %1</source>
-        <translation>caractère %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément&#xa0;: un symbole commence par une majuscule.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>Le nombre %1 à la position %2 doit suivre un symbole d&apos;élément ou une parenthèse fermante.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis&#xa0;: un indice est un nombre entier de 1 à %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Les parenthèses à la position %1 sont trop imbriquées.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>&apos;%1&apos; à la position %2 n&apos;a pas de &apos;%3&apos; correspondant.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Les parenthèses à la position %1 ne contiennent rien.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>Le point à la position %1 se trouve entre parenthèses.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>Rien ne précède le point à la position %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 à la position %2 ne peut pas figurer dans une formule.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>&apos;%1&apos; à la position %2 n&apos;est jamais fermé.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>Rien ne suit le point à la position %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 à la position %2 ne contient aucun symbole d&apos;élément.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 à la position %2 contient plus d&apos;atomes qu&apos;on ne peut en compter.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>La charge %1 à la position %2 n&apos;est pas une charge&#xa0;: écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>La charge %1 à la position %2 n&apos;est pas une charge.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 à la position %2 est ambigu&#xa0;: écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 à la position %2 est un nombre, pas une espèce chimique.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Deux nombres précèdent l&apos;espèce à la position %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 à la position %2 contient une espace&#xa0;: écrivez chaque espèce sans espace.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>La charge à la position %1 n&apos;est précédée d&apos;aucune formule.</translation>
-    </message>
-    <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>Rien ne précède la flèche&#xa0;: écrivez-y les réactifs.</translation>
     </message>
@@ -1139,28 +1051,12 @@ Essayez «&#xa0;vorelle --help&#xa0;».
         <translation>Rien ne suit la flèche&#xa0;: écrivez-y les produits.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>Le &apos;+&apos; à la position %1 n&apos;est précédé d&apos;aucune espèce.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>Le &apos;+&apos; à la position %1 n&apos;est suivi d&apos;aucune espèce.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>L&apos;équation dépasse %1 caractères.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Saisissez d&apos;abord une équation, comme Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>L&apos;équation n&apos;a pas de flèche&#xa0;: écrivez les réactifs, puis -&gt;, puis les produits.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>L&apos;équation a une deuxième flèche à la position %1&#xa0;: écrivez une seule réaction avec une seule flèche.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1173,6 +1069,132 @@ Essayez «&#xa0;vorelle --help&#xa0;».
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Les coefficients de cette équation sont trop longs pour être affichés.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément : un symbole commence par une majuscule.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément.</translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Le nombre %1 à la position %2 doit suivre un symbole d&apos;élément ou une parenthèse fermante.</translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis : un indice est un nombre entier de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Les parenthèses à la position %1 sont trop imbriquées.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation>&apos;%1&apos; à la position %2 n&apos;a pas de &apos;%3&apos; correspondant.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Les parenthèses à la position %1 ne contiennent rien.</translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Le point à la position %1 se trouve entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Rien ne précède le point à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 ne peut pas figurer dans une formule.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>&apos;%1&apos; à la position %2 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Rien ne suit le point à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 ne contient aucun symbole d&apos;élément.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 contient plus d&apos;atomes qu&apos;on ne peut en compter.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge : écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 est ambigu : écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 est un nombre, pas une espèce chimique.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Deux nombres précèdent l&apos;espèce à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 contient une espace : écrivez chaque espèce sans espace.</translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La charge à la position %1 n&apos;est précédée d&apos;aucune formule.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est précédé d&apos;aucune espèce.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est suivi d&apos;aucune espèce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation>
+            <numerusform>L&apos;équation dépasse %n caractère.</numerusform>
+            <numerusform>L&apos;équation dépasse %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>L&apos;équation a une deuxième flèche à la position %1 : écrivez une seule réaction avec une seule flèche.</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1524,6 @@ Numéro&#xa0;: %4</translation>
         <translation>La masse atomique enregistrée pour %1 n&apos;est pas un nombre&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>%1 composés ont la formule %2&#xa0;:</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
@@ -1520,6 +1538,14 @@ Numéro&#xa0;: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Désolé, aucun résultat trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation>
+            <numerusform>%n composé a la formule %1 :</numerusform>
+            <numerusform>%n composés ont la formule %1 :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1672,16 +1698,8 @@ Numéro&#xa0;: %3</translation>
         <translation>Un symbole est une majuscule suivie de minuscules (Co est le cobalt, CO le monoxyde de carbone).</translation>
     </message>
     <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Tapez %1 nombres entiers, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier inférieur à un milliard. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Cette équation a %1 substances, vous avez tapé %2 nombres. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1698,10 +1716,6 @@ Numéro&#xa0;: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>Ce n&apos;est pas une formule. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Cette réponse est trop longue&#xa0;: aucune réponse ici ne dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1735,6 +1749,35 @@ Entrée valide la réponse à une question&#xa0;; Entrée à nouveau passe à la
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
         <translation>Tapez la masse molaire sous forme de nombre, par exemple %1 (g/mol peut suivre).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation>
+            <numerusform>Tapez %n nombre entier, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %1).</numerusform>
+            <numerusform>Tapez %n nombres entiers, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation>
+            <numerusform>Cette équation a %n substance.</numerusform>
+            <numerusform>Cette équation a %n substances.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation>
+            <numerusform>Vous avez tapé %n nombre.</numerusform>
+            <numerusform>Vous avez tapé %n nombres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation>
+            <numerusform>Cette réponse est trop longue : aucune réponse ici ne dépasse %n caractère.</numerusform>
+            <numerusform>Cette réponse est trop longue : aucune réponse ici ne dépasse %n caractères.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2065,10 +2108,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Masse molaire de %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Équilibrer&#xa0;: %1 (%2 coefficients)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Nom du composé&#xa0;: %1</translation>
     </message>
@@ -2120,6 +2159,14 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Name the compound / Give the formula</source>
         <translation>Nommer le composé / Donner la formule</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation>
+            <numerusform>Équilibrer : %1 (%n coefficient)</numerusform>
+            <numerusform>Équilibrer : %1 (%n coefficients)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2221,10 +2268,6 @@ Numéro&#xa0;: %2</translation>
         <translation>La fiche d&apos;exercices n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>La fiche d&apos;exercices (graine %1, %2 questions et le corrigé) a été enregistrée dans %3.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> Aucune imprimante n&apos;est configurée sur cet ordinateur, elle n&apos;a donc pas été imprimée.</translation>
     </message>
@@ -2235,6 +2278,14 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Elle a été envoyée à l&apos;imprimante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation>
+            <numerusform>La fiche d&apos;exercices (graine %1, %n question et le corrigé) a été enregistrée dans %2.</numerusform>
+            <numerusform>La fiche d&apos;exercices (graine %1, %n questions et le corrigé) a été enregistrée dans %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2661,10 +2712,6 @@ Numéro&#xa0;: %2</translation>
         <translation>   %1 en excès&#xa0;: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Les résultats sont arrondis à %1 chiffres significatifs.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Saisissez une quantité pour au moins une espèce.</translation>
     </message>
@@ -2718,6 +2765,13 @@ Numéro&#xa0;: %2</translation>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
         <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (%2 L/mol) ; à 0 °C et 1 atm, c&apos;est %3 L/mol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation>
+            <numerusform>Les résultats sont arrondis à %n chiffre significatif.</numerusform>
+            <numerusform>Les résultats sont arrondis à %n chiffres significatifs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3060,16 +3114,20 @@ Numéro&#xa0;: %2</translation>
         <translation>Fiche d&apos;exercices Vorelle</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Graine %1 · %2 questions · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Nom&#xa0;: ______________________________    Date&#xa0;: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
         <translation>Corrigé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation>
+            <numerusform>Graine %1 · %n question · %2</numerusform>
+            <numerusform>Graine %1 · %n questions · %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
 #include "core/elements/elementtexts.h"
+#include "core/text/counted.h"
 #include "core/text/language.h"
 #include "core/text/numbers.h"
 #include "support/testmain.h"
@@ -39,6 +40,17 @@ public:
             {"TimeUnit|million years", QStringLiteral("Millionen Jahre")},
         };
         return words.value(key);
+    }
+};
+
+// A catalogue's two plural forms of one message, as German has them.
+class PluralTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int n) const override
+    {
+        if (QByteArray(source) != "This equation has %n substances.")
+            return {};
+        return n == 1 ? QStringLiteral("Diese Gleichung hat %n Stoff.") : QStringLiteral("Diese Gleichung hat %n Stoffe.");
     }
 };
 
@@ -203,6 +215,24 @@ private slots:
             QVERIFY2(elements::isHalfLifeNote(utf8) || (words.contains(note) && !note.contains(QRegularExpression("\\d"))),
                      qPrintable(note));
         }
+    }
+
+    // A count takes the plural form its number needs: English's own singular
+    // for one, a catalogue's forms in a translated language.
+    void countsTakeTheirPluralForm()
+    {
+        const char* many = "This equation has %n substances.";
+        const char* one = "This equation has %n substance.";
+        QCOMPARE(counted::text("Marking", many, one, 1), QStringLiteral("This equation has 1 substance."));
+        QCOMPARE(counted::text("Marking", many, one, 3), QStringLiteral("This equation has 3 substances."));
+        QCOMPARE(counted::text("Marking", many, one, 0), QStringLiteral("This equation has 0 substances."));
+        PluralTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString single = counted::text("Marking", many, one, 1);
+        const QString several = counted::text("Marking", many, one, 4);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(single, QStringLiteral("Diese Gleichung hat 1 Stoff."));
+        QCOMPARE(several, QStringLiteral("Diese Gleichung hat 4 Stoffe."));
     }
 
     void recordLineTranslatedByParts()

@@ -1,4 +1,5 @@
 #include "core/reactions/stoichiometry.h"
+#include "core/text/counted.h"
 
 #include "core/formula/formulamasstexts.h"
 #include "core/text/numbers.h"
@@ -317,7 +318,8 @@ QString working(const Result& result, const std::vector<Species>& species, const
                          .arg(species[i].formula, figures(*result.rows[i].givenMoles, count), figures(result.rows[i].moles, count),
                               amountText(result.rows[i].leftMoles, display, species[i].molarMass, count));
     }
-    lines << QCoreApplication::translate("Stoichiometry", "Results are rounded to %1 significant figures.").arg(count);
+    lines << counted::text("Stoichiometry", QT_TRANSLATE_N_NOOP("Stoichiometry", "Results are rounded to %n significant figures."),
+                           "Results are rounded to %n significant figure.", count);
     return lines.join(QLatin1Char('\n'));
 }
 
