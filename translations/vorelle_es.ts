@@ -4503,7 +4503,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation>N&amp;úclido:</translation>
+        <translation>&amp;Núclido:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
@@ -4535,7 +4535,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation>N0 y N &amp;como:</translation>
+        <translation>N0 y N c&amp;omo:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
@@ -4931,7 +4931,7 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation>Ejes desde &amp;cero</translation>
+        <translation>Eje&amp;s desde cero</translation>
     </message>
     <message>
         <source>Axes from zero</source>
