@@ -1039,291 +1039,13 @@ oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
         <translation>silbergrau metallisch</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P ist stabil (16 Neutronen), 32P = 14.28 d, 33P = 25.3 d </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Die meisten Radioisotope von Kupfer haben Halbwertszeiten von Minuten oder weniger; das langlebigste, 67Cu, hat eine Halbwertszeit von 61.8 Stunden</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 Mio. Jahre, 98Tc = 4.2 Mio. Jahre, 99Tc = 211,100 Jahre</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10 hoch 14 Jahre</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>So lang, dass es als stabil gilt.</translation>
     </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2.01×10 hoch 19 Jahre</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 Jahre, 210Po = 138.4 Tage</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3.82 Tage</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 Minuten</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 Jahre</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 Minuten</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = etwa 1 Tag</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = etwa 2 Minuten</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = etwa 1 Minute</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = etwa 10 Sekunden</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 Sekunden</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Isotope der Masse 279 und 281: 180 Millisekunden und 11.1 Sekunden</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3.6 Sekunden</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = etwa 30 Sekunden</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = etwa 0.5 Sekunden</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = etwa 2 Sekunden</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = etwa 90 Millisekunden</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = etwa 60 Millisekunden</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = etwa 80 Millisekunden</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 Jahre, 146Pm = 5.53 Jahre, 147Pm = 2.62 Jahre</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21.77 Jahre</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 14.05 Milliarden Jahre</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 Mrd. a, 235U = 704 Mio. a</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 2.14 Millionen Jahre</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 Jahre. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa 80 Mio. Jahren</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 Jahre, 241Am = 432.2 Jahre</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 15.6 Millionen Jahre</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100.5 Tage</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51.5 Tage</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = etwa 11 Stunden, 262Lr = 3.6 Stunden</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Halbwertszeit: am stabilsten sind 247Bk = 1380 Jahre, 248Bk = &gt;9 Jahre, 249Bk = 330 Tage </translation>
-    </message>
 </context>
 <context>
     <name>Equation</name>
-    <message>
-        <source>character %1</source>
-        <translation>Zeichen %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 bei %2 ist kein Elementsymbol: Symbole beginnen mit einem Großbuchstaben.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 bei %2 ist kein Elementsymbol.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>Die Zahl %1 bei %2 muss auf ein Elementsymbol oder eine schließende Klammer folgen.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>Die Anzahl %1 bei %2 ist nicht erlaubt: Eine Anzahl ist eine ganze Zahl von 1 bis %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Die Klammern bei %1 sind zu tief verschachtelt.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>Zu &apos;%1&apos; bei %2 gibt es kein passendes &apos;%3&apos;.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Die Klammern bei %1 enthalten nichts.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>Der Punkt bei %1 steht innerhalb von Klammern.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>Vor dem Punkt bei %1 steht nichts.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 bei %2 darf nicht in einer Formel stehen.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>&apos;%1&apos; bei %2 wird nie geschlossen.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>Auf den Punkt bei %1 folgt nichts.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 bei %2 enthält kein Elementsymbol.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 bei %2 enthält mehr Atome, als gezählt werden können.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>Die Ladung %1 bei %2 ist keine Ladung: Schreiben Sie ein Caret (^), eine Zahl, falls sie nicht 1 ist, und ein Vorzeichen, wie in ^2+ oder ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>Die Ladung %1 bei %2 ist keine Ladung.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 bei %2 ist mehrdeutig: Schreiben Sie die Ladung nach einem Caret (^), wie in Fe^3+ oder SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 bei %2 ist eine Zahl, kein Teilchen.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Vor dem Teilchen bei %1 stehen zwei Zahlen.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 bei %2 enthält ein Leerzeichen: Schreiben Sie jedes Teilchen ohne Leerzeichen.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>Vor der Ladung bei %1 steht keine Formel.</translation>
-    </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>Vor dem Pfeil steht nichts: Schreiben Sie dort die Edukte hin.</translation>
@@ -1333,28 +1055,12 @@ oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
         <translation>Nach dem Pfeil steht nichts: Schreiben Sie dort die Produkte hin.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>Vor dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>Nach dem &apos;+&apos; bei %1 steht kein Teilchen.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>Die Gleichung ist länger als %1 Zeichen.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Geben Sie zuerst eine Gleichung ein, etwa Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>Die Gleichung hat keinen Pfeil: Schreiben Sie die Edukte, dann -&gt;, dann die Produkte.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>Die Gleichung hat bei %1 einen zweiten Pfeil: Schreiben Sie eine Reaktion mit einem Pfeil.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1367,6 +1073,132 @@ oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Die Koeffizienten dieser Gleichung sind zu lang für die Anzeige.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist kein Elementsymbol: Symbole beginnen mit einem Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist kein Elementsymbol.</translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Zahl %1 an Position %2 muss auf ein Elementsymbol oder eine schließende Klammer folgen.</translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation>Die Anzahl %1 an Position %2 ist nicht erlaubt: Eine Anzahl ist eine ganze Zahl von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Klammern an Position %1 sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation>Zu &apos;%1&apos; an Position %2 gibt es kein passendes &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Klammern an Position %1 enthalten nichts.</translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Der Punkt an Position %1 steht innerhalb von Klammern.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor dem Punkt an Position %1 steht nichts.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 darf nicht in einer Formel stehen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>&apos;%1&apos; an Position %2 wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Auf den Punkt an Position %1 folgt nichts.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 enthält kein Elementsymbol.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 enthält mehr Atome, als gezählt werden können.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Ladung %1 an Position %2 ist keine Ladung: Schreiben Sie ein Caret (^), eine Zahl, falls sie nicht 1 ist, und ein Vorzeichen, wie in ^2+ oder ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Ladung %1 an Position %2 ist keine Ladung.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist mehrdeutig: Schreiben Sie die Ladung nach einem Caret (^), wie in Fe^3+ oder SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 ist eine Zahl, kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor dem Teilchen an Position %1 stehen zwei Zahlen.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 an Position %2 enthält ein Leerzeichen: Schreiben Sie jedes Teilchen ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor der Ladung an Position %1 steht keine Formel.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Vor dem &apos;+&apos; an Position %1 steht kein Teilchen.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation>Nach dem &apos;+&apos; an Position %1 steht kein Teilchen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation>
+            <numerusform>Die Gleichung ist länger als %n Zeichen.</numerusform>
+            <numerusform>Die Gleichung ist länger als %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Die Gleichung hat an Position %1 einen zweiten Pfeil: Schreiben Sie eine Reaktion mit einem Pfeil.</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1350,163 @@ Nummer: %4</translation>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation>31P ist stabil (16 Neutronen), 32P = %1, 33P = %2</translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation>Die meisten Radioisotope von Kupfer haben Halbwertszeiten von Minuten oder weniger; das langlebigste, 67Cu, hat eine Halbwertszeit von %1</translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>209Bi = %1</translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>209Po = %1, 210Po = %2</translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation>222Rn = %1</translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation>223Fr = %1</translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation>226Ra = %1</translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>268Db = etwa %1</translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation>271Sg = etwa %1</translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation>270Bh = etwa %1</translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation>269Hs = etwa %1</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>Isotope der Masse 279 und 281: %1 und %2</translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation>280Rg = %1</translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation>285Cn = etwa %1</translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation>284Nh = etwa %1</translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation>289Fl = etwa %1</translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation>288Mc = etwa %1</translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation>293Lv = etwa %1</translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation>294Ts = etwa %1</translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation>227Ac = %1</translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation>232Th = %1</translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation>238U = %1, 235U = %2</translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation>237Np = %1</translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>239Pu: %1. Das stabilste Isotop ist 244Pu mit einer Halbwertszeit von etwa %2</translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation>243Am = %1, 241Am = %2</translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation>247Cm = %1</translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation>257Fm = %1</translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation>258Md = %1</translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation>266Lr = etwa %1, 262Lr = %2</translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>Am stabilsten sind 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1539,10 +1528,6 @@ Nummer: %4</translation>
         <translation>Die für %1 gespeicherte Atommasse ist keine Zahl: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>%1 Verbindungen haben die Formel %2:</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
@@ -1557,6 +1542,14 @@ Nummer: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Leider keine Treffer gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation>
+            <numerusform>%n Verbindung hat die Formel %1:</numerusform>
+            <numerusform>%n Verbindungen haben die Formel %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1709,20 +1702,8 @@ Nummer: %3</translation>
         <translation>Ein Symbol besteht aus einem Großbuchstaben und dann Kleinbuchstaben (Co ist Cobalt, CO ist Kohlenstoffmonoxid).</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>Geben Sie die molare Masse als Zahl ein, etwa 58.44 (g/mol darf folgen).</translation>
-    </message>
-    <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Geben Sie %1 ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>„%1“ ist keine ganze Zahl unter einer Milliarde. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Diese Gleichung hat %1 Stoffe, Sie haben %2 Zahlen eingegeben. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1739,10 +1720,6 @@ Nummer: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>Das ist keine Formel. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %1 Zeichen.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1771,6 +1748,40 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
 - Benennen organischer Verbindungen: Ein Name ist richtig, wenn er nach den IUPAC-Regeln wieder dieselbe Struktur ergibt (ein solcher Name, der nicht der bevorzugte ist, ist richtig, und der bevorzugte wird angezeigt); eine Formel ist richtig, wenn sie eine Halbstrukturformel oder ein SMILES-String derselben Struktur ist (die Summenformel allein genügt nicht: Isomere haben dieselbe). Die Lösung ist der bevorzugte Name, der Rechenweg seine Schritte.
 - Eine leere Antwort oder Text, wo eine Zahl verlangt ist, wird nicht bewertet: Die Frage wartet auf eine richtige Eingabe.
 Enter beantwortet eine Frage; erneutes Enter geht zur nächsten. Eine Runde hat 10 Fragen.</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation>Geben Sie die molare Masse als Zahl ein, etwa %1 (g/mol darf folgen).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation>
+            <numerusform>Geben Sie %n ganze Zahl ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %1).</numerusform>
+            <numerusform>Geben Sie %n ganze Zahlen ein, eine für jeden Stoff der Reihe nach, getrennt durch Leerzeichen (zum Beispiel %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation>
+            <numerusform>Diese Gleichung hat %n Stoff.</numerusform>
+            <numerusform>Diese Gleichung hat %n Stoffe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation>
+            <numerusform>Sie haben %n Zahl eingegeben.</numerusform>
+            <numerusform>Sie haben %n Zahlen eingegeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation>
+            <numerusform>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %n Zeichen.</numerusform>
+            <numerusform>Diese Antwort ist zu lang: Keine Antwort hier braucht mehr als %n Zeichen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1853,26 @@ Nummer: %2</translation>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>„%1“ enthält ein Komma: Geben Sie die Zahl ohne Tausendertrennzeichen ein, mit einem Punkt für die Dezimalstellen, etwa 1234.5.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation>Geben Sie Ziffern mit einem Komma als Dezimaltrennzeichen ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation>Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation>Geben Sie Ziffern mit einem Komma als Dezimaltrennzeichen ein, etwa %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation>Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa %1 oder %2.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2112,6 @@ Nummer: %2</translation>
         <translation>Molare Masse von %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Ausgleichen: %1 (%2 Koeffizienten)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Name der Verbindung: %1</translation>
     </message>
@@ -2136,6 +2163,14 @@ Nummer: %2</translation>
     <message>
         <source>Name the compound / Give the formula</source>
         <translation>Verbindung benennen / Formel angeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation>
+            <numerusform>Ausgleichen: %1 (%n Koeffizient)</numerusform>
+            <numerusform>Ausgleichen: %1 (%n Koeffizienten)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2233,10 +2268,6 @@ Nummer: %2</translation>
         <translation>Wählen Sie mindestens eine Übung.</translation>
     </message>
     <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>Das Arbeitsblatt (Startwert %1, %2 Fragen und die Lösungen) wurde in %3 gespeichert.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> Auf diesem Computer ist kein Drucker eingerichtet, daher wurde es nicht gedruckt.</translation>
     </message>
@@ -2252,6 +2283,14 @@ Nummer: %2</translation>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>Das Arbeitsblatt konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation>
+            <numerusform>Das Arbeitsblatt (Startwert %1, %n Frage und die Lösungen) wurde in %2 gespeichert.</numerusform>
+            <numerusform>Das Arbeitsblatt (Startwert %1, %n Fragen und die Lösungen) wurde in %2 gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2311,10 +2350,6 @@ Nummer: %2</translation>
         <translation>Ideales Gasgesetz</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Ideales Gasgesetz: P·V = n·R·T mit R = 8.314462618 L·kPa/(mol·K). Lassen Sie ein Feld leer.</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>Stoffmengenkonzentration</translation>
     </message>
@@ -2338,6 +2373,11 @@ Nummer: %2</translation>
     <message>
         <source>Calculate %1</source>
         <translation>%1 berechnen</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation>Ideales Gasgesetz: P·V = n·R·T mit R = %1 L·kPa/(mol·K). Lassen Sie ein Feld leer.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2435,6 @@ Nummer: %2</translation>
         <translation>Der Wert für „%1“ ist kleiner als null. Er muss null oder größer sein.</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>Der Wert für „%1“ liegt unter dem absoluten Nullpunkt (0 K, -273.15 °C).</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>Division durch null: Der Wert für „%1“ ist 0, daher hat das leere Feld keinen Wert.</translation>
     </message>
@@ -2415,12 +2451,18 @@ Nummer: %2</translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>Der Wert für „%1“ (%2) ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 101.3 oder 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>Das Ergebnis hat so viele gültige Ziffern wie der ungenaueste eingegebene Wert, mindestens 3.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation>Der Wert für „%1“ liegt unter dem absoluten Nullpunkt (0 K, %2 °C).</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation>Der Wert für „%1“ (%2) ist keine Zahl. %3</translation>
     </message>
 </context>
 <context>
@@ -2578,27 +2620,18 @@ Nummer: %2</translation>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>Teilchen</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>Teilchen (Atome, Moleküle oder Ionen), 6.02214076E+23 pro Mol</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L bei STP</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>Liter Gas bei Standardbedingungen (STP), 0 °C und 100 kPa: 22.711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L bei 1 atm</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>Liter Gas bei 0 °C und 1 atm: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2685,16 +2718,8 @@ Nummer: %2</translation>
         <translation>   %1 übrig: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Die Ergebnisse sind auf %1 gültige Ziffern gerundet.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Geben Sie für mindestens ein Teilchen eine Menge ein.</translation>
-    </message>
-    <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>Die Menge von %1 ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 10.0 oder 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
@@ -2713,10 +2738,6 @@ Nummer: %2</translation>
         <translation>Die Mengen für %1 übersteigen die größte Zahl, die der Rechner fassen kann.</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>Die tatsächliche Ausbeute ist keine Zahl. Geben Sie Ziffern mit einem Punkt als Dezimaltrennzeichen ein, etwa 25.0.</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>Die theoretische Ausbeute von %1 ist null, daher gibt es keine Ausbeute in Prozent.</translation>
     </message>
@@ -2725,8 +2746,38 @@ Nummer: %2</translation>
         <translation>Für Produkte eingegebene Mengen werden nicht verwendet, solange Edukte Mengen haben: Die Edukte entscheiden.</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (22.711 L/mol); 0 °C und 1 atm ergibt 22.414 L/mol.</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation>Teilchen (Atome, Moleküle oder Ionen), %1 pro Mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation>Liter Gas bei STP, 0 °C und 100 kPa: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation>Liter Gas bei 0 °C und 1 atm: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation>Die Menge von %1 ist keine Zahl. %2</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation>Die tatsächliche Ausbeute ist keine Zahl. %1</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation>Die Ergebnisse haben so viele gültige Ziffern wie die ungenaueste eingegebene Menge, mindestens %1. STP ist 0 °C und 100 kPa (%2 L/mol); 0 °C und 1 atm ergibt %3 L/mol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation>
+            <numerusform>Die Ergebnisse sind auf %n gültige Ziffer gerundet.</numerusform>
+            <numerusform>Die Ergebnisse sind auf %n gültige Ziffern gerundet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2822,6 +2873,49 @@ Nummer: %2</translation>
     <message>
         <source>Solid</source>
         <translation>Fest</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation>Millionen Jahre</translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation>Milliarden Jahre</translation>
     </message>
 </context>
 <context>
@@ -2974,7 +3068,7 @@ Nummer: %2</translation>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>Masse von C</translation>
     </message>
     <message>
@@ -2982,29 +3076,29 @@ Nummer: %2</translation>
         <translation>molare Masse von C_10H_16O_3</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = 65.20% der Verbindung sind Kohlenstoff.</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>Masse von H</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = 8.76 der Verbindung sind Wasserstoff.</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>Masse von O</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = 26.06% der Verbindung sind Sauerstoff.</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation> x 100 % = %1 % der Verbindung sind Kohlenstoff.</translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>Rechenbeispiel: %C = (10 x 12.01) / 184.2 x 100% = 65.20% Kohlenstoff; %H = (16 x 1.008) / 184.2 x 100% = 8.76 Wasserstoff; %O = (3 x 16.00) / 184.2 x 100% = 26.06% Sauerstoff</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation> x 100 % = %1 % der Verbindung sind Wasserstoff.</translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation> x 100 % = %1 % der Verbindung sind Sauerstoff.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation>Rechenbeispiel: %C = (10 x %1) / %2 x 100 % = %3 % Kohlenstoff; %H = (16 x %4) / %2 x 100 % = %5 % Wasserstoff; %O = (3 x %6) / %2 x 100 % = %7 % Sauerstoff</translation>
     </message>
 </context>
 <context>
@@ -3026,10 +3120,6 @@ Nummer: %2</translation>
         <translation>Vorelle-Arbeitsblatt zum Üben</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Startwert %1 · %2 Fragen · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Name: ______________________________    Datum: ________________</translation>
     </message>
@@ -3040,6 +3130,14 @@ Nummer: %2</translation>
     <message>
         <source>The worksheet could not be drawn.</source>
         <translation>Das Arbeitsblatt konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation>
+            <numerusform>Startwert %1 · %n Frage · %2</numerusform>
+            <numerusform>Startwert %1 · %n Fragen · %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5271,11 +5369,6 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <translation>Nicht klassifiziert</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1 (g/cm³; Gase bei 0 °C und 101.325 kPa)</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>Kein Wert: %1</translation>
@@ -5285,8 +5378,14 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <translation>(Schätzwert)</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>(Gas bei 0 °C und 101.325 kPa)</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation>%1 (g/cm³; Gase bei 0 °C und %2 kPa)</translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation>(Gas bei 0 °C und %1 kPa)</translation>
     </message>
 </context>
 <context>

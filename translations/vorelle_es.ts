@@ -1044,292 +1044,13 @@ un archivo existente queda entonces como estaba).
         <translation>gris plateado metálico</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P es estable con 16 neutrones, 32P = 14.28 d, 33P = 25.3 d </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>La mayoría de los radioisótopos del cobre tienen periodos de semidesintegración de minutos o menos; el más duradero, 67Cu, tiene un periodo de semidesintegración de 61.8 horas</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 millones de años, 98Tc = 4.2 millones de años, 99Tc = 211,100 años</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10 elevado a 14, años</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>Su periodo de semidesintegración es tan largo que se considera estable.</translation>
     </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2.01×10 elevado a 19, años</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 años, 210Po = 138.4 días</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3.82 días</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 minutos</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 años</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 minutos</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = aprox. 1 día</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = aprox. 2 minutos</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = aprox. 1 minuto</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = aprox. 10 segundos</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 segundos</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>los isótopos de masa 279 y 281: 180 milisegundos y 11.1 segundos</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3.6 segundos</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = aprox. 30 segundos</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = aprox. 0.5 segundos</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = aprox. 2 segundos</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = aprox. 90 milisegundos</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = aprox. 60 milisegundos</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = aprox. 80 milisegundos</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 años, 146Pm = 5.53 años, 147Pm = 2.62 años</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21.77 años</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 14.05 miles de millones de años</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 miles de millones de años, 235U = 704 millones de años</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 2.14 millones de años</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24,110 años. El isótopo más estable es 244Pu, con un periodo de semidesintegración de unos 80 millones de años</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 años, 241Am = 432.2 años</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 15.6 millones de años</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333.5 d, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 d, 254Cf = 60.5 d</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100.5 días</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51.5 días</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1.7 min, 255No = 3.1 min, 259No = 58 min </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = aprox. 11 horas, 262Lr = 3.6 horas</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translatorcomment>periodo de semidesintegración, shortened: the caption and the element&apos;s value share one line of about 297 px, and the value needs most of it</translatorcomment>
-        <translation>Per. semidesint.: el más estable es 247Bk = 1380 años, 248Bk = &gt;9 años, 249Bk = 330 días </translation>
-    </message>
 </context>
 <context>
     <name>Equation</name>
-    <message>
-        <source>character %1</source>
-        <translation>carácter %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 en el %2 no es un símbolo de elemento: los símbolos empiezan por mayúscula.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 en el %2 no es un símbolo de elemento.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>El número %1 en el %2 debe ir detrás de un símbolo de elemento o de un paréntesis de cierre.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>El subíndice %1 en el %2 no está permitido: un subíndice es un número entero de 1 a %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Los paréntesis en el %1 están anidados demasiado profundamente.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>&apos;%1&apos; en el %2 no tiene su &apos;%3&apos; correspondiente.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Los paréntesis en el %1 no contienen nada.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>El punto en el %1 está dentro de paréntesis.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>No hay nada delante del punto en el %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 en el %2 no puede aparecer en una fórmula.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>&apos;%1&apos; en el %2 nunca se cierra.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>No hay nada detrás del punto en el %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 en el %2 no contiene ningún símbolo de elemento.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 en el %2 contiene más átomos de los que se pueden contar.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>La carga %1 en el %2 no es una carga: escriba un acento circunflejo, un número si no es 1, y un signo, como en ^2+ o ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>La carga %1 en el %2 no es una carga.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 en el %2 es ambiguo: escriba la carga detrás de un acento circunflejo, como en Fe^3+ o SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 en el %2 es un número, no una especie.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Hay dos números delante de la especie en el %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 en el %2 contiene un espacio: escriba cada especie sin espacios.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>La carga en el %1 no tiene ninguna fórmula delante.</translation>
-    </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>No hay nada delante de la flecha: escriba ahí los reactivos.</translation>
@@ -1339,28 +1060,12 @@ un archivo existente queda entonces como estaba).
         <translation>No hay nada detrás de la flecha: escriba ahí los productos.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>El &apos;+&apos; en el %1 no tiene ninguna especie delante.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>El &apos;+&apos; en el %1 no tiene ninguna especie detrás.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>La ecuación tiene más de %1 caracteres.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Escriba primero una ecuación, como Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>La ecuación no tiene flecha: escriba los reactivos, después -&gt;, después los productos.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>La ecuación tiene una segunda flecha en el %1: escriba una sola reacción con una sola flecha.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1373,6 +1078,132 @@ un archivo existente queda entonces como estaba).
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Los coeficientes de esta ecuación son demasiado largos para mostrarlos.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no es un símbolo de elemento: los símbolos empiezan por mayúscula.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no es un símbolo de elemento.</translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>El número %1 en la posición %2 debe ir detrás de un símbolo de elemento o de un paréntesis de cierre.</translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation>El subíndice %1 en la posición %2 no está permitido: un subíndice es un número entero de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Los paréntesis en la posición %1 están anidados demasiado profundamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation>&apos;%1&apos; en la posición %2 no tiene su &apos;%3&apos; correspondiente.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Los paréntesis en la posición %1 no contienen nada.</translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>El punto en la posición %1 está dentro de paréntesis.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>No hay nada delante del punto en la posición %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no puede aparecer en una fórmula.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>&apos;%1&apos; en la posición %2 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>No hay nada detrás del punto en la posición %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 no contiene ningún símbolo de elemento.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 contiene más átomos de los que se pueden contar.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La carga %1 en la posición %2 no es una carga: escriba un acento circunflejo, un número si no es 1, y un signo, como en ^2+ o ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La carga %1 en la posición %2 no es una carga.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 es ambiguo: escriba la carga detrás de un acento circunflejo, como en Fe^3+ o SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 es un número, no una especie.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Hay dos números delante de la especie en la posición %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 en la posición %2 contiene un espacio: escriba cada especie sin espacios.</translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La carga en la posición %1 no tiene ninguna fórmula delante.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>El &apos;+&apos; en la posición %1 no tiene ninguna especie delante.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation>El &apos;+&apos; en la posición %1 no tiene ninguna especie detrás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation>
+            <numerusform>La ecuación tiene más de %n carácter.</numerusform>
+            <numerusform>La ecuación tiene más de %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La ecuación tiene una segunda flecha en la posición %1: escriba una sola reacción con una sola flecha.</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1355,163 @@ Número: %4</translation>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation>31P es estable con 16 neutrones, 32P = %1, 33P = %2</translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation>La mayoría de los radioisótopos del cobre tienen periodos de semidesintegración de minutos o menos; el más duradero, 67Cu, tiene un periodo de semidesintegración de %1</translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>209Bi = %1</translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>209Po = %1, 210Po = %2</translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation>222Rn = %1</translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation>223Fr = %1</translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation>226Ra = %1</translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>268Db = aprox. %1</translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation>271Sg = aprox. %1</translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation>270Bh = aprox. %1</translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation>269Hs = aprox. %1</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>los isótopos de masa 279 y 281: %1 y %2</translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation>280Rg = %1</translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation>285Cn = aprox. %1</translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation>284Nh = aprox. %1</translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation>289Fl = aprox. %1</translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation>288Mc = aprox. %1</translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation>293Lv = aprox. %1</translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation>294Ts = aprox. %1</translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation>227Ac = %1</translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation>232Th = %1</translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation>238U = %1, 235U = %2</translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation>237Np = %1</translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>239Pu: %1. El isótopo más estable es 244Pu, con un periodo de semidesintegración de unos %2</translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation>243Am = %1, 241Am = %2</translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation>247Cm = %1</translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation>257Fm = %1</translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation>258Md = %1</translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation>266Lr = aprox. %1, 262Lr = %2</translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>El más estable es 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1545,10 +1533,6 @@ Número: %4</translation>
         <translation>La masa atómica guardada para %1 no es un número: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>%1 compuestos tienen la fórmula %2:</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… y %1 más</translation>
     </message>
@@ -1563,6 +1547,14 @@ Número: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Lo sentimos, no se han encontrado coincidencias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation>
+            <numerusform>%n compuesto tiene la fórmula %1:</numerusform>
+            <numerusform>%n compuestos tienen la fórmula %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1716,20 +1708,8 @@ Número: %3</translation>
         <translation>Un símbolo es una letra mayúscula seguida de minúsculas (Co es el cobalto, CO es el monóxido de carbono).</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>Escriba la masa molar como un número, como 58.44 (puede seguir g/mol).</translation>
-    </message>
-    <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Escriba %1 números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>&quot;%1&quot; no es un número entero menor que mil millones. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Esta ecuación tiene %1 sustancias y usted ha escrito %2 números. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1746,10 +1726,6 @@ Número: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>Eso no es una fórmula. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %1 caracteres.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1778,6 +1754,40 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
 - Nombrar compuestos orgánicos: un nombre es correcto si se lee de vuelta como la misma estructura según las reglas de la IUPAC (un nombre que lo consigue pero no es el preferido es correcto, y se muestra el preferido); una fórmula es correcta si es una fórmula semidesarrollada o una cadena SMILES de la misma estructura (la fórmula molecular sola no basta: los isómeros la comparten). La clave es el nombre preferido; la resolución, sus pasos.
 - Una respuesta vacía, o un texto donde se espera un número, no se corrige: la pregunta espera una respuesta válida.
 Intro responde a una pregunta; otro Intro pasa a la siguiente. Una ronda tiene 10 preguntas.</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation>Escriba la masa molar como un número, como %1 (puede seguir g/mol).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation>
+            <numerusform>Escriba %n número entero, uno por cada sustancia en orden, separados por espacios (por ejemplo %1).</numerusform>
+            <numerusform>Escriba %n números enteros, uno por cada sustancia en orden, separados por espacios (por ejemplo %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation>
+            <numerusform>Esta ecuación tiene %n sustancia.</numerusform>
+            <numerusform>Esta ecuación tiene %n sustancias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation>
+            <numerusform>Ha escrito %n número.</numerusform>
+            <numerusform>Ha escrito %n números.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation>
+            <numerusform>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %n carácter.</numerusform>
+            <numerusform>Esa respuesta es demasiado larga: ninguna respuesta necesita aquí más de %n caracteres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1858,26 @@ Número: %2</translation>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>&quot;%1&quot; contiene una coma: escriba el número sin separadores de millares, con un punto para los decimales, como 1234.5.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation>Escriba cifras con una coma como separador decimal, como %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation>Escriba cifras con un punto como separador decimal, como %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation>Escriba cifras con una coma como separador decimal, como %1 o %2.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation>Escriba cifras con un punto como separador decimal, como %1 o %2.</translation>
     </message>
 </context>
 <context>
@@ -2090,10 +2120,6 @@ Número: %2</translation>
         <translation>Masa molar de %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Ajuste: %1 (%2 coeficientes)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Nombre del compuesto: %1</translation>
     </message>
@@ -2145,6 +2171,14 @@ Número: %2</translation>
     <message>
         <source>Name the compound / Give the formula</source>
         <translation>Nombrar el compuesto / Escribir la fórmula</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation>
+            <numerusform>Ajuste: %1 (%n coeficiente)</numerusform>
+            <numerusform>Ajuste: %1 (%n coeficientes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2276,6 @@ Número: %2</translation>
         <translation>Elija al menos un ejercicio.</translation>
     </message>
     <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>La hoja de ejercicios (semilla %1, %2 preguntas y las soluciones) se guardó en %3.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> No hay ninguna impresora configurada en este equipo, así que no se imprimió.</translation>
     </message>
@@ -2261,6 +2291,14 @@ Número: %2</translation>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>No se pudo escribir la hoja de ejercicios en %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation>
+            <numerusform>La hoja de ejercicios (semilla %1, %n pregunta y las soluciones) se guardó en %2.</numerusform>
+            <numerusform>La hoja de ejercicios (semilla %1, %n preguntas y las soluciones) se guardó en %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2358,6 @@ Número: %2</translation>
         <translation>Ley de los gases ideales</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Ley de los gases ideales: P·V = n·R·T, con R = 8.314462618 L·kPa/(mol·K). Deje un cuadro vacío.</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>Molaridad</translation>
     </message>
@@ -2346,6 +2380,11 @@ Número: %2</translation>
     <message>
         <source>Calculate %1</source>
         <translation>Calcular %1</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation>Ley de los gases ideales: P·V = n·R·T, con R = %1 L·kPa/(mol·K). Deje un cuadro vacío.</translation>
     </message>
 </context>
 <context>
@@ -2405,10 +2444,6 @@ Número: %2</translation>
         <translation>El valor de %1 es negativo. Debe ser cero o mayor.</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>El valor de %1 está por debajo del cero absoluto (0 K, -273.15 °C).</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>División por cero: el valor de %1 es 0, así que el cuadro vacío no tiene valor.</translation>
     </message>
@@ -2425,12 +2460,18 @@ Número: %2</translation>
         <translation>resultado</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>%1 (%2) no es un número. Escriba cifras con un punto como separador decimal, como 101.3 o 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>La respuesta tiene las cifras significativas del valor menos preciso que indique, como mínimo 3.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation>El valor de %1 está por debajo del cero absoluto (0 K, %2 °C).</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation>%1 (%2) no es un número. %3</translation>
     </message>
 </context>
 <context>
@@ -2588,27 +2629,18 @@ Número: %2</translation>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>partículas</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>partículas (átomos, moléculas o iones), 6.02214076E+23 por mol</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L en TPE</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litros de gas en condiciones estándar (TPE), 0 °C y 100 kPa: 22.711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L a 1 atm</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>litros de gas a 0 °C y 1 atm: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2695,16 +2727,8 @@ Número: %2</translation>
         <translation>   Sobrante de %1: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Los resultados se redondean a %1 cifras significativas.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Introduzca una cantidad para al menos una especie.</translation>
-    </message>
-    <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>La cantidad de %1 no es un número. Escriba cifras con un punto como separador decimal, como 10.0 o 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
@@ -2723,10 +2747,6 @@ Número: %2</translation>
         <translation>Las cantidades de %1 superan el mayor número que admite la calculadora.</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>El rendimiento real no es un número. Escriba cifras con un punto como separador decimal, como 25.0.</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>El rendimiento teórico de %1 es cero, así que no hay rendimiento porcentual.</translation>
     </message>
@@ -2735,8 +2755,38 @@ Número: %2</translation>
         <translation>Las cantidades escritas para productos no se usan cuando los reactivos tienen cantidades: deciden los reactivos.</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (22.711 L/mol); 0 °C y 1 atm es 22.414 L/mol.</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation>partículas (átomos, moléculas o iones), %1 por mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation>litros de gas en TPE, 0 °C y 100 kPa: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation>litros de gas a 0 °C y 1 atm: %1 L/mol</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation>La cantidad de %1 no es un número. %2</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation>El rendimiento real no es un número. %1</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation>Los resultados tienen las cifras significativas de la cantidad menos precisa que indique, como mínimo %1. TPE es 0 °C y 100 kPa (%2 L/mol); 0 °C y 1 atm es %3 L/mol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation>
+            <numerusform>Los resultados se redondean a %n cifra significativa.</numerusform>
+            <numerusform>Los resultados se redondean a %n cifras significativas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2882,49 @@ Número: %2</translation>
     <message>
         <source>Solid</source>
         <translation>Sólido</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation>millones de años</translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation>mil millones de años</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +3079,7 @@ Número: %2</translation>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>masa de C</translation>
     </message>
     <message>
@@ -2994,29 +3087,29 @@ Número: %2</translation>
         <translation>masa molar de C_10H_16O_3</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = el 65.20% del compuesto es carbono.</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>masa de H</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = el 8.76% del compuesto es hidrógeno.</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>masa de O</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = el 26.06% del compuesto es oxígeno.</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation> x 100 % = el %1 % del compuesto es carbono.</translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>Ejemplo resuelto: %C = (10 x 12.01) / 184.2 x 100% = 65.20% de carbono; %H = (16 x 1.008) / 184.2 x 100% = 8.76 de hidrógeno; %O = (3 x 16.00) / 184.2 x 100% = 26.06% de oxígeno</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation> x 100 % = el %1 % del compuesto es hidrógeno.</translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation> x 100 % = el %1 % del compuesto es oxígeno.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation>Ejemplo resuelto: %C = (10 x %1) / %2 x 100 % = %3 % de carbono; %H = (16 x %4) / %2 x 100 % = %5 % de hidrógeno; %O = (3 x %6) / %2 x 100 % = %7 % de oxígeno</translation>
     </message>
 </context>
 <context>
@@ -3038,10 +3131,6 @@ Número: %2</translation>
         <translation>Hoja de ejercicios de Vorelle</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Semilla %1 · %2 preguntas · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Nombre: ______________________________    Fecha: ________________</translation>
     </message>
@@ -3052,6 +3141,14 @@ Número: %2</translation>
     <message>
         <source>The worksheet could not be drawn.</source>
         <translation>No se pudo dibujar la hoja de ejercicios.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation>
+            <numerusform>Semilla %1 · %n pregunta · %2</numerusform>
+            <numerusform>Semilla %1 · %n preguntas · %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4573,7 +4670,7 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation>N&amp;úclido:</translation>
+        <translation>&amp;Núclido:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
@@ -5282,11 +5379,6 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <translation>Sin clasificar</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1 (g/cm³; gases a 0 °C y 101.325 kPa)</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>Sin valor: %1</translation>
@@ -5296,8 +5388,14 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <translation>(estimación)</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>(gas a 0 °C y 101.325 kPa)</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation>%1 (g/cm³; gases a 0 °C y %2 kPa)</translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation>(gas a 0 °C y %1 kPa)</translation>
     </message>
 </context>
 <context>

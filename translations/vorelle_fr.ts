@@ -1041,291 +1041,13 @@ un fichier existant reste alors tel qu&apos;il était).
         <translation>gris argenté métallique</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P stable (16 neutrons), 32P = 14.28 j, 33P = 25.3 j </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>La plupart des radio-isotopes du cuivre ont des demi-vies de quelques minutes ou moins&#xa0;; le plus durable, 67Cu, a une demi-vie de 61.8 heures</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4.21 millions d&apos;années, 98Tc = 4.2 millions, 99Tc = 211,100 ans</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10 puissance 14 ans</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>si longue qu&apos;il est considéré comme stable.</translation>
     </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2.01×10 puissance 19 ans</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 ans, 210Po = 138.4 jours</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3.82 jours</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 minutes</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 ans</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 minutes</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = environ 1 jour</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = environ 2 minutes</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = environ 1 minute</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = environ 10 secondes</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 secondes</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>isotopes 279 et 281&#xa0;: 180 ms et 11.1 s</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3.6 secondes</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = environ 30 secondes</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = environ 0.5 seconde</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = environ 2 secondes</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = environ 90 millisecondes</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = environ 60 millisecondes</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = environ 80 millisecondes</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 a, 146Pm = 5.53 a, 147Pm = 2.62 a</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21.77 ans</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 14.05 milliards d&apos;années</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4.468 Ga, 235U = 704 Ma</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 2.14 millions d&apos;années</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu&#xa0;: 24,110 ans. L&apos;isotope le plus stable est 244Pu, avec une demi-vie d&apos;environ 80 millions d&apos;années</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 ans, 241Am = 432.2 ans</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 15.6 millions d&apos;années</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333.5 j, 249Cf = 351 a, 250Cf = 13.08 a, 251Cf = 898 a, 252Cf = 2.645 a, 253Cf = 17.81 j, 254Cf = 60.5 j</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471.7 j, 253Es = 20.47 j, 254Es = 275.7 j, 255Es = 39.8 j</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100.5 jours</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51.5 jours</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No&#xa0;: 1.7 min, 255No&#xa0;: 3.1 min, 259No&#xa0;: 58 min </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = environ 11 heures, 262Lr = 3.6 heures</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Demi-vie&#xa0;: le plus stable, 247Bk = 1380 ans, 248Bk = &gt;9 ans, 249Bk = 330 j </translation>
-    </message>
 </context>
 <context>
     <name>Equation</name>
-    <message>
-        <source>character %1</source>
-        <translation>caractère %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément&#xa0;: un symbole commence par une majuscule.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>Le nombre %1 à la position %2 doit suivre un symbole d&apos;élément ou une parenthèse fermante.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis&#xa0;: un indice est un nombre entier de 1 à %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Les parenthèses à la position %1 sont trop imbriquées.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>&apos;%1&apos; à la position %2 n&apos;a pas de &apos;%3&apos; correspondant.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Les parenthèses à la position %1 ne contiennent rien.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>Le point à la position %1 se trouve entre parenthèses.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>Rien ne précède le point à la position %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 à la position %2 ne peut pas figurer dans une formule.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>&apos;%1&apos; à la position %2 n&apos;est jamais fermé.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>Rien ne suit le point à la position %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 à la position %2 ne contient aucun symbole d&apos;élément.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 à la position %2 contient plus d&apos;atomes qu&apos;on ne peut en compter.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>La charge %1 à la position %2 n&apos;est pas une charge&#xa0;: écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>La charge %1 à la position %2 n&apos;est pas une charge.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 à la position %2 est ambigu&#xa0;: écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 à la position %2 est un nombre, pas une espèce chimique.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Deux nombres précèdent l&apos;espèce à la position %1.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 à la position %2 contient une espace&#xa0;: écrivez chaque espèce sans espace.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>La charge à la position %1 n&apos;est précédée d&apos;aucune formule.</translation>
-    </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>Rien ne précède la flèche&#xa0;: écrivez-y les réactifs.</translation>
@@ -1335,28 +1057,12 @@ un fichier existant reste alors tel qu&apos;il était).
         <translation>Rien ne suit la flèche&#xa0;: écrivez-y les produits.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>Le &apos;+&apos; à la position %1 n&apos;est précédé d&apos;aucune espèce.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>Le &apos;+&apos; à la position %1 n&apos;est suivi d&apos;aucune espèce.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>L&apos;équation dépasse %1 caractères.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Saisissez d&apos;abord une équation, comme Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>L&apos;équation n&apos;a pas de flèche&#xa0;: écrivez les réactifs, puis -&gt;, puis les produits.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>L&apos;équation a une deuxième flèche à la position %1&#xa0;: écrivez une seule réaction avec une seule flèche.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1369,6 +1075,132 @@ un fichier existant reste alors tel qu&apos;il était).
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Les coefficients de cette équation sont trop longs pour être affichés.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément&#xa0;: un symbole commence par une majuscule.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 n&apos;est pas un symbole d&apos;élément.</translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Le nombre %1 à la position %2 doit suivre un symbole d&apos;élément ou une parenthèse fermante.</translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation>L&apos;indice %1 à la position %2 n&apos;est pas permis&#xa0;: un indice est un nombre entier de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Les parenthèses à la position %1 sont trop imbriquées.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation>&apos;%1&apos; à la position %2 n&apos;a pas de &apos;%3&apos; correspondant.</translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Les parenthèses à la position %1 ne contiennent rien.</translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Le point à la position %1 se trouve entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Rien ne précède le point à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 ne peut pas figurer dans une formule.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>&apos;%1&apos; à la position %2 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Rien ne suit le point à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 ne contient aucun symbole d&apos;élément.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 contient plus d&apos;atomes qu&apos;on ne peut en compter.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge&#xa0;: écrivez un accent circonflexe, un nombre s&apos;il est différent de 1, puis un signe, comme ^2+ ou ^-.</translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La charge %1 à la position %2 n&apos;est pas une charge.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 est ambigu&#xa0;: écrivez la charge après un accent circonflexe, comme Fe^3+ ou SO4^2-.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 est un nombre, pas une espèce chimique.</translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Deux nombres précèdent l&apos;espèce à la position %1.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>%1 à la position %2 contient une espace&#xa0;: écrivez chaque espèce sans espace.</translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>La charge à la position %1 n&apos;est précédée d&apos;aucune formule.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est précédé d&apos;aucune espèce.</translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation>Le &apos;+&apos; à la position %1 n&apos;est suivi d&apos;aucune espèce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation>
+            <numerusform>L&apos;équation dépasse %n caractère.</numerusform>
+            <numerusform>L&apos;équation dépasse %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation>L&apos;équation a une deuxième flèche à la position %1&#xa0;: écrivez une seule réaction avec une seule flèche.</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1352,163 @@ Numéro&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation>31P stable (16 neutrons), 32P = %1, 33P = %2</translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation>La plupart des radio-isotopes du cuivre ont des demi-vies de quelques minutes ou moins ; le plus durable, 67Cu, a une demi-vie de %1</translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>209Bi = %1</translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>209Po = %1, 210Po = %2</translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation>222Rn = %1</translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation>223Fr = %1</translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation>226Ra = %1</translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation>268Db = environ %1</translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation>271Sg = environ %1</translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation>270Bh = environ %1</translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation>269Hs = environ %1</translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>isotopes 279 et 281 : %1 et %2</translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation>280Rg = %1</translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation>285Cn = environ %1</translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation>284Nh = environ %1</translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation>289Fl = environ %1</translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation>288Mc = environ %1</translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation>293Lv = environ %1</translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation>294Ts = environ %1</translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation>227Ac = %1</translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation>232Th = %1</translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation>238U = %1, 235U = %2</translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation>237Np = %1</translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation>239Pu : %1. L&apos;isotope le plus stable est 244Pu, avec une demi-vie d&apos;environ %2</translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation>243Am = %1, 241Am = %2</translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation>247Cm = %1</translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation>257Fm = %1</translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation>258Md = %1</translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation>266Lr = environ %1, 262Lr = %2</translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation>Le plus stable : 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1541,10 +1530,6 @@ Numéro&#xa0;: %4</translation>
         <translation>La masse atomique enregistrée pour %1 n&apos;est pas un nombre&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>%1 composés ont la formule %2&#xa0;:</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
@@ -1559,6 +1544,14 @@ Numéro&#xa0;: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Désolé, aucun résultat trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation>
+            <numerusform>%n composé a la formule %1 :</numerusform>
+            <numerusform>%n composés ont la formule %1 :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1711,20 +1704,8 @@ Numéro&#xa0;: %3</translation>
         <translation>Un symbole est une majuscule suivie de minuscules (Co est le cobalt, CO le monoxyde de carbone).</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>Tapez la masse molaire sous forme de nombre, par exemple 58.44 (g/mol peut suivre).</translation>
-    </message>
-    <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Tapez %1 nombres entiers, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier inférieur à un milliard. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Cette équation a %1 substances, vous avez tapé %2 nombres. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1741,10 +1722,6 @@ Numéro&#xa0;: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>Ce n&apos;est pas une formule. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Cette réponse est trop longue&#xa0;: aucune réponse ici ne dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1773,6 +1750,40 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
 - Nommer des composés organiques&#xa0;: un nom est juste si, relu selon les règles de l&apos;UICPA, il donne la même structure (un nom qui y parvient sans être le nom préféré est juste, et le nom préféré est affiché)&#xa0;; une formule est juste si c&apos;est une formule semi-développée ou une chaîne SMILES de la même structure (la formule brute seule ne suffit pas&#xa0;: des isomères la partagent). Le corrigé donne le nom préféré, le calcul ses étapes.
 - Une réponse vide, ou du texte là où un nombre est attendu, n&apos;est pas corrigée&#xa0;: la question attend une vraie réponse.
 Entrée valide la réponse à une question&#xa0;; Entrée à nouveau passe à la suivante. Une série compte 10 questions.</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation>Tapez la masse molaire sous forme de nombre, par exemple %1 (g/mol peut suivre).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation>
+            <numerusform>Tapez %n nombre entier, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %1).</numerusform>
+            <numerusform>Tapez %n nombres entiers, un par substance dans l&apos;ordre, séparés par des espaces (par exemple %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation>
+            <numerusform>Cette équation a %n substance.</numerusform>
+            <numerusform>Cette équation a %n substances.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation>
+            <numerusform>Vous avez tapé %n nombre.</numerusform>
+            <numerusform>Vous avez tapé %n nombres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation>
+            <numerusform>Cette réponse est trop longue : aucune réponse ici ne dépasse %n caractère.</numerusform>
+            <numerusform>Cette réponse est trop longue : aucune réponse ici ne dépasse %n caractères.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1843,6 +1854,26 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>«&#xa0;%1&#xa0;» contient une virgule&#xa0;: tapez le nombre sans séparateur de milliers, avec un point pour les décimales, par exemple 1234.5.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation>Tapez des chiffres avec une virgule comme séparateur décimal, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation>Tapez des chiffres avec un point comme séparateur décimal, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation>Tapez des chiffres avec une virgule comme séparateur décimal, par exemple %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation>Tapez des chiffres avec un point comme séparateur décimal, par exemple %1 ou %2.</translation>
     </message>
 </context>
 <context>
@@ -2085,10 +2116,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Masse molaire de %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Équilibrer&#xa0;: %1 (%2 coefficients)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Nom du composé&#xa0;: %1</translation>
     </message>
@@ -2140,6 +2167,14 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Name the compound / Give the formula</source>
         <translation>Nommer le composé / Donner la formule</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation>
+            <numerusform>Équilibrer : %1 (%n coefficient)</numerusform>
+            <numerusform>Équilibrer : %1 (%n coefficients)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2272,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Choisissez au moins un exercice.</translation>
     </message>
     <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>La fiche d&apos;exercices (graine %1, %2 questions et le corrigé) a été enregistrée dans %3.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> Aucune imprimante n&apos;est configurée sur cet ordinateur, elle n&apos;a donc pas été imprimée.</translation>
     </message>
@@ -2256,6 +2287,14 @@ Numéro&#xa0;: %2</translation>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>La fiche d&apos;exercices n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation>
+            <numerusform>La fiche d&apos;exercices (graine %1, %n question et le corrigé) a été enregistrée dans %2.</numerusform>
+            <numerusform>La fiche d&apos;exercices (graine %1, %n questions et le corrigé) a été enregistrée dans %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2315,10 +2354,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Loi des gaz parfaits</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Loi des gaz parfaits&#xa0;: P·V = n·R·T, avec R = 8.314462618 L·kPa/(mol·K). Laissez une case vide.</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>Concentration</translation>
     </message>
@@ -2341,6 +2376,11 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Calculate %1</source>
         <translation>Calculer %1</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation>Loi des gaz parfaits : P·V = n·R·T, avec R = %1 L·kPa/(mol·K). Laissez une case vide.</translation>
     </message>
 </context>
 <context>
@@ -2398,10 +2438,6 @@ Numéro&#xa0;: %2</translation>
         <translation>La grandeur «&#xa0;%1&#xa0;» est négative. Elle doit être positive ou nulle.</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>La grandeur «&#xa0;%1&#xa0;» est inférieure au zéro absolu (0 K, -273.15 °C).</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>Division par zéro&#xa0;: la grandeur «&#xa0;%1&#xa0;» vaut 0, la case vide n&apos;a donc pas de valeur.</translation>
     </message>
@@ -2418,12 +2454,18 @@ Numéro&#xa0;: %2</translation>
         <translation>résultat</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>La valeur de «&#xa0;%1&#xa0;» (%2) n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 101.3 ou 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>La réponse a le nombre de chiffres significatifs de la valeur la moins précise donnée, au moins 3.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation>La grandeur « %1 » est inférieure au zéro absolu (0 K, %2 °C).</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation>La valeur de « %1 » (%2) n&apos;est pas un nombre. %3</translation>
     </message>
 </context>
 <context>
@@ -2581,27 +2623,18 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>particules</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>particules (atomes, molécules ou ions), 6.02214076E+23 par mole</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L (STP)</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litres de gaz dans les conditions standard (STP), 0 °C et 100 kPa&#xa0;: 22.711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L à 1 atm</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>litres de gaz à 0 °C et 1 atm&#xa0;: 22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2688,16 +2721,8 @@ Numéro&#xa0;: %2</translation>
         <translation>   %1 en excès&#xa0;: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Les résultats sont arrondis à %1 chiffres significatifs.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Saisissez une quantité pour au moins une espèce.</translation>
-    </message>
-    <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>La quantité de %1 n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 10.0 ou 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
@@ -2716,10 +2741,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Les quantités de %1 dépassent le plus grand nombre que la calculatrice peut contenir.</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>La quantité obtenue n&apos;est pas un nombre. Tapez des chiffres avec un point comme séparateur décimal, par exemple 25.0.</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>La quantité théorique de %1 est nulle, le rendement ne peut donc pas être calculé.</translation>
     </message>
@@ -2728,8 +2749,38 @@ Numéro&#xa0;: %2</translation>
         <translation>Les quantités saisies pour les produits ne sont pas utilisées quand des réactifs ont des quantités&#xa0;: ce sont les réactifs qui décident.</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. STP&#xa0;: 0 °C et 100 kPa (22.711 L/mol)&#xa0;; à 0 °C et 1 atm, c&apos;est 22.414 L/mol.</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation>particules (atomes, molécules ou ions), %1 par mole</translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa : %1 L/mol</translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation>litres de gaz à 0 °C et 1 atm : %1 L/mol</translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation>La quantité de %1 n&apos;est pas un nombre. %2</translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation>Le rendement réel n&apos;est pas un nombre. %1</translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (%2 L/mol) ; à 0 °C et 1 atm, c&apos;est %3 L/mol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation>
+            <numerusform>Les résultats sont arrondis à %n chiffre significatif.</numerusform>
+            <numerusform>Les résultats sont arrondis à %n chiffres significatifs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2825,6 +2876,49 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Solid</source>
         <translation>Solide</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation>millions d&apos;années</translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation>milliards d&apos;années</translation>
     </message>
 </context>
 <context>
@@ -2977,7 +3071,7 @@ Numéro&#xa0;: %2</translation>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>masse de C</translation>
     </message>
     <message>
@@ -2985,29 +3079,29 @@ Numéro&#xa0;: %2</translation>
         <translation>masse molaire de C_10H_16O_3</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = 65.20% du composé est du carbone.</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>masse de H</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = 8.76% du composé est de l&apos;hydrogène.</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>masse de O</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = 26.06% du composé est de l&apos;oxygène.</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation> x 100 % = %1 % du composé est du carbone.</translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>Exemple résolu : %C = (10 x 12.01) / 184.2 x 100% = 65.20% de carbone ; %H = (16 x 1.008) / 184.2 x 100% = 8.76 d&apos;hydrogène ; %O = (3 x 16.00) / 184.2 x 100% = 26.06% d&apos;oxygène</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation> x 100 % = %1 % du composé est de l&apos;hydrogène.</translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation> x 100 % = %1 % du composé est de l&apos;oxygène.</translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation>Exemple résolu : %C = (10 x %1) / %2 x 100 % = %3 % de carbone ; %H = (16 x %4) / %2 x 100 % = %5 % d&apos;hydrogène ; %O = (3 x %6) / %2 x 100 % = %7 % d&apos;oxygène</translation>
     </message>
 </context>
 <context>
@@ -3029,10 +3123,6 @@ Numéro&#xa0;: %2</translation>
         <translation>Fiche d&apos;exercices Vorelle</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Graine %1 · %2 questions · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Nom&#xa0;: ______________________________    Date&#xa0;: ________________</translation>
     </message>
@@ -3043,6 +3133,14 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>The worksheet could not be drawn.</source>
         <translation>La fiche d&apos;exercices n&apos;a pas pu être dessinée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation>
+            <numerusform>Graine %1 · %n question · %2</numerusform>
+            <numerusform>Graine %1 · %n questions · %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5273,11 +5371,6 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <translation>Non classés</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1 (g/cm³&#xa0;; gaz à 0 °C et 101,325 kPa)</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>Aucune valeur&#xa0;: %1</translation>
@@ -5287,8 +5380,14 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <translation>(estimation)</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>(gaz à 0 °C et 101,325 kPa)</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation>%1 (g/cm³ ; gaz à 0 °C et %2 kPa)</translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation>(gaz à 0 °C et %1 kPa)</translation>
     </message>
 </context>
 <context>

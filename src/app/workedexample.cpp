@@ -1,5 +1,7 @@
 #include "app/workedexample.h"
 
+#include "core/text/numbers.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -10,26 +12,33 @@ namespace {
 
 // One line of the example: "%X = part / whole = figures / total x 100% = result".
 // In formulas "_" starts a subscript that runs over the following digits.
+// Figures are written as data writes them and shown in the user's notation.
 struct ExampleLine {
     const char* lead;
     const char* partOver;
     const char* partUnder;
     const char* figuresOver;
     const char* figuresUnder;
-    const char* result;
+    const char* result; // %1 stands for `percent`
+    const char* percent;
 };
 
-// The words are translated in the context "WorkedExample"; the figures and
-// formulas stay as they are.
+// The words are translated in the context "WorkedExample"; the formulas stay
+// as they are.
 constexpr ExampleLine kLines[] = {
-    //: "wt": weight (mass); "mol. wt": molecular weight (molar mass). C_10H_16O_3: keep as is ("_" starts a subscript)
+    //: "wt": weight (mass); "mol. wt": molecular weight (molar mass). C_10H_16O_3: keep as is ("_" starts a subscript). %1: a percentage figure, written by the program
     {"%C = ", QT_TRANSLATE_NOOP("WorkedExample", "wt of C"), QT_TRANSLATE_NOOP("WorkedExample", "mol. wt of C_10H_16O_3"), "(10 x 12.01)", "184.2",
-     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = 65.20% of the compound is carbon.")},
+     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = %1% of the compound is carbon."), "65.20"},
     {"%H = ", QT_TRANSLATE_NOOP("WorkedExample", "wt of H"), QT_TRANSLATE_NOOP("WorkedExample", "mol. wt of C_10H_16O_3"), "(16 x 1.008)", "184.2",
-     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = 8.76 of the compound is hydrogen.")},
+     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = %1% of the compound is hydrogen."), "8.76"},
     {"%O = ", QT_TRANSLATE_NOOP("WorkedExample", "wt of O"), QT_TRANSLATE_NOOP("WorkedExample", "mol. wt of C_10H_16O_3"), "(3 x 16.00)", "184.2",
-     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = 26.06% of the compound is oxygen.")},
+     QT_TRANSLATE_NOOP("WorkedExample", " x 100% = %1% of the compound is oxygen."), "26.06"},
 };
+
+QString figures(const char* written)
+{
+    return numbers::localFigures(QString::fromLatin1(written));
+}
 
 constexpr qreal kMargin = 16;
 constexpr qreal kFontPixels = 17;
@@ -101,8 +110,8 @@ qreal drawLine(QPainter* painter, const QFont& font, qreal x, qreal axis, const 
     x += drawFraction(painter, font, x, axis, QCoreApplication::translate("WorkedExample", line.partOver),
                        QCoreApplication::translate("WorkedExample", line.partUnder));
     x += drawRun(painter, font, {x, baseline}, QStringLiteral(" = "));
-    x += drawFraction(painter, font, x, axis, QString::fromLatin1(line.figuresOver), QString::fromLatin1(line.figuresUnder));
-    x += drawRun(painter, font, {x, baseline}, QCoreApplication::translate("WorkedExample", line.result));
+    x += drawFraction(painter, font, x, axis, figures(line.figuresOver), figures(line.figuresUnder));
+    x += drawRun(painter, font, {x, baseline}, QCoreApplication::translate("WorkedExample", line.result).arg(figures(line.percent)));
     return x - start;
 }
 
@@ -126,10 +135,12 @@ WorkedExamplePicture::WorkedExamplePicture(QWidget* parent)
 
 void WorkedExamplePicture::nameForReaders()
 {
-    //: the worked example read aloud; keep the figures, "%C", "%H" and "%O" as they are
+    //: the worked example read aloud; keep "%C", "%H" and "%O" as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)
     setAccessibleName(QCoreApplication::translate("WorkedExample",
-        "Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; "
-        "%H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen"));
+        "Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; "
+        "%H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen")
+                          .arg(figures("12.01"), figures("184.2"), figures("65.20"), figures("1.008"), figures("8.76"),
+                               figures("16.00"), figures("26.06")));
 }
 
 void WorkedExamplePicture::changeEvent(QEvent* event)

@@ -162,7 +162,7 @@ void ColourViews::showProperty(Property property)
         const elements::Rgb fill = elements::propertyColour(property, element.record->atomicNumber);
         element.button->setFace(QRgb(fill), QRgb(elements::captionColourOn(fill)));
         const QString value = title + QStringLiteral(": ")
-            + QCoreApplication::translate("ElementValue", elements::propertyValueText(property, element.record->atomicNumber).c_str());
+            + numbers::localFigures(QCoreApplication::translate("ElementValue", elements::propertyValueText(property, element.record->atomicNumber).c_str()));
         element.button->setToolTip(value);
         element.button->setAccessibleDescription(value);
     }

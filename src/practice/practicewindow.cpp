@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 
 #include "common/controls.h"
+#include "core/text/counted.h"
 #include "practice/printing.h"
 #include "practice/worksheet.h"
 
@@ -278,9 +279,10 @@ void PracticeWindow::worksheetClicked()
         m_dialogs.information(this, windowTitle(), QCoreApplication::translate("PracticeWindow", "The worksheet could not be written to %1: %2").arg(QDir::toNativeSeparators(*path), reason));
         return;
     }
-    QString report = QCoreApplication::translate("PracticeWindow", "The worksheet (seed %1, %2 questions and the answer key) was saved to %3.")
+    //: %1: the seed, a number; %n: how many questions; %2: the file's path
+    QString report = counted::text("PracticeWindow", QT_TRANSLATE_N_NOOP("PracticeWindow", "The worksheet (seed %1, %n questions and the answer key) was saved to %2."),
+                                   "The worksheet (seed %1, %n question and the answer key) was saved to %2.", int(sheet.questions.size()))
                          .arg(*chosen)
-                         .arg(sheet.questions.size())
                          .arg(QDir::toNativeSeparators(*path));
     if (!m_output->printerAvailable()) {
         report += QCoreApplication::translate("PracticeWindow", " No printer is set up on this computer, so it was not printed.");

@@ -2,6 +2,7 @@
 
 #include "core/files/filewriter.h"
 #include "core/text/bookform.h"
+#include "core/text/counted.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -173,7 +174,10 @@ QString worksheetSubtitle(const Worksheet& sheet)
             title += QStringLiteral(" (%1)").arg(elementGroupTitle(sheet.settings.elements).toLower());
         kinds << title;
     }
-    return QCoreApplication::translate("Worksheet", "Seed %1 · %2 questions · %3").arg(sheet.seed).arg(sheet.questions.size()).arg(kinds.join(QStringLiteral(", ")));
+    //: %1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas
+    return counted::text("Worksheet", QT_TRANSLATE_N_NOOP("Worksheet", "Seed %1 · %n questions · %2"), "Seed %1 · %n question · %2", int(sheet.questions.size()))
+        .arg(sheet.seed)
+        .arg(kinds.join(QStringLiteral(", ")));
 }
 
 int paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet)

@@ -51,7 +51,8 @@ const std::vector<WindowRow>& windowRows()
     static const std::vector<WindowRow> rows = {
         {{"gaslaw", QT_TRANSLATE_NOOP("WindowTitle", "Ideal Gas Law"), {kWidth, 3345}},
          {{relations::Relation::IdealGas, QT_TRANSLATE_NOOP("RelationWindow", "Ideal gas law"),
-           QT_TRANSLATE_NOOP("RelationWindow", "Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty."), 480}}},
+           //: %1: the gas constant, 8.314462618, written by the program in the user's notation
+           QT_TRANSLATE_NOOP("RelationWindow", "Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty."), 480}}},
         {{"solutions", QT_TRANSLATE_NOOP("WindowTitle", "Solutions: Molarity and Dilution"), {kWidth, 5565}},
          {{relations::Relation::Molarity, QT_TRANSLATE_NOOP("RelationWindow", "Molarity"),
            QT_TRANSLATE_NOOP("RelationWindow", "Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.")},
@@ -59,6 +60,13 @@ const std::vector<WindowRow>& windowRows()
            QT_TRANSLATE_NOOP("RelationWindow", "Dilution: C1·V1 = C2·V2. Leave one box empty.")}}},
     };
     return rows;
+}
+
+// A section's title; the gas law's carries the gas constant, written in the user's notation.
+QString titleText(const char* title)
+{
+    const QString text = QCoreApplication::translate("RelationWindow", title);
+    return text.contains(QLatin1String("%1")) ? text.arg(numbers::formatGeneral(relations::kGasConstant)) : text;
 }
 
 const WindowRow* findWindow(const QString& kind)
@@ -106,7 +114,7 @@ RelationWindow::RelationWindow(const QString& kind, services::Dialogs& dialogs, 
         const SectionRow* row = &description->sections[s];
         Section section{.relation = row->relation};
         QLabel* title = label({}, {120, top, kWidth - 240, row->titleHeight}, this, kTitleFont);
-        say([title, row] { title->setText(QCoreApplication::translate("RelationWindow", row->title)); });
+        say([title, row] { title->setText(titleText(row->title)); });
         title->setWordWrap(true);
         title->setObjectName(QStringLiteral("lblRelation"));
         title->setProperty("index", int(s));

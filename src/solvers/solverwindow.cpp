@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/geometry.h"
+#include "core/text/language.h"
 #include "core/text/numbers.h"
 #include "solvers/linecontrol.h"
 #include "solvers/solvercalculation.h"
@@ -9,7 +10,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+
+#include <optional>
+#include <utility>
 
 namespace solvers {
 
@@ -39,10 +44,23 @@ SolverWindow::SolverWindow(const SolverDescription& description, services::Dialo
 
 void SolverWindow::calculateClicked()
 {
+    // In English the boxes are read as the calculator always read them (a full
+    // stop, "1,5" is 1); a translated window reads the decimal comma of a user
+    // who writes one, and refuses a number it cannot read with certainty.
+    const QChar decimal = language::current() == QLatin1String("en") ? QChar(u'.') : QLocale().decimalPoint().front();
     // The second input is read before the first, as the calculator always has.
-    const double second = m_second ? numbers::leadingNumber(m_second->text()) : 0.0;
-    const double first = numbers::leadingNumber(m_first->text());
-    const Outcome outcome = calculate(m_description.operation, first, second);
+    std::optional<double> second = 0.0;
+    if (m_second)
+        second = numbers::leadingNumberAs(m_second->text(), decimal);
+    const std::optional<double> first = numbers::leadingNumberAs(m_first->text(), decimal);
+    for (const auto& [value, box] : {std::pair{second, m_second}, std::pair{first, m_first}}) {
+        if (!value) {
+            m_dialogs.information(this, windowTitle(), numbers::ambiguityMessage(box->text(), decimal).value_or(QString()));
+            box->setFocus();
+            return;
+        }
+    }
+    const Outcome outcome = calculate(m_description.operation, *first, *second);
     if (outcome.failure) {
         // The result box keeps what it showed; the user corrects an input and tries again.
         m_dialogs.information(this, windowTitle(), failureMessage(*outcome.failure));

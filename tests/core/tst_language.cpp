@@ -1,12 +1,14 @@
 #include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
 #include "core/elements/elementtexts.h"
+#include "core/text/counted.h"
 #include "core/text/language.h"
 #include "core/text/numbers.h"
 #include "support/testmain.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 
@@ -26,8 +28,29 @@ public:
             {"ElementValue|soild", QStringLiteral("fest")},
             {"ElementPanel|Element Name:", QStringLiteral("Name:")},
             {"ElementPanel|Melting Point:", QStringLiteral("Schmelzpunkt:")},
+            {"ElementPanel|Atomic Mass (g/mol):", QStringLiteral("Molare Masse (g/mol):")},
+            {"ElementPanel|Boiling Point:", QStringLiteral("Siedepunkt:")},
+            {"ElementPanel|Half Life:", QStringLiteral("Halbwertszeit:")},
+            {"HalfLifeNote|97Tc = %1, 98Tc = %2, 99Tc = %3", QStringLiteral("97Tc = %1, 98Tc = %2, 99Tc = %3")},
+            {"HalfLifeNote|268Db = about %1", QStringLiteral("268Db = etwa %1")},
+            {"HalfLifeNote|%1", QStringLiteral("%1")},
+            {"TimeUnit|a", QStringLiteral("a")},
+            {"HalfLifeNote|The most stable being 247Bk = %1, 248Bk = >%2, 249Bk = %3", QStringLiteral("Am stabilsten: 247Bk = %1, 248Bk = >%2, 249Bk = %3")},
+            {"TimeUnit|d", QStringLiteral("d")},
+            {"TimeUnit|million years", QStringLiteral("Millionen Jahre")},
         };
         return words.value(key);
+    }
+};
+
+// A catalogue's two plural forms of one message, as German has them.
+class PluralTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int n) const override
+    {
+        if (QByteArray(source) != "This equation has %n substances.")
+            return {};
+        return n == 1 ? QStringLiteral("Diese Gleichung hat %n Stoff.") : QStringLiteral("Diese Gleichung hat %n Stoffe.");
     }
 };
 
@@ -171,6 +194,47 @@ private slots:
         }
     }
 
+    // Every half-life note of the records is written by the program in a
+    // translated language, or is a marked text without a figure in it.
+    void everyHalfLifeNoteIsKnown()
+    {
+        QSet<QString> words;
+        for (const char* word : elements::valueWords())
+            words << QString::fromUtf8(word);
+        for (const elements::ElementRecord& record : elements::records()) {
+            if (!record.halfLifeText)
+                continue;
+            const QString line = text(*record.halfLifeText);
+            // A note may stand without the label's colon: then it is the whole line.
+            QString note = line.mid(line.indexOf(u':') + 1);
+            while (note.startsWith(u' '))
+                note.remove(0, 1);
+            if (note.isEmpty())
+                continue;
+            const std::string utf8 = note.toStdString();
+            QVERIFY2(elements::isHalfLifeNote(utf8) || (words.contains(note) && !note.contains(QRegularExpression("\\d"))),
+                     qPrintable(note));
+        }
+    }
+
+    // A count takes the plural form its number needs: English's own singular
+    // for one, a catalogue's forms in a translated language.
+    void countsTakeTheirPluralForm()
+    {
+        const char* many = "This equation has %n substances.";
+        const char* one = "This equation has %n substance.";
+        QCOMPARE(counted::text("Marking", many, one, 1), QStringLiteral("This equation has 1 substance."));
+        QCOMPARE(counted::text("Marking", many, one, 3), QStringLiteral("This equation has 3 substances."));
+        QCOMPARE(counted::text("Marking", many, one, 0), QStringLiteral("This equation has 0 substances."));
+        PluralTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString single = counted::text("Marking", many, one, 1);
+        const QString several = counted::text("Marking", many, one, 4);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(single, QStringLiteral("Diese Gleichung hat 1 Stoff."));
+        QCOMPARE(several, QStringLiteral("Diese Gleichung hat 4 Stoffe."));
+    }
+
     void recordLineTranslatedByParts()
     {
         WordTranslator translator;
@@ -179,12 +243,27 @@ private slots:
         const QString typo = elements::shownLine("Phase: soild");
         const QString name = elements::shownLine("Element Name: Iron", QStringLiteral("Eisen"));
         const QString melting = elements::shownLine("Melting Point: 1811 K(1538 °C, 2800 °F)");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString boiling = elements::shownLine("Boiling Point: 629.88 K(356.73 °C, 674.11 °F)");
+        const QString mass = elements::shownLine("Atomic Mass (g/mol): 200.592(3) g/mol");
+        const QString technetium = elements::shownLine("Half Life: 97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years");
+        const QString dubnium = elements::shownLine("Half Life: 268Db = about 1 day");
+        const QString tin = elements::shownLine("Half Life: 4×10 to the 14th power, years");
+        const QString berkelium = elements::shownLine("Half Life The most stable being 247Bk = 1380 years, 248Bk = >9 years, 249Bk = 330 days ");
+        QLocale::setDefault(QLocale::c());
         const QString unknownLabel = elements::shownLine("Something: gas");
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(phase, QStringLiteral("Aggregatzustand: gasförmig"));
         QCOMPARE(typo, QStringLiteral("Aggregatzustand: fest"));
         QCOMPARE(name, QStringLiteral("Name: Eisen"));
-        QCOMPARE(melting, QStringLiteral("Schmelzpunkt: 1811 K(1538 °C, 2800 °F)")); // figures are data
+        QCOMPARE(melting, QStringLiteral("Schmelzpunkt: 1811 K (1538 °C, 2800 °F)"));
+        // In the user's notation, the unit once, a blank before the bracket.
+        QCOMPARE(boiling, QStringLiteral("Siedepunkt: 629,88 K (356,73 °C, 674,11 °F)"));
+        QCOMPARE(mass, QStringLiteral("Molare Masse (g/mol): 200,592(3)"));
+        QCOMPARE(technetium, QStringLiteral("Halbwertszeit: 97Tc = 4,21 Millionen Jahre, 98Tc = 4,2 Millionen Jahre, 99Tc = 211.100 a"));
+        QCOMPARE(dubnium, QStringLiteral("Halbwertszeit: 268Db = etwa 1 d"));
+        QCOMPARE(tin, QStringLiteral("Halbwertszeit: 4 × 10¹⁴ a"));
+        QCOMPARE(berkelium, QStringLiteral("Halbwertszeit: Am stabilsten: 247Bk = 1380 a, 248Bk = >9 a, 249Bk = 330 d"));
         QCOMPARE(unknownLabel, QStringLiteral("Something: gas"));
     }
 

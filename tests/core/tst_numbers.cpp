@@ -172,6 +172,110 @@ private slots:
         if (valid)
             QCOMPARE(int(*quantity), value);
     }
+
+    // A figure as data writes it, in the notation of the user's locale: the
+    // digits kept, the decimal sign swapped, thousands marked from five digits.
+    void localFigure_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("C keeps the figure") << "C" << "234.32" << "234.32";
+        QTest::newRow("C keeps trailing zeros") << "C" << "65.20" << "65.20";
+        QTest::newRow("English groups five digits") << "en_US" << "211100" << "211,100";
+        QTest::newRow("English keeps four digits") << "en_US" << "1615" << "1615";
+        QTest::newRow("German decimal comma") << "de_DE" << "200.592" << "200,592";
+        QTest::newRow("German negative") << "de_DE" << "-38.83" << "-38,83";
+        QTest::newRow("German reads English thousands") << "de_DE" << "211,100" << "211.100";
+        QTest::newRow("German four digits stay whole") << "de_DE" << "1615" << "1615";
+        QTest::newRow("German grouped with decimals") << "de_DE" << "24110.5" << "24.110,5";
+        QTest::newRow("French narrow blank") << "fr_FR" << "211100" << QStringLiteral("211\u202F100");
+        QTest::newRow("French decimal comma") << "fr_FR" << "101.325" << "101,325";
+        QTest::newRow("Spanish decimal comma") << "es_ES" << "22.711" << "22,711";
+        QTest::newRow("not a figure stays") << "de_DE" << "2.5E-3" << "2.5E-3";
+        QTest::newRow("empty stays") << "de_DE" << "" << "";
+    }
+    void localFigure()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, written);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        const QString result = numbers::localFigure(written);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(result, shown);
+    }
+
+    // Only figures change in a text: element symbols with mass numbers,
+    // configurations and lists stay as written.
+    void localFigures_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("melting point") << "234.32 K(-38.83 °C, -37.89 °F)" << "234,32 K(-38,83 °C, -37,89 °F)";
+        QTest::newRow("mass with uncertainty") << "200.592(3) g/mol" << "200,592(3) g/mol";
+        QTest::newRow("thousands in a note") << "99Tc = 211,100 years" << "99Tc = 211.100 years";
+        QTest::newRow("a list is no figure") << "2, 8, 18, 7" << "2, 8, 18, 7";
+        QTest::newRow("configuration") << "[Xe] 4f14 5d10 6s2" << "[Xe] 4f14 5d10 6s2";
+        QTest::newRow("range") << "(4300–4700) K(4027–4427 °C,7280–8000 °F)" << "(4300–4700) K(4027–4427 °C,7280–8000 °F)";
+        QTest::newRow("pressure") << "(at 2.5 MPa) 0.95 K" << "(at 2,5 MPa) 0,95 K";
+        QTest::newRow("two figures glued by a comma") << "1.5,2.5" << "1.5,2.5";
+    }
+    void localFigures()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, german);
+        QCOMPARE(numbers::localFigures(written), written); // C: as written
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString result = numbers::localFigures(written);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(result, german);
+    }
+
+    // The designed calculators' reading in a language with a decimal comma:
+    // the comma and the full stop read as decimals, an ambiguous text refused.
+    void leadingNumberAs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "1,5" << QChar(u',') << true << 1.5;
+        QTest::newRow("comma with unit") << "18,5 g" << QChar(u',') << true << 18.5;
+        QTest::newRow("full stop") << "1.5" << QChar(u',') << true << 1.5;
+        QTest::newRow("comma and exponent") << "2,5E-3" << QChar(u',') << true << 2.5E-3;
+        QTest::newRow("no number reads 0") << "abc" << QChar(u',') << true << 0.0;
+        QTest::newRow("both signs refused") << "1.234,5" << QChar(u',') << false << 0.0;
+        QTest::newRow("two commas refused") << "1,234,5" << QChar(u',') << false << 0.0;
+        QTest::newRow("design: comma stops") << "1,5" << QChar(u'.') << true << 1.0;
+        QTest::newRow("design: full stop") << "1.5" << QChar(u'.') << true << 1.5;
+    }
+    void leadingNumberAs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QChar, decimal);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        const std::optional<double> result = numbers::leadingNumberAs(text, decimal);
+        QCOMPARE(result.has_value(), read);
+        if (read)
+            QCOMPARE(*result, value);
+        else
+            QVERIFY(numbers::ambiguityMessage(text, decimal).has_value());
+    }
+
+    // The advice names the separator the reader accepts, with examples in it.
+    void typingAdviceNamesTheSeparator()
+    {
+        QCOMPARE(numbers::typingAdvice(u"101.3", u"2.5E-3"),
+                 QStringLiteral("Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3."));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString two = numbers::typingAdvice(u"101.3", u"2.5E-3");
+        const QString one = numbers::typingAdvice(u"25.0");
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(two, QStringLiteral("Type digits with a comma for the decimals, such as 101,3 or 2,5E-3."));
+        QCOMPARE(one, QStringLiteral("Type digits with a comma for the decimals, such as 25,0."));
+    }
 };
 
 VORELLE_TEST_CLASS(TestNumbers)

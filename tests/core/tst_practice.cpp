@@ -4,6 +4,7 @@
 #include "core/practice/practice.h"
 #include "support/testmain.h"
 
+#include <QLocale>
 #include <QSet>
 
 using practice::Exercise;
@@ -223,7 +224,6 @@ private slots:
         const int nacl = compoundIndex("NaCl"), water = compoundIndex("H2O");
         QTest::newRow("mass exact") << Form::MolarMass << nacl << "58.440" << Verdict::Right;
         QTest::newRow("mass with unit") << Form::MolarMass << nacl << "58.44 g/mol" << Verdict::Right;
-        QTest::newRow("mass decimal comma") << Form::MolarMass << nacl << "58,44" << Verdict::Right;
         QTest::newRow("mass within 0.1 %") << Form::MolarMass << nacl << "58.39" << Verdict::Right;
         QTest::newRow("mass beyond 0.1 %") << Form::MolarMass << nacl << "58.50" << Verdict::Wrong;
         QTest::newRow("mass negative") << Form::MolarMass << nacl << "-58.44" << Verdict::Wrong;
@@ -280,6 +280,37 @@ private slots:
             QVERIFY2(result.message.contains(question.answer), qPrintable(result.message));
             QCOMPARE(result.working, question.working);
         }
+    }
+
+    // A molar mass is read as the user's language writes numbers: the decimal
+    // comma where the user writes one, the full stop everywhere, and a text
+    // whose comma could be a thousands mark is refused with the reason.
+    void molarMassInTheUsersNotation_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<QString>("told"); // a part of the message
+        const QLocale german(QLocale::German, QLocale::Germany), english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German comma") << german << "58,44" << Verdict::Right << "";
+        QTest::newRow("German full stop") << german << "58.44 g/mol" << Verdict::Right << "";
+        QTest::newRow("German comma, wrong value") << german << "58,50" << Verdict::Wrong << "";
+        QTest::newRow("German words") << german << "achtundfünfzig" << Verdict::Unreadable << "58,44";
+        QTest::newRow("English comma refused") << english << "58,44" << Verdict::Unreadable << "full stop";
+        QTest::newRow("English full stop") << english << "58.44" << Verdict::Right << "";
+        QTest::newRow("English words") << english << "fifty-eight" << Verdict::Unreadable << "58.44";
+    }
+    void molarMassInTheUsersNotation()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
+        QFETCH(QString, told);
+        QLocale::setDefault(locale);
+        const practice::Mark result = practice::mark(practice::questionFor(Form::MolarMass, compoundIndex("NaCl")), typed);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(result.verdict, verdict);
+        QVERIFY2(result.message.contains(told), qPrintable(result.message));
     }
 
     void workingLines()

@@ -1,5 +1,6 @@
 #include "core/measures/relations.h"
 #include "core/reactions/stoichiometry.h"
+#include "core/text/numbers.h"
 #include "solvers/distancechart.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
@@ -85,9 +86,12 @@ private slots:
 
         QVERIFY(switchLanguage(m_program->forms, language));
         const char* titleSource = kind == QLatin1String("gaslaw")
-            ? "Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty."
+            ? "Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty."
             : "Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.";
-        QCOMPARE(title->text(), said("RelationWindow", titleSource));
+        QString wantedTitle = said("RelationWindow", titleSource);
+        if (kind == QLatin1String("gaslaw")) // the gas constant, in the user's notation
+            wantedTitle = wantedTitle.arg(numbers::formatGeneral(relations::kGasConstant));
+        QCOMPARE(title->text(), wantedTitle);
         QVERIFY(title->text() != englishTitle);
         QCOMPARE(calculate->text(), said("RelationWindow", "Calculate"));
         QVERIFY(calculate->text() != QLatin1String("Calculate"));

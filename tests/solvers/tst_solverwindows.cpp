@@ -3,6 +3,7 @@
 #include "solvers/solverdescriptions.h"
 #include "support/programwindows.h"
 #include "support/testmain.h"
+#include "support/windowtexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -131,6 +132,47 @@ private slots:
         // Input is always read with a full stop: "2,5" is 2.
         calculateWith(window, "2,5", "1");
         QCOMPARE(box(window, "Text1")->text(), QStringLiteral("2"));
+    }
+
+    // In German with a German locale the six calculators read the decimal
+    // comma; a text whose comma could be a thousands mark is refused with the
+    // reason, and the result keeps what it showed.
+    void germanReadsTheDecimalComma_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("expected"); // empty: refused
+        QTest::newRow("temp 1,5") << "temp" << "1,5" << "" << "274,5";
+        QTest::newRow("Electric 2,5 / 0,5") << "Electric" << "2,5" << "0,5" << "5";
+        QTest::newRow("Linear full stop too") << "Linear" << "1.5" << "2" << "3";
+        QTest::newRow("moles with unit") << "moles" << "18,5 g" << "18,5" << "1";
+        QTest::newRow("speed comma and exponent") << "speed" << "5E-7" << "6,5E14" << "325000000";
+        QTest::newRow("charles both signs refused") << "charles" << "1.234,5" << "2" << "";
+        QTest::newRow("Electric two commas refused") << "Electric" << "1" << "1,234,5" << "";
+    }
+    void germanReadsTheDecimalComma()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, expected);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(testsupport::switchLanguage(m_program->forms, QStringLiteral("de")));
+        QWidget* window = m_program->forms.show(kind);
+        typeInto(box(window, "Text1"), "41");
+        calculateWith(window, first, second);
+        const QString result = box(window, "Text1")->text();
+        const auto told = m_program->services.dialogs.messages;
+        testsupport::switchLanguage(m_program->forms, QStringLiteral("en"));
+        if (expected.isEmpty()) {
+            QCOMPARE(result, QStringLiteral("41"));
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().text.contains(first.contains(u',') && first.contains(u'.') ? first : second), qPrintable(told.first().text));
+        } else {
+            QCOMPARE(result, expected);
+            QVERIFY(told.isEmpty());
+        }
     }
 
     void calculatingAgainOverwritesTheResult()

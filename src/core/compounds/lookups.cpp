@@ -1,4 +1,5 @@
 #include "core/compounds/lookups.h"
+#include "core/text/counted.h"
 
 #include "core/compounds/inchikey.h"
 #include "core/formula/formula.h"
@@ -101,7 +102,9 @@ refdb::Answer nameOfFormula(const refdb::ReferenceDb& db, const QString& text)
 
 QString isomerList(const QString& formula, const QStringList& names)
 {
-    QStringList lines{QCoreApplication::translate("Lookups", "%1 compounds have the formula %2:").arg(names.size()).arg(formula)};
+    //: %n: how many compounds (two or more); %1: their formula
+    QStringList lines{counted::text("Lookups", QT_TRANSLATE_N_NOOP("Lookups", "%n compounds have the formula %1:"), "%n compound has the formula %1:", int(names.size()))
+                          .arg(formula)};
     lines << names.mid(0, kIsomerListLimit);
     if (names.size() > kIsomerListLimit)
         lines << QCoreApplication::translate("Lookups", "\u2026 and %1 more").arg(names.size() - kIsomerListLimit);

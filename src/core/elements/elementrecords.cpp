@@ -1189,7 +1189,7 @@ constexpr ElementRecord kRecords[] = {
      "Electron Configuration: [Rn] 5f14 7s2",
      "Melting Point: 1100 K (827 °C, 1521 °F)",
      "Boiling Point: unknown",
-     "Half Life: 253No = 1.7 m, 255No = 3.1 m, 259No = 58 m "},
+     "Half Life: 253No = 1.57 min, 255No = 3.52 min, 259No = 58 min "},
     {"Command76", 103, C::Actinides, "Lr", "Lawrencium", P::Standard, false,
      "Element Name: Lawrencium", "Atomic Number: 103",
      "Atomic Mass (g/mol):({v}) g/mol ",

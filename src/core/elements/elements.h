@@ -1,4 +1,4 @@
-// Room core/elements: the elements and their facts (records, standard atomic weights, property tables); it uses no other room.
+// Room core/elements: the elements and their facts (records, standard atomic weights, property tables) → text (figures in the user's notation).
 #pragma once
 
 #include <array>

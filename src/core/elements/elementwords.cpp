@@ -1,5 +1,5 @@
 // The words of the element records' values that a translator translates:
-// classifications, phases, colours and half-lives, each exactly as the records
+// classifications, phases, colours and half-life notes without a duration, each exactly as the records
 // write it (a test checks that every record's value is one of them). Marked
 // here for lupdate; elements::shownLine() looks them up in the context "ElementValue".
 
@@ -162,85 +162,9 @@ const char* const kValueWords[] = {
     QT_TRANSLATE_NOOP("ElementValue", "bright, silvery metallic luster"),
     //: the colour of an element
     QT_TRANSLATE_NOOP("ElementValue", "silvery gray metallic"),
-    // Half Life:
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d "),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "4×10 to the 14th power, years"),
+    // Half Life: the notes without a duration; halflifenotes.cpp has the others
     //: the half-life of an element's isotopes; keep the figures and isotope numbers
     QT_TRANSLATE_NOOP("ElementValue", "It's half life is so long it is considered stable."),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "209Bi = 2.01×10 to the 19th power, years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "209Po = 124 years, 210Po = 138.4 days"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "222Rn = 3.82 days"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "223Fr = 22 minutes"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "226Ra = 1600 years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "48 minutes"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "268Db = about 1 day"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "271Sg = about 2 minutes"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "270Bh = about 1 minute"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "269Hs = about 10 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "6 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "280Rg = 3.6 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "285Cn = about 30 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "284Nh = about 0.5 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "289Fl = about 2 seconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "288Mc = about 90 milliseconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "293Lv = about 60 milliseconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "294Ts = about 80 milliseconds"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "227Ac = 21.77 years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "232Th = 14.05 billion years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "238U = 4.468 billion years, 235U = 704 million years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "237Np = 2.14 million years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "243Am = 7370 years, 241Am = 432.2 years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "247Cm = 15.6 million years"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "257Fm = 100.5 days"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "258Md = 51.5 days"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "253No = 1.7 m, 255No = 3.1 m, 259No = 58 m "),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "266Lr = about 11 hours, 262Lr = 3.6 hours"),
-    //: the half-life of an element's isotopes; keep the figures and isotope numbers
-    QT_TRANSLATE_NOOP("ElementValue", "Half Life The most stable being 247Bk = 1380 years, 248Bk = >9 years, 249Bk = 330 days "),
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "core/measures/relations.h"
 
+#include "core/text/numbers.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -142,7 +144,8 @@ QString describe(Relation relation, const Failure& failure)
     case Failure::Kind::Negative:
         return QCoreApplication::translate("Relations", "The %1 is below zero. It must be zero or more.").arg(name);
     case Failure::Kind::BelowAbsoluteZero:
-        return QCoreApplication::translate("Relations", "The %1 is below absolute zero (0 K, -273.15 °C).").arg(name);
+        //: %1: the quantity's symbol and name, "T (temperature)"; %2: -273.15 in the user's notation
+        return QCoreApplication::translate("Relations", "The %1 is below absolute zero (0 K, %2 °C).").arg(name, numbers::localFigure(u"-273.15"));
     case Failure::Kind::DivisionByZero:
         return QCoreApplication::translate("Relations", "Division by zero: the %1 is 0, so the empty box has no value.").arg(name);
     case Failure::Kind::NoMolarMass:
@@ -156,8 +159,9 @@ QString describe(Relation relation, const Failure& failure)
 QString notANumber(Relation relation, int quantity)
 {
     const Quantity& q = quantities(relation).at(std::size_t(quantity));
-    return QCoreApplication::translate("Relations", "The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.")
-        .arg(QString::fromUtf8(q.symbol), QCoreApplication::translate("Relations", q.name));
+    //: %1: the quantity's symbol; %2: its name; %3: how to type a number ("Type digits with a full stop ... such as 101.3 or 2.5E-3.")
+    return QCoreApplication::translate("Relations", "The %1 (%2) is not a number. %3")
+        .arg(QString::fromUtf8(q.symbol), QCoreApplication::translate("Relations", q.name), numbers::typingAdvice(u"101.3", u"2.5E-3"));
 }
 
 QString figuresRule()

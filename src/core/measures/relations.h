@@ -1,4 +1,4 @@
-// Room core/measures: relations of measured quantities in their units (gas law, solutions); it uses no other room.
+// Room core/measures: relations of measured quantities in their units (gas law, solutions) → text (figures in the user's notation).
 #pragma once
 
 #include <QString>

@@ -176,8 +176,8 @@ QString axisTitle(Quantity quantity, TemperatureUnit unit)
 {
     const QString title = quantityTitle(quantity);
     if (quantity == Quantity::Density) {
-        //: The unit of the density axis; the gases' densities are those at standard temperature and pressure.
-        return translated(QT_TRANSLATE_NOOP("plotting", "%1 (g/cm³; gases at 0 °C and 101.325 kPa)")).arg(title);
+        //: The unit of the density axis; the gases' densities are those at standard temperature and pressure. %1: the axis's quantity; %2: 101.325 in the user's notation
+        return translated(QT_TRANSLATE_NOOP("plotting", "%1 (g/cm³; gases at 0 °C and %2 kPa)")).arg(title, numbers::localFigure(u"101.325"));
     }
     const QString symbol = unitOf(quantity, unit);
     return symbol.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, symbol);
@@ -375,7 +375,8 @@ QString pointDescription(const PlotData& data, const Point& point)
         // The table gives a gas's density in g/L at STP; the plot shows it in g/cm³ like the others.
         if (quantity == Quantity::Density
             && elements::propertyValueText(Property::Density, point.atomicNumber).find("g/L") != std::string::npos)
-            text += u' ' + translated(QT_TRANSLATE_NOOP("plotting", "(gas at 0 °C and 101.325 kPa)"));
+            //: %1: 101.325 in the user's notation
+            text += u' ' + translated(QT_TRANSLATE_NOOP("plotting", "(gas at 0 °C and %1 kPa)")).arg(numbers::localFigure(u"101.325"));
         return text;
     };
     QStringList parts{elementName(point.atomicNumber)};

@@ -1,12 +1,15 @@
 #include "core/practice/practice.h"
+#include "core/text/counted.h"
 
 #include "core/elements/elementnames.h"
 #include "core/formula/formula.h"
 #include "core/namecard/namecard.h"
 #include "core/practice/tablemass.h"
 #include "core/text/language.h"
+#include "core/text/numbers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -61,15 +64,21 @@ Mark markMolarMass(const Question& question, const QString& typed)
     static const QRegularExpression number(
         QStringLiteral("^([+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+))\\s*(?:g\\s*/\\s*mol|g\\s*mol-1|g\\s*mol⁻¹)?$"),
         QRegularExpression::CaseInsensitiveOption);
+    //: %1: an example figure, already written with the user's decimal sign
+    const QString howTo = QCoreApplication::translate("Marking", "Type the molar mass as a number, such as %1 (g/mol may follow).")
+                              .arg(numbers::localFigure(u"58.44"));
     const QRegularExpressionMatch match = number.match(typed);
     if (!match.hasMatch())
-        return unreadable(QCoreApplication::translate("Marking", "Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
-    QString digits = match.captured(1);
-    digits.replace(QLatin1Char(','), QLatin1Char('.'));
+        return unreadable(howTo);
+    // The user's decimal comma or a full stop; a text with both is not read.
+    const QChar decimal = QLocale().decimalPoint().front();
+    const std::optional<QString> digits = numbers::withFullStop(match.captured(1), decimal);
+    if (!digits)
+        return unreadable(numbers::ambiguityMessage(match.captured(1), decimal).value_or(howTo));
     bool ok = false;
-    const double value = digits.toDouble(&ok);
+    const double value = digits->toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return unreadable(QCoreApplication::translate("Marking", "Type the molar mass as a number, such as 58.44 (g/mol may follow)."));
+        return unreadable(howTo);
     const double exact = massOf(compounds()[std::size_t(question.item)].formula).molarMass;
     const double tolerance = std::max(0.01, exact * 0.001);
     return std::abs(value - exact) <= tolerance ? right(question) : wrong(question);
@@ -79,8 +88,9 @@ Mark markCoefficients(const Question& question, const QString& typed)
 {
     const Reaction& reaction = reactions()[std::size_t(question.item)];
     const qsizetype wanted = reaction.species.size();
-    const QString howTo = QCoreApplication::translate("Marking", "Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).")
-                              .arg(wanted)
+    //: %n: how many numbers; %1: an example of them ("1 1 1")
+    const QString howTo = counted::text("Marking", QT_TRANSLATE_N_NOOP("Marking", "Type %n whole numbers, one for each substance in order, separated by blanks (for example %1)."),
+                                        "Type %n whole number, one for each substance in order, separated by blanks (for example %1).", int(wanted))
                               .arg(QStringList(wanted, QStringLiteral("1")).join(QLatin1Char(' ')));
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
     const QStringList parts = typed.split(separators, Qt::SkipEmptyParts);
@@ -92,7 +102,10 @@ Mark markCoefficients(const Question& question, const QString& typed)
         given.push_back(part.toLongLong());
     }
     if (qsizetype(given.size()) != wanted)
-        return unreadable(QCoreApplication::translate("Marking", "This equation has %1 substances, you typed %2 numbers. %3").arg(wanted).arg(given.size()).arg(howTo));
+        return unreadable(QStringList{
+            counted::text("Marking", QT_TRANSLATE_N_NOOP("Marking", "This equation has %n substances."), "This equation has %n substance.", int(wanted)),
+            counted::text("Marking", QT_TRANSLATE_N_NOOP("Marking", "You typed %n numbers."), "You typed %n number.", int(given.size())),
+            howTo}.join(QLatin1Char(' ')));
     if (std::find(given.begin(), given.end(), 0) != given.end())
         return wrong(question, QCoreApplication::translate("Marking", "Every substance takes part, so no coefficient is 0."));
     // Every balancing of these equations is a whole multiple of the smallest one.
@@ -181,7 +194,8 @@ Mark markOrganicFormula(const Question& question, const QString& typed)
 Mark mark(const Question& question, QStringView typedText)
 {
     if (typedText.size() > kMaxAnswerLength)
-        return unreadable(QCoreApplication::translate("Marking", "That answer is too long: no answer here needs more than %1 characters.").arg(kMaxAnswerLength));
+        return unreadable(counted::text("Marking", QT_TRANSLATE_N_NOOP("Marking", "That answer is too long: no answer here needs more than %n characters."),
+                                        "That answer is too long: no answer here needs more than %n character.", kMaxAnswerLength));
     const QString typed = typedText.toString().simplified();
     if (typed.isEmpty())
         return unreadable(QCoreApplication::translate("Marking", "Type an answer first."));

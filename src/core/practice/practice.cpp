@@ -1,4 +1,5 @@
 #include "core/practice/practice.h"
+#include "core/text/counted.h"
 
 #include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
@@ -151,7 +152,8 @@ Question makeQuestion(Exercise exercise, int item, bool reverse, ElementGroup gr
     case Exercise::Balancing: {
         const Reaction& r = reactions()[std::size_t(item)];
         q.form = Form::Coefficients;
-        q.prompt = QCoreApplication::translate("Practice", "Balance: %1 (%2 coefficients)").arg(r.equation).arg(r.species.size());
+        //: %1: the equation to balance; %n: how many coefficients it needs
+        q.prompt = counted::text("Practice", QT_TRANSLATE_N_NOOP("Practice", "Balance: %1 (%n coefficients)"), "Balance: %1 (%n coefficient)", int(r.species.size())).arg(r.equation);
         q.answer = numberTexts(r.coefficients).join(QLatin1Char(' '));
         q.working = balancingWorking(r);
         break;

@@ -1,4 +1,5 @@
 #include "core/reactions/equation.h"
+#include "core/text/counted.h"
 
 #include "core/text/quoting.h"
 
@@ -41,7 +42,10 @@ QString withPlainSubscripts(QStringView typed)
 }
 
 // Places are told to the user counting from 1, as a text box's characters are.
-QString at(qsizetype index) { return QCoreApplication::translate("Equation", "character %1").arg(index + 1); }
+// A position in the typed equation for a message: the number of its character,
+// counted from 1. The messages say "at character %2" themselves, so each
+// language words the position its own way ("an Position 5", "à la position 5").
+QString at(qsizetype index) { return QString::number(index + 1); }
 
 ParseError failure(const QString& message, qsizetype position, qsizetype length)
 {
@@ -156,10 +160,12 @@ std::optional<ParseError> diagnoseFormula(QStringView text, qsizetype begin, qsi
             while (j < end && isLower(text[j]))
                 ++j;
             if (isLower(c))
-                return failure(QCoreApplication::translate("Equation", "%1 at %2 is not an element symbol: symbols begin with a capital letter.")
+                //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "%1 at character %2 is not an element symbol: symbols begin with a capital letter.")
                                    .arg(quoted(text, i, j), at(i)), i, j - i);
             if (!formula::isElementSymbol(text.mid(i, j - i)))
-                return failure(QCoreApplication::translate("Equation", "%1 at %2 is not an element symbol.").arg(quoted(text, i, j), at(i)), i, j - i);
+                //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "%1 at character %2 is not an element symbol.").arg(quoted(text, i, j), at(i)), i, j - i);
             partHasContent = true;
             countMayFollow = true;
             for (Open& o : open)
@@ -171,50 +177,61 @@ std::optional<ParseError> diagnoseFormula(QStringView text, qsizetype begin, qsi
                 ++j;
             const bool multiplier = !partHasContent && open.empty();
             if (!countMayFollow && !multiplier)
-                return failure(QCoreApplication::translate("Equation", "The number %1 at %2 must follow an element symbol or a closing bracket.")
+                //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "The number %1 at character %2 must follow an element symbol or a closing bracket.")
                                    .arg(quoted(text, i, j), at(i)), i, j - i);
             qsizetype pos = i;
             if (!readNumber(text, pos, end) || pos != j)
-                return failure(QCoreApplication::translate("Equation", "The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.")
+                //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5"); %3: the largest count allowed
+                return failure(QCoreApplication::translate("Equation", "The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.")
                                    .arg(quoted(text, i, j), at(i)).arg(formula::kMaxCount), i, j - i);
             countMayFollow = false;
             i = j;
         } else if (c == u'(' || c == u'[') {
             if (int(open.size()) >= formula::kMaxDepth)
-                return failure(QCoreApplication::translate("Equation", "The brackets at %1 are nested too deeply.").arg(at(i)), i, 1);
+                //: %1: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "The brackets at character %1 are nested too deeply.").arg(at(i)), i, 1);
             open.push_back({c, i, false});
             countMayFollow = false;
             ++i;
         } else if (isClosing(c)) {
             const QChar opener = c == u')' ? u'(' : u'[';
             if (open.empty() || open.back().bracket != opener)
-                return failure(QCoreApplication::translate("Equation", "'%1' at %2 has no matching '%3'.").arg(c).arg(at(i)).arg(opener), i, 1);
+                //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5"); %3: the bracket that would close it
+                return failure(QCoreApplication::translate("Equation", "'%1' at character %2 has no matching '%3'.").arg(c).arg(at(i)).arg(opener), i, 1);
             if (!open.back().holdsSomething)
-                return failure(QCoreApplication::translate("Equation", "The brackets at %1 hold nothing.").arg(at(open.back().position)),
+                //: %1: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "The brackets at character %1 hold nothing.").arg(at(open.back().position)),
                                open.back().position, i + 1 - open.back().position);
             open.pop_back();
             countMayFollow = true;
             ++i;
         } else if (isDot(c)) {
             if (!open.empty())
-                return failure(QCoreApplication::translate("Equation", "The dot at %1 stands inside brackets.").arg(at(i)), i, 1);
+                //: %1: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "The dot at character %1 stands inside brackets.").arg(at(i)), i, 1);
             if (!partHasContent)
-                return failure(QCoreApplication::translate("Equation", "Nothing stands before the dot at %1.").arg(at(i)), i, 1);
+                //: %1: the number of the character where it stands (5 in "at character 5")
+                return failure(QCoreApplication::translate("Equation", "Nothing stands before the dot at character %1.").arg(at(i)), i, 1);
             partHasContent = false;
             countMayFollow = false;
             lastDot = i;
             ++i;
         } else {
-            return failure(QCoreApplication::translate("Equation", "%1 at %2 cannot stand in a formula.").arg(quoted(text, i, i + 1), at(i)), i, 1);
+            //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+            return failure(QCoreApplication::translate("Equation", "%1 at character %2 cannot stand in a formula.").arg(quoted(text, i, i + 1), at(i)), i, 1);
         }
     }
     if (!open.empty())
-        return failure(QCoreApplication::translate("Equation", "'%1' at %2 is never closed.").arg(open.back().bracket).arg(at(open.back().position)),
+        //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "'%1' at character %2 is never closed.").arg(open.back().bracket).arg(at(open.back().position)),
                        open.back().position, 1);
     if (!partHasContent && lastDot >= 0)
-        return failure(QCoreApplication::translate("Equation", "Nothing follows the dot at %1.").arg(at(lastDot)), lastDot, 1);
+        //: %1: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "Nothing follows the dot at character %1.").arg(at(lastDot)), lastDot, 1);
     if (!partHasContent)
-        return failure(QCoreApplication::translate("Equation", "%1 at %2 holds no element symbol.").arg(quoted(text, begin, end), at(begin)), begin, end - begin);
+        //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "%1 at character %2 holds no element symbol.").arg(quoted(text, begin, end), at(begin)), begin, end - begin);
     return std::nullopt;
 }
 
@@ -225,7 +242,8 @@ std::variant<formula::Composition, ParseError> readFormula(QStringView text, qsi
     if (auto fault = diagnoseFormula(text, begin, end))
         return *fault;
     // Every piece is sound on its own, so the atoms add up beyond what can be counted.
-    return failure(QCoreApplication::translate("Equation", "%1 at %2 holds more atoms than can be counted.").arg(quoted(text, begin, end), at(begin)),
+    //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+    return failure(QCoreApplication::translate("Equation", "%1 at character %2 holds more atoms than can be counted.").arg(quoted(text, begin, end), at(begin)),
                    begin, end - begin);
 }
 
@@ -261,7 +279,8 @@ std::variant<Charge, ParseError> readCharge(QStringView text, qsizetype begin, q
                 magnitude = *number;
         }
         if (pos + 1 != end || (text[pos] != u'+' && text[pos] != u'-'))
-            return failure(QCoreApplication::translate("Equation", "The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, "
+            //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+            return failure(QCoreApplication::translate("Equation", "The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, "
                                           "and a sign, as in ^2+ or ^-.")
                                .arg(quoted(text, position, end), at(position)), position, end - position);
         return Charge{text[pos] == u'+' ? magnitude : -magnitude, position};
@@ -277,14 +296,16 @@ std::variant<Charge, ParseError> readCharge(QStringView text, qsizetype begin, q
         if (first == end - 1)
             magnitude = 1;
         if (magnitude == 0 || magnitude > formula::kMaxCount || (first < end - 1 && superscriptDigit(text[first]) == 0))
-            return failure(QCoreApplication::translate("Equation", "The charge %1 at %2 is not a charge.").arg(quoted(text, first, end), at(first)),
+            //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+            return failure(QCoreApplication::translate("Equation", "The charge %1 at character %2 is not a charge.").arg(quoted(text, first, end), at(first)),
                            first, end - first);
         return Charge{last == kSuperPlus ? magnitude : -magnitude, first};
     }
     if ((last == u'+' || last == u'-') && end - 1 > begin) {
         const QChar before = text[end - 2];
         if (isDigit(before))
-            return failure(QCoreApplication::translate("Equation", "%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.")
+            //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+            return failure(QCoreApplication::translate("Equation", "%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.")
                                .arg(quoted(text, begin, end), at(begin)), begin, end - begin);
         if (isUpper(before) || isLower(before) || isClosing(before))
             return Charge{last == u'+' ? 1 : -1, end - 1};
@@ -308,13 +329,16 @@ std::variant<Species, ParseError> readSpecies(QStringView text, QStringView type
     while (pos < end && isBlank(text[pos]))
         ++pos;
     if (pos == end)
-        return failure(QCoreApplication::translate("Equation", "%1 at %2 is a number, not a species.").arg(quoted(text, begin, end), at(begin)),
+        //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "%1 at character %2 is a number, not a species.").arg(quoted(text, begin, end), at(begin)),
                        begin, end - begin);
     if (coefficientEnd > begin && isDigit(text[pos]))
-        return failure(QCoreApplication::translate("Equation", "Two numbers stand before the species at %1.").arg(at(begin)), begin, end - begin);
+        //: %1: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "Two numbers stand before the species at character %1.").arg(at(begin)), begin, end - begin);
     for (qsizetype k = pos; k < end; ++k)
         if (isBlank(text[k]))
-            return failure(QCoreApplication::translate("Equation", "%1 at %2 has a blank inside it: write each species without blanks.")
+            //: %1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in "at character 5")
+            return failure(QCoreApplication::translate("Equation", "%1 at character %2 has a blank inside it: write each species without blanks.")
                                .arg(quoted(text, pos, end), at(pos)), pos, end - pos);
 
     Species species;
@@ -329,7 +353,8 @@ std::variant<Species, ParseError> readSpecies(QStringView text, QStringView type
         return *fault;
     const Charge& read = std::get<Charge>(charge);
     if (read.formulaEnd == pos)
-        return failure(QCoreApplication::translate("Equation", "The charge at %1 has no formula before it.").arg(at(pos)), pos, coreEnd - pos);
+        //: %1: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "The charge at character %1 has no formula before it.").arg(at(pos)), pos, coreEnd - pos);
     const auto composition = readFormula(text, pos, read.formulaEnd);
     if (const auto* fault = std::get_if<ParseError>(&composition))
         return *fault;
@@ -359,8 +384,10 @@ std::optional<ParseError> readSide(QStringView text, QStringView typed, qsizetyp
                                  : failure(QCoreApplication::translate("Equation", "Nothing stands after the arrow: write the products there."), arrow.begin,
                                            arrow.end - arrow.begin);
             const qsizetype plus = i < end ? i : chunk - 1;
-            return failure((plus == i ? QCoreApplication::translate("Equation", "The '+' at %1 has no species before it.")
-                                      : QCoreApplication::translate("Equation", "The '+' at %1 has no species after it."))
+            //: %1: the number of the character where it stands (5 in "at character 5")
+            return failure((plus == i ? QCoreApplication::translate("Equation", "The '+' at character %1 has no species before it.")
+                                      //: %1: the number of the character where it stands (5 in "at character 5")
+                                      : QCoreApplication::translate("Equation", "The '+' at character %1 has no species after it."))
                                .arg(at(plus)),
                            plus, 1);
         }
@@ -391,7 +418,8 @@ std::variant<Equation, ParseError> parse(QStringView typed)
     // Subscript digits pasted from elsewhere ("H₂O") are read as digits; the
     // species keep them as typed.
     if (typed.size() > kMaxLength)
-        return failure(QCoreApplication::translate("Equation", "The equation is longer than %1 characters.").arg(kMaxLength), kMaxLength, typed.size() - kMaxLength);
+        return failure(counted::text("Equation", QT_TRANSLATE_N_NOOP("Equation", "The equation is longer than %n characters."), "The equation is longer than %n character.", int(kMaxLength)),
+                       kMaxLength, typed.size() - kMaxLength);
     const QString text = withPlainSubscripts(typed);
     if (text.trimmed().isEmpty())
         return failure(QCoreApplication::translate("Equation", "Type an equation first, such as Cu + O2 -> Cu2O."), 0, text.size());
@@ -399,7 +427,8 @@ std::variant<Equation, ParseError> parse(QStringView typed)
     if (arrows.empty())
         return failure(QCoreApplication::translate("Equation", "The equation has no arrow: write the reactants, then ->, then the products."), 0, text.size());
     if (arrows.size() > 1)
-        return failure(QCoreApplication::translate("Equation", "The equation has a second arrow at %1: write one reaction with one arrow.").arg(at(arrows[1].begin)),
+        //: %1: the number of the character where it stands (5 in "at character 5")
+        return failure(QCoreApplication::translate("Equation", "The equation has a second arrow at character %1: write one reaction with one arrow.").arg(at(arrows[1].begin)),
                        arrows[1].begin, arrows[1].end - arrows[1].begin);
     const Arrow& arrow = arrows.front();
     Equation equation;

@@ -1,4 +1,5 @@
 #include "core/reactions/stoichiometry.h"
+#include "core/text/counted.h"
 
 #include "core/formula/formulamasstexts.h"
 #include "core/text/numbers.h"
@@ -19,15 +20,19 @@ struct UnitRow {
     Unit unit;
     const char* name;
     const char* symbol;
-    const char* description;
+    const char* description; // %1 stands for `constant`, written in the user's notation
+    double constant = 0;
 };
 
 const UnitRow kUnitRows[] = {
     {Unit::Grams, "g", "g", QT_TRANSLATE_NOOP("Stoichiometry", "grams")},
     {Unit::Moles, "mol", "mol", QT_TRANSLATE_NOOP("Stoichiometry", "moles")},
-    {Unit::Particles, QT_TRANSLATE_NOOP("Stoichiometry", "particles"), QT_TRANSLATE_NOOP("Stoichiometry", "particles"), QT_TRANSLATE_NOOP("Stoichiometry", "particles (atoms, molecules or ions), 6.02214076E+23 per mole")},
-    {Unit::LitresStp, QT_TRANSLATE_NOOP("Stoichiometry", "L at STP"), "L", QT_TRANSLATE_NOOP("Stoichiometry", "litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol")},
-    {Unit::LitresOneAtm, QT_TRANSLATE_NOOP("Stoichiometry", "L at 1 atm"), "L", QT_TRANSLATE_NOOP("Stoichiometry", "litres of gas at 0 °C and 1 atm: 22.414 L/mol")},
+    //: %1: the Avogadro constant, 6.02214076E+23 in the user's notation
+    {Unit::Particles, QT_TRANSLATE_NOOP("Stoichiometry", "particles"), QT_TRANSLATE_NOOP("Stoichiometry", "particles"), QT_TRANSLATE_NOOP("Stoichiometry", "particles (atoms, molecules or ions), %1 per mole"), kAvogadro},
+    //: %1: the molar volume, 22.711 in the user's notation
+    {Unit::LitresStp, QT_TRANSLATE_NOOP("Stoichiometry", "L at STP"), "L", QT_TRANSLATE_NOOP("Stoichiometry", "litres of gas at STP, 0 °C and 100 kPa: %1 L/mol"), kLitresAtStp},
+    //: %1: the molar volume, 22.414 in the user's notation
+    {Unit::LitresOneAtm, QT_TRANSLATE_NOOP("Stoichiometry", "L at 1 atm"), "L", QT_TRANSLATE_NOOP("Stoichiometry", "litres of gas at 0 °C and 1 atm: %1 L/mol"), kLitresAtOneAtm},
     {Unit::SolutionMillilitres, QT_TRANSLATE_NOOP("Stoichiometry", "mL of solution"), "mL", QT_TRANSLATE_NOOP("Stoichiometry", "millilitres of a solution of the molarity given beside it")},
 };
 
@@ -109,7 +114,9 @@ QString unitName(Unit unit)
 
 QString unitDescription(Unit unit)
 {
-    return QCoreApplication::translate("Stoichiometry", rowOf(unit).description);
+    const UnitRow& row = rowOf(unit);
+    const QString description = QCoreApplication::translate("Stoichiometry", row.description);
+    return row.constant != 0 ? description.arg(numbers::formatGeneral(row.constant)) : description;
 }
 
 QString unitSymbol(Unit unit)
@@ -311,7 +318,8 @@ QString working(const Result& result, const std::vector<Species>& species, const
                          .arg(species[i].formula, figures(*result.rows[i].givenMoles, count), figures(result.rows[i].moles, count),
                               amountText(result.rows[i].leftMoles, display, species[i].molarMass, count));
     }
-    lines << QCoreApplication::translate("Stoichiometry", "Results are rounded to %1 significant figures.").arg(count);
+    lines << counted::text("Stoichiometry", QT_TRANSLATE_N_NOOP("Stoichiometry", "Results are rounded to %n significant figures."),
+                           "Results are rounded to %n significant figure.", count);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -322,8 +330,8 @@ QString describe(const Failure& failure, const std::vector<Species>& species)
     case Failure::Kind::NothingGiven:
         return QCoreApplication::translate("Stoichiometry", "Enter an amount for at least one species.");
     case Failure::Kind::NotANumber:
-        return QCoreApplication::translate("Stoichiometry", "The amount of %1 is not a number. Type digits with a full stop for the decimal point, "
-                              "such as 10.0 or 2.5E-3.").arg(formula);
+        //: %1: a formula; %2: how to type a number ("Type digits with a full stop ... such as 10.0 or 2.5E-3.")
+        return QCoreApplication::translate("Stoichiometry", "The amount of %1 is not a number. %2").arg(formula, numbers::typingAdvice(u"10.0", u"2.5E-3"));
     case Failure::Kind::Negative:
         return QCoreApplication::translate("Stoichiometry", "The amount of %1 is below zero. An amount or a molarity is zero or more.").arg(formula);
     case Failure::Kind::NoMolarMass:
@@ -338,7 +346,8 @@ QString describe(const Failure& failure, const std::vector<Species>& species)
 
 QString actualYieldNotANumber()
 {
-    return QCoreApplication::translate("Stoichiometry", "The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.");
+    //: %1: how to type a number ("Type digits with a full stop for the decimal point, such as 25.0.")
+    return QCoreApplication::translate("Stoichiometry", "The actual yield is not a number. %1").arg(numbers::typingAdvice(u"25.0"));
 }
 
 QString noPercentYield(const QString& formula)
@@ -353,9 +362,10 @@ QString productAmountsIgnored()
 
 QString figuresRule()
 {
+    //: %1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user's notation
     return QCoreApplication::translate("Stoichiometry", "Results have the significant figures of the least precise amount you give, at least %1. "
-                          "STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.")
-        .arg(kMinimumFigures);
+                          "STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.")
+        .arg(QString::number(kMinimumFigures), numbers::localFigure(u"22.711"), numbers::localFigure(u"22.414"));
 }
 
 } // namespace stoichiometry

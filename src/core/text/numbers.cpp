@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -285,6 +286,93 @@ QString formatFigures(double value, int figures)
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(rounded, 'f', decimals);
+}
+
+namespace {
+
+// A figure as data writes it: sign, digits (with English thousands marks or
+// without), and a decimal part after a full stop.
+const QRegularExpression& writtenFigure()
+{
+    static const QRegularExpression figure(QStringLiteral("^([+\\-\u2212]?)(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.(\\d+))?$"));
+    return figure;
+}
+
+// The full stops of a typed example ("2.5E-3") as the user's decimal sign.
+QString localDecimals(QStringView example)
+{
+    QString text = example.toString();
+    const QString separator = QLocale().decimalPoint();
+    if (separator != QLatin1String("."))
+        text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
+} // namespace
+
+QString localFigure(QStringView written)
+{
+    const QRegularExpressionMatch match = writtenFigure().match(written.toString());
+    if (!match.hasMatch())
+        return written.toString();
+    const QLocale locale;
+    QString whole = match.captured(2);
+    whole.remove(QLatin1Char(','));
+    if (whole.size() >= 5)
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, locale.groupSeparator());
+    QString text = match.captured(1) + whole;
+    if (match.hasCaptured(3) && !match.captured(3).isEmpty())
+        text += locale.decimalPoint() + match.captured(3);
+    return text;
+}
+
+QString localFigures(QStringView text)
+{
+    // Figures not glued to a word or another figure: "200.592", "211,100",
+    // "24110"; never "97Tc", "1s2" or the "2, 8" of a list.
+    static const QRegularExpression figures(
+        QStringLiteral("(?<![\\w.,])(?:\\d{1,3}(?:,\\d{3})+(?:\\.\\d+)?|\\d+\\.\\d+|\\d{5,})(?![\\w.,]\\d|\\w)"));
+    const QString subject = text.toString();
+    QString result;
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator it = figures.globalMatch(subject);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(subject).mid(done, match.capturedStart() - done);
+        result += localFigure(match.capturedView());
+        done = match.capturedEnd();
+    }
+    result += QStringView(subject).mid(done);
+    return result;
+}
+
+QString typingAdvice(QStringView example, QStringView secondExample)
+{
+    const bool comma = QLocale().decimalPoint() == QLatin1String(",");
+    const QString first = localDecimals(example);
+    if (secondExample.isEmpty())
+        return comma
+                   //: %1: an example number, already written with the decimal comma
+                   ? QCoreApplication::translate("Numbers", "Type digits with a comma for the decimals, such as %1.").arg(first)
+                   //: %1: an example number, already written with the decimal point
+                   : QCoreApplication::translate("Numbers", "Type digits with a full stop for the decimal point, such as %1.").arg(first);
+    const QString second = localDecimals(secondExample);
+    return comma
+               //: %1 and %2: example numbers, already written with the decimal comma
+               ? QCoreApplication::translate("Numbers", "Type digits with a comma for the decimals, such as %1 or %2.").arg(first, second)
+               //: %1 and %2: example numbers, already written with the decimal point
+               : QCoreApplication::translate("Numbers", "Type digits with a full stop for the decimal point, such as %1 or %2.").arg(first, second);
+}
+
+std::optional<double> leadingNumberAs(QStringView text, QChar userDecimal)
+{
+    if (userDecimal != u',')
+        return leadingNumber(text);
+    const std::optional<QString> plain = withFullStop(text, userDecimal);
+    if (!plain)
+        return std::nullopt;
+    return leadingNumber(*plain);
 }
 
 QString formatPlain(double value)

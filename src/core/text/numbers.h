@@ -68,6 +68,32 @@ std::optional<Measured> readMeasured(QStringView text);
 // ("6.02E+23", "4.5E-05"); the user's decimal separator.
 QString formatFigures(double value, int figures);
 
+// A figure written as data writes it (full stop, digits as given: "200.592",
+// "-38.83", "211100" or "211,100" with English thousands marks) in the user's
+// notation: the user's decimal sign, the digits unchanged, and the user's
+// thousands mark only in a whole part of five digits or more ("211 100",
+// "1615"), as SI and school books group. A text that is no such figure comes
+// back unchanged.
+QString localFigure(QStringView written);
+
+// `text` with every figure in it written as localFigure() writes it; words,
+// symbols and numbers without a decimal part or thousands mark ("97Tc", "1s2",
+// "2, 8, 18") stay as they are.
+QString localFigures(QStringView text);
+
+// How to type a number in the user's language, for a message that refuses a
+// text: "Type digits with a comma for the decimals, such as 101,3 or 2,5E-3."
+// (or with a full stop, where the user writes decimals so). The examples are
+// written as data writes them and shown in the user's notation.
+QString typingAdvice(QStringView example, QStringView secondExample = {});
+
+// The number at the start of a typed text as the user's language writes it:
+// leadingNumber() where the user's decimal sign is the full stop; where it is
+// a comma (userDecimal ','), "1,5" is 1.5 and a full stop alone still reads as
+// the decimal sign. No value for a text that withFullStop() finds ambiguous;
+// ambiguityMessage() says why.
+std::optional<double> leadingNumberAs(QStringView text, QChar userDecimal);
+
 // A figure as a reader is told it: up to six significant digits, no trailing
 // zeros, never in exponent form ("0.00008988", "298", "-38.83"); always a
 // full stop, like the data it comes from.
