@@ -137,9 +137,14 @@ private:
 // menu, named in that language.
 bool showsData(const QString& where)
 {
-    static const QRegularExpression data(QStringLiteral(
-        "^(Alcohols|Aldehydes|CarboxylicAcids|Ethers|Ketones|Hydrocarbons)/lblName "
-        "|^ChemistryMain/menu/.*/(English|Deutsch|Français|Español) \\(menu entry\\)$"));
+    static const QRegularExpression data([] {
+        QStringList names;
+        for (const QString& code : language::spoken())
+            names << QRegularExpression::escape(language::ownName(code));
+        return QStringLiteral("^(Alcohols|Aldehydes|CarboxylicAcids|Ethers|Ketones|Hydrocarbons)/lblName "
+                              "|^ChemistryMain/menu/.*/(%1) \\(menu entry\\)$")
+            .arg(names.join(u'|'));
+    }());
     return data.match(where).hasMatch();
 }
 
@@ -379,6 +384,8 @@ private slots:
         QVERIFY(!hasPseudoPart(QStringLiteral("Give the formula of: methyl ethanoate [2]")));
         QVERIFY(!showsData(QStringLiteral("Ketones/lblHeading (label)")));
         QVERIFY(showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Deutsch (menu entry)")));
+        QVERIFY(showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Português (Brasil) (menu entry)")));
+        QVERIFY(!showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Language (menu entry)")));
     }
 
     void everyTextFits_data()
