@@ -9,7 +9,7 @@ problems, but it is not intended to be used as replacement for actual studying. 
 The author accepts no liability for decisions based on the <byte value="xd"/>
 information contained or generated with this program.<byte value="xd"/>
 </source>
-        <translation type="vanished">Questo programma vuole essere un riferimento e una guida per risolvere problemi <byte value="xd"/>
+        <translation>Questo programma vuole essere un riferimento e una guida per risolvere problemi <byte value="xd"/>
 di chimica, ma non è pensato per sostituire lo studio vero e proprio. <byte value="xd"/>
 L&apos;autore non si assume alcuna responsabilità per decisioni basate sulle <byte value="xd"/>
 informazioni contenute o prodotte con questo programma.<byte value="xd"/>
@@ -17,372 +17,372 @@ informazioni contenute o prodotte con questo programma.<byte value="xd"/>
     </message>
     <message>
         <source>Vorelle</source>
-        <translation type="vanished">Vorelle</translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>Version: </source>
         <extracomment>followed by the program&apos;s version number</extracomment>
-        <translation type="vanished">Versione: </translation>
+        <translation>Versione: </translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="vanished">Sito web</translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
-        <translation type="vanished">L&apos;autore di questo programma declina ogni responsabilità per qualsiasi uso del programma.</translation>
+        <translation>L&apos;autore di questo programma declina ogni responsabilità per qualsiasi uso del programma.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="vanished">Avvertenza</translation>
+        <translation>Avvertenza</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Vorelle program icon</source>
-        <translation type="vanished">Icona del programma Vorelle</translation>
+        <translation>Icona del programma Vorelle</translation>
     </message>
     <message>
         <source>Writes a mail to the author</source>
-        <translation type="vanished">Scrive una mail all&apos;autore</translation>
+        <translation>Scrive una mail all&apos;autore</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation type="vanished">Apre il sito web dell&apos;autore</translation>
+        <translation>Apre il sito web dell&apos;autore</translation>
     </message>
 </context>
 <context>
     <name>AmountsSection</name>
     <message>
         <source>no molar mass</source>
-        <translation type="vanished">nessuna massa molare</translation>
+        <translation>nessuna massa molare</translation>
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation type="vanished">nessuno: solo quantità di prodotti</translation>
+        <translation>nessuno: solo quantità di prodotti</translation>
     </message>
     <message>
         <source>Reactant %1</source>
-        <translation type="vanished">Reagente %1</translation>
+        <translation>Reagente %1</translation>
     </message>
     <message>
         <source>Product %1</source>
-        <translation type="vanished">Prodotto %1</translation>
+        <translation>Prodotto %1</translation>
     </message>
     <message>
         <source>Amount of %1</source>
-        <translation type="vanished">Quantità di %1</translation>
+        <translation>Quantità di %1</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="vanished">Unità di %1</translation>
+        <translation>Unità di %1</translation>
     </message>
     <message>
         <source>Molarity of %1 in mol/L</source>
-        <translation type="vanished">Molarità di %1 in mol/L</translation>
+        <translation>Molarità di %1 in mol/L</translation>
     </message>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation type="vanished">Quantità: inseriscine una o più; le altre righe seguono.</translation>
+        <translation>Quantità: inseriscine una o più; le altre righe seguono.</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="vanished">Specie</translation>
+        <translation>Specie</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="vanished">Massa molare</translation>
+        <translation>Massa molare</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="vanished">Quantità</translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="vanished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation type="vanished">Molarità (mol/L)</translation>
+        <translation>Molarità (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation type="vanished">Reagente limitante:</translation>
+        <translation>Reagente limitante:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
-        <translation type="vanished">Reagente limitante</translation>
+        <translation>Reagente limitante</translation>
     </message>
     <message>
         <source>Amounts message</source>
-        <translation type="vanished">Messaggio sulle quantità</translation>
+        <translation>Messaggio sulle quantità</translation>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation type="vanished">Resa effettiva di</translation>
+        <translation>Resa effettiva di</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation type="vanished">Resa effettiva</translation>
+        <translation>Resa effettiva</translation>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation type="vanished">Resa percentuale:</translation>
+        <translation>Resa percentuale:</translation>
     </message>
     <message>
         <source>Percent yield</source>
-        <translation type="vanished">Resa percentuale</translation>
+        <translation>Resa percentuale</translation>
     </message>
     <message>
         <source>Amounts of the species</source>
-        <translation type="vanished">Quantità delle specie</translation>
+        <translation>Quantità delle specie</translation>
     </message>
     <message>
         <source>Product of the actual yield</source>
-        <translation type="vanished">Prodotto della resa effettiva</translation>
+        <translation>Prodotto della resa effettiva</translation>
     </message>
     <message>
         <source>Show working</source>
-        <translation type="vanished">Mostra i passaggi</translation>
+        <translation>Mostra i passaggi</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="vanished">Passaggi</translation>
+        <translation>Passaggi</translation>
     </message>
 </context>
 <context>
     <name>AromaticPicture</name>
     <message>
         <source>Hydrocarbon Reference Sheet</source>
-        <translation type="vanished">Scheda degli idrocarburi</translation>
+        <translation>Scheda degli idrocarburi</translation>
     </message>
     <message>
         <source>Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</source>
         <extracomment>the compound names are those drawn under the pictures, in English: keep them as written</extracomment>
-        <translation type="vanished">Formule scheletriche di idrocarburi aromatici, ciascuno col nome sotto: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</translation>
+        <translation>Formule scheletriche di idrocarburi aromatici, ciascuno col nome sotto: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</translation>
     </message>
 </context>
 <context>
     <name>BalancerWindow</name>
     <message>
         <source>Unbalanced equation:</source>
-        <translation type="vanished">Equazione da bilanciare:</translation>
+        <translation>Equazione da bilanciare:</translation>
     </message>
     <message>
         <source>Unbalanced equation</source>
-        <translation type="vanished">Equazione da bilanciare</translation>
+        <translation>Equazione da bilanciare</translation>
     </message>
     <message>
         <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
-        <translation type="vanished">Per esempio: Cu + O2 -&gt; Cu2O. Cariche: Fe^3+, SO4^2-, e^-. Possono seguire stati come (aq). I coefficienti scritti vengono ricalcolati.</translation>
+        <translation>Per esempio: Cu + O2 -&gt; Cu2O. Cariche: Fe^3+, SO4^2-, e^-. Possono seguire stati come (aq). I coefficienti scritti vengono ricalcolati.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="vanished">Bilancia</translation>
+        <translation>Bilancia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Balanced equation:</source>
-        <translation type="vanished">Equazione bilanciata:</translation>
+        <translation>Equazione bilanciata:</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="vanished">Equazione bilanciata</translation>
+        <translation>Equazione bilanciata</translation>
     </message>
 </context>
 <context>
     <name>ChemistryMain</name>
     <message>
         <source>Periodic Table</source>
-        <translation type="vanished">Tavola periodica</translation>
+        <translation>Tavola periodica</translation>
     </message>
     <message>
         <source>Activates the Periodic Table</source>
-        <translation type="vanished">Attiva la tavola periodica</translation>
+        <translation>Attiva la tavola periodica</translation>
     </message>
     <message>
         <source>Aromatic Hydrocarbons</source>
-        <translation type="vanished">Idrocarburi aromatici</translation>
+        <translation>Idrocarburi aromatici</translation>
     </message>
     <message>
         <source>Shows drawings of aromatic hydrocarbons</source>
-        <translation type="vanished">Mostra le formule degli idrocarburi aromatici</translation>
+        <translation>Mostra le formule degli idrocarburi aromatici</translation>
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation type="vanished">Risolutori di equazioni</translation>
+        <translation>Risolutori di equazioni</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
-        <translation type="vanished">Lezioni di chimica</translation>
+        <translation>Lezioni di chimica</translation>
     </message>
     <message>
         <source>Compound Name Searcher</source>
-        <translation type="vanished">Ricerca nomi composti</translation>
+        <translation>Ricerca nomi composti</translation>
     </message>
     <message>
         <source>Search for names of coupounds at the click of a button</source>
-        <translation type="vanished">Cerca i nomi dei composti con un clic</translation>
+        <translation>Cerca i nomi dei composti con un clic</translation>
     </message>
     <message>
         <source>Compound Symbol Searcher</source>
-        <translation type="vanished">Ricerca formule composti</translation>
+        <translation>Ricerca formule composti</translation>
     </message>
     <message>
         <source>Chemical Study Sheets</source>
-        <translation type="vanished">Schede di chimica</translation>
+        <translation>Schede di chimica</translation>
     </message>
     <message>
         <source>Opens the Chemical Study Sheets</source>
-        <translation type="vanished">Apre le schede di chimica</translation>
+        <translation>Apre le schede di chimica</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="vanished">Calcolo massa molare</translation>
+        <translation>Calcolo massa molare</translation>
     </message>
     <message>
         <source>Activates Molar Mass Calculator</source>
-        <translation type="vanished">Attiva il calcolo della massa molare</translation>
+        <translation>Attiva il calcolo della massa molare</translation>
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation type="vanished">Calcolo della massa molare</translation>
+        <translation>Composizione percentuale</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
-        <translation type="vanished">Conversione di misure</translation>
+        <translation>Conversione di misure</translation>
     </message>
     <message>
         <source>Convert various units of measurement</source>
-        <translation type="vanished">Converte diverse unità di misura</translation>
+        <translation>Converte diverse unità di misura</translation>
     </message>
     <message>
         <source>Chemical Equation Solvers</source>
-        <translation type="vanished">Risolutori di equazioni chimiche</translation>
+        <translation>Risolutori di equazioni chimiche</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Esci</translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Support Forum</source>
-        <translation type="vanished">Forum di supporto</translation>
+        <translation>Forum di supporto</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Aiuto</translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="vanished">Informazioni</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Visualizza</translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="vanished">&amp;Esercizi</translation>
+        <translation>&amp;Esercizi</translation>
     </message>
     <message>
         <source>Practice and Worksheets…</source>
-        <translation type="vanished">Esercizi e schede di lavoro…</translation>
+        <translation>Esercizi e schede di lavoro…</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="vanished">Pagine</translation>
+        <translation>Pagine</translation>
     </message>
 </context>
 <context>
     <name>ColourViews</name>
     <message>
         <source>Legend: </source>
-        <translation type="vanished">Legenda: </translation>
+        <translation>Legenda: </translation>
     </message>
     <message>
         <source>Colour scale: </source>
-        <translation type="vanished">Scala dei colori: </translation>
+        <translation>Scala dei colori: </translation>
     </message>
     <message>
         <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
-        <translation type="vanished">da %1 (viola scuro) attraverso il blu e il verde fino a %2 (giallo); grigio: valore non noto</translation>
+        <translation>da %1 (viola scuro) attraverso il blu e il verde fino a %2 (giallo); grigio: valore non noto</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="vanished">Nessun valore</translation>
+        <translation>Nessun valore</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="vanished">Temperatura in kelvin</translation>
+        <translation>Temperatura in kelvin</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="vanished">Temperatura:</translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="vanished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="vanished">Unità di temperatura</translation>
+        <translation>Unità di temperatura</translation>
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation type="vanished">Stato a %1: </translation>
+        <translation>Stato a %1: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation type="vanished">Nessun elemento ha il simbolo, il numero atomico o il nome &quot;%1&quot;.</translation>
+        <translation>Nessun elemento ha il simbolo, il numero atomico o il nome &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
-        <translation type="vanished">massa molare e composizione in massa di ogni formula</translation>
+        <translation>massa molare e composizione in massa di ogni formula</translation>
     </message>
     <message>
         <source>the equation balanced with the smallest whole coefficients</source>
-        <translation type="vanished">l&apos;equazione bilanciata con i coefficienti interi più piccoli</translation>
+        <translation>l&apos;equazione bilanciata con i coefficienti interi più piccoli</translation>
     </message>
     <message>
         <source>the name of the compound with each formula</source>
-        <translation type="vanished">il nome del composto con ciascuna formula</translation>
+        <translation>il nome del composto con ciascuna formula</translation>
     </message>
     <message>
         <source>the formula of the compound with this name</source>
-        <translation type="vanished">la formula del composto con questo nome</translation>
+        <translation>la formula del composto con questo nome</translation>
     </message>
     <message>
         <source>an element&apos;s details as the periodic table shows them</source>
-        <translation type="vanished">i dati di un elemento come li mostra la tavola periodica</translation>
+        <translation>i dati di un elemento come li mostra la tavola periodica</translation>
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="vanished">ogni nuclide di un elemento: massa, abbondanza, tempo di dimezzamento, decadimento</translation>
+        <translation>ogni nuclide di un elemento: massa, abbondanza, tempo di dimezzamento, decadimento</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="vanished">la frazione rimasta dopo un tempo (s, min, h, d, y) e l&apos;attività di una mole</translation>
+        <translation>la frazione rimasta dopo un tempo (s, min, h, d, y) e l&apos;attività di una mole</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="vanished">il nome secondo le regole di ogni struttura, con i passaggi (--svg/--png FILE: il disegno)</translation>
+        <translation>il nome secondo le regole di ogni struttura, con i passaggi (--svg/--png FILE: il disegno)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="vanished">la struttura indicata da un nome, le sue formule e la massa (--svg/--png FILE: il disegno)</translation>
+        <translation>la struttura indicata da un nome, le sue formule e la massa (--svg/--png FILE: il disegno)</translation>
     </message>
     <message>
         <source>vorelle: cannot write to standard output: %1
 </source>
-        <translation type="vanished">vorelle: impossibile scrivere sullo standard output: %1
+        <translation>vorelle: impossibile scrivere sullo standard output: %1
 </translation>
     </message>
     <message>
@@ -392,7 +392,7 @@ with one it prints the answer the windows give.
 
 Commands:
 </source>
-        <translation type="vanished">Uso: vorelle [COMANDO [--json] ARGOMENTO...]
+        <translation>Uso: vorelle [COMANDO [--json] ARGOMENTO...]
 Vorelle, un aiuto allo studio della chimica a scuola. Senza comando apre le sue finestre;
 con un comando stampa la risposta che darebbero le finestre.
 
@@ -416,7 +416,7 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 3 a reference file is missing or cannot be read;
 4 the answer could not be written (standard output full or closed).
 </source>
-        <translation type="vanished">
+        <translation>
 Opzioni:
   --json      un oggetto JSON per risposta, uno per riga (chiavi: vedere la pagina di manuale)
   -h, --help  questo aiuto
@@ -437,136 +437,136 @@ Stato di uscita: 0 ogni domanda ha risposta; 1 i dati di riferimento non hanno r
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
-        <translation type="vanished">vorelle: %1
+        <translation>vorelle: %1
 Provare &quot;vorelle --help&quot;.
 </translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="vanished">opzione sconosciuta &quot;%1&quot;</translation>
+        <translation>opzione sconosciuta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="vanished">nessun comando indicato</translation>
+        <translation>nessun comando indicato</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="vanished">comando sconosciuto &quot;%1&quot;</translation>
+        <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="vanished">%1 richiede %2</translation>
+        <translation>%1 richiede %2</translation>
     </message>
 </context>
 <context>
     <name>CompoundSearch</name>
     <message>
         <source>Sorry, no matches found.</source>
-        <translation type="vanished">Nessun risultato trovato.</translation>
+        <translation>Nessun risultato trovato.</translation>
     </message>
     <message>
         <source>How to search:</source>
-        <translation type="vanished">Come cercare:</translation>
+        <translation>Come cercare:</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
-        <translation type="vanished">Risultati qui ---&gt;</translation>
+        <translation>Risultati qui ---&gt;</translation>
     </message>
     <message>
         <source>Search Results Here</source>
-        <translation type="vanished">Risultati della ricerca</translation>
+        <translation>Risultati della ricerca</translation>
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="vanished">Scrivi il composto nella casella qui sotto, per esempio: CoCl2, poi premi il pulsante di ricerca. Se non è nella banca dati, scrivici a </translation>
+        <translation>Scrivi il composto nella casella qui sotto, per esempio: CoCl2, poi premi il pulsante di ricerca. Se non è nella banca dati, scrivici a </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
-        <translation type="vanished">Scrivi qui ---&gt;</translation>
+        <translation>Scrivi qui ---&gt;</translation>
     </message>
     <message>
         <source>Enter Search Here</source>
-        <translation type="vanished">Testo da cercare</translation>
+        <translation>Testo da cercare</translation>
     </message>
     <message>
         <source>Click here to search</source>
-        <translation type="vanished">Fai clic qui per cercare</translation>
+        <translation>Fai clic qui per cercare</translation>
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="vanished">Scrivi il nome del composto qui sotto, per esempio: Chromyl chloride, poi premi il pulsante di ricerca. Se non è nella banca dati, scrivici a </translation>
+        <translation>Scrivi il nome del composto qui sotto, per esempio: Chromyl chloride, poi premi il pulsante di ricerca. Se non è nella banca dati, scrivici a </translation>
     </message>
     <message>
         <source>Name suggestions</source>
-        <translation type="vanished">Nomi suggeriti</translation>
+        <translation>Nomi suggeriti</translation>
     </message>
     <message>
         <source>Compound search</source>
-        <translation type="vanished">Ricerca di composti</translation>
+        <translation>Ricerca di composti</translation>
     </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>inches (in) to centimeters (cm)</source>
-        <translation type="vanished">pollici (in) in centimetri (cm)</translation>
+        <translation>pollici (in) in centimetri (cm)</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="vanished">pollice</translation>
+        <translation>pollice</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="vanished">pollici</translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source>centimeters</source>
-        <translation type="vanished">centimetri</translation>
+        <translation>centimetri</translation>
     </message>
     <message>
         <source>feet (ft) to meters (m)</source>
-        <translation type="vanished">piedi (ft) in metri (m)</translation>
+        <translation>piedi (ft) in metri (m)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="vanished">piede</translation>
+        <translation>piede</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="vanished">piedi</translation>
+        <translation>piedi</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="vanished">metri</translation>
+        <translation>metri</translation>
     </message>
     <message>
         <source>yard (yd) to meters (m)</source>
         <extracomment>the chart&apos;s heading says &quot;yard&quot; in the singular</extracomment>
-        <translation type="vanished">iarda (yd) in metri (m)</translation>
+        <translation>iarda (yd) in metri (m)</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="vanished">iarda</translation>
+        <translation>iarda</translation>
     </message>
     <message>
         <source>yards</source>
-        <translation type="vanished">iarde</translation>
+        <translation>iarde</translation>
     </message>
     <message>
         <source>miles (mi) to kilometers (km)</source>
-        <translation type="vanished">miglia (mi) in chilometri (km)</translation>
+        <translation>miglia (mi) in chilometri (km)</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="vanished">miglio</translation>
+        <translation>miglio</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="vanished">miglia</translation>
+        <translation>miglia</translation>
     </message>
     <message>
         <source>Distance Conversion Chart</source>
-        <translation type="vanished">Tabella di conversione delle distanze</translation>
+        <translation>Tabella di conversione delle distanze</translation>
     </message>
 </context>
 <context>
@@ -574,82 +574,82 @@ Provare &quot;vorelle --help&quot;.
     <message>
         <source>Element Name:</source>
         <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
-        <translation type="vanished">Nome dell&apos;elemento:</translation>
+        <translation>Nome dell&apos;elemento:</translation>
     </message>
     <message>
         <source>Atomic Number:</source>
-        <translation type="vanished">Numero atomico:</translation>
+        <translation>Numero atomico:</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="vanished">Massa molare (g/mol):</translation>
+        <translation>Massa molare (g/mol):</translation>
     </message>
     <message>
         <source>Classification:</source>
         <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
-        <translation type="vanished">Classificazione:</translation>
+        <translation>Classificazione:</translation>
     </message>
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation type="vanished">Stato:</translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="vanished">Colore:</translation>
+        <translation>Colore:</translation>
     </message>
     <message>
         <source>Electrons per shell:</source>
-        <translation type="vanished">Elettroni per livello:</translation>
+        <translation>Elettroni per livello:</translation>
     </message>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="vanished">Configurazione elettronica:</translation>
+        <translation>Configurazione elettronica:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="vanished">Fusione:</translation>
+        <translation>Fusione:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="vanished">Ebollizione:</translation>
+        <translation>Ebollizione:</translation>
     </message>
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation type="vanished">Tempo di dimezzamento:</translation>
+        <translation>Tempo di dimezzamento:</translation>
     </message>
 </context>
 <context>
     <name>ElementProperty</name>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="vanished">Elettronegatività (Pauling)</translation>
+        <translation>Elettronegatività (Pauling)</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="vanished">Raggio covalente</translation>
+        <translation>Raggio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="vanished">Prima energia di ionizzazione</translation>
+        <translation>Prima energia di ionizzazione</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="vanished">Densità</translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="vanished">Punto di fusione</translation>
+        <translation>Punto di fusione</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="vanished">Punto di ebollizione</translation>
+        <translation>Punto di ebollizione</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="vanished">Anno della scoperta</translation>
+        <translation>Anno della scoperta</translation>
     </message>
 </context>
 <context>
@@ -657,1090 +657,1090 @@ Provare &quot;vorelle --help&quot;.
     <message>
         <source>unknown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">sconosciuto</translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>known since antiquity</source>
-        <translation type="vanished">noto fin dall&apos;antichità</translation>
+        <translation>noto fin dall&apos;antichità</translation>
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation type="vanished">nessuno (nessun solido a 101,325 kPa, liquido fino a 0 K)</translation>
+        <translation>nessuno (nessun solido a 101,325 kPa, liquido fino a 0 K)</translation>
     </message>
     <message>
         <source>non-metal</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">non metallo</translation>
+        <translation>non metallo</translation>
     </message>
     <message>
         <source>noble gases</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">gas nobili</translation>
+        <translation>gas nobili</translation>
     </message>
     <message>
         <source>Alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">Metalli alcalini</translation>
+        <translation>Metalli alcalini</translation>
     </message>
     <message>
         <source>alkaline earth metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metalli alcalino-terrosi</translation>
+        <translation>metalli alcalino-terrosi</translation>
     </message>
     <message>
         <source>metalloids</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">semimetalli</translation>
+        <translation>semimetalli</translation>
     </message>
     <message>
         <source>nonmetals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">non metalli</translation>
+        <translation>non metalli</translation>
     </message>
     <message>
         <source>Nonmetals, chalcogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">Non metalli, calcogeni</translation>
+        <translation>Non metalli, calcogeni</translation>
     </message>
     <message>
         <source>halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">alogeni</translation>
+        <translation>alogeni</translation>
     </message>
     <message>
         <source>alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metalli alcalini</translation>
+        <translation>metalli alcalini</translation>
     </message>
     <message>
         <source>poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metalli poveri</translation>
+        <translation>metalli poveri</translation>
     </message>
     <message>
         <source>transition metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metalli di transizione</translation>
+        <translation>metalli di transizione</translation>
     </message>
     <message>
         <source>transition metals </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metalli di transizione </translation>
+        <translation>metalli di transizione </translation>
     </message>
     <message>
         <source>presumably poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">presumibilmente metalli poveri</translation>
+        <translation>presumibilmente metalli poveri</translation>
     </message>
     <message>
         <source>presumably halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">presumibilmente alogeni</translation>
+        <translation>presumibilmente alogeni</translation>
     </message>
     <message>
         <source>lanthanides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">lantanidi</translation>
+        <translation>lantanidi</translation>
     </message>
     <message>
         <source>lanthanides </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">lantanidi </translation>
+        <translation>lantanidi </translation>
     </message>
     <message>
         <source>actinides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">attinidi</translation>
+        <translation>attinidi</translation>
     </message>
     <message>
         <source>gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">gassoso</translation>
+        <translation>gassoso</translation>
     </message>
     <message>
         <source>soild</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">solido</translation>
+        <translation>solido</translation>
     </message>
     <message>
         <source>solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">solido</translation>
+        <translation>solido</translation>
     </message>
     <message>
         <source>liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">liquido</translation>
+        <translation>liquido</translation>
     </message>
     <message>
         <source>probably liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">probabilmente liquido</translation>
+        <translation>probabilmente liquido</translation>
     </message>
     <message>
         <source>presumably a solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">presumibilmente solido</translation>
+        <translation>presumibilmente solido</translation>
     </message>
     <message>
         <source>presumably a gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">presumibilmente gassoso</translation>
+        <translation>presumibilmente gassoso</translation>
     </message>
     <message>
         <source>colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">incolore</translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>silvery white/grey</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco argenteo/grigio</translation>
+        <translation>bianco argenteo/grigio</translation>
     </message>
     <message>
         <source>white-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio-bianco metallico</translation>
+        <translation>grigio-bianco metallico</translation>
     </message>
     <message>
         <source>black-brown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bruno-nero</translation>
+        <translation>bruno-nero</translation>
     </message>
     <message>
         <source>black (graphite),colorless (diamond)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">nero (grafite), incolore (diamante)</translation>
+        <translation>nero (grafite), incolore (diamante)</translation>
     </message>
     <message>
         <source>pale yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">giallo pallido</translation>
+        <translation>giallo pallido</translation>
     </message>
     <message>
         <source>silvery white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco argenteo metallico</translation>
+        <translation>bianco argenteo metallico</translation>
     </message>
     <message>
         <source>shiny gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio lucente</translation>
+        <translation>grigio lucente</translation>
     </message>
     <message>
         <source>silvery</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">argenteo</translation>
+        <translation>argenteo</translation>
     </message>
     <message>
         <source>dark gray with a bluish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio scuro con riflessi bluastri</translation>
+        <translation>grigio scuro con riflessi bluastri</translation>
     </message>
     <message>
         <source>waxy white/ red/black/ colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco ceroso/ rosso/nero/ incolore</translation>
+        <translation>bianco ceroso/ rosso/nero/ incolore</translation>
     </message>
     <message>
         <source>lemon yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">giallo limone</translation>
+        <translation>giallo limone</translation>
     </message>
     <message>
         <source>yellowish green</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">verde giallastro</translation>
+        <translation>verde giallastro</translation>
     </message>
     <message>
         <source>silvery white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco argenteo</translation>
+        <translation>bianco argenteo</translation>
     </message>
     <message>
         <source>silvery gray-white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio-bianco argenteo metallico</translation>
+        <translation>grigio-bianco argenteo metallico</translation>
     </message>
     <message>
         <source>silver-gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metallo grigio argenteo</translation>
+        <translation>metallo grigio argenteo</translation>
     </message>
     <message>
         <source>silvery metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">argenteo metallico</translation>
+        <translation>argenteo metallico</translation>
     </message>
     <message>
         <source>lustrous metallic with a grayish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">lucente metallico con riflessi grigiastri</translation>
+        <translation>lucente metallico con riflessi grigiastri</translation>
     </message>
     <message>
         <source>metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio metallico</translation>
+        <translation>grigio metallico</translation>
     </message>
     <message>
         <source>lustrous, metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">lucente, metallico</translation>
+        <translation>lucente, metallico</translation>
     </message>
     <message>
         <source>metallic pinkish red</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">rosso rosato metallico</translation>
+        <translation>rosso rosato metallico</translation>
     </message>
     <message>
         <source>bluish pale gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio pallido bluastro</translation>
+        <translation>grigio pallido bluastro</translation>
     </message>
     <message>
         <source>grayish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco grigiastro</translation>
+        <translation>bianco grigiastro</translation>
     </message>
     <message>
         <source>gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio metallico</translation>
+        <translation>grigio metallico</translation>
     </message>
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">gas/liquido: bruno-rosso; solido: lucentezza metallica</translation>
+        <translation>gas/liquido: bruno-rosso; solido: lucentezza metallica</translation>
     </message>
     <message>
         <source>gray white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio-bianco</translation>
+        <translation>grigio-bianco</translation>
     </message>
     <message>
         <source>shiny gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metallo grigio lucente</translation>
+        <translation>metallo grigio lucente</translation>
     </message>
     <message>
         <source>lustrous white metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metallo bianco lucente</translation>
+        <translation>metallo bianco lucente</translation>
     </message>
     <message>
         <source>silvery bluish-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio-bluastro argenteo metallico</translation>
+        <translation>grigio-bluastro argenteo metallico</translation>
     </message>
     <message>
         <source>silvery lustrous gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio argenteo lucente</translation>
+        <translation>grigio argenteo lucente</translation>
     </message>
     <message>
         <source>violet-dark gray, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio scuro violaceo, lucente</translation>
+        <translation>grigio scuro violaceo, lucente</translation>
     </message>
     <message>
         <source>silvery gold</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">oro argenteo</translation>
+        <translation>oro argenteo</translation>
     </message>
     <message>
         <source>silvery gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio argenteo</translation>
+        <translation>grigio argenteo</translation>
     </message>
     <message>
         <source>gray steel</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio acciaio</translation>
+        <translation>grigio acciaio</translation>
     </message>
     <message>
         <source>gray blue</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio-blu</translation>
+        <translation>grigio-blu</translation>
     </message>
     <message>
         <source>grayish white, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco grigiastro, lucente</translation>
+        <translation>bianco grigiastro, lucente</translation>
     </message>
     <message>
         <source>silvery, blue cast</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">argenteo, riflessi blu</translation>
+        <translation>argenteo, riflessi blu</translation>
     </message>
     <message>
         <source>metallic yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">giallo metallico</translation>
+        <translation>giallo metallico</translation>
     </message>
     <message>
         <source>bluish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco bluastro</translation>
+        <translation>bianco bluastro</translation>
     </message>
     <message>
         <source>lustrous silver</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">argento lucente</translation>
+        <translation>argento lucente</translation>
     </message>
     <message>
         <source>metallic (presumed)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metallico (presunto)</translation>
+        <translation>metallico (presunto)</translation>
     </message>
     <message>
         <source>, probably silvery white or  gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">, probabilmente bianco argenteo o grigio</translation>
+        <translation>, probabilmente bianco argenteo o grigio</translation>
     </message>
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">probabilmente bianco argenteo o grigio metallico</translation>
+        <translation>probabilmente bianco argenteo o grigio metallico</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">sconosciuto, probabilmente incolore</translation>
+        <translation>sconosciuto, probabilmente incolore</translation>
     </message>
     <message>
         <source>silvery white, yellowish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">bianco argenteo, riflessi gialli</translation>
+        <translation>bianco argenteo, riflessi gialli</translation>
     </message>
     <message>
         <source>metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metallico</translation>
+        <translation>metallico</translation>
     </message>
     <message>
         <source>silvery, often with black tarnish</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">argenteo, spesso con patina nera</translation>
+        <translation>argenteo, spesso con patina nera</translation>
     </message>
     <message>
         <source>bright, silvery metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">lucentezza metallica argentea brillante</translation>
+        <translation>lucentezza metallica argentea brillante</translation>
     </message>
     <message>
         <source>silvery gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">grigio argenteo metallico</translation>
+        <translation>grigio argenteo metallico</translation>
     </message>
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">31P è stabile con 16 neutroni, 32P = 14,28 d, 33P = 25,3 d </translation>
+        <translation>31P è stabile con 16 neutroni, 32P = 14,28 d, 33P = 25,3 d </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">La maggior parte dei radioisotopi del rame ha tempi di dimezzamento di minuti o meno; il più longevo, 67Cu, ha un tempo di dimezzamento di 61,8 ore</translation>
+        <translation>La maggior parte dei radioisotopi del rame ha tempi di dimezzamento di minuti o meno; il più longevo, 67Cu, ha un tempo di dimezzamento di 61,8 ore</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">97Tc = 4,21 milioni di anni, 98Tc = 4,2 milioni di anni, 99Tc = 211.100 anni</translation>
+        <translation>97Tc = 4,21 milioni di anni, 98Tc = 4,2 milioni di anni, 99Tc = 211.100 anni</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">4×10 alla 14ª potenza, anni</translation>
+        <translation>4×10 alla 14ª potenza, anni</translation>
     </message>
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">Il suo tempo di dimezzamento è così lungo che è considerato stabile.</translation>
+        <translation>Il suo tempo di dimezzamento è così lungo che è considerato stabile.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">209Bi = 2,01×10 alla 19ª potenza, anni</translation>
+        <translation>209Bi = 2,01×10 alla 19ª potenza, anni</translation>
     </message>
     <message>
         <source>209Po = 124 years, 210Po = 138.4 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">209Po = 124 anni, 210Po = 138,4 giorni</translation>
+        <translation>209Po = 124 anni, 210Po = 138,4 giorni</translation>
     </message>
     <message>
         <source>222Rn = 3.82 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">222Rn = 3,82 giorni</translation>
+        <translation>222Rn = 3,82 giorni</translation>
     </message>
     <message>
         <source>223Fr = 22 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">223Fr = 22 minuti</translation>
+        <translation>223Fr = 22 minuti</translation>
     </message>
     <message>
         <source>226Ra = 1600 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">226Ra = 1600 anni</translation>
+        <translation>226Ra = 1600 anni</translation>
     </message>
     <message>
         <source>48 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">48 minuti</translation>
+        <translation>48 minuti</translation>
     </message>
     <message>
         <source>268Db = about 1 day</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">268Db = circa 1 giorno</translation>
+        <translation>268Db = circa 1 giorno</translation>
     </message>
     <message>
         <source>271Sg = about 2 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">271Sg = circa 2 minuti</translation>
+        <translation>271Sg = circa 2 minuti</translation>
     </message>
     <message>
         <source>270Bh = about 1 minute</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">270Bh = circa 1 minuto</translation>
+        <translation>270Bh = circa 1 minuto</translation>
     </message>
     <message>
         <source>269Hs = about 10 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">269Hs = circa 10 secondi</translation>
+        <translation>269Hs = circa 10 secondi</translation>
     </message>
     <message>
         <source>6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">6 secondi</translation>
+        <translation>6 secondi</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">isotopi di massa 279 e 281: 180 millisecondi e 11,1 secondi</translation>
+        <translation>isotopi di massa 279 e 281: 180 millisecondi e 11,1 secondi</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">280Rg = 3,6 secondi</translation>
+        <translation>280Rg = 3,6 secondi</translation>
     </message>
     <message>
         <source>285Cn = about 30 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">285Cn = circa 30 secondi</translation>
+        <translation>285Cn = circa 30 secondi</translation>
     </message>
     <message>
         <source>284Nh = about 0.5 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">284Nh = circa 0,5 secondi</translation>
+        <translation>284Nh = circa 0,5 secondi</translation>
     </message>
     <message>
         <source>289Fl = about 2 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">289Fl = circa 2 secondi</translation>
+        <translation>289Fl = circa 2 secondi</translation>
     </message>
     <message>
         <source>288Mc = about 90 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">288Mc = circa 90 millisecondi</translation>
+        <translation>288Mc = circa 90 millisecondi</translation>
     </message>
     <message>
         <source>293Lv = about 60 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">293Lv = circa 60 millisecondi</translation>
+        <translation>293Lv = circa 60 millisecondi</translation>
     </message>
     <message>
         <source>294Ts = about 80 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">294Ts = circa 80 millisecondi</translation>
+        <translation>294Ts = circa 80 millisecondi</translation>
     </message>
     <message>
         <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">145Pm = 17,7 anni, 146Pm = 5,53 anni, 147Pm = 2,62 anni</translation>
+        <translation>145Pm = 17,7 anni, 146Pm = 5,53 anni, 147Pm = 2,62 anni</translation>
     </message>
     <message>
         <source>227Ac = 21.77 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">227Ac = 21,77 anni</translation>
+        <translation>227Ac = 21,77 anni</translation>
     </message>
     <message>
         <source>232Th = 14.05 billion years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">232Th = 14,05 miliardi di anni</translation>
+        <translation>232Th = 14,05 miliardi di anni</translation>
     </message>
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">238U = 4,468 miliardi di anni, 235U = 704 milioni di anni</translation>
+        <translation>238U = 4,468 miliardi di anni, 235U = 704 milioni di anni</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">237Np = 2,14 milioni di anni</translation>
+        <translation>237Np = 2,14 milioni di anni</translation>
     </message>
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">239Pu: 24.110 anni. L&apos;isotopo più stabile è 244Pu, con un tempo di dimezzamento di circa 80 milioni di anni</translation>
+        <translation>239Pu: 24.110 anni. L&apos;isotopo più stabile è 244Pu, con un tempo di dimezzamento di circa 80 milioni di anni</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">243Am = 7370 anni, 241Am = 432,2 anni</translation>
+        <translation>243Am = 7370 anni, 241Am = 432,2 anni</translation>
     </message>
     <message>
         <source>247Cm = 15.6 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">247Cm = 15,6 milioni di anni</translation>
+        <translation>247Cm = 15,6 milioni di anni</translation>
     </message>
     <message>
         <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">248Cf = 333,5 d, 249Cf = 351 a, 250Cf = 13,08 a, 251Cf = 898 a, 252Cf = 2,645 a, 253Cf = 17,81 d, 254Cf = 60,5 d</translation>
+        <translation>248Cf = 333,5 d, 249Cf = 351 a, 250Cf = 13,08 a, 251Cf = 898 a, 252Cf = 2,645 a, 253Cf = 17,81 d, 254Cf = 60,5 d</translation>
     </message>
     <message>
         <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">252Es = 471,7 d, 253Es = 20,47 d, 254Es = 275,7 d, 255Es = 39,8 d</translation>
+        <translation>252Es = 471,7 d, 253Es = 20,47 d, 254Es = 275,7 d, 255Es = 39,8 d</translation>
     </message>
     <message>
         <source>257Fm = 100.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">257Fm = 100,5 giorni</translation>
+        <translation>257Fm = 100,5 giorni</translation>
     </message>
     <message>
         <source>258Md = 51.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">258Md = 51,5 giorni</translation>
+        <translation>258Md = 51,5 giorni</translation>
     </message>
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">253No = 1,7 min, 255No = 3,1 min, 259No = 58 min </translation>
+        <translation>253No = 1,7 min, 255No = 3,1 min, 259No = 58 min </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">266Lr = circa 11 ore, 262Lr = 3,6 ore</translation>
+        <translation>266Lr = circa 11 ore, 262Lr = 3,6 ore</translation>
     </message>
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">I più stabili: 247Bk = 1380 anni, 248Bk = &gt;9 anni, 249Bk = 330 giorni </translation>
+        <translation>I più stabili: 247Bk = 1380 anni, 248Bk = &gt;9 anni, 249Bk = 330 giorni </translation>
     </message>
 </context>
 <context>
     <name>Equation</name>
     <message>
         <source>character %1</source>
-        <translation type="vanished">carattere %1</translation>
+        <translation>carattere %1</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation type="vanished">%1 in %2 non è un simbolo di elemento: i simboli iniziano con una lettera maiuscola.</translation>
+        <translation>%1 in %2 non è un simbolo di elemento: i simboli iniziano con una lettera maiuscola.</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol.</source>
-        <translation type="vanished">%1 in %2 non è un simbolo di elemento.</translation>
+        <translation>%1 in %2 non è un simbolo di elemento.</translation>
     </message>
     <message>
         <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation type="vanished">Il numero %1 in %2 deve seguire un simbolo di elemento o una parentesi chiusa.</translation>
+        <translation>Il numero %1 in %2 deve seguire un simbolo di elemento o una parentesi chiusa.</translation>
     </message>
     <message>
         <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation type="vanished">L&apos;indice %1 in %2 non è ammesso: un indice è un numero intero da 1 a %3.</translation>
+        <translation>L&apos;indice %1 in %2 non è ammesso: un indice è un numero intero da 1 a %3.</translation>
     </message>
     <message>
         <source>The brackets at %1 are nested too deeply.</source>
-        <translation type="vanished">Le parentesi in %1 sono annidate troppo in profondità.</translation>
+        <translation>Le parentesi in %1 sono annidate troppo in profondità.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation type="vanished">&apos;%1&apos; in %2 non ha il corrispondente &apos;%3&apos;.</translation>
+        <translation>&apos;%1&apos; in %2 non ha il corrispondente &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>The brackets at %1 hold nothing.</source>
-        <translation type="vanished">Le parentesi in %1 non contengono nulla.</translation>
+        <translation>Le parentesi in %1 non contengono nulla.</translation>
     </message>
     <message>
         <source>The dot at %1 stands inside brackets.</source>
-        <translation type="vanished">Il punto in %1 sta dentro parentesi.</translation>
+        <translation>Il punto in %1 sta dentro parentesi.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at %1.</source>
-        <translation type="vanished">Non c&apos;è nulla prima del punto in %1.</translation>
+        <translation>Non c&apos;è nulla prima del punto in %1.</translation>
     </message>
     <message>
         <source>%1 at %2 cannot stand in a formula.</source>
-        <translation type="vanished">%1 in %2 non può stare in una formula.</translation>
+        <translation>%1 in %2 non può stare in una formula.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation type="vanished">&apos;%1&apos; in %2 non viene mai chiusa.</translation>
+        <translation>&apos;%1&apos; in %2 non viene mai chiusa.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
-        <translation type="vanished">Non c&apos;è nulla dopo il punto in %1.</translation>
+        <translation>Non c&apos;è nulla dopo il punto in %1.</translation>
     </message>
     <message>
         <source>%1 at %2 holds no element symbol.</source>
-        <translation type="vanished">%1 in %2 non contiene alcun simbolo di elemento.</translation>
+        <translation>%1 in %2 non contiene alcun simbolo di elemento.</translation>
     </message>
     <message>
         <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation type="vanished">%1 in %2 contiene più atomi di quanti se ne possano contare.</translation>
+        <translation>%1 in %2 contiene più atomi di quanti se ne possano contare.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation type="vanished">La carica %1 in %2 non è una carica: scrivi un accento circonflesso, un numero se non è 1 e un segno, come in ^2+ o ^-.</translation>
+        <translation>La carica %1 in %2 non è una carica: scrivi un accento circonflesso, un numero se non è 1 e un segno, come in ^2+ o ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge.</source>
-        <translation type="vanished">La carica %1 in %2 non è una carica.</translation>
+        <translation>La carica %1 in %2 non è una carica.</translation>
     </message>
     <message>
         <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation type="vanished">%1 in %2 è ambiguo: scrivi la carica dopo un accento circonflesso, come in Fe^3+ o SO4^2-.</translation>
+        <translation>%1 in %2 è ambiguo: scrivi la carica dopo un accento circonflesso, come in Fe^3+ o SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at %2 is a number, not a species.</source>
-        <translation type="vanished">%1 in %2 è un numero, non una specie.</translation>
+        <translation>%1 in %2 è un numero, non una specie.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at %1.</source>
-        <translation type="vanished">Due numeri precedono la specie in %1.</translation>
+        <translation>Due numeri precedono la specie in %1.</translation>
     </message>
     <message>
         <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation type="vanished">%1 in %2 contiene uno spazio: scrivi ogni specie senza spazi.</translation>
+        <translation>%1 in %2 contiene uno spazio: scrivi ogni specie senza spazi.</translation>
     </message>
     <message>
         <source>The charge at %1 has no formula before it.</source>
-        <translation type="vanished">La carica in %1 non ha alcuna formula davanti.</translation>
+        <translation>La carica in %1 non ha alcuna formula davanti.</translation>
     </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
-        <translation type="vanished">Non c&apos;è nulla prima della freccia: scrivi lì i reagenti.</translation>
+        <translation>Non c&apos;è nulla prima della freccia: scrivi lì i reagenti.</translation>
     </message>
     <message>
         <source>Nothing stands after the arrow: write the products there.</source>
-        <translation type="vanished">Non c&apos;è nulla dopo la freccia: scrivi lì i prodotti.</translation>
+        <translation>Non c&apos;è nulla dopo la freccia: scrivi lì i prodotti.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation type="vanished">Il &apos;+&apos; in %1 non ha alcuna specie davanti.</translation>
+        <translation>Il &apos;+&apos; in %1 non ha alcuna specie davanti.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation type="vanished">Il &apos;+&apos; in %1 non ha alcuna specie dopo.</translation>
+        <translation>Il &apos;+&apos; in %1 non ha alcuna specie dopo.</translation>
     </message>
     <message>
         <source>The equation is longer than %1 characters.</source>
-        <translation type="vanished">L&apos;equazione supera i %1 caratteri.</translation>
+        <translation>L&apos;equazione supera i %1 caratteri.</translation>
     </message>
     <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
-        <translation type="vanished">Scrivi prima un&apos;equazione, come Cu + O2 -&gt; Cu2O.</translation>
+        <translation>Scrivi prima un&apos;equazione, come Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
-        <translation type="vanished">L&apos;equazione non ha la freccia: scrivi i reagenti, poi -&gt;, poi i prodotti.</translation>
+        <translation>L&apos;equazione non ha la freccia: scrivi i reagenti, poi -&gt;, poi i prodotti.</translation>
     </message>
     <message>
         <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation type="vanished">L&apos;equazione ha una seconda freccia in %1: scrivi una sola reazione con una sola freccia.</translation>
+        <translation>L&apos;equazione ha una seconda freccia in %1: scrivi una sola reazione con una sola freccia.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
-        <translation type="vanished">Questa equazione non si può bilanciare: nessun insieme di coefficienti interi conserva ogni elemento e la carica con tutte le specie presenti. Controlla le formule e le cariche.</translation>
+        <translation>Questa equazione non si può bilanciare: nessun insieme di coefficienti interi conserva ogni elemento e la carica con tutte le specie presenti. Controlla le formule e le cariche.</translation>
     </message>
     <message>
         <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
-        <translation type="vanished">Questa equazione mescola più reazioni: si può bilanciare in più modi indipendenti. Scrivi ogni reazione come un&apos;equazione a sé.</translation>
+        <translation>Questa equazione mescola più reazioni: si può bilanciare in più modi indipendenti. Scrivi ogni reazione come un&apos;equazione a sé.</translation>
     </message>
     <message>
         <source>The coefficients of this equation are too long to show.</source>
-        <translation type="vanished">I coefficienti di questa equazione sono troppo lunghi da mostrare.</translation>
+        <translation>I coefficienti di questa equazione sono troppo lunghi da mostrare.</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>no formula was entered.</source>
-        <translation type="vanished">non è stata inserita nessuna formula.</translation>
+        <translation>non è stata inserita nessuna formula.</translation>
     </message>
     <message>
         <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
-        <translation type="vanished">%1 non è un simbolo di elemento (un simbolo è una lettera maiuscola, seguita a volte da lettere minuscole).</translation>
+        <translation>%1 non è un simbolo di elemento (un simbolo è una lettera maiuscola, seguita a volte da lettere minuscole).</translation>
     </message>
     <message>
         <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
-        <translation type="vanished">%1 non può stare qui: un simbolo di elemento inizia con una lettera maiuscola.</translation>
+        <translation>%1 non può stare qui: un simbolo di elemento inizia con una lettera maiuscola.</translation>
     </message>
     <message>
         <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
-        <translation type="vanished">%1 non può stare qui: un indice segue un simbolo o una parentesi chiusa.</translation>
+        <translation>%1 non può stare qui: un indice segue un simbolo o una parentesi chiusa.</translation>
     </message>
     <message>
         <source>a blank cannot stand in a formula.</source>
-        <translation type="vanished">uno spazio non può stare in una formula.</translation>
+        <translation>uno spazio non può stare in una formula.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a formula.</source>
-        <translation type="vanished">%1 non può stare in una formula.</translation>
+        <translation>%1 non può stare in una formula.</translation>
     </message>
     <message>
         <source>the count %1 is 0 or starts with 0.</source>
-        <translation type="vanished">l&apos;indice %1 è 0 o inizia con 0.</translation>
+        <translation>l&apos;indice %1 è 0 o inizia con 0.</translation>
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation type="vanished">in %1 la formula conta più di %2 atomi di un elemento.</translation>
+        <translation>in %1 la formula conta più di %2 atomi di un elemento.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="vanished">%1 non viene mai chiusa.</translation>
+        <translation>%1 non viene mai chiusa.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis or bracket.</source>
-        <translation type="vanished">%1 non chiude nessuna parentesi.</translation>
+        <translation>%1 non chiude nessuna parentesi.</translation>
     </message>
     <message>
         <source>%1 does not match the bracket it closes.</source>
-        <translation type="vanished">%1 non corrisponde alla parentesi che chiude.</translation>
+        <translation>%1 non corrisponde alla parentesi che chiude.</translation>
     </message>
     <message>
         <source>the brackets closed by %1 hold nothing.</source>
-        <translation type="vanished">le parentesi chiuse da %1 non contengono nulla.</translation>
+        <translation>le parentesi chiuse da %1 non contengono nulla.</translation>
     </message>
     <message>
         <source>brackets are nested more than %1 deep.</source>
-        <translation type="vanished">le parentesi sono annidate oltre %1 livelli.</translation>
+        <translation>le parentesi sono annidate oltre %1 livelli.</translation>
     </message>
     <message>
         <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
-        <translation type="vanished">il punto %1 deve stare tra due parti di una formula, come in CuSO4.5H2O.</translation>
+        <translation>il punto %1 deve stare tra due parti di una formula, come in CuSO4.5H2O.</translation>
     </message>
     <message>
         <source>the number %1 is not followed by a formula.</source>
-        <translation type="vanished">il numero %1 non è seguito da una formula.</translation>
+        <translation>il numero %1 non è seguito da una formula.</translation>
     </message>
     <message>
         <source>No formula was entered.</source>
-        <translation type="vanished">Non è stata inserita nessuna formula.</translation>
+        <translation>Non è stata inserita nessuna formula.</translation>
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation type="vanished">Carattere %1 di %2: %3</translation>
+        <translation>Carattere %1 di %2: %3</translation>
     </message>
 </context>
 <context>
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation type="vanished">La massa atomica registrata per &quot;%1&quot; non è un numero positivo: %2</translation>
+        <translation>La massa atomica registrata per &quot;%1&quot; non è un numero positivo: %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
 %1</source>
-        <translation type="vanished">La formula non si può leggere.<byte value="xd"/>
+        <translation>La formula non si può leggere.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation type="vanished">L&apos;elemento &quot;%1&quot; non ha massa atomica in %2, quindi la massa di %3 non si può calcolare.</translation>
+        <translation>L&apos;elemento &quot;%1&quot; non ha massa atomica in %2, quindi la massa di %3 non si può calcolare.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation type="vanished">La massa di %1 è troppo grande da calcolare: la massa atomica di &quot;%2&quot; in %3, per il suo indice, supera il numero più grande che la calcolatrice può contenere.</translation>
+        <translation>La massa di %1 è troppo grande da calcolare: la massa atomica di &quot;%2&quot; in %3, per il suo indice, supera il numero più grande che la calcolatrice può contenere.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation type="vanished">Non è stato possibile leggere la massa atomica di &quot;%1&quot; da %2.<byte value="xd"/>
+        <translation>Non è stato possibile leggere la massa atomica di &quot;%1&quot; da %2.<byte value="xd"/>
 Descrizione: %3<byte value="xd"/>
 Numero: %4</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="vanished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="vanished">Indice</translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="vanished">Massa (g/mol)</translation>
+        <translation>Massa (g/mol)</translation>
     </message>
     <message>
         <source>% by Mass</source>
-        <translation type="vanished">% in massa</translation>
+        <translation>% in massa</translation>
     </message>
 </context>
 <context>
     <name>FormulaMassSection</name>
     <message>
         <source>Enter a Formula</source>
-        <translation type="vanished">Inserisci una formula</translation>
+        <translation>Inserisci una formula</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4·5H2O</source>
-        <translation type="vanished">Es.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
+        <translation>Es.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation type="vanished">Calcola la massa della formula</translation>
+        <translation>Calcola la massa della formula</translation>
     </message>
     <message>
         <source>Formula Mass</source>
-        <translation type="vanished">Massa della formula</translation>
+        <translation>Massa della formula</translation>
     </message>
     <message>
         <source>Formula Mass in g/mol</source>
-        <translation type="vanished">Massa della formula in g/mol</translation>
+        <translation>Massa della formula in g/mol</translation>
     </message>
     <message>
         <source>Composition by mass</source>
-        <translation type="vanished">Composizione in massa</translation>
+        <translation>Composizione in massa</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="vanished">Calcolo della massa molare</translation>
+        <translation>Calcolo della massa molare</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="vanished">Lingua</translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="vanished">Predefinita di sistema</translation>
+        <translation>Predefinita di sistema</translation>
     </message>
 </context>
 <context>
     <name>Lookups</name>
     <message>
         <source>The atomic mass stored for %1 is empty</source>
-        <translation type="vanished">La massa atomica registrata per %1 è vuota</translation>
+        <translation>La massa atomica registrata per %1 è vuota</translation>
     </message>
     <message>
         <source>The atomic mass stored for %1 is not a number: %2</source>
-        <translation type="vanished">La massa atomica registrata per %1 non è un numero: %2</translation>
+        <translation>La massa atomica registrata per %1 non è un numero: %2</translation>
     </message>
     <message>
         <source>%1 compounds have the formula %2:</source>
-        <translation type="vanished">%1 composti hanno la formula %2:</translation>
+        <translation>%1 composti hanno la formula %2:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="vanished">… e altri %1</translation>
+        <translation>… e altri %1</translation>
     </message>
     <message>
         <source>The search could not read the file %1.<byte value="xd"/>
 Description: %2<byte value="xd"/>
 Number: %3</source>
-        <translation type="vanished">La ricerca non ha potuto leggere il file %1.<byte value="xd"/>
+        <translation>La ricerca non ha potuto leggere il file %1.<byte value="xd"/>
 Descrizione: %2<byte value="xd"/>
 Numero: %3</translation>
     </message>
     <message>
         <source>Sorry, no matches found.</source>
-        <translation type="vanished">Nessun risultato trovato.</translation>
+        <translation>Nessun risultato trovato.</translation>
     </message>
 </context>
 <context>
     <name>MainPages</name>
     <message>
         <source>To begin a tutorial, click on its button below.</source>
-        <translation type="vanished">Per iniziare una lezione, fai clic sul suo pulsante qui sotto.</translation>
+        <translation>Per iniziare una lezione, fai clic sul suo pulsante qui sotto.</translation>
     </message>
     <message>
         <source>Some IONS you SHOULD remember</source>
-        <translation type="vanished">Alcuni IONI che DEVI ricordare</translation>
+        <translation>Alcuni IONI che DEVI ricordare</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation type="vanished">SO42- è il solfato (qui niente pedici/apici). SO42- indica 4 atomi di ossigeno e una carica negativa di 2</translation>
+        <translation>SO42- è il solfato (qui niente pedici/apici). SO42- indica 4 atomi di ossigeno e una carica negativa di 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
-        <translation type="vanished">NO3- è il nitrato.</translation>
+        <translation>NO3- è il nitrato.</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation type="vanished">Lo sapevi?</translation>
+        <translation>Lo sapevi?</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation type="vanished">Gli ioni con carica positiva si chiamano cationi</translation>
+        <translation>Gli ioni con carica positiva si chiamano cationi</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation type="vanished">Gli ioni con carica negativa si chiamano anioni</translation>
+        <translation>Gli ioni con carica negativa si chiamano anioni</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation type="vanished">Valenza: il numero di legami che un atomo può formare</translation>
+        <translation>Valenza: il numero di legami che un atomo può formare</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="vanished">Istruzioni</translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>To start a study sheet click on one below to start.</source>
-        <translation type="vanished">Per aprire una scheda di studio fai clic su una qui sotto.</translation>
+        <translation>Per aprire una scheda di studio fai clic su una qui sotto.</translation>
     </message>
     <message>
         <source>Avaliable Study Sheets</source>
-        <translation type="vanished">Schede di studio disponibili</translation>
+        <translation>Schede di studio disponibili</translation>
     </message>
     <message>
         <source>List of Chemical Equations</source>
-        <translation type="vanished">Elenco di equazioni chimiche</translation>
+        <translation>Elenco di equazioni chimiche</translation>
     </message>
     <message>
         <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
-        <translation type="vanished">Supponi di avere un composto e di voler sapere la percentuale di un certo elemento. Puoi farlo qui.</translation>
+        <translation>Supponi di avere un composto e di voler sapere la percentuale di un certo elemento. Puoi farlo qui.</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation type="vanished">Es.: abbiamo C10 H16 O3 e vogliamo sapere la percentuale di C (carbonio) che contiene.</translation>
+        <translation>Es.: abbiamo C10 H16 O3 e vogliamo sapere la percentuale di C (carbonio) che contiene.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
-        <translation type="vanished">Per prima cosa troviamo la massa molare dell&apos;intero composto C10 H16 O3. Con il calcolo della massa molare del programma trovi la massa molare di ogni elemento e la moltiplichi per il numero dei suoi atomi.  </translation>
+        <translation>Per prima cosa troviamo la massa molare dell&apos;intero composto C10 H16 O3. Con il calcolo della massa molare del programma trovi la massa molare di ogni elemento e la moltiplichi per il numero dei suoi atomi.  </translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation type="vanished">Ottenuta la massa molare di tutti gli atomi di un elemento del composto, dividila per la massa molare totale e moltiplica per 100 per avere la percentuale. Ecco un esempio.</translation>
+        <translation>Ottenuta la massa molare di tutti gli atomi di un elemento del composto, dividila per la massa molare totale e moltiplica per 100 per avere la percentuale. Ecco un esempio.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
-        <translation type="vanished">Stati di aggregazione della materia</translation>
+        <translation>Stati di aggregazione della materia</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
-        <translation type="vanished">Come bilanciare le equazioni chimiche</translation>
+        <translation>Come bilanciare le equazioni chimiche</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
-        <translation type="vanished">Scheda degli acidi carbossilici</translation>
+        <translation>Scheda degli acidi carbossilici</translation>
     </message>
     <message>
         <source>Study Sheet of Aldehydes</source>
-        <translation type="vanished">Scheda delle aldeidi</translation>
+        <translation>Scheda delle aldeidi</translation>
     </message>
     <message>
         <source>Study Sheet of Alcohols</source>
-        <translation type="vanished">Scheda degli alcoli</translation>
+        <translation>Scheda degli alcoli</translation>
     </message>
     <message>
         <source>Study Sheet of Ethers</source>
-        <translation type="vanished">Scheda degli eteri</translation>
+        <translation>Scheda degli eteri</translation>
     </message>
     <message>
         <source>Study Sheet of Ketones</source>
-        <translation type="vanished">Scheda dei chetoni</translation>
+        <translation>Scheda dei chetoni</translation>
     </message>
     <message>
         <source>Study Sheet of Hydrocarbons</source>
-        <translation type="vanished">Scheda degli idrocarburi</translation>
+        <translation>Scheda degli idrocarburi</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="vanished">Velocità della luce, lunghezza d&apos;onda e frequenza </translation>
+        <translation>Velocità della luce, lunghezza d&apos;onda e frequenza </translation>
     </message>
     <message>
         <source>Linear Momentum </source>
-        <translation type="vanished">Quantità di moto </translation>
+        <translation>Quantità di moto </translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="vanished">Legge di Charles</translation>
+        <translation>Legge di Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="vanished">Numero di moli</translation>
+        <translation>Numero di moli</translation>
     </message>
     <message>
         <source>Electric Current </source>
-        <translation type="vanished">Corrente elettrica </translation>
+        <translation>Corrente elettrica </translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="vanished">Temperatura in kelvin dai gradi Celsius </translation>
+        <translation>Temperatura in kelvin dai gradi Celsius </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="vanished">Bilancia un&apos;equazione chimica</translation>
+        <translation>Bilancia un&apos;equazione chimica</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="vanished">Legge dei gas ideali</translation>
+        <translation>Legge dei gas ideali</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="vanished">Soluzioni: molarità e diluizione</translation>
+        <translation>Soluzioni: molarità e diluizione</translation>
     </message>
 </context>
 <context>
     <name>Marking</name>
     <message>
         <source>Right.</source>
-        <translation type="vanished">Giusto.</translation>
+        <translation>Giusto.</translation>
     </message>
     <message>
         <source>Wrong. The answer is %1.</source>
-        <translation type="vanished">Sbagliato. La risposta è %1.</translation>
+        <translation>Sbagliato. La risposta è %1.</translation>
     </message>
     <message>
         <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
-        <translation type="vanished">Un simbolo è una lettera maiuscola, poi lettere minuscole (Co è il cobalto, CO il monossido di carbonio).</translation>
+        <translation>Un simbolo è una lettera maiuscola, poi lettere minuscole (Co è il cobalto, CO il monossido di carbonio).</translation>
     </message>
     <message>
         <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation type="vanished">Scrivi la massa molare come numero, per esempio 58,44 (può seguire g/mol).</translation>
+        <translation>Scrivi la massa molare come numero, per esempio 58,44 (può seguire g/mol).</translation>
     </message>
     <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation type="vanished">Scrivi %1 numeri interi, uno per ogni sostanza nell&apos;ordine, separati da spazi (per esempio %2).</translation>
+        <translation>Scrivi %1 numeri interi, uno per ogni sostanza nell&apos;ordine, separati da spazi (per esempio %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation type="vanished">&quot;%1&quot; non è un numero intero inferiore a un miliardo. %2</translation>
+        <translation>&quot;%1&quot; non è un numero intero inferiore a un miliardo. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation type="vanished">Questa equazione ha %1 sostanze, hai scritto %2 numeri. %3</translation>
+        <translation>Questa equazione ha %1 sostanze, hai scritto %2 numeri. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
-        <translation type="vanished">Ogni sostanza partecipa, quindi nessun coefficiente è 0.</translation>
+        <translation>Ogni sostanza partecipa, quindi nessun coefficiente è 0.</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
-        <translation type="vanished">Bilanciata, ma non con i numeri più piccoli: dividi per %1 e ottieni %2. Senza punteggio.</translation>
+        <translation>Bilanciata, ma non con i numeri più piccoli: dividi per %1 e ottieni %2. Senza punteggio.</translation>
     </message>
     <message>
         <source>Symbols start with a capital letter, then small letters.</source>
-        <translation type="vanished">I simboli iniziano con una lettera maiuscola, poi lettere minuscole.</translation>
+        <translation>I simboli iniziano con una lettera maiuscola, poi lettere minuscole.</translation>
     </message>
     <message>
         <source>That is not a formula. %1</source>
-        <translation type="vanished">Questa non è una formula. %1</translation>
+        <translation>Questa non è una formula. %1</translation>
     </message>
     <message>
         <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation type="vanished">Risposta troppo lunga: nessuna risposta qui richiede più di %1 caratteri.</translation>
+        <translation>Risposta troppo lunga: nessuna risposta qui richiede più di %1 caratteri.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
-        <translation type="vanished">Scrivi prima una risposta.</translation>
+        <translation>Scrivi prima una risposta.</translation>
     </message>
     <message>
         <source>How answers are marked:
@@ -1752,7 +1752,7 @@ Numero: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="vanished">Come vengono valutate le risposte:
+        <translation>Come vengono valutate le risposte:
 - I simboli degli elementi si scrivono con una lettera maiuscola e poi lettere minuscole (Na, non na o NA): le maiuscole fanno parte del simbolo (Co è il cobalto, CO il monossido di carbonio).
 - I nomi si confrontano senza badare a maiuscole e spazi in più; sulfur e sulphur, aluminium e aluminum, caesium e cesium sono entrambi giusti.
 - Una massa molare è giusta se si scosta al massimo di 0,01 g/mol o dello 0,1 % (il valore maggiore) dalla massa calcolata con le masse atomiche del programma, quindi le somme di masse atomiche arrotondate a due decimali sono giuste; dopo il numero può seguire &quot;g/mol&quot; e la virgola può fare da separatore decimale.
@@ -1764,65 +1764,65 @@ Invio risponde a una domanda; Invio di nuovo passa alla successiva. Un turno ha 
     </message>
     <message>
         <source>Press Enter to go on.</source>
-        <translation type="vanished">Premi Invio per proseguire.</translation>
+        <translation>Premi Invio per proseguire.</translation>
     </message>
 </context>
 <context>
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation type="vanished">Inserisci l&apos;elemento di cui vuoi la massa e nella seconda casella la quantità che ti serve. Il risultato comparirà nella casella Risultato qui sotto.</translation>
+        <translation>Inserisci l&apos;elemento di cui vuoi la massa e nella seconda casella la quantità che ti serve. Il risultato comparirà nella casella Risultato qui sotto.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
-        <translation type="vanished">Suggerimento: se fai clic su un elemento della tavola periodica, il suo simbolo viene inserito qui automaticamente.</translation>
+        <translation>Suggerimento: se fai clic su un elemento della tavola periodica, il suo simbolo viene inserito qui automaticamente.</translation>
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation type="vanished">Simbolo dell&apos;elemento</translation>
+        <translation>Simbolo dell&apos;elemento</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
-        <translation type="vanished">Simbolo dell&apos;elemento: es. He</translation>
+        <translation>Simbolo dell&apos;elemento: es. He</translation>
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation type="vanished">Quantità dell&apos;elemento</translation>
+        <translation>Quantità dell&apos;elemento</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
-        <translation type="vanished">Quantità: 2</translation>
+        <translation>Quantità: 2</translation>
     </message>
     <message>
         <source>Result in g/mol</source>
-        <translation type="vanished">Risultato in g/mol</translation>
+        <translation>Risultato in g/mol</translation>
     </message>
     <message>
         <source>Calculate Molar Mass</source>
-        <translation type="vanished">Calcola la massa molare</translation>
+        <translation>Calcola la massa molare</translation>
     </message>
     <message>
         <source>Clear all text box fields</source>
-        <translation type="vanished">Svuota tutte le caselle di testo</translation>
+        <translation>Svuota tutte le caselle di testo</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="vanished">Calcolo della massa molare</translation>
+        <translation>Calcolo della massa molare</translation>
     </message>
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation type="vanished">Inserisci la quantità dell&apos;elemento come numero intero da -32768 a 32767.<byte value="xd"/>
+        <translation>Inserisci la quantità dell&apos;elemento come numero intero da -32768 a 32767.<byte value="xd"/>
 Una frazione viene arrotondata al numero intero più vicino.</translation>
     </message>
     <message>
         <source>Error - Called from %1 Function - Extract_Mass</source>
-        <translation type="vanished">Errore - chiamato dalla funzione %1 - Extract_Mass</translation>
+        <translation>Errore - chiamato dalla funzione %1 - Extract_Mass</translation>
     </message>
     <message>
         <source>Description: %1<byte value="xd"/>
 Number: %2</source>
-        <translation type="vanished">Descrizione: %1<byte value="xd"/>
+        <translation>Descrizione: %1<byte value="xd"/>
 Numero: %2</translation>
     </message>
 </context>
@@ -1830,1133 +1830,1133 @@ Numero: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="vanished">&quot;%1&quot; contiene più di una virgola o di un punto, quindi non è chiaro quale sia il separatore decimale. Scrivi il numero senza separatori delle migliaia, con una sola virgola o un solo punto per i decimali, per esempio 2,5 o 2.5.</translation>
+        <translation>&quot;%1&quot; contiene più di una virgola o di un punto, quindi non è chiaro quale sia il separatore decimale. Scrivi il numero senza separatori delle migliaia, con una sola virgola o un solo punto per i decimali, per esempio 2,5 o 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="vanished">&quot;%1&quot; contiene una virgola: scrivi il numero senza separatori delle migliaia, con un punto per i decimali, per esempio 1234.5.</translation>
+        <translation>&quot;%1&quot; contiene una virgola: scrivi il numero senza separatori delle migliaia, con un punto per i decimali, per esempio 1234.5.</translation>
     </message>
 </context>
 <context>
     <name>PeriodicPage</name>
     <message>
         <source>Halogens</source>
-        <translation type="vanished">Alogeni</translation>
+        <translation>Alogeni</translation>
     </message>
     <message>
         <source>Legend: Halogens</source>
-        <translation type="vanished">Legenda: alogeni</translation>
+        <translation>Legenda: alogeni</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="vanished">Non classificati</translation>
+        <translation>Non classificati</translation>
     </message>
     <message>
         <source>Legend: Unclassified</source>
-        <translation type="vanished">Legenda: non classificati</translation>
+        <translation>Legenda: non classificati</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="vanished">Semimetalli</translation>
+        <translation>Semimetalli</translation>
     </message>
     <message>
         <source>Legend: Metalloids</source>
-        <translation type="vanished">Legenda: semimetalli</translation>
+        <translation>Legenda: semimetalli</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="vanished">Lantanidi</translation>
+        <translation>Lantanidi</translation>
     </message>
     <message>
         <source>Legend: Lanthanides</source>
-        <translation type="vanished">Legenda: lantanidi</translation>
+        <translation>Legenda: lantanidi</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="vanished">Gas nobili</translation>
+        <translation>Gas nobili</translation>
     </message>
     <message>
         <source>Legend: Noble gases</source>
-        <translation type="vanished">Legenda: gas nobili</translation>
+        <translation>Legenda: gas nobili</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="vanished">Altri non metalli</translation>
+        <translation>Altri non metalli</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation type="vanished">Legenda: altri non metalli</translation>
+        <translation>Legenda: altri non metalli</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="vanished">Attinidi</translation>
+        <translation>Attinidi</translation>
     </message>
     <message>
         <source>Legend: Actinides</source>
-        <translation type="vanished">Legenda: attinidi</translation>
+        <translation>Legenda: attinidi</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="vanished">Non metalli</translation>
+        <translation>Non metalli</translation>
     </message>
     <message>
         <source>Legend: Non-metals</source>
-        <translation type="vanished">Legenda: non metalli</translation>
+        <translation>Legenda: non metalli</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="vanished">Metalli alcalini</translation>
+        <translation>Metalli alcalini</translation>
     </message>
     <message>
         <source>Legend: Alkali Metals</source>
-        <translation type="vanished">Legenda: metalli alcalini</translation>
+        <translation>Legenda: metalli alcalini</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="vanished">Metalli di transizione</translation>
+        <translation>Metalli di transizione</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation type="vanished">Legenda: metalli di transizione</translation>
+        <translation>Legenda: metalli di transizione</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="vanished">Metalli poveri</translation>
+        <translation>Metalli poveri</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation type="vanished">Legenda: metalli poveri</translation>
+        <translation>Legenda: metalli poveri</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="vanished">Metalli alcalino-terrosi</translation>
+        <translation>Metalli alcalino-terrosi</translation>
     </message>
     <message>
         <source>Legend: Alkaline earth metals</source>
-        <translation type="vanished">Legenda: metalli alcalino-terrosi</translation>
+        <translation>Legenda: metalli alcalino-terrosi</translation>
     </message>
     <message>
         <source>57- 71</source>
-        <translation type="vanished">57- 71</translation>
+        <translation>57- 71</translation>
     </message>
     <message>
         <source>Lanthanides 57 to 71, listed below</source>
-        <translation type="vanished">Lantanidi da 57 a 71, elencati sotto</translation>
+        <translation>Lantanidi da 57 a 71, elencati sotto</translation>
     </message>
     <message>
         <source>89- 103</source>
-        <translation type="vanished">89- 103</translation>
+        <translation>89- 103</translation>
     </message>
     <message>
         <source>Actinides 89 to 103, listed below</source>
-        <translation type="vanished">Attinidi da 89 a 103, elencati sotto</translation>
+        <translation>Attinidi da 89 a 103, elencati sotto</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="vanished">Gruppo %1</translation>
+        <translation>Gruppo %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="vanished">Periodo %1</translation>
+        <translation>Periodo %1</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="vanished">Gruppo</translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="vanished">Per.</translation>
+        <translation>Per.</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
-        <translation type="vanished">* Gli elementi 57-71 sono i lantanidi. </translation>
+        <translation>* Gli elementi 57-71 sono i lantanidi. </translation>
     </message>
     <message>
         <source>* Elements 89-103 are Actinides.</source>
-        <translation type="vanished">* Gli elementi 89-103 sono gli attinidi.</translation>
+        <translation>* Gli elementi 89-103 sono gli attinidi.</translation>
     </message>
     <message>
         <source>57-71</source>
-        <translation type="vanished">57-71</translation>
+        <translation>57-71</translation>
     </message>
     <message>
         <source>89-103</source>
-        <translation type="vanished">89-103</translation>
+        <translation>89-103</translation>
     </message>
     <message>
         <source>Details About The Element</source>
-        <translation type="vanished">Dati dell&apos;elemento</translation>
+        <translation>Dati dell&apos;elemento</translation>
     </message>
     <message>
         <source>Element Name:</source>
-        <translation type="vanished">Nome dell&apos;elemento:</translation>
+        <translation>Nome dell&apos;elemento:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="vanished">Colore:</translation>
+        <translation>Colore:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="vanished">Fusione:</translation>
+        <translation>Fusione:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="vanished">Ebollizione:</translation>
+        <translation>Ebollizione:</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="vanished">Stato: </translation>
+        <translation>Stato: </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
-        <translation type="vanished">Numero atomico: </translation>
+        <translation>Numero atomico: </translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation type="vanished">Massa molare (g/mol): </translation>
+        <translation>Massa molare (g/mol): </translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="vanished">Classificazione:</translation>
+        <translation>Classificazione:</translation>
     </message>
     <message>
         <source>Elections per shell:</source>
-        <translation type="vanished">Elettroni per livello:</translation>
+        <translation>Elettroni per livello:</translation>
     </message>
     <message>
         <source>Election Configuration:</source>
-        <translation type="vanished">Configurazione elettronica:</translation>
+        <translation>Configurazione elettronica:</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation type="vanished">Tempo di dimezzamento: </translation>
+        <translation>Tempo di dimezzamento: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
-        <translation type="vanished">Legenda dei colori della tavola periodica.</translation>
+        <translation>Legenda dei colori della tavola periodica.</translation>
     </message>
     <message>
         <source>&amp;Colour by</source>
-        <translation type="vanished">&amp;Colora per</translation>
+        <translation>&amp;Colora per</translation>
     </message>
     <message>
         <source>Family (as designed)</source>
-        <translation type="vanished">Famiglia (come da progetto)</translation>
+        <translation>Famiglia (come da progetto)</translation>
     </message>
     <message>
         <source>States at a temperature</source>
-        <translation type="vanished">Stati a una temperatura</translation>
+        <translation>Stati a una temperatura</translation>
     </message>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation type="vanished">Stato: %1 a %2</translation>
+        <translation>Stato: %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>Name of the element: %1</source>
-        <translation type="vanished">Nome dell&apos;elemento: %1</translation>
+        <translation>Nome dell&apos;elemento: %1</translation>
     </message>
     <message>
         <source>Symbol of the element: %1</source>
-        <translation type="vanished">Simbolo dell&apos;elemento: %1</translation>
+        <translation>Simbolo dell&apos;elemento: %1</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
-        <translation type="vanished">%1 è il simbolo di %2, numero atomico %3.</translation>
+        <translation>%1 è il simbolo di %2, numero atomico %3.</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
-        <translation type="vanished">Massa molare di %1 (g/mol)</translation>
+        <translation>Massa molare di %1 (g/mol)</translation>
     </message>
     <message>
         <source>Balance: %1 (%2 coefficients)</source>
-        <translation type="vanished">Bilancia: %1 (%2 coefficienti)</translation>
+        <translation>Bilancia: %1 (%2 coefficienti)</translation>
     </message>
     <message>
         <source>Name of the compound: %1</source>
-        <translation type="vanished">Nome del composto: %1</translation>
+        <translation>Nome del composto: %1</translation>
     </message>
     <message>
         <source>Formula of: %1</source>
-        <translation type="vanished">Formula di: %1</translation>
+        <translation>Formula di: %1</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
-        <translation type="vanished">%1 è %2.</translation>
+        <translation>%1 è %2.</translation>
     </message>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="vanished">Scrivi la formula di: %1</translation>
+        <translation>Scrivi la formula di: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="vanished">Dai il nome al composto: %1</translation>
+        <translation>Dai il nome al composto: %1</translation>
     </message>
     <message>
         <source>Element names and symbols</source>
-        <translation type="vanished">Nomi e simboli degli elementi</translation>
+        <translation>Nomi e simboli degli elementi</translation>
     </message>
     <message>
         <source>Molar mass of a formula</source>
-        <translation type="vanished">Massa molare di una formula</translation>
+        <translation>Massa molare di una formula</translation>
     </message>
     <message>
         <source>Balancing equations</source>
-        <translation type="vanished">Bilanciamento di equazioni</translation>
+        <translation>Bilanciamento di equazioni</translation>
     </message>
     <message>
         <source>Compound names and formulas</source>
-        <translation type="vanished">Nomi e formule dei composti</translation>
+        <translation>Nomi e formule dei composti</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="vanished">Nomenclatura: nome / formula</translation>
+        <translation>Nomenclatura: nome / formula</translation>
     </message>
     <message>
         <source>First 20 elements</source>
-        <translation type="vanished">Primi 20 elementi</translation>
+        <translation>Primi 20 elementi</translation>
     </message>
     <message>
         <source>Main-group elements</source>
-        <translation type="vanished">Elementi dei gruppi principali</translation>
+        <translation>Elementi dei gruppi principali</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="vanished">Tutti gli elementi</translation>
+        <translation>Tutti gli elementi</translation>
     </message>
 </context>
 <context>
     <name>PracticeWindow</name>
     <message>
         <source>Answer</source>
-        <translation type="vanished">Rispondi</translation>
+        <translation>Rispondi</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="vanished">Avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>New round</source>
-        <translation type="vanished">Nuovo turno</translation>
+        <translation>Nuovo turno</translation>
     </message>
     <message>
         <source>Type your answer and press Enter.</source>
-        <translation type="vanished">Scrivi la risposta e premi Invio.</translation>
+        <translation>Scrivi la risposta e premi Invio.</translation>
     </message>
     <message>
         <source>Exercises</source>
-        <translation type="vanished">Esercizi</translation>
+        <translation>Esercizi</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="vanished">Domande</translation>
+        <translation>Domande</translation>
     </message>
     <message>
         <source>Elements:</source>
-        <translation type="vanished">Elementi:</translation>
+        <translation>Elementi:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="vanished">Seme:</translation>
+        <translation>Seme:</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="vanished">Seme</translation>
+        <translation>Seme</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="vanished">La tua risposta:</translation>
+        <translation>La tua risposta:</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="vanished">La tua risposta</translation>
+        <translation>La tua risposta</translation>
     </message>
     <message>
         <source>Questions on a worksheet:</source>
-        <translation type="vanished">Domande in una scheda:</translation>
+        <translation>Domande in una scheda:</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
-        <translation type="vanished">Stampa scheda di esercizi…</translation>
+        <translation>Stampa scheda di esercizi…</translation>
     </message>
     <message>
         <source>How answers are marked</source>
-        <translation type="vanished">Come vengono valutate le risposte</translation>
+        <translation>Come vengono valutate le risposte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Elements to practise</source>
-        <translation type="vanished">Elementi su cui esercitarsi</translation>
+        <translation>Elementi su cui esercitarsi</translation>
     </message>
     <message>
         <source>Questions on a worksheet</source>
-        <translation type="vanished">Domande in una scheda</translation>
+        <translation>Domande in una scheda</translation>
     </message>
     <message>
         <source>Choose at least one exercise.</source>
-        <translation type="vanished">Scegli almeno un esercizio.</translation>
+        <translation>Scegli almeno un esercizio.</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation type="vanished">Punteggio: %1 su %2</translation>
+        <translation>Punteggio: %1 su %2</translation>
     </message>
     <message>
         <source>Round over (seed %1)</source>
-        <translation type="vanished">Turno finito (seme %1)</translation>
+        <translation>Turno finito (seme %1)</translation>
     </message>
     <message>
         <source>You scored %1 of %2.</source>
-        <translation type="vanished">Hai totalizzato %1 su %2.</translation>
+        <translation>Hai totalizzato %1 su %2.</translation>
     </message>
     <message>
         <source>Press Enter for a new round with the next seed.</source>
-        <translation type="vanished">Premi Invio per un nuovo turno con il seme successivo.</translation>
+        <translation>Premi Invio per un nuovo turno con il seme successivo.</translation>
     </message>
     <message>
         <source>Question %1 of %2 (seed %3)</source>
-        <translation type="vanished">Domanda %1 di %2 (seme %3)</translation>
+        <translation>Domanda %1 di %2 (seme %3)</translation>
     </message>
     <message>
         <source>The worksheet could not be written to %1.</source>
-        <translation type="vanished">Non è stato possibile scrivere la scheda in %1.</translation>
+        <translation>Non è stato possibile scrivere la scheda in %1.</translation>
     </message>
     <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation type="vanished">La scheda (seme %1, %2 domande e le soluzioni) è stata salvata in %3.</translation>
+        <translation>La scheda (seme %1, %2 domande e le soluzioni) è stata salvata in %3.</translation>
     </message>
     <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
-        <translation type="vanished"> Su questo computer non è configurata nessuna stampante, quindi non è stata stampata.</translation>
+        <translation> Su questo computer non è configurata nessuna stampante, quindi non è stata stampata.</translation>
     </message>
     <message>
         <source> Printing failed.</source>
-        <translation type="vanished"> Stampa non riuscita.</translation>
+        <translation> Stampa non riuscita.</translation>
     </message>
     <message>
         <source> It was sent to the printer.</source>
-        <translation type="vanished"> È stata inviata alla stampante.</translation>
+        <translation> È stata inviata alla stampante.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print worksheet</source>
-        <translation type="vanished">Stampa scheda di esercizi</translation>
+        <translation>Stampa scheda di esercizi</translation>
     </message>
 </context>
 <context>
     <name>ReferenceDb</name>
     <message>
         <source>%1 is %2, not a database file</source>
-        <translation type="vanished">%1 è %2, non un file di banca dati</translation>
+        <translation>%1 è %2, non un file di banca dati</translation>
     </message>
     <message>
         <source>%1 in %2 is a %3, not a table</source>
-        <translation type="vanished">%1 in %2 è un %3, non una tabella</translation>
+        <translation>%1 in %2 è un %3, non una tabella</translation>
     </message>
     <message>
         <source>Reading %1 took longer than %2 ms and was stopped</source>
-        <translation type="vanished">La lettura di %1 ha superato %2 ms ed è stata interrotta</translation>
+        <translation>La lettura di %1 ha superato %2 ms ed è stata interrotta</translation>
     </message>
     <message>
         <source>%1 is in use by another program; close it there and try again</source>
-        <translation type="vanished">%1 è in uso da un altro programma; chiudilo lì e riprova</translation>
+        <translation>%1 è in uso da un altro programma; chiudilo lì e riprova</translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed</source>
-        <translation type="vanished">Il driver SQLite di Qt SQL non è installato</translation>
+        <translation>Il driver SQLite di Qt SQL non è installato</translation>
     </message>
     <message>
         <source>Invalid table or column name in a lookup of %1</source>
-        <translation type="vanished">Nome di tabella o di colonna non valido nella ricerca di %1</translation>
+        <translation>Nome di tabella o di colonna non valido nella ricerca di %1</translation>
     </message>
 </context>
 <context>
     <name>RelationWindow</name>
     <message>
         <source>Ideal gas law</source>
-        <translation type="vanished">Legge dei gas ideali</translation>
+        <translation>Legge dei gas ideali</translation>
     </message>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation type="vanished">Legge dei gas ideali: P·V = n·R·T, con R = 8,314462618 L·kPa/(mol·K). Lascia vuota una casella.</translation>
+        <translation>Legge dei gas ideali: P·V = n·R·T, con R = 8,314462618 L·kPa/(mol·K). Lascia vuota una casella.</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="vanished">Molarità</translation>
+        <translation>Molarità</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation type="vanished">Molarità: c = m ÷ (M·V). Lascia vuota una tra m, V, c.</translation>
+        <translation>Molarità: c = m ÷ (M·V). Lascia vuota una tra m, V, c.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="vanished">Diluizione</translation>
+        <translation>Diluizione</translation>
     </message>
     <message>
         <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
-        <translation type="vanished">Diluizione: C1·V1 = C2·V2. Lascia vuota una casella.</translation>
+        <translation>Diluizione: C1·V1 = C2·V2. Lascia vuota una casella.</translation>
     </message>
     <message>
         <source>Formula of the solute</source>
-        <translation type="vanished">Formula del soluto</translation>
+        <translation>Formula del soluto</translation>
     </message>
     <message>
         <source>Molar mass of the solute</source>
-        <translation type="vanished">Massa molare del soluto</translation>
+        <translation>Massa molare del soluto</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="vanished">Unità di %1</translation>
+        <translation>Unità di %1</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="vanished">Calcola</translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Calculate %1</source>
-        <translation type="vanished">Calcola %1</translation>
+        <translation>Calcola %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>Relations</name>
     <message>
         <source>pressure</source>
-        <translation type="vanished">pressione</translation>
+        <translation>pressione</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="vanished">volume</translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>amount of gas</source>
-        <translation type="vanished">quantità di gas</translation>
+        <translation>quantità di gas</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="vanished">temperatura</translation>
+        <translation>temperatura</translation>
     </message>
     <message>
         <source>mass of solute</source>
-        <translation type="vanished">massa del soluto</translation>
+        <translation>massa del soluto</translation>
     </message>
     <message>
         <source>volume of solution</source>
-        <translation type="vanished">volume della soluzione</translation>
+        <translation>volume della soluzione</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="vanished">molarità</translation>
+        <translation>molarità</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation type="vanished">concentrazione iniziale</translation>
+        <translation>concentrazione iniziale</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation type="vanished">volume iniziale</translation>
+        <translation>volume iniziale</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation type="vanished">concentrazione finale</translation>
+        <translation>concentrazione finale</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation type="vanished">volume finale</translation>
+        <translation>volume finale</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
-        <translation type="vanished">Riempi tutte le caselle tranne una; quella vuota viene calcolata.</translation>
+        <translation>Riempi tutte le caselle tranne una; quella vuota viene calcolata.</translation>
     </message>
     <message>
         <source>The %1 is below zero. It must be zero or more.</source>
-        <translation type="vanished">%1: valore sotto zero. Deve essere zero o più.</translation>
+        <translation>%1: valore sotto zero. Deve essere zero o più.</translation>
     </message>
     <message>
         <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation type="vanished">%1: valore sotto lo zero assoluto (0 K, -273,15 °C).</translation>
+        <translation>%1: valore sotto lo zero assoluto (0 K, -273,15 °C).</translation>
     </message>
     <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
-        <translation type="vanished">Divisione per zero: %1 vale 0, quindi la casella vuota non ha valore.</translation>
+        <translation>Divisione per zero: %1 vale 0, quindi la casella vuota non ha valore.</translation>
     </message>
     <message>
         <source>Type the formula of the solute, so that its molar mass is known.</source>
-        <translation type="vanished">Scrivi la formula del soluto, così se ne conosce la massa molare.</translation>
+        <translation>Scrivi la formula del soluto, così se ne conosce la massa molare.</translation>
     </message>
     <message>
         <source>The %1 goes beyond the largest number the calculator holds.</source>
-        <translation type="vanished">%1: valore oltre il numero più grande che la calcolatrice può contenere.</translation>
+        <translation>%1: valore oltre il numero più grande che la calcolatrice può contenere.</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="vanished">risultato</translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation type="vanished">%1 (%2) non è un numero. Scrivi le cifre con il punto come separatore decimale, per esempio 101.3 o 2.5E-3.</translation>
+        <translation>%1 (%2) non è un numero. Scrivi le cifre con il punto come separatore decimale, per esempio 101.3 o 2.5E-3.</translation>
     </message>
     <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
-        <translation type="vanished">La risposta ha le cifre significative del valore meno preciso inserito, almeno 3.</translation>
+        <translation>La risposta ha le cifre significative del valore meno preciso inserito, almeno 3.</translation>
     </message>
 </context>
 <context>
     <name>SolverWindow</name>
     <message>
         <source>Division by zero</source>
-        <translation type="vanished">Divisione per zero</translation>
+        <translation>Divisione per zero</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="vanished">Overflow</translation>
+        <translation>Overflow</translation>
     </message>
     <message>
         <source>c =</source>
-        <translation type="vanished">c =</translation>
+        <translation>c =</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="vanished">v</translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>c (speed of light)</source>
-        <translation type="vanished">c (velocità della luce)</translation>
+        <translation>c (velocità della luce)</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="vanished">=</translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>λ (wavelength)</source>
-        <translation type="vanished">λ (lunghezza d&apos;onda)</translation>
+        <translation>λ (lunghezza d&apos;onda)</translation>
     </message>
     <message>
         <source>v (frequency)</source>
-        <translation type="vanished">v (frequenza)</translation>
+        <translation>v (frequenza)</translation>
     </message>
     <message>
         <source>Calculate </source>
-        <translation type="vanished">Calcola </translation>
+        <translation>Calcola </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>p = mv</source>
-        <translation type="vanished">p = mv</translation>
+        <translation>p = mv</translation>
     </message>
     <message>
         <source>p (linear momentum)</source>
-        <translation type="vanished">p (quantità di moto)</translation>
+        <translation>p (quantità di moto)</translation>
     </message>
     <message>
         <source>m (mass)</source>
-        <translation type="vanished">m (massa)</translation>
+        <translation>m (massa)</translation>
     </message>
     <message>
         <source>v (velocity)</source>
-        <translation type="vanished">v (velocità)</translation>
+        <translation>v (velocità)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="vanished">Calcola</translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>I = </source>
-        <translation type="vanished">I = </translation>
+        <translation>I = </translation>
     </message>
     <message>
         <source>q</source>
-        <translation type="vanished">q</translation>
+        <translation>q</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="vanished">t</translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>I (electric current)</source>
-        <translation type="vanished">I (corrente elettrica)</translation>
+        <translation>I (corrente elettrica)</translation>
     </message>
     <message>
         <source>q (charge)</source>
-        <translation type="vanished">q (carica)</translation>
+        <translation>q (carica)</translation>
     </message>
     <message>
         <source>t (time)</source>
-        <translation type="vanished">t (tempo)</translation>
+        <translation>t (tempo)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="vanished">V</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>= K</source>
-        <translation type="vanished">= K</translation>
+        <translation>= K</translation>
     </message>
     <message>
         <source>V (volume)</source>
-        <translation type="vanished">V (volume)</translation>
+        <translation>V (volume)</translation>
     </message>
     <message>
         <source>t (temperature)</source>
-        <translation type="vanished">t (temperatura)</translation>
+        <translation>t (temperatura)</translation>
     </message>
     <message>
         <source>K (constant)</source>
-        <translation type="vanished">K (costante)</translation>
+        <translation>K (costante)</translation>
     </message>
     <message>
         <source>n =</source>
-        <translation type="vanished">n =</translation>
+        <translation>n =</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="vanished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="vanished">M</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>n (number of moles)</source>
-        <translation type="vanished">n (numero di moli)</translation>
+        <translation>n (numero di moli)</translation>
     </message>
     <message>
         <source>M (molar mass)</source>
-        <translation type="vanished">M (massa molare)</translation>
+        <translation>M (massa molare)</translation>
     </message>
     <message>
         <source>K = (degrees celcius) + 273</source>
-        <translation type="vanished">K = (gradi Celsius) + 273</translation>
+        <translation>K = (gradi Celsius) + 273</translation>
     </message>
     <message>
         <source>K (temperature in Kelvin)</source>
-        <translation type="vanished">K (temperatura in kelvin)</translation>
+        <translation>K (temperatura in kelvin)</translation>
     </message>
     <message>
         <source>degrees Celsius</source>
-        <translation type="vanished">gradi Celsius</translation>
+        <translation>gradi Celsius</translation>
     </message>
     <message>
         <source> + 273</source>
-        <translation type="vanished"> + 273</translation>
+        <translation> + 273</translation>
     </message>
 </context>
 <context>
     <name>Stoichiometry</name>
     <message>
         <source>grams</source>
-        <translation type="vanished">grammi</translation>
+        <translation>grammi</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation type="vanished">moli</translation>
+        <translation>moli</translation>
     </message>
     <message>
         <source>particles</source>
-        <translation type="vanished">particelle</translation>
+        <translation>particelle</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation type="vanished">particelle (atomi, molecole o ioni), 6,02214076E+23 per mole</translation>
+        <translation>particelle (atomi, molecole o ioni), 6,02214076E+23 per mole</translation>
     </message>
     <message>
         <source>L at STP</source>
-        <translation type="vanished">L (STP)</translation>
+        <translation>L (STP)</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation type="vanished">litri di gas in condizioni STP, 0 °C e 100 kPa: 22,711 L/mol</translation>
+        <translation>litri di gas in condizioni STP, 0 °C e 100 kPa: 22,711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
-        <translation type="vanished">L a 1 atm</translation>
+        <translation>L a 1 atm</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation type="vanished">litri di gas a 0 °C e 1 atm: 22,414 L/mol</translation>
+        <translation>litri di gas a 0 °C e 1 atm: 22,414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
-        <translation type="vanished">mL di soluzione</translation>
+        <translation>mL di soluzione</translation>
     </message>
     <message>
         <source>millilitres of a solution of the molarity given beside it</source>
-        <translation type="vanished">millilitri di una soluzione della molarità indicata accanto</translation>
+        <translation>millilitri di una soluzione della molarità indicata accanto</translation>
     </message>
     <message>
         <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
-        <translation type="vanished">n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
     </message>
     <message>
         <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
-        <translation type="vanished">n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
     </message>
     <message>
         <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
-        <translation type="vanished">n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>N = n × NA = %1 × %2 /mol = %3</source>
-        <translation type="vanished">N = n × NA = %1 × %2 /mol = %3</translation>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
     </message>
     <message>
         <source>V = n × Vm = %1 × %2 L/mol = %3</source>
-        <translation type="vanished">V = n × Vm = %1 × %2 L/mol = %3</translation>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
     </message>
     <message>
         <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
-        <translation type="vanished">V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation type="vanished">resa teorica %1</translation>
+        <translation>resa teorica %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation type="vanished">limitante: %1 consumato</translation>
+        <translation>limitante: %1 consumato</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
-        <translation type="vanished">%1 consumati, %2 in eccesso</translation>
+        <translation>%1 consumati, %2 in eccesso</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation type="vanished">%1 necessari</translation>
+        <translation>%1 necessari</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
-        <translation type="vanished">1. Ogni quantità data, in moli:</translation>
+        <translation>1. Ogni quantità data, in moli:</translation>
     </message>
     <message>
         <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
-        <translation type="vanished">2. Moli ÷ coefficiente per ogni reagente dato; il più piccolo limita la reazione:</translation>
+        <translation>2. Moli ÷ coefficiente per ogni reagente dato; il più piccolo limita la reazione:</translation>
     </message>
     <message>
         <source>   %1: %2 mol ÷ %3 = %4 mol</source>
-        <translation type="vanished">   %1: %2 mol ÷ %3 = %4 mol</translation>
+        <translation>   %1: %2 mol ÷ %3 = %4 mol</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
-        <translation type="vanished">   Il reagente limitante è %1.</translation>
+        <translation>   Il reagente limitante è %1.</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
-        <translation type="vanished">2. Nessun reagente dato: la reazione procede fin dove richiede %1.</translation>
+        <translation>2. Nessun reagente dato: la reazione procede fin dove richiede %1.</translation>
     </message>
     <message>
         <source>3. Mole ratios from the coefficients:</source>
-        <translation type="vanished">3. Rapporti molari dai coefficienti:</translation>
+        <translation>3. Rapporti molari dai coefficienti:</translation>
     </message>
     <message>
         <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
-        <translation type="vanished">   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
+        <translation>   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
     </message>
     <message>
         <source>4. Back to the units shown:</source>
-        <translation type="vanished">4. Ritorno alle unità mostrate:</translation>
+        <translation>4. Ritorno alle unità mostrate:</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation type="vanished">   %1 in eccesso: %2 mol − %3 mol = %4</translation>
+        <translation>   %1 in eccesso: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
-        <translation type="vanished">I risultati sono arrotondati a %1 cifre significative.</translation>
+        <translation>I risultati sono arrotondati a %1 cifre significative.</translation>
     </message>
     <message>
         <source>Enter an amount for at least one species.</source>
-        <translation type="vanished">Inserisci una quantità per almeno una specie.</translation>
+        <translation>Inserisci una quantità per almeno una specie.</translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation type="vanished">La quantità di %1 non è un numero. Scrivi le cifre con il punto come separatore decimale, per esempio 10.0 o 2.5E-3.</translation>
+        <translation>La quantità di %1 non è un numero. Scrivi le cifre con il punto come separatore decimale, per esempio 10.0 o 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
-        <translation type="vanished">La quantità di %1 è sotto zero. Una quantità o una molarità è zero o più.</translation>
+        <translation>La quantità di %1 è sotto zero. Una quantità o una molarità è zero o più.</translation>
     </message>
     <message>
         <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
-        <translation type="vanished">%1 non ha massa molare, quindi la sua quantità non può essere in grammi. Scegli moli o particelle.</translation>
+        <translation>%1 non ha massa molare, quindi la sua quantità non può essere in grammi. Scegli moli o particelle.</translation>
     </message>
     <message>
         <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
-        <translation type="vanished">I millilitri di una soluzione di %1 richiedono la sua molarità (mol/L), maggiore di zero.</translation>
+        <translation>I millilitri di una soluzione di %1 richiedono la sua molarità (mol/L), maggiore di zero.</translation>
     </message>
     <message>
         <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
-        <translation type="vanished">Le quantità di %1 superano il numero più grande che la calcolatrice può contenere.</translation>
+        <translation>Le quantità di %1 superano il numero più grande che la calcolatrice può contenere.</translation>
     </message>
     <message>
         <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation type="vanished">La resa effettiva non è un numero. Scrivi le cifre con il punto come separatore decimale, per esempio 25.0.</translation>
+        <translation>La resa effettiva non è un numero. Scrivi le cifre con il punto come separatore decimale, per esempio 25.0.</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation type="vanished">La resa teorica di %1 è zero, quindi non si ha una resa percentuale.</translation>
+        <translation>La resa teorica di %1 è zero, quindi non si ha una resa percentuale.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
-        <translation type="vanished">Le quantità scritte per i prodotti non vengono usate se i reagenti hanno quantità: decidono i reagenti.</translation>
+        <translation>Le quantità scritte per i prodotti non vengono usate se i reagenti hanno quantità: decidono i reagenti.</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation type="vanished">I risultati hanno le cifre significative della quantità meno precisa inserita, almeno %1. STP: 0 °C e 100 kPa (22,711 L/mol); 0 °C e 1 atm: 22,414 L/mol.</translation>
+        <translation>I risultati hanno le cifre significative della quantità meno precisa inserita, almeno %1. STP: 0 °C e 100 kPa (22,711 L/mol); 0 °C e 1 atm: 22,414 L/mol.</translation>
     </message>
 </context>
 <context>
     <name>StructuralFormula</name>
     <message>
         <source>No formula was entered.</source>
-        <translation type="vanished">Non è stata inserita nessuna formula.</translation>
+        <translation>Non è stata inserita nessuna formula.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a structural formula.</source>
-        <translation type="vanished">%1 non può stare in una formula di struttura.</translation>
+        <translation>%1 non può stare in una formula di struttura.</translation>
     </message>
     <message>
         <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
-        <translation type="vanished">%1 non viene letto come parte di una struttura (lo sono solo C, H, N, O, S e gli alogeni).</translation>
+        <translation>%1 non viene letto come parte di una struttura (lo sono solo C, H, N, O, S e gli alogeni).</translation>
     </message>
     <message>
         <source>%1 counts atoms that bond more than once: how they join is not written.</source>
-        <translation type="vanished">%1 conta atomi che formano più legami: non è scritto come si uniscono.</translation>
+        <translation>%1 conta atomi che formano più legami: non è scritto come si uniscono.</translation>
     </message>
     <message>
         <source>%1 gives an atom more bonds than its valence.</source>
-        <translation type="vanished">%1 dà a un atomo più legami della sua valenza.</translation>
+        <translation>%1 dà a un atomo più legami della sua valenza.</translation>
     </message>
     <message>
         <source>%1 leaves an atom with a bond to nothing.</source>
-        <translation type="vanished">%1 lascia un atomo con un legame verso nulla.</translation>
+        <translation>%1 lascia un atomo con un legame verso nulla.</translation>
     </message>
     <message>
         <source>%1 describes several molecules that no bond joins, not one compound.</source>
-        <translation type="vanished">%1 descrive più molecole non unite da alcun legame, non un solo composto.</translation>
+        <translation>%1 descrive più molecole non unite da alcun legame, non un solo composto.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="vanished">%1 non viene mai chiusa.</translation>
+        <translation>%1 non viene mai chiusa.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis.</source>
-        <translation type="vanished">%1 non chiude nessuna parentesi.</translation>
+        <translation>%1 non chiude nessuna parentesi.</translation>
     </message>
     <message>
         <source>%1 holds nothing.</source>
-        <translation type="vanished">%1 non contiene nulla.</translation>
+        <translation>%1 non contiene nulla.</translation>
     </message>
     <message>
         <source>the bond %1 needs an atom on either side.</source>
-        <translation type="vanished">il legame %1 richiede un atomo da entrambi i lati.</translation>
+        <translation>il legame %1 richiede un atomo da entrambi i lati.</translation>
     </message>
     <message>
         <source>%1 describes more atoms than a structural formula is read for.</source>
-        <translation type="vanished">%1 descrive più atomi di quanti se ne leggano in una formula di struttura.</translation>
+        <translation>%1 descrive più atomi di quanti se ne leggano in una formula di struttura.</translation>
     </message>
     <message>
         <source>%1 has no carbon: it is matched by its element counts.</source>
-        <translation type="vanished">%1 non ha carbonio: viene confrontata per numero di atomi di ciascun elemento.</translation>
+        <translation>%1 non ha carbonio: viene confrontata per numero di atomi di ciascun elemento.</translation>
     </message>
     <message>
         <source>%1 does not say how sulfur and oxygen are bonded.</source>
-        <translation type="vanished">%1 non dice come sono legati zolfo e ossigeno.</translation>
+        <translation>%1 non dice come sono legati zolfo e ossigeno.</translation>
     </message>
 </context>
 <context>
     <name>StudySheet</name>
     <message>
         <source>Name:</source>
-        <translation type="vanished">Nome:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Formula:</source>
-        <translation type="vanished">Formula:</translation>
+        <translation>Formula:</translation>
     </message>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation type="vanished">Stato in condizioni ambiente:</translation>
+        <translation>Stato in condizioni ambiente:</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="vanished">Gas</translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="vanished">Liquido</translation>
+        <translation>Liquido</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="vanished">Solido</translation>
+        <translation>Solido</translation>
     </message>
     <message>
         <source>Close Me</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close  Me</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation type="vanished">Che cosa sono gli stati di aggregazione?</translation>
+        <translation>Che cosa sono gli stati di aggregazione?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation type="vanished">Uno stato di aggregazione (o fase) è materia in una forma omogenea, senza parti diverse al suo interno. Per esempio il ghiaccio solido non contiene gas, ma ci possono essere punti in cui uno stato si trasforma in un altro, come il ghiaccio che diventa liquido, o viceversa. Questo si chiama passaggio di stato.</translation>
+        <translation>Uno stato di aggregazione (o fase) è materia in una forma omogenea, senza parti diverse al suo interno. Per esempio il ghiaccio solido non contiene gas, ma ci possono essere punti in cui uno stato si trasforma in un altro, come il ghiaccio che diventa liquido, o viceversa. Questo si chiama passaggio di stato.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
-        <translation type="vanished">Gli stati di aggregazione comunemente riconosciuti sono 3: solido, liquido e gassoso.</translation>
+        <translation>Gli stati di aggregazione comunemente riconosciuti sono 3: solido, liquido e gassoso.</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation type="vanished">Che cos&apos;è il bilanciamento di un&apos;equazione chimica e come si fa?</translation>
+        <translation>Che cos&apos;è il bilanciamento di un&apos;equazione chimica e come si fa?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation type="vanished">Bilanciare un&apos;equazione chimica significa rendere uguali i due membri dell&apos;equazione, cioè fare in modo che ci sia lo stesso numero di atomi di ogni elemento da entrambe le parti. Per esempio...</translation>
+        <translation>Bilanciare un&apos;equazione chimica significa rendere uguali i due membri dell&apos;equazione, cioè fare in modo che ci sia lo stesso numero di atomi di ogni elemento da entrambe le parti. Per esempio...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
-        <translation type="vanished"> Per bilanciare Cu + O2 ----&gt; Cu2O, ecco i passaggi da seguire.</translation>
+        <translation> Per bilanciare Cu + O2 ----&gt; Cu2O, ecco i passaggi da seguire.</translation>
     </message>
     <message>
         <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
-        <translation type="vanished">1) Conta quanti atomi di ogni elemento ci sono in ciascun membro. Qui a sinistra ci sono 1 Cu e 2 O; a destra 2 Cu e 1 O. Se metti un 2 davanti a Cu2O, ottieni 2Cu2O con 2 O; ma in Cu2 l&apos;indice si moltiplica per il coefficiente davanti (qui 2x2 = 4), quindi ci sono 4 Cu. Per pareggiare Cu a sinistra metti un 4 davanti a quel Cu. L&apos;equazione bilanciata finale è 4Cu   +    O2 ----&gt;    2Cu2O. Se vuoi aiuto con le equazioni difficili, collegati all&apos;assistenza in linea! </translation>
+        <translation>1) Conta quanti atomi di ogni elemento ci sono in ciascun membro. Qui a sinistra ci sono 1 Cu e 2 O; a destra 2 Cu e 1 O. Se metti un 2 davanti a Cu2O, ottieni 2Cu2O con 2 O; ma in Cu2 l&apos;indice si moltiplica per il coefficiente davanti (qui 2x2 = 4), quindi ci sono 4 Cu. Per pareggiare Cu a sinistra metti un 4 davanti a quel Cu. L&apos;equazione bilanciata finale è 4Cu   +    O2 ----&gt;    2Cu2O. Se vuoi aiuto con le equazioni difficili, collegati all&apos;assistenza in linea! </translation>
     </message>
 </context>
 <context>
     <name>WindowTitle</name>
     <message>
         <source>Vorelle</source>
-        <translation type="vanished">Vorelle</translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>About Vorelle</source>
-        <translation type="vanished">Informazioni su Vorelle</translation>
+        <translation>Informazioni su Vorelle</translation>
     </message>
     <message>
         <source>Compound Name Database Search </source>
-        <translation type="vanished">Ricerca nella banca dati dei nomi dei composti </translation>
+        <translation>Ricerca nella banca dati dei nomi dei composti </translation>
     </message>
     <message>
         <source>Compound Symbol Search</source>
-        <translation type="vanished">Ricerca delle formule dei composti</translation>
+        <translation>Ricerca delle formule dei composti</translation>
     </message>
     <message>
         <source>Vorelle| Measurement Conversions = Distances</source>
-        <translation type="vanished">Vorelle| Conversioni di misura = distanze</translation>
+        <translation>Vorelle| Conversioni di misura = distanze</translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="vanished">Bilancia un&apos;equazione chimica</translation>
+        <translation>Bilancia un&apos;equazione chimica</translation>
     </message>
     <message>
         <source>Vorelle - Carboxylic Acids</source>
-        <translation type="vanished">Vorelle - Acidi carbossilici</translation>
+        <translation>Vorelle - Acidi carbossilici</translation>
     </message>
     <message>
         <source>Vorelle - Aldehydes</source>
-        <translation type="vanished">Vorelle - Aldeidi</translation>
+        <translation>Vorelle - Aldeidi</translation>
     </message>
     <message>
         <source>Vorelle - Alcohols</source>
-        <translation type="vanished">Vorelle - Alcoli</translation>
+        <translation>Vorelle - Alcoli</translation>
     </message>
     <message>
         <source>Vorelle - Ethers</source>
-        <translation type="vanished">Vorelle - Eteri</translation>
+        <translation>Vorelle - Eteri</translation>
     </message>
     <message>
         <source>Vorelle - Ketones</source>
-        <translation type="vanished">Vorelle - Chetoni</translation>
+        <translation>Vorelle - Chetoni</translation>
     </message>
     <message>
         <source>Vorelle - Hydrocarbons</source>
-        <translation type="vanished">Vorelle - Idrocarburi</translation>
+        <translation>Vorelle - Idrocarburi</translation>
     </message>
     <message>
         <source>Vorelle - Practice</source>
-        <translation type="vanished">Vorelle - Esercizi</translation>
+        <translation>Vorelle - Esercizi</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="vanished">Vorelle - Grafico</translation>
+        <translation>Vorelle - Grafico</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="vanished">Nomi e strutture</translation>
+        <translation>Nomi e strutture</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Matter Phases</source>
-        <translation type="vanished">Lezioni di Vorelle| Stati della materia</translation>
+        <translation>Lezioni di Vorelle| Stati della materia</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Balancing Chemical Equations</source>
-        <translation type="vanished">Lezioni di Vorelle| Bilanciare le equazioni chimiche</translation>
+        <translation>Lezioni di Vorelle| Bilanciare le equazioni chimiche</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="vanished">Isotopi</translation>
+        <translation>Isotopi</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="vanished">Carta dei nuclidi</translation>
+        <translation>Carta dei nuclidi</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="vanished">Decadimento radioattivo</translation>
+        <translation>Decadimento radioattivo</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="vanished">Legge dei gas ideali</translation>
+        <translation>Legge dei gas ideali</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="vanished">Soluzioni: molarità e diluizione</translation>
+        <translation>Soluzioni: molarità e diluizione</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="vanished">Velocità della luce, lunghezza d&apos;onda e frequenza </translation>
+        <translation>Velocità della luce, lunghezza d&apos;onda e frequenza </translation>
     </message>
     <message>
         <source>Linear Momentum</source>
-        <translation type="vanished">Quantità di moto</translation>
+        <translation>Quantità di moto</translation>
     </message>
     <message>
         <source>Electric Current</source>
-        <translation type="vanished">Corrente elettrica</translation>
+        <translation>Corrente elettrica</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="vanished">Legge di Charles</translation>
+        <translation>Legge di Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="vanished">Numero di moli</translation>
+        <translation>Numero di moli</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="vanished">Temperatura in kelvin dai gradi Celsius </translation>
+        <translation>Temperatura in kelvin dai gradi Celsius </translation>
     </message>
 </context>
 <context>
@@ -2964,163 +2964,163 @@ Numero: %2</translation>
     <message>
         <source>wt of C</source>
         <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
-        <translation type="vanished">massa di C</translation>
+        <translation>massa di C</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation type="vanished">massa molare di C_10H_16O_3</translation>
+        <translation>massa molare di C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation type="vanished"> x 100% = 65,20% del composto è carbonio.</translation>
+        <translation> x 100% = 65,20% del composto è carbonio.</translation>
     </message>
     <message>
         <source>wt of H</source>
-        <translation type="vanished">massa di H</translation>
+        <translation>massa di H</translation>
     </message>
     <message>
         <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation type="vanished"> x 100% = 8,76% del composto è idrogeno.</translation>
+        <translation> x 100% = 8,76% del composto è idrogeno.</translation>
     </message>
     <message>
         <source>wt of O</source>
-        <translation type="vanished">massa di O</translation>
+        <translation>massa di O</translation>
     </message>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation type="vanished"> x 100% = 26,06% del composto è ossigeno.</translation>
+        <translation> x 100% = 26,06% del composto è ossigeno.</translation>
     </message>
     <message>
         <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
         <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation type="vanished">Esempio svolto: %C = (10 x 12,01) / 184,2 x 100% = 65,20% carbonio; %H = (16 x 1,008) / 184,2 x 100% = 8,76% idrogeno; %O = (3 x 16,00) / 184,2 x 100% = 26,06% ossigeno</translation>
+        <translation>Esempio svolto: %C = (10 x 12,01) / 184,2 x 100% = 65,20% carbonio; %H = (16 x 1,008) / 184,2 x 100% = 8,76% idrogeno; %O = (3 x 16,00) / 184,2 x 100% = 26,06% ossigeno</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>Save worksheet as PDF</source>
-        <translation type="vanished">Salva la scheda come PDF</translation>
+        <translation>Salva la scheda come PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="vanished">File PDF (*.pdf)</translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1, seed %2</source>
-        <translation type="vanished">%1, seme %2</translation>
+        <translation>%1, seme %2</translation>
     </message>
     <message>
         <source>Vorelle practice worksheet</source>
-        <translation type="vanished">Scheda di esercizi di Vorelle</translation>
+        <translation>Scheda di esercizi di Vorelle</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
-        <translation type="vanished">Seme %1 · %2 domande · %3</translation>
+        <translation>Seme %1 · %2 domande · %3</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation type="vanished">Nome: ______________________________    Data: ________________</translation>
+        <translation>Nome: ______________________________    Data: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="vanished">Soluzioni</translation>
+        <translation>Soluzioni</translation>
     </message>
 </context>
 <context>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="vanished">&amp;Nomi e strutture…</translation>
+        <translation>&amp;Nomi e strutture…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="vanished">&amp;Grafico delle proprietà…</translation>
+        <translation>&amp;Grafico delle proprietà…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="vanished">Isotopi…</translation>
+        <translation>Isotopi…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="vanished">Carta dei nuclidi…</translation>
+        <translation>Carta dei nuclidi…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="vanished">Decadimento radioattivo…</translation>
+        <translation>Decadimento radioattivo…</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
-        <translation type="vanished">Indica il tempo con --time e un&apos;unità: vorelle decay C-14 --time 11400y.</translation>
+        <translation>Indica il tempo con --time e un&apos;unità: vorelle decay C-14 --time 11400y.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="vanished">&quot;%1&quot; non è un nuclide della tabella. Scrivilo come C-14, 14C o carbon-14.</translation>
+        <translation>&quot;%1&quot; non è un nuclide della tabella. Scrivilo come C-14, 14C o carbon-14.</translation>
     </message>
     <message>
         <source>%1 (%2), stable</source>
         <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14)</extracomment>
-        <translation type="vanished">%1 (%2), stabile</translation>
+        <translation>%1 (%2), stabile</translation>
     </message>
     <message>
         <source>%1 (%2), half-life %3</source>
         <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit</extracomment>
-        <translation type="vanished">%1 (%2), tempo di dimezzamento %3</translation>
+        <translation>%1 (%2), tempo di dimezzamento %3</translation>
     </message>
     <message>
         <source>All of it is left after %1; one mole has no activity (0 Bq).</source>
-        <translation type="vanished">Dopo %1 non è decaduto nulla; una mole non ha attività (0 Bq).</translation>
+        <translation>Dopo %1 non è decaduto nulla; una mole non ha attività (0 Bq).</translation>
     </message>
     <message>
         <source>The evaluation gives no half-life for %1 (%2).</source>
         <extracomment>%1 the nuclide&apos;s symbol, %2 what the table says of its half-life (unknown, particle-unstable)</extracomment>
-        <translation type="vanished">La valutazione non dà alcun tempo di dimezzamento per %1 (%2).</translation>
+        <translation>La valutazione non dà alcun tempo di dimezzamento per %1 (%2).</translation>
     </message>
     <message>
         <source>After %1 (%2 half-lives): fraction left %3 (%4 %)</source>
-        <translation type="vanished">Dopo %1 (%2 tempi di dimezzamento): frazione rimasta %3 (%4 %)</translation>
+        <translation>Dopo %1 (%2 tempi di dimezzamento): frazione rimasta %3 (%4 %)</translation>
     </message>
     <message>
         <source>Decay constant: %1 per second</source>
-        <translation type="vanished">Costante di decadimento: %1 al secondo</translation>
+        <translation>Costante di decadimento: %1 al secondo</translation>
     </message>
     <message>
         <source>Activity of one mole: %1 Bq at the start, %2 Bq after %3</source>
         <extracomment>%1 and %2 activities in becquerel, %3 the time with its unit</extracomment>
-        <translation type="vanished">Attività di una mole: %1 Bq all&apos;inizio, %2 Bq dopo %3</translation>
+        <translation>Attività di una mole: %1 Bq all&apos;inizio, %2 Bq dopo %3</translation>
     </message>
     <message>
         <source>Nuclide</source>
         <extracomment>Column headings of the nuclides of an element; &quot;u&quot; is the atomic mass unit.</extracomment>
-        <translation type="vanished">Nuclide</translation>
+        <translation>Nuclide</translation>
     </message>
     <message>
         <source>Mass (u)</source>
-        <translation type="vanished">Massa (u)</translation>
+        <translation>Massa (u)</translation>
     </message>
     <message>
         <source>Abundance</source>
-        <translation type="vanished">Abbondanza</translation>
+        <translation>Abbondanza</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="vanished">Tempo di dimezzamento</translation>
+        <translation>Tempo di dimezzamento</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="vanished">Decadimento</translation>
+        <translation>Decadimento</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, Z = %3): %n nuclides
 </source>
         <extracomment>%1 the element&apos;s name, %2 its symbol, %3 its atomic number, %n how many nuclides follow</extracomment>
-        <translation type="vanished">
+        <translation>
             <numerusform>%1 (%2, Z = %3): %n nuclide
 </numerusform>
             <numerusform>%1 (%2, Z = %3): %n nuclidi
@@ -3129,59 +3129,59 @@ Numero: %2</translation>
     </message>
     <message>
         <source>Relative atomic mass from abundances: %1 (standard atomic weight %2)</source>
-        <translation type="vanished">Massa atomica relativa dalle abbondanze: %1 (peso atomico standard %2)</translation>
+        <translation>Massa atomica relativa dalle abbondanze: %1 (peso atomico standard %2)</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="vanished">%1 (lettura interrotta al carattere %2)</translation>
+        <translation>%1 (lettura interrotta al carattere %2)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="vanished">non è stato possibile fare il disegno</translation>
+        <translation>non è stato possibile fare il disegno</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="vanished">impossibile scrivere %1: %2</translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="vanished">nome secondo le regole:</translation>
+        <translation>nome secondo le regole:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="vanished">formula condensata:</translation>
+        <translation>formula condensata:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="vanished">nome tradizionale:</translation>
+        <translation>nome tradizionale:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="vanished">formula molecolare:</translation>
+        <translation>formula molecolare:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="vanished">massa molare:</translation>
+        <translation>massa molare:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="vanished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="vanished">InChIKey:</translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="vanished">passaggi:</translation>
+        <translation>passaggi:</translation>
     </message>
     <message>
         <source>vorelle plot: %1
 Try &quot;vorelle plot --help&quot;.
 </source>
-        <translation type="vanished">vorelle plot: %1
+        <translation>vorelle plot: %1
 Provare &quot;vorelle plot --help&quot;.
 </translation>
     </message>
@@ -3189,7 +3189,7 @@ Provare &quot;vorelle plot --help&quot;.
         <source>vorelle plot: cannot write %1
 </source>
         <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation type="vanished">vorelle plot: impossibile scrivere %1
+        <translation>vorelle plot: impossibile scrivere %1
 </translation>
     </message>
     <message>
@@ -3207,7 +3207,7 @@ Without a file the plotted points are written to standard output as CSV.
   --list            the quantities and their keys
 </source>
         <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation type="vanished">Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
        vorelle plot --list
 Una proprietà degli elementi (Y) in funzione di un&apos;altra (X), come la disegna la finestra del grafico.
 Senza file i punti del grafico vengono scritti sullo standard output in CSV.
@@ -3223,45 +3223,45 @@ Senza file i punti del grafico vengono scritti sullo standard output in CSV.
     </message>
     <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
-        <translation type="vanished">una proprietà degli elementi in funzione di un&apos;altra, in SVG, PNG o CSV (vorelle plot --help)</translation>
+        <translation>una proprietà degli elementi in funzione di un&apos;altra, in SVG, PNG o CSV (vorelle plot --help)</translation>
     </message>
     <message>
         <source>%1 needs an atomic number from 1 to 118</source>
-        <translation type="vanished">%1 richiede un numero atomico da 1 a 118</translation>
+        <translation>%1 richiede un numero atomico da 1 a 118</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
-        <translation type="vanished">%1 richiede un nome di file</translation>
+        <translation>%1 richiede un nome di file</translation>
     </message>
     <message>
         <source>give one of --svg, --png and --csv</source>
-        <translation type="vanished">indicare uno tra --svg, --png e --csv</translation>
+        <translation>indicare uno tra --svg, --png e --csv</translation>
     </message>
     <message>
         <source>--scale needs a whole number from 1 to 8</source>
-        <translation type="vanished">--scale richiede un numero intero da 1 a 8</translation>
+        <translation>--scale richiede un numero intero da 1 a 8</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
-        <translation type="vanished">indicare due grandezze, X e Y (vorelle plot --list le elenca)</translation>
+        <translation>indicare due grandezze, X e Y (vorelle plot --list le elenca)</translation>
     </message>
     <message>
         <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>
-        <translation type="vanished">grandezza sconosciuta &quot;%1&quot; (vorelle plot --list le elenca)</translation>
+        <translation>grandezza sconosciuta &quot;%1&quot; (vorelle plot --list le elenca)</translation>
     </message>
     <message>
         <source>--from %1 lies above --to %2</source>
-        <translation type="vanished">--from %1 è maggiore di --to %2</translation>
+        <translation>--from %1 è maggiore di --to %2</translation>
     </message>
     <message>
         <source>vorelle plot: %1
 </source>
-        <translation type="vanished">vorelle plot: %1
+        <translation>vorelle plot: %1
 </translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="vanished">standard output</translation>
+        <translation>standard output</translation>
     </message>
 </context>
 <context>
@@ -3269,118 +3269,118 @@ Senza file i punti del grafico vengono scritti sullo standard output in CSV.
     <message>
         <source>Press OK</source>
         <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
-        <translation type="vanished">Premi OK</translation>
+        <translation>Premi OK</translation>
     </message>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="vanished">I nomi dei composti sono in inglese.</translation>
+        <translation>I nomi dei composti sono in inglese.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="vanished">La quantità iniziale deve essere un numero maggiore di zero.</translation>
+        <translation>La quantità iniziale deve essere un numero maggiore di zero.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="vanished">La quantità rimasta deve essere un numero maggiore di zero.</translation>
+        <translation>La quantità rimasta deve essere un numero maggiore di zero.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="vanished">Il tempo deve essere un numero uguale o maggiore di zero; il tempo non scorre all&apos;indietro.</translation>
+        <translation>Il tempo deve essere un numero uguale o maggiore di zero; il tempo non scorre all&apos;indietro.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="vanished">Il tempo di dimezzamento deve essere un numero maggiore di zero.</translation>
+        <translation>Il tempo di dimezzamento deve essere un numero maggiore di zero.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="vanished">La quantità rimasta non può superare la quantità iniziale.</translation>
+        <translation>La quantità rimasta non può superare la quantità iniziale.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="vanished">Non è decaduto nulla, quindi il tempo di dimezzamento non si può calcolare.</translation>
+        <translation>Non è decaduto nulla, quindi il tempo di dimezzamento non si può calcolare.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="vanished">Una parte è decaduta in un tempo nullo: il tempo di dimezzamento non si può calcolare.</translation>
+        <translation>Una parte è decaduta in un tempo nullo: il tempo di dimezzamento non si può calcolare.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="vanished">La risposta è troppo grande per un numero.</translation>
+        <translation>La risposta è troppo grande per un numero.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="vanished">Sono passati così tanti tempi di dimezzamento che la quantità rimasta è troppo piccola per un numero.</translation>
+        <translation>Sono passati così tanti tempi di dimezzamento che la quantità rimasta è troppo piccola per un numero.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="vanished">Il tempo di dimezzamento è troppo piccolo per un numero.</translation>
+        <translation>Il tempo di dimezzamento è troppo piccolo per un numero.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="vanished">Il tempo è troppo grande per un numero.</translation>
+        <translation>Il tempo è troppo grande per un numero.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="vanished">Un tempo è un numero e un&apos;unità: 11400y, 3d, 2.5h, 90min o 45s.</translation>
+        <translation>Un tempo è un numero e un&apos;unità: 11400y, 3d, 2.5h, 90min o 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="vanished">Il tempo richiede un&apos;unità: s, min, h, d o y (11400y, 3d).</translation>
+        <translation>Il tempo richiede un&apos;unità: s, min, h, d o y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="vanished">&quot;%1&quot; non è un&apos;unità di tempo: usa s, min, h, d o y.</translation>
+        <translation>&quot;%1&quot; non è un&apos;unità di tempo: usa s, min, h, d o y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="vanished">%1 anni</translation>
+        <translation>%1 anni</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="vanished">%1 anno</translation>
+        <translation>%1 anno</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="vanished">%1 giorni</translation>
+        <translation>%1 giorni</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="vanished">%1 giorno</translation>
+        <translation>%1 giorno</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="vanished">%1 ore</translation>
+        <translation>%1 ore</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="vanished">%1 ora</translation>
+        <translation>%1 ora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="vanished">%1 minuti</translation>
+        <translation>%1 minuti</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="vanished">%1 minuto</translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="vanished">%1 secondi</translation>
+        <translation>%1 secondi</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="vanished">%1 secondo</translation>
+        <translation>%1 secondo</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="vanished">Impossibile aprire il modulo di disegno: %1</translation>
+        <translation>Impossibile aprire il modulo di disegno: %1</translation>
     </message>
 </context>
 <context>
@@ -3388,987 +3388,987 @@ Senza file i punti del grafico vengono scritti sullo standard output in CSV.
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="vanished">Il nome secondo le regole è %1.</translation>
+        <translation>Il nome secondo le regole è %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="vanished">(nome secondo le regole)</translation>
+        <translation>(nome secondo le regole)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="vanished">Scrivi una formula condensata, una stringa SMILES o un nome.</translation>
+        <translation>Scrivi una formula condensata, una stringa SMILES o un nome.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="vanished">Il nome secondo le regole è %1: %2</translation>
+        <translation>Il nome secondo le regole è %1: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Formula, SMILES or name:</source>
-        <translation type="vanished">Formula, SMILES o nome:</translation>
+        <translation>Formula, SMILES o nome:</translation>
     </message>
     <message>
         <source>Formula, SMILES or name</source>
-        <translation type="vanished">Formula, SMILES o nome</translation>
+        <translation>Formula, SMILES o nome</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="vanished">Nomi e strutture</translation>
+        <translation>Nomi e strutture</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="vanished">Nomi</translation>
+        <translation>Nomi</translation>
     </message>
     <message>
         <source>Systematic:</source>
-        <translation type="vanished">Sistematico:</translation>
+        <translation>Sistematico:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="vanished">Copia</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy the systematic name</source>
-        <translation type="vanished">Copia il nome sistematico</translation>
+        <translation>Copia il nome sistematico</translation>
     </message>
     <message>
         <source>Retained:</source>
-        <translation type="vanished">Tradizionale:</translation>
+        <translation>Tradizionale:</translation>
     </message>
     <message>
         <source>Copy the retained name</source>
-        <translation type="vanished">Copia il nome tradizionale</translation>
+        <translation>Copia il nome tradizionale</translation>
     </message>
     <message>
         <source>Formulas</source>
-        <translation type="vanished">Formule</translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Molecular:</source>
-        <translation type="vanished">Molecolare:</translation>
+        <translation>Molecolare:</translation>
     </message>
     <message>
         <source>Copy the molecular formula</source>
-        <translation type="vanished">Copia la formula molecolare</translation>
+        <translation>Copia la formula molecolare</translation>
     </message>
     <message>
         <source>Condensed:</source>
-        <translation type="vanished">Condensata:</translation>
+        <translation>Condensata:</translation>
     </message>
     <message>
         <source>Copy the condensed formula</source>
-        <translation type="vanished">Copia la formula condensata</translation>
+        <translation>Copia la formula condensata</translation>
     </message>
     <message>
         <source>Molar mass:</source>
-        <translation type="vanished">Massa molare:</translation>
+        <translation>Massa molare:</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="vanished">InChIKey:</translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>Copy the InChIKey</source>
-        <translation type="vanished">Copia l&apos;InChIKey</translation>
+        <translation>Copia l&apos;InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="vanished">Disegno</translation>
+        <translation>Disegno</translation>
     </message>
     <message>
         <source>Save SVG…</source>
-        <translation type="vanished">Salva SVG…</translation>
+        <translation>Salva SVG…</translation>
     </message>
     <message>
         <source>Save PNG…</source>
-        <translation type="vanished">Salva PNG…</translation>
+        <translation>Salva PNG…</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="vanished">Passaggi</translation>
+        <translation>Passaggi</translation>
     </message>
     <message>
         <source>Copy steps</source>
-        <translation type="vanished">Copia i passaggi</translation>
+        <translation>Copia i passaggi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Save drawing</source>
-        <translation type="vanished">Salva il disegno</translation>
+        <translation>Salva il disegno</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="vanished">Numera la catena</translation>
+        <translation>Numera la catena</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="vanished">Nome sistematico</translation>
+        <translation>Nome sistematico</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="vanished">Nome tradizionale</translation>
+        <translation>Nome tradizionale</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="vanished">Formula molecolare</translation>
+        <translation>Formula molecolare</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="vanished">Formula condensata</translation>
+        <translation>Formula condensata</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="vanished">Massa molare</translation>
+        <translation>Massa molare</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="vanished">InChIKey</translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="vanished">Nessuna struttura disegnata</translation>
+        <translation>Nessuna struttura disegnata</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="vanished">%1 (lettura interrotta al carattere %2)</translation>
+        <translation>%1 (lettura interrotta al carattere %2)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="vanished">Messaggio</translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="vanished">nessuno</translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="vanished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="vanished">Disegno di %1</translation>
+        <translation>Disegno di %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="vanished">Immagini PNG (*.png)</translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="vanished">Disegni SVG (*.svg)</translation>
+        <translation>Disegni SVG (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="vanished">Il disegno è stato salvato in %1.</translation>
+        <translation>Il disegno è stato salvato in %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="vanished">Non è stato possibile salvare il disegno in %1.</translation>
+        <translation>Non è stato possibile salvare il disegno in %1.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>A parent chain (meth, eth, prop, but, ...) was expected here.</source>
-        <translation type="vanished">Qui era attesa una catena principale (met, et, prop, but, ...).</translation>
+        <translation>Qui era attesa una catena principale (met, et, prop, but, ...).</translation>
     </message>
     <message>
         <source>Locants are needed for several multiple bonds.</source>
-        <translation type="vanished">Con più legami multipli servono i locanti.</translation>
+        <translation>Con più legami multipli servono i locanti.</translation>
     </message>
     <message>
         <source>The number of locants does not match the multiplier.</source>
-        <translation type="vanished">Il numero di locanti non corrisponde al prefisso moltiplicativo.</translation>
+        <translation>Il numero di locanti non corrisponde al prefisso moltiplicativo.</translation>
     </message>
     <message>
         <source>&quot;an&quot;, &quot;en&quot; or &quot;yn&quot; was expected after the chain&apos;s stem.</source>
-        <translation type="vanished">Dopo la radice della catena era atteso &quot;an&quot;, &quot;en&quot; o &quot;in&quot;.</translation>
+        <translation>Dopo la radice della catena era atteso &quot;an&quot;, &quot;en&quot; o &quot;in&quot;.</translation>
     </message>
     <message>
         <source>An acyl halide needs its halide: chloride, bromide, fluoride or iodide.</source>
-        <translation type="vanished">Un alogenuro acilico richiede il suo alogenuro: cloruro, bromuro, fluoruro o ioduro.</translation>
+        <translation>Un alogenuro acilico richiede il suo alogenuro: cloruro, bromuro, fluoruro o ioduro.</translation>
     </message>
     <message>
         <source>The name should end here.</source>
-        <translation type="vanished">Il nome dovrebbe finire qui.</translation>
+        <translation>Il nome dovrebbe finire qui.</translation>
     </message>
     <message>
         <source>Locants were expected after the hyphen.</source>
-        <translation type="vanished">Dopo il trattino erano attesi dei locanti.</translation>
+        <translation>Dopo il trattino erano attesi dei locanti.</translation>
     </message>
     <message>
         <source>A substituent name ends in &quot;yl&quot; here.</source>
-        <translation type="vanished">Qui il nome di un sostituente termina in &quot;il&quot;.</translation>
+        <translation>Qui il nome di un sostituente termina in &quot;il&quot;.</translation>
     </message>
     <message>
         <source>A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.</source>
-        <translation type="vanished">Qui era atteso un suffisso (olo, one, ale, acido -oico, ammina, ...) o la fine del nome.</translation>
+        <translation>Qui era atteso un suffisso (olo, one, ale, acido -oico, ammina, ...) o la fine del nome.</translation>
     </message>
     <message>
         <source>A ring needs at least three atoms.</source>
-        <translation type="vanished">Un anello richiede almeno tre atomi.</translation>
+        <translation>Un anello richiede almeno tre atomi.</translation>
     </message>
     <message>
         <source>A double bond&apos;s locant does not fit the chain.</source>
-        <translation type="vanished">Il locante di un doppio legame non è compatibile con la catena.</translation>
+        <translation>Il locante di un doppio legame non è compatibile con la catena.</translation>
     </message>
     <message>
         <source>A triple bond&apos;s locant does not fit the chain.</source>
-        <translation type="vanished">Il locante di un triplo legame non è compatibile con la catena.</translation>
+        <translation>Il locante di un triplo legame non è compatibile con la catena.</translation>
     </message>
     <message>
         <source>Locants are needed for several groups.</source>
-        <translation type="vanished">Con più gruppi servono i locanti.</translation>
+        <translation>Con più gruppi servono i locanti.</translation>
     </message>
     <message>
         <source>This group can only sit at the end of the chain.</source>
-        <translation type="vanished">Questo gruppo può stare solo all&apos;estremità della catena.</translation>
+        <translation>Questo gruppo può stare solo all&apos;estremità della catena.</translation>
     </message>
     <message>
         <source>A locant is larger than the chain.</source>
-        <translation type="vanished">Un locante è maggiore della catena.</translation>
+        <translation>Un locante è maggiore della catena.</translation>
     </message>
     <message>
         <source>This bracket is never closed.</source>
-        <translation type="vanished">Questa parentesi non viene mai chiusa.</translation>
+        <translation>Questa parentesi non viene mai chiusa.</translation>
     </message>
     <message>
         <source>A prefix name was expected here.</source>
-        <translation type="vanished">Qui era atteso il nome di un prefisso.</translation>
+        <translation>Qui era atteso il nome di un prefisso.</translation>
     </message>
     <message>
         <source>No prefix or parent name starts here.</source>
-        <translation type="vanished">Qui non inizia nessun prefisso né nome della catena principale.</translation>
+        <translation>Qui non inizia nessun prefisso né nome della catena principale.</translation>
     </message>
     <message>
         <source>This prefix needs a locant.</source>
-        <translation type="vanished">Questo prefisso richiede un locante.</translation>
+        <translation>Questo prefisso richiede un locante.</translation>
     </message>
     <message>
         <source>This prefix needs locants.</source>
-        <translation type="vanished">Questo prefisso richiede dei locanti.</translation>
+        <translation>Questo prefisso richiede dei locanti.</translation>
     </message>
     <message>
         <source>A locant is larger than the parent chain or ring.</source>
-        <translation type="vanished">Un locante è maggiore della catena principale o dell&apos;anello.</translation>
+        <translation>Un locante è maggiore della catena principale o dell&apos;anello.</translation>
     </message>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="vanished">La seconda parola dovrebbe indicare un anione (-oato).</translation>
+        <translation>La seconda parola dovrebbe indicare un anione (-oato).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="vanished">Si leggono solo esteri di un solo gruppo acido.</translation>
+        <translation>Si leggono solo esteri di un solo gruppo acido.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="vanished">Il gruppo alchilico non è stato letto.</translation>
+        <translation>Il gruppo alchilico non è stato letto.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="vanished">Il nome non è stato letto.</translation>
+        <translation>Il nome non è stato letto.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="vanished">Niente da leggere.</translation>
+        <translation>Niente da leggere.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="vanished">Un nome non contiene &quot;%1&quot;.</translation>
+        <translation>Un nome non contiene &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="vanished">Il nome dà a un atomo di carbonio più di quattro legami.</translation>
+        <translation>Il nome dà a un atomo di carbonio più di quattro legami.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="vanished">La catena principale non è la catena più lunga: la catena più lunga ha %1 atomi di carbonio.</translation>
+        <translation>La catena principale non è la catena più lunga: la catena più lunga ha %1 atomi di carbonio.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="vanished">La numerazione o l&apos;ordine dei prefissi non segue le regole (locanti più bassi: gruppo caratteristico principale, poi legami multipli, poi prefissi; prefissi in ordine alfabetico).</translation>
+        <translation>La numerazione o l&apos;ordine dei prefissi non segue le regole (locanti più bassi: gruppo caratteristico principale, poi legami multipli, poi prefissi; prefissi in ordine alfabetico).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="vanished">La catena è numerata dall&apos;estremità sbagliata: le regole danno i locanti più bassi (prima il gruppo caratteristico principale, poi i legami multipli, poi i prefissi).</translation>
+        <translation>La catena è numerata dall&apos;estremità sbagliata: le regole danno i locanti più bassi (prima il gruppo caratteristico principale, poi i legami multipli, poi i prefissi).</translation>
     </message>
     <message>
         <source>More than twenty identical groups are beyond what Vorelle names.</source>
-        <translation type="vanished">Più di venti gruppi identici vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Più di venti gruppi identici vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.</source>
-        <translation type="vanished">Vorelle nomina anelli isolati; i sistemi di anelli condensati, a ponte o collegati vanno oltre.</translation>
+        <translation>Vorelle nomina anelli isolati; i sistemi di anelli condensati, a ponte o collegati vanno oltre.</translation>
     </message>
     <message>
         <source>Rings with atoms other than carbon are beyond what Vorelle names.</source>
-        <translation type="vanished">Gli anelli con atomi diversi dal carbonio vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Gli anelli con atomi diversi dal carbonio vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Rings of this size are beyond what Vorelle names.</source>
-        <translation type="vanished">Gli anelli di queste dimensioni vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Gli anelli di queste dimensioni vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Rings with a triple bond are beyond what Vorelle names.</source>
-        <translation type="vanished">Gli anelli con un triplo legame vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Gli anelli con un triplo legame vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens.</source>
-        <translation type="vanished">Vorelle nomina composti di carbonio, idrogeno, ossigeno, azoto e alogeni.</translation>
+        <translation>Vorelle nomina composti di carbonio, idrogeno, ossigeno, azoto e alogeni.</translation>
     </message>
     <message>
         <source>Ions other than carboxylates are beyond what Vorelle names.</source>
-        <translation type="vanished">Gli ioni diversi dai carbossilati vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Gli ioni diversi dai carbossilati vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name.</source>
-        <translation type="vanished">Qui un atomo ha un numero insolito di legami (un radicale o una valenza insolita), che Vorelle non nomina.</translation>
+        <translation>Qui un atomo ha un numero insolito di legami (un radicale o una valenza insolita), che Vorelle non nomina.</translation>
     </message>
     <message>
         <source>A halogen here is not bonded to carbon.</source>
-        <translation type="vanished">Qui un alogeno non è legato al carbonio.</translation>
+        <translation>Qui un alogeno non è legato al carbonio.</translation>
     </message>
     <message>
         <source>Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names.</source>
-        <translation type="vanished">I perossidi e gli altri legami ossigeno-ossigeno o ossigeno-alogeno vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>I perossidi e gli altri legami ossigeno-ossigeno o ossigeno-alogeno vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Water and lone oxygen atoms are not organic compounds.</source>
-        <translation type="vanished">L&apos;acqua e gli atomi di ossigeno isolati non sono composti organici.</translation>
+        <translation>L&apos;acqua e gli atomi di ossigeno isolati non sono composti organici.</translation>
     </message>
     <message>
         <source>Substituted amines, amides and other nitrogen groups are beyond what Vorelle names.</source>
-        <translation type="vanished">Ammine sostituite, ammidi e altri gruppi azotati vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Ammine sostituite, ammidi e altri gruppi azotati vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This nitrogen group is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo gruppo azotato va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo gruppo azotato va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Imines are beyond what Vorelle names.</source>
-        <translation type="vanished">Le immine vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Le immine vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>A carbon with two double-bonded oxygens (carbon dioxide) is not named here.</source>
-        <translation type="vanished">Un carbonio con due ossigeni legati con doppio legame (diossido di carbonio) non viene nominato qui.</translation>
+        <translation>Un carbonio con due ossigeni legati con doppio legame (diossido di carbonio) non viene nominato qui.</translation>
     </message>
     <message>
         <source>This nitrile is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo nitrile va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo nitrile va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names.</source>
-        <translation type="vanished">Carbonati, carbammati e altri gruppi carbonilici con due eteroatomi vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Carbonati, carbammati e altri gruppi carbonilici con due eteroatomi vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names.</source>
-        <translation type="vanished">Cheteni e altri composti carbonilici cumulati vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Cheteni e altri composti carbonilici cumulati vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This group on a ring carbon is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo gruppo su un carbonio dell&apos;anello va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo gruppo su un carbonio dell&apos;anello va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This ester is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo estere va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo estere va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Alkoxides are beyond what Vorelle names.</source>
-        <translation type="vanished">Gli alcossidi vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Gli alcossidi vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This oxygen is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo ossigeno va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo ossigeno va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Anhydrides are beyond what Vorelle names.</source>
-        <translation type="vanished">Le anidridi vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Le anidridi vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="vanished">acido carbossilico</translation>
+        <translation>acido carbossilico</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="vanished">carbossilato</translation>
+        <translation>carbossilato</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="vanished">estere</translation>
+        <translation>estere</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="vanished">alogenuro acilico</translation>
+        <translation>alogenuro acilico</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="vanished">ammide</translation>
+        <translation>ammide</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="vanished">nitrile</translation>
+        <translation>nitrile</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="vanished">aldeide</translation>
+        <translation>aldeide</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="vanished">chetone</translation>
+        <translation>chetone</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="vanished">alcol</translation>
+        <translation>alcol</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="vanished">ammina</translation>
+        <translation>ammina</translation>
     </message>
     <message>
         <source>Chains longer than twenty carbons are beyond what Vorelle names.</source>
-        <translation type="vanished">Le catene di più di venti atomi di carbonio vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Le catene di più di venti atomi di carbonio vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This ion is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo ione va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo ione va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>An ester written as a prefix (acyloxy) is beyond what Vorelle names.</source>
-        <translation type="vanished">Un estere scritto come prefisso (acilossi) va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Un estere scritto come prefisso (acilossi) va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This group as a prefix is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo gruppo come prefisso va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo gruppo come prefisso va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names.</source>
-        <translation type="vanished">I sostituenti uniti da un doppio legame (gruppi ilidene) vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>I sostituenti uniti da un doppio legame (gruppi ilidene) vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This substituent is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo sostituente va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo sostituente va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Unsaturated ring substituents are beyond what Vorelle names.</source>
-        <translation type="vanished">I sostituenti ad anello insaturi vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>I sostituenti ad anello insaturi vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>This acyl halide is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo alogenuro acilico va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo alogenuro acilico va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Several acyl halide groups are beyond what Vorelle names.</source>
-        <translation type="vanished">Più gruppi alogenuro acilico vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Più gruppi alogenuro acilico vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="vanished">contiene il maggior numero di gruppi caratteristici principali</translation>
+        <translation>contiene il maggior numero di gruppi caratteristici principali</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="vanished">un anello ha la precedenza su una catena</translation>
+        <translation>un anello ha la precedenza su una catena</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="vanished">è la catena più lunga</translation>
+        <translation>è la catena più lunga</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="vanished">ha il maggior numero di legami multipli</translation>
+        <translation>ha il maggior numero di legami multipli</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="vanished">ha il maggior numero di doppi legami</translation>
+        <translation>ha il maggior numero di doppi legami</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="vanished">porta il maggior numero di sostituenti</translation>
+        <translation>porta il maggior numero di sostituenti</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="vanished">la valenza libera riceve il locante più basso</translation>
+        <translation>la valenza libera riceve il locante più basso</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="vanished">il gruppo caratteristico principale riceve il locante più basso</translation>
+        <translation>il gruppo caratteristico principale riceve il locante più basso</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="vanished">i legami multipli ricevono i locanti più bassi</translation>
+        <translation>i legami multipli ricevono i locanti più bassi</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="vanished">i doppi legami ricevono i locanti più bassi</translation>
+        <translation>i doppi legami ricevono i locanti più bassi</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="vanished">i prefissi insieme ricevono i locanti più bassi</translation>
+        <translation>i prefissi insieme ricevono i locanti più bassi</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="vanished">il prefisso citato per primo in ordine alfabetico riceve il locante più basso</translation>
+        <translation>il prefisso citato per primo in ordine alfabetico riceve il locante più basso</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="vanished">ogni scelta dà lo stesso nome</translation>
+        <translation>ogni scelta dà lo stesso nome</translation>
     </message>
     <message>
         <source>Only one ester group at a time is named here.</source>
-        <translation type="vanished">Qui si nomina un solo gruppo estere alla volta.</translation>
+        <translation>Qui si nomina un solo gruppo estere alla volta.</translation>
     </message>
     <message>
         <source>There is no carbon chain or ring to name here.</source>
-        <translation type="vanished">Qui non c&apos;è nessuna catena o anello di carbonio da nominare.</translation>
+        <translation>Qui non c&apos;è nessuna catena o anello di carbonio da nominare.</translation>
     </message>
     <message>
         <source>Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.</source>
-        <translation type="vanished">Non tutti i gruppi caratteristici principali stanno su una stessa catena o anello; questi nomi vanno oltre Vorelle.</translation>
+        <translation>Non tutti i gruppi caratteristici principali stanno su una stessa catena o anello; questi nomi vanno oltre Vorelle.</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="vanished">Gruppo caratteristico principale: %1, citato come suffisso &quot;-%2&quot;.</translation>
+        <translation>Gruppo caratteristico principale: %1, citato come suffisso &quot;-%2&quot;.</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="vanished">Nessun gruppo caratteristico è citato come suffisso: la catena principale è un idrocarburo.</translation>
+        <translation>Nessun gruppo caratteristico è citato come suffisso: la catena principale è un idrocarburo.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="vanished">anello benzenico</translation>
+        <translation>anello benzenico</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>anello di %n atomo di carbonio</numerusform>
             <numerusform>anello di %n atomi di carbonio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>catena di %n atomo di carbonio</numerusform>
             <numerusform>catena di %n atomi di carbonio</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="vanished">Catena principale: %1 (%2).</translation>
+        <translation>Catena principale: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="vanished">È stata scelta perché %1.</translation>
+        <translation>È stata scelta perché %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="vanished">Numerazione: %1.</translation>
+        <translation>Numerazione: %1.</translation>
     </message>
     <message>
         <source>An ester beside a more senior group is beyond what Vorelle names.</source>
-        <translation type="vanished">Un estere accanto a un gruppo di rango superiore va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Un estere accanto a un gruppo di rango superiore va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Cyclic esters (lactones) are beyond what Vorelle names.</source>
-        <translation type="vanished">Gli esteri ciclici (lattoni) vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Gli esteri ciclici (lattoni) vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="vanished">Un estere si nomina con due parole (nell&apos;inglese dei nomi): il gruppo alchilico sull&apos;ossigeno (%1), poi l&apos;anione dell&apos;acido (%2).</translation>
+        <translation>Un estere si nomina con due parole (nell&apos;inglese dei nomi): il gruppo alchilico sull&apos;ossigeno (%1), poi l&apos;anione dell&apos;acido (%2).</translation>
     </message>
     <message>
         <source>This salt is beyond what Vorelle names.</source>
-        <translation type="vanished">Questo sale va oltre ciò che Vorelle sa nominare.</translation>
+        <translation>Questo sale va oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Salts of more than one acid are beyond what Vorelle names.</source>
-        <translation type="vanished">I sali di più di un acido vanno oltre ciò che Vorelle sa nominare.</translation>
+        <translation>I sali di più di un acido vanno oltre ciò che Vorelle sa nominare.</translation>
     </message>
     <message>
         <source>Only salts of a metal and a carboxylic acid are named here.</source>
-        <translation type="vanished">Qui si nominano solo i sali di un metallo e di un acido carbossilico.</translation>
+        <translation>Qui si nominano solo i sali di un metallo e di un acido carbossilico.</translation>
     </message>
     <message>
         <source>The charges of this salt do not add up to zero.</source>
-        <translation type="vanished">Le cariche di questo sale non danno somma zero.</translation>
+        <translation>Le cariche di questo sale non danno somma zero.</translation>
     </message>
     <message>
         <source>Only salts of carboxylic acids are named here.</source>
-        <translation type="vanished">Qui si nominano solo i sali degli acidi carbossilici.</translation>
+        <translation>Qui si nominano solo i sali degli acidi carbossilici.</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="vanished">Un sale si nomina con due parole (nell&apos;inglese dei nomi): il catione metallico (%1), poi l&apos;anione carbossilato (%2).</translation>
+        <translation>Un sale si nomina con due parole (nell&apos;inglese dei nomi): il catione metallico (%1), poi l&apos;anione carbossilato (%2).</translation>
     </message>
     <message>
         <source>There is no structure to name.</source>
-        <translation type="vanished">Non c&apos;è nessuna struttura da nominare.</translation>
+        <translation>Non c&apos;è nessuna struttura da nominare.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="vanished">La struttura è troppo grande.</translation>
+        <translation>La struttura è troppo grande.</translation>
     </message>
     <message>
         <source>Compounds without carbon are named by the rules for inorganic compounds, not here.</source>
-        <translation type="vanished">I composti senza carbonio si nominano con le regole dei composti inorganici, non qui.</translation>
+        <translation>I composti senza carbonio si nominano con le regole dei composti inorganici, non qui.</translation>
     </message>
     <message>
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
-        <translation type="vanished">Gli ioni vanno oltre ciò che Vorelle sa nominare; i sali si nominano col loro catione.</translation>
+        <translation>Gli ioni vanno oltre ciò che Vorelle sa nominare; i sali si nominano col loro catione.</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="vanished">Al locante %1: %2, dalle priorità dei gruppi (numeri atomici, sfera per sfera).</translation>
+        <translation>Al locante %1: %2, dalle priorità dei gruppi (numeri atomici, sfera per sfera).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="vanished">Una parte della disposizione indicata non viene citata: sta fuori dalla catena principale, o le priorità non la decidono.</translation>
+        <translation>Una parte della disposizione indicata non viene citata: sta fuori dalla catena principale, o le priorità non la decidono.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="vanished">L&apos;input non indica nessuna disposizione spaziale, quindi il nome non ha descrittori E/Z o R/S.</translation>
+        <translation>L&apos;input non indica nessuna disposizione spaziale, quindi il nome non ha descrittori E/Z o R/S.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="vanished">Nome: %1</translation>
+        <translation>Nome: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="vanished">Nome tradizionale: %1</translation>
+        <translation>Nome tradizionale: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="vanished">Una ramificazione deve seguire un atomo.</translation>
+        <translation>Una ramificazione deve seguire un atomo.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="vanished">Un segno di legame richiede un atomo dopo.</translation>
+        <translation>Un segno di legame richiede un atomo dopo.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="vanished">Questa parentesi non chiude nessuna ramificazione.</translation>
+        <translation>Questa parentesi non chiude nessuna ramificazione.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="vanished">Due segni di legame di seguito.</translation>
+        <translation>Due segni di legame di seguito.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="vanished">Un punto deve stare tra due parti complete.</translation>
+        <translation>Un punto deve stare tra due parti complete.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="vanished">Un numero di anello deve seguire un atomo.</translation>
+        <translation>Un numero di anello deve seguire un atomo.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="vanished">&quot;%&quot; richiede due cifre.</translation>
+        <translation>&quot;%&quot; richiede due cifre.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="vanished">Un segno di legame richiede un atomo prima.</translation>
+        <translation>Un segno di legame richiede un atomo prima.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="vanished">Una ramificazione non viene mai chiusa.</translation>
+        <translation>Una ramificazione non viene mai chiusa.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="vanished">Questo numero di anello non viene mai chiuso.</translation>
+        <translation>Questo numero di anello non viene mai chiuso.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="vanished">Un atomo non può legarsi a sé stesso.</translation>
+        <translation>Un atomo non può legarsi a sé stesso.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="vanished">Questi due atomi sono legati due volte.</translation>
+        <translation>Questi due atomi sono legati due volte.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="vanished">Le due estremità di questo legame d&apos;anello non coincidono.</translation>
+        <translation>Le due estremità di questo legame d&apos;anello non coincidono.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="vanished">Qui non inizia nessun atomo di una stringa SMILES.</translation>
+        <translation>Qui non inizia nessun atomo di una stringa SMILES.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="vanished">Qui manca un simbolo di elemento.</translation>
+        <translation>Qui manca un simbolo di elemento.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="vanished">&quot;%1&quot; non è un simbolo di elemento.</translation>
+        <translation>&quot;%1&quot; non è un simbolo di elemento.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="vanished">Qui era atteso &quot;]&quot;.</translation>
+        <translation>Qui era atteso &quot;]&quot;.</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="vanished">All&apos;anello aromatico non si possono dare doppi legami alterni.</translation>
+        <translation>All&apos;anello aromatico non si possono dare doppi legami alterni.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="vanished">Prefisso %1 in %2: %3</translation>
+        <translation>Prefisso %1 in %2: %3</translation>
     </message>
 </context>
 <context>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="vanished">cattura elettronica</translation>
+        <translation>cattura elettronica</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="vanished">fissione spontanea</translation>
+        <translation>fissione spontanea</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="vanished">decadimento α</translation>
+        <translation>decadimento α</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="vanished">decadimento β−</translation>
+        <translation>decadimento β−</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="vanished">decadimento β+ (emissione di positroni)</translation>
+        <translation>decadimento β+ (emissione di positroni)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="vanished">emissione di neutroni</translation>
+        <translation>emissione di neutroni</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="vanished">emissione di protoni</translation>
+        <translation>emissione di protoni</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="vanished">emissione γ</translation>
+        <translation>emissione γ</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="vanished">fissione nucleare</translation>
+        <translation>fissione nucleare</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="vanished">fusione nucleare</translation>
+        <translation>fusione nucleare</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="vanished">I prodotti hanno già un numero di massa maggiore dei reagenti: nessuna particella ha numero di massa negativo.</translation>
+        <translation>I prodotti hanno già un numero di massa maggiore dei reagenti: nessuna particella ha numero di massa negativo.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="vanished">Nessuna particella ha numero di massa %1 e carica %2.</translation>
+        <translation>Nessuna particella ha numero di massa %1 e carica %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="vanished">La particella mancante avrebbe numero di massa %1 e numero atomico %2: nessun nuclide noto è così.</translation>
+        <translation>La particella mancante avrebbe numero di massa %1 e numero atomico %2: nessun nuclide noto è così.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="vanished">Un membro dell&apos;equazione ha un posto vuoto tra due segni più, o nessuna specie.</translation>
+        <translation>Un membro dell&apos;equazione ha un posto vuoto tra due segni più, o nessuna specie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="vanished">&quot;%1&quot; non è un nuclide né una particella. Scrivi i nuclidi come U-238, 238U o uranium-238, e le particelle come n, p, e-, e+, α (o He-4) o γ.</translation>
+        <translation>&quot;%1&quot; non è un nuclide né una particella. Scrivi i nuclidi come U-238, 238U o uranium-238, e le particelle come n, p, e-, e+, α (o He-4) o γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="vanished">Si può calcolare una sola incognita &quot;?&quot;.</translation>
+        <translation>Si può calcolare una sola incognita &quot;?&quot;.</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="vanished">Il numero di massa non si conserva: %1 a sinistra, %2 a destra.</translation>
+        <translation>Il numero di massa non si conserva: %1 a sinistra, %2 a destra.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="vanished">La carica (numero atomico) non si conserva: %1 a sinistra, %2 a destra.</translation>
+        <translation>La carica (numero atomico) non si conserva: %1 a sinistra, %2 a destra.</translation>
     </message>
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
-        <translation type="vanished">I due membri contengono gli stessi nuclei: non cambia nulla, quindi non è una reazione nucleare.</translation>
+        <translation>I due membri contengono gli stessi nuclei: non cambia nulla, quindi non è una reazione nucleare.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="vanished">stabile</translation>
+        <translation>stabile</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="vanished">la catena finisce qui</translation>
+        <translation>la catena finisce qui</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="vanished">Protoni: %1, neutroni: %2, numero di massa: %3</translation>
+        <translation>Protoni: %1, neutroni: %2, numero di massa: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="vanished">Massa atomica: %1 u</translation>
+        <translation>Massa atomica: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="vanished">Tempo di dimezzamento: %1</translation>
+        <translation>Tempo di dimezzamento: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="vanished">Decadimento: %1</translation>
+        <translation>Decadimento: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="vanished">Abbondanza naturale: %1</translation>
+        <translation>Abbondanza naturale: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="vanished">Spin e parità: %1</translation>
+        <translation>Spin e parità: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="vanished">Isomeri: %1</translation>
+        <translation>Isomeri: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="vanished">&quot;%1&quot; non indica nessun nuclide della tabella. Scrivilo come C-14, 14C o carbon-14.</translation>
+        <translation>&quot;%1&quot; non indica nessun nuclide della tabella. Scrivilo come C-14, 14C o carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="vanished">%1 è stabile: non ha tempo di dimezzamento.</translation>
+        <translation>%1 è stabile: non ha tempo di dimezzamento.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="vanished">Il tempo di dimezzamento di %1 non è noto (%2).</translation>
+        <translation>Il tempo di dimezzamento di %1 non è noto (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="vanished">stabile</translation>
+        <translation>stabile</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="vanished">decadimento β−</translation>
+        <translation>decadimento β−</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="vanished">decadimento β+ o cattura elettronica</translation>
+        <translation>decadimento β+ o cattura elettronica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="vanished">decadimento α</translation>
+        <translation>decadimento α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="vanished">fissione spontanea</translation>
+        <translation>fissione spontanea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="vanished">emissione di protoni</translation>
+        <translation>emissione di protoni</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="vanished">emissione di neutroni</translation>
+        <translation>emissione di neutroni</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="vanished">altro decadimento</translation>
+        <translation>altro decadimento</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="vanished">decadimento sconosciuto</translation>
+        <translation>decadimento sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="vanished">&amp;Vai al nuclide:</translation>
+        <translation>&amp;Vai al nuclide:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="vanished">Vai al nuclide</translation>
+        <translation>Vai al nuclide</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="vanished">per esempio C-14</translation>
+        <translation>per esempio C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="vanished">Vai</translation>
+        <translation>Vai</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="vanished">&amp;Ingrandisci</translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="vanished">&amp;Riduci</translation>
+        <translation>&amp;Riduci</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="vanished">Colore di %1</translation>
+        <translation>Colore di %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="vanished">Linee doppie: numeri magici 2, 8, 20, 28, 50, 82, 126</translation>
+        <translation>Linee doppie: numeri magici 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="vanished">Carta dei nuclidi, scorrevole</translation>
+        <translation>Carta dei nuclidi, scorrevole</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="vanished">Fai clic su un nuclide, o raggiungilo con i tasti freccia e premi Invio, per vederne i dati e la catena di decadimento.</translation>
+        <translation>Fai clic su un nuclide, o raggiungilo con i tasti freccia e premi Invio, per vederne i dati e la catena di decadimento.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="vanished">Nessun nuclide &quot;%1&quot; nella carta.</translation>
+        <translation>Nessun nuclide &quot;%1&quot; nella carta.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="vanished">Catena di decadimento</translation>
+        <translation>Catena di decadimento</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="vanished">Nuclide</translation>
+        <translation>Nuclide</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="vanished">Decadimento</translation>
+        <translation>Decadimento</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="vanished">Tempo di dimezzamento</translation>
+        <translation>Tempo di dimezzamento</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="vanished">Quota</translation>
+        <translation>Quota</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="vanished">stabile</translation>
+        <translation>stabile</translation>
     </message>
 </context>
 <context>
@@ -4376,392 +4376,392 @@ Senza file i punti del grafico vengono scritti sullo standard output in CSV.
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="vanished">atomi</translation>
+        <translation>atomi</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="vanished">Decadimento radioattivo: N = N0 · (1/2)^(t ÷ T½). Lascia vuota una tra N0, N, t e T½.</translation>
+        <translation>Decadimento radioattivo: N = N0 · (1/2)^(t ÷ T½). Lascia vuota una tra N0, N, t e T½.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="vanished">Nuclide</translation>
+        <translation>Nuclide</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="vanished">per esempio C-14</translation>
+        <translation>per esempio C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="vanished">N&amp;uclide:</translation>
+        <translation>N&amp;uclide:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="vanished">Usa il suo &amp;tempo di dimezzamento</translation>
+        <translation>Usa il suo &amp;tempo di dimezzamento</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="vanished">Usa il suo tempo di dimezzamento</translation>
+        <translation>Usa il suo tempo di dimezzamento</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="vanished">N0 e N come</translation>
+        <translation>N0 e N come</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="vanished">quantità di sostanza</translation>
+        <translation>quantità di sostanza</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="vanished">massa</translation>
+        <translation>massa</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="vanished">attività</translation>
+        <translation>attività</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="vanished">numero di atomi</translation>
+        <translation>numero di atomi</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="vanished">N0 e N co&amp;me:</translation>
+        <translation>N0 e N co&amp;me:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="vanished">N0 (all&apos;inizio)</translation>
+        <translation>N0 (all&apos;inizio)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="vanished">N (rimasto dopo il tempo t)</translation>
+        <translation>N (rimasto dopo il tempo t)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="vanished">t (tempo trascorso)</translation>
+        <translation>t (tempo trascorso)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="vanished">T½ (tempo di dimezzamento)</translation>
+        <translation>T½ (tempo di dimezzamento)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="vanished">Unità di %1</translation>
+        <translation>Unità di %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="vanished">&amp;Calcola</translation>
+        <translation>&amp;Calcola</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="vanished">Calcola</translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="vanished">Mostra la catena di &amp;decadimento del nuclide</translation>
+        <translation>Mostra la catena di &amp;decadimento del nuclide</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="vanished">Mostra la catena di decadimento del nuclide</translation>
+        <translation>Mostra la catena di decadimento del nuclide</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="vanished">%1 non contiene nessun numero.</translation>
+        <translation>%1 non contiene nessun numero.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="vanished">Lascia vuota esattamente una delle quattro caselle: quella viene calcolata.</translation>
+        <translation>Lascia vuota esattamente una delle quattro caselle: quella viene calcolata.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="vanished">Costante di decadimento λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
+        <translation>Costante di decadimento λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="vanished"> (%1 per %2)</translation>
+        <translation> (%1 per %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="vanished">%1 sono %2 atomi</translation>
+        <translation>%1 sono %2 atomi</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="vanished">%1 ha un&apos;attività di %2 Bq</translation>
+        <translation>%1 ha un&apos;attività di %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="vanished">(massa molare di %1: %2 g/mol)</translation>
+        <translation>(massa molare di %1: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="vanished">Per l&apos;attività di una massa, prendi il tempo di dimezzamento da un nuclide: serve la sua massa molare.</translation>
+        <translation>Per l&apos;attività di una massa, prendi il tempo di dimezzamento da un nuclide: serve la sua massa molare.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="vanished">&amp;Elemento:</translation>
+        <translation>&amp;Elemento:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="vanished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="vanished">&amp;Ordina per:</translation>
+        <translation>&amp;Ordina per:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="vanished">Ordina per</translation>
+        <translation>Ordina per</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="vanished">&amp;Decrescente</translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="vanished">Decrescente</translation>
+        <translation>Decrescente</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="vanished">Numero di massa</translation>
+        <translation>Numero di massa</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="vanished">Nuclide</translation>
+        <translation>Nuclide</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="vanished">Massa atomica (u)</translation>
+        <translation>Massa atomica (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="vanished">Abbondanza naturale</translation>
+        <translation>Abbondanza naturale</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="vanished">Tempo di dimezzamento</translation>
+        <translation>Tempo di dimezzamento</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="vanished">Modi di decadimento</translation>
+        <translation>Modi di decadimento</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="vanished">Spin e parità</translation>
+        <translation>Spin e parità</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="vanished">Copia</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="vanished">Massa atomica &amp;relativa dalle abbondanze</translation>
+        <translation>Massa atomica &amp;relativa dalle abbondanze</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copia</translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="vanished">Isotopi di %1 (Z = %2)</translation>
+        <translation>Isotopi di %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="vanished">Isotopi di %1</translation>
+        <translation>Isotopi di %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="vanished">“Massa atomica relativa dalle abbondanze” la calcola da questa tabella.</translation>
+        <translation>“Massa atomica relativa dalle abbondanze” la calcola da questa tabella.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="vanished">%1 non ha isotopi presenti in natura con abbondanza nota, quindi la sua massa atomica relativa non si può calcolare dalle abbondanze.</translation>
+        <translation>%1 non ha isotopi presenti in natura con abbondanza nota, quindi la sua massa atomica relativa non si può calcolare dalle abbondanze.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Massa atomica relativa di %1 dalle abbondanze dei suoi isotopi in natura (%n in tutto): Σ(abbondanza × massa) ÷ Σ abbondanza = %2.</numerusform>
             <numerusform>Massa atomica relativa di %1 dalle abbondanze dei suoi isotopi in natura (%n in tutto): Σ(abbondanza × massa) ÷ Σ abbondanza = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="vanished">Il peso atomico standard è %1; la differenza è %2.</translation>
+        <translation>Il peso atomico standard è %1; la differenza è %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="vanished">Carta dei nuclidi</translation>
+        <translation>Carta dei nuclidi</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="vanished">%1 anni</translation>
+        <translation>%1 anni</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="vanished">%1 anno</translation>
+        <translation>%1 anno</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="vanished">%1 giorni</translation>
+        <translation>%1 giorni</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="vanished">%1 giorno</translation>
+        <translation>%1 giorno</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="vanished">%1 ore</translation>
+        <translation>%1 ore</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="vanished">%1 ora</translation>
+        <translation>%1 ora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="vanished">%1 minuti</translation>
+        <translation>%1 minuti</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="vanished">%1 minuto</translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="vanished">%1 secondi</translation>
+        <translation>%1 secondi</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="vanished">%1 secondo</translation>
+        <translation>%1 secondo</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="vanished">%1 millisecondi</translation>
+        <translation>%1 millisecondi</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="vanished">%1 millisecondo</translation>
+        <translation>%1 millisecondo</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="vanished">%1 microsecondi</translation>
+        <translation>%1 microsecondi</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="vanished">%1 microsecondo</translation>
+        <translation>%1 microsecondo</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="vanished">%1 nanosecondi</translation>
+        <translation>%1 nanosecondi</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="vanished">%1 nanosecondo</translation>
+        <translation>%1 nanosecondo</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="vanished">Neutrone</translation>
+        <translation>Neutrone</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="vanished">stabile</translation>
+        <translation>stabile</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="vanished">instabile per emissione di particelle</translation>
+        <translation>instabile per emissione di particelle</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="vanished">sconosciuto</translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="vanished">più di %1</translation>
+        <translation>più di %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="vanished">meno di %1</translation>
+        <translation>meno di %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="vanished">circa %1</translation>
+        <translation>circa %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="vanished">%1 (stimato)</translation>
+        <translation>%1 (stimato)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="vanished">decadimento β−</translation>
+        <translation>decadimento β−</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="vanished">decadimento β+</translation>
+        <translation>decadimento β+</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="vanished">cattura elettronica</translation>
+        <translation>cattura elettronica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="vanished">decadimento α</translation>
+        <translation>decadimento α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="vanished">fissione spontanea</translation>
+        <translation>fissione spontanea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="vanished">emissione di protoni</translation>
+        <translation>emissione di protoni</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="vanished">emissione di neutroni</translation>
+        <translation>emissione di neutroni</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="vanished">transizione isomerica</translation>
+        <translation>transizione isomerica</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="vanished">altro decadimento</translation>
+        <translation>altro decadimento</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="vanished">quota sconosciuta</translation>
+        <translation>quota sconosciuta</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="vanished">%1, stabile</translation>
+        <translation>%1, stabile</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="vanished">decadimento sconosciuto</translation>
+        <translation>decadimento sconosciuto</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="vanished">%1, %2, tempo di dimezzamento %3</translation>
+        <translation>%1, %2, tempo di dimezzamento %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="vanished">Isotopi di %1…</translation>
+        <translation>Isotopi di %1…</translation>
     </message>
 </context>
 <context>
@@ -4769,349 +4769,349 @@ Senza file i punti del grafico vengono scritti sullo standard output in CSV.
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="vanished">%1 in funzione di %2</translation>
+        <translation>%1 in funzione di %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="vanished">Grafico</translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="vanished">Nessun elemento ha valori per entrambi gli assi.</translation>
+        <translation>Nessun elemento ha valori per entrambi gli assi.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="vanished">Asse X</translation>
+        <translation>Asse X</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="vanished">Asse Y</translation>
+        <translation>Asse Y</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="vanished">Mostra</translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="vanished">Dal numero atomico</translation>
+        <translation>Dal numero atomico</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="vanished">Al numero atomico</translation>
+        <translation>Al numero atomico</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="vanished">T&amp;utti</translation>
+        <translation>T&amp;utti</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="vanished">Tutti i numeri atomici</translation>
+        <translation>Tutti i numeri atomici</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="vanished">Unità di temperatura</translation>
+        <translation>Unità di temperatura</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="vanished">Assi da &amp;zero</translation>
+        <translation>Assi da &amp;zero</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="vanished">Assi da zero</translation>
+        <translation>Assi da zero</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="vanished">Asse &amp;X:</translation>
+        <translation>Asse &amp;X:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="vanished">Asse &amp;Y:</translation>
+        <translation>Asse &amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="vanished">&amp;Mostra:</translation>
+        <translation>&amp;Mostra:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="vanished">&amp;Da:</translation>
+        <translation>&amp;Da:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="vanished">&amp;A:</translation>
+        <translation>&amp;A:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="vanished">T&amp;emperature in:</translation>
+        <translation>T&amp;emperature in:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="vanished">Tabella dei dati</translation>
+        <translation>Tabella dei dati</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="vanished">Copia</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="vanished">Elementi da rappresentare</translation>
+        <translation>Elementi da rappresentare</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="vanished">Viste</translation>
+        <translation>Viste</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="vanished">Grafico</translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="vanished">Elementi spuntati</translation>
+        <translation>Elementi spuntati</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="vanished">Risoluzione PNG</translation>
+        <translation>Risoluzione PNG</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="vanished">&amp;Risoluzione:</translation>
+        <translation>&amp;Risoluzione:</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="vanished">Salva &amp;PNG…</translation>
+        <translation>Salva &amp;PNG…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="vanished">Salva S&amp;VG…</translation>
+        <translation>Salva S&amp;VG…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="vanished">Salva &amp;CSV…</translation>
+        <translation>Salva &amp;CSV…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="vanished">C&amp;opia</translation>
+        <translation>C&amp;opia</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="vanished">Salva il grafico come PNG</translation>
+        <translation>Salva il grafico come PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="vanished">Immagini PNG (*.png)</translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="vanished">Salva il grafico come SVG</translation>
+        <translation>Salva il grafico come SVG</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="vanished">Immagini SVG (*.svg)</translation>
+        <translation>Immagini SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="vanished">Salva i punti del grafico come CSV</translation>
+        <translation>Salva i punti del grafico come CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="vanished">File CSV (*.csv)</translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="vanished">Tutti gli elementi</translation>
+        <translation>Tutti gli elementi</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="vanished">Blocco %1</translation>
+        <translation>Blocco %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="vanished">Periodo %1</translation>
+        <translation>Periodo %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="vanished">Gruppo %1</translation>
+        <translation>Gruppo %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="vanished">Simbolo</translation>
+        <translation>Simbolo</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="vanished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="vanished">Z</translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="vanished">Nota</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="vanished">stima</translation>
+        <translation>stima</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="vanished">Salvato %1</translation>
+        <translation>Salvato %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="vanished">Non è stato possibile scrivere il file %1.</translation>
+        <translation>Non è stato possibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="vanished">Grafico copiato</translation>
+        <translation>Grafico copiato</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="vanished">Numero atomico</translation>
+        <translation>Numero atomico</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="vanished">numero atomico</translation>
+        <translation>numero atomico</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="vanished">Massa atomica</translation>
+        <translation>Massa atomica</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="vanished">massa atomica</translation>
+        <translation>massa atomica</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="vanished">Elettronegatività (Pauling)</translation>
+        <translation>Elettronegatività (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="vanished">elettronegatività</translation>
+        <translation>elettronegatività</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="vanished">Raggio covalente</translation>
+        <translation>Raggio covalente</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="vanished">raggio covalente</translation>
+        <translation>raggio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="vanished">Prima energia di ionizzazione</translation>
+        <translation>Prima energia di ionizzazione</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="vanished">prima energia di ionizzazione</translation>
+        <translation>prima energia di ionizzazione</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="vanished">Densità</translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="vanished">densità</translation>
+        <translation>densità</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="vanished">Punto di fusione</translation>
+        <translation>Punto di fusione</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="vanished">punto di fusione</translation>
+        <translation>punto di fusione</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="vanished">Punto di ebollizione</translation>
+        <translation>Punto di ebollizione</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="vanished">punto di ebollizione</translation>
+        <translation>punto di ebollizione</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="vanished">Anno della scoperta</translation>
+        <translation>Anno della scoperta</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="vanished">anno della scoperta</translation>
+        <translation>anno della scoperta</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="vanished">Metalli alcalini</translation>
+        <translation>Metalli alcalini</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="vanished">Metalli alcalino-terrosi</translation>
+        <translation>Metalli alcalino-terrosi</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="vanished">Metalli di transizione</translation>
+        <translation>Metalli di transizione</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="vanished">Metalli poveri</translation>
+        <translation>Metalli poveri</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="vanished">Semimetalli</translation>
+        <translation>Semimetalli</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="vanished">Altri non metalli</translation>
+        <translation>Altri non metalli</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="vanished">Non metalli</translation>
+        <translation>Non metalli</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="vanished">Alogeni</translation>
+        <translation>Alogeni</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="vanished">Gas nobili</translation>
+        <translation>Gas nobili</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="vanished">Lantanidi</translation>
+        <translation>Lantanidi</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="vanished">Attinidi</translation>
+        <translation>Attinidi</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="vanished">Non classificati</translation>
+        <translation>Non classificati</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="vanished">%1 (g/cm³; gas a 0 °C e 101,325 kPa)</translation>
+        <translation>%1 (g/cm³; gas a 0 °C e 101,325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="vanished">Nessun valore: %1</translation>
+        <translation>Nessun valore: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="vanished">(stima)</translation>
+        <translation>(stima)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="vanished">(gas a 0 °C e 101,325 kPa)</translation>
+        <translation>(gas a 0 °C e 101,325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -5119,20 +5119,20 @@ Senza file i punti del grafico vengono scritti sullo standard output in CSV.
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="vanished">Il tuo nome non si può leggere: %1</translation>
+        <translation>Il tuo nome non si può leggere: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="vanished">Il tuo nome dà la stessa struttura; il nome preferito è %1.</translation>
+        <translation>Il tuo nome dà la stessa struttura; il nome preferito è %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="vanished">Sono gli atomi giusti, ma scrivi la formula di struttura condensata, che mostra come si uniscono.</translation>
+        <translation>Sono gli atomi giusti, ma scrivi la formula di struttura condensata, che mostra come si uniscono.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="vanished">Scrivi la formula di struttura condensata, per esempio CH3CH(OH)CH3.</translation>
+        <translation>Scrivi la formula di struttura condensata, per esempio CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>

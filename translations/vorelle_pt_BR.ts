@@ -9,7 +9,7 @@ problems, but it is not intended to be used as replacement for actual studying. 
 The author accepts no liability for decisions based on the <byte value="xd"/>
 information contained or generated with this program.<byte value="xd"/>
 </source>
-        <translation type="vanished">Este programa pretende servir de referência e guia para resolver problemas <byte value="xd"/>
+        <translation>Este programa pretende servir de referência e guia para resolver problemas <byte value="xd"/>
 de química, mas não deve substituir o estudo de verdade. <byte value="xd"/>
 O autor não se responsabiliza por decisões tomadas com base nas <byte value="xd"/>
 informações contidas neste programa ou geradas com ele.<byte value="xd"/>
@@ -17,372 +17,372 @@ informações contidas neste programa ou geradas com ele.<byte value="xd"/>
     </message>
     <message>
         <source>Vorelle</source>
-        <translation type="vanished">Vorelle</translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>Version: </source>
         <extracomment>followed by the program&apos;s version number</extracomment>
-        <translation type="vanished">Versão: </translation>
+        <translation>Versão: </translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="vanished">Página inicial</translation>
+        <translation>Página inicial</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
-        <translation type="vanished">O autor deste programa não se responsabiliza por qualquer uso deste programa.</translation>
+        <translation>O autor deste programa não se responsabiliza por qualquer uso deste programa.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="vanished">Aviso legal</translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Vorelle program icon</source>
-        <translation type="vanished">Ícone do programa Vorelle</translation>
+        <translation>Ícone do programa Vorelle</translation>
     </message>
     <message>
         <source>Writes a mail to the author</source>
-        <translation type="vanished">Escreve um e-mail ao autor</translation>
+        <translation>Escreve um e-mail ao autor</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation type="vanished">Abre a página do autor</translation>
+        <translation>Abre a página do autor</translation>
     </message>
 </context>
 <context>
     <name>AmountsSection</name>
     <message>
         <source>no molar mass</source>
-        <translation type="vanished">sem massa molar</translation>
+        <translation>sem massa molar</translation>
     </message>
     <message>
         <source>none: amounts of products only</source>
-        <translation type="vanished">nenhum: só quantidades de produtos</translation>
+        <translation>nenhum: só quantidades de produtos</translation>
     </message>
     <message>
         <source>Reactant %1</source>
-        <translation type="vanished">Reagente %1</translation>
+        <translation>Reagente %1</translation>
     </message>
     <message>
         <source>Product %1</source>
-        <translation type="vanished">Produto %1</translation>
+        <translation>Produto %1</translation>
     </message>
     <message>
         <source>Amount of %1</source>
-        <translation type="vanished">Quantidade de %1</translation>
+        <translation>Quantidade de %1</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="vanished">Unidade de %1</translation>
+        <translation>Unidade de %1</translation>
     </message>
     <message>
         <source>Molarity of %1 in mol/L</source>
-        <translation type="vanished">Molaridade de %1 em mol/L</translation>
+        <translation>Molaridade de %1 em mol/L</translation>
     </message>
     <message>
         <source>Amounts: type one or more; every other row follows.</source>
-        <translation type="vanished">Quantidades: digite uma ou mais; as outras linhas acompanham.</translation>
+        <translation>Quantidades: digite uma ou mais; as outras linhas acompanham.</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="vanished">Espécie</translation>
+        <translation>Espécie</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="vanished">Massa molar</translation>
+        <translation>Massa molar</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="vanished">Quantidade</translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="vanished">Unidade</translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation type="vanished">Molaridade (mol/L)</translation>
+        <translation>Molaridade (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation type="vanished">Reagente limitante:</translation>
+        <translation>Reagente limitante:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
-        <translation type="vanished">Reagente limitante</translation>
+        <translation>Reagente limitante</translation>
     </message>
     <message>
         <source>Amounts message</source>
-        <translation type="vanished">Mensagem das quantidades</translation>
+        <translation>Mensagem das quantidades</translation>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation type="vanished">Rendimento real de</translation>
+        <translation>Rendimento real de</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation type="vanished">Rendimento real</translation>
+        <translation>Rendimento real</translation>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation type="vanished">Rendimento percentual:</translation>
+        <translation>Rendimento percentual:</translation>
     </message>
     <message>
         <source>Percent yield</source>
-        <translation type="vanished">Rendimento percentual</translation>
+        <translation>Rendimento percentual</translation>
     </message>
     <message>
         <source>Amounts of the species</source>
-        <translation type="vanished">Quantidades das espécies</translation>
+        <translation>Quantidades das espécies</translation>
     </message>
     <message>
         <source>Product of the actual yield</source>
-        <translation type="vanished">Produto do rendimento real</translation>
+        <translation>Produto do rendimento real</translation>
     </message>
     <message>
         <source>Show working</source>
-        <translation type="vanished">Mostrar a resolução</translation>
+        <translation>Mostrar a resolução</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="vanished">Resolução</translation>
+        <translation>Resolução</translation>
     </message>
 </context>
 <context>
     <name>AromaticPicture</name>
     <message>
         <source>Hydrocarbon Reference Sheet</source>
-        <translation type="vanished">Ficha de hidrocarbonetos</translation>
+        <translation>Ficha de hidrocarbonetos</translation>
     </message>
     <message>
         <source>Skeletal drawings of aromatic hydrocarbons, each named below: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</source>
         <extracomment>the compound names are those drawn under the pictures, in English: keep them as written</extracomment>
-        <translation type="vanished">Fórmulas em bastão de hidrocarbonetos aromáticos, cada um com o nome embaixo: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</translation>
+        <translation>Fórmulas em bastão de hidrocarbonetos aromáticos, cada um com o nome embaixo: Benzene, Naphthalene, Anthracene; Phenanthrene, Pyrene, Coronene; Azulene.</translation>
     </message>
 </context>
 <context>
     <name>BalancerWindow</name>
     <message>
         <source>Unbalanced equation:</source>
-        <translation type="vanished">Equação não balanceada:</translation>
+        <translation>Equação não balanceada:</translation>
     </message>
     <message>
         <source>Unbalanced equation</source>
-        <translation type="vanished">Equação não balanceada</translation>
+        <translation>Equação não balanceada</translation>
     </message>
     <message>
         <source>For example: Cu + O2 -&gt; Cu2O. Charges: Fe^3+, SO4^2-, e^-. States such as (aq) may follow. Coefficients you type are worked out afresh.</source>
-        <translation type="vanished">Por exemplo: Cu + O2 -&gt; Cu2O. Cargas: Fe^3+, SO4^2-, e^-. Estados como (aq) podem vir depois. Os coeficientes digitados são recalculados.</translation>
+        <translation>Por exemplo: Cu + O2 -&gt; Cu2O. Cargas: Fe^3+, SO4^2-, e^-. Estados como (aq) podem vir depois. Os coeficientes digitados são recalculados.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="vanished">Balancear</translation>
+        <translation>Balancear</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Balanced equation:</source>
-        <translation type="vanished">Equação balanceada:</translation>
+        <translation>Equação balanceada:</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="vanished">Equação balanceada</translation>
+        <translation>Equação balanceada</translation>
     </message>
 </context>
 <context>
     <name>ChemistryMain</name>
     <message>
         <source>Periodic Table</source>
-        <translation type="vanished">Tabela periódica</translation>
+        <translation>Tabela periódica</translation>
     </message>
     <message>
         <source>Activates the Periodic Table</source>
-        <translation type="vanished">Ativa a tabela periódica</translation>
+        <translation>Ativa a tabela periódica</translation>
     </message>
     <message>
         <source>Aromatic Hydrocarbons</source>
-        <translation type="vanished">Hidrocarbonetos aromáticos</translation>
+        <translation>Hidrocarbonetos aromáticos</translation>
     </message>
     <message>
         <source>Shows drawings of aromatic hydrocarbons</source>
-        <translation type="vanished">Mostra fórmulas de hidrocarbonetos aromáticos</translation>
+        <translation>Mostra fórmulas de hidrocarbonetos aromáticos</translation>
     </message>
     <message>
         <source>Chem Equation Solvers</source>
-        <translation type="vanished">Resolução de equações</translation>
+        <translation>Resolução de equações</translation>
     </message>
     <message>
         <source>Chemistry Tutorials</source>
-        <translation type="vanished">Tutoriais de química</translation>
+        <translation>Tutoriais de química</translation>
     </message>
     <message>
         <source>Compound Name Searcher</source>
-        <translation type="vanished">Busca de nomes de compostos</translation>
+        <translation>Busca de nomes de compostos</translation>
     </message>
     <message>
         <source>Search for names of coupounds at the click of a button</source>
-        <translation type="vanished">Busca nomes de compostos com um clique</translation>
+        <translation>Busca nomes de compostos com um clique</translation>
     </message>
     <message>
         <source>Compound Symbol Searcher</source>
-        <translation type="vanished">Busca de fórmulas de compostos</translation>
+        <translation>Busca de fórmulas de compostos</translation>
     </message>
     <message>
         <source>Chemical Study Sheets</source>
-        <translation type="vanished">Fichas de química</translation>
+        <translation>Fichas de química</translation>
     </message>
     <message>
         <source>Opens the Chemical Study Sheets</source>
-        <translation type="vanished">Abre as fichas de química</translation>
+        <translation>Abre as fichas de química</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="vanished">Calculadora de massa molar</translation>
+        <translation>Calculadora de massa molar</translation>
     </message>
     <message>
         <source>Activates Molar Mass Calculator</source>
-        <translation type="vanished">Ativa a calculadora de massa molar</translation>
+        <translation>Ativa a calculadora de massa molar</translation>
     </message>
     <message>
         <source>Calculating Molar Weight</source>
-        <translation type="vanished">Cálculo da massa molar</translation>
+        <translation>Composição percentual</translation>
     </message>
     <message>
         <source>Measurement Conversion</source>
-        <translation type="vanished">Conversão de medidas</translation>
+        <translation>Conversão de medidas</translation>
     </message>
     <message>
         <source>Convert various units of measurement</source>
-        <translation type="vanished">Converte várias unidades de medida</translation>
+        <translation>Converte várias unidades de medida</translation>
     </message>
     <message>
         <source>Chemical Equation Solvers</source>
-        <translation type="vanished">Resolução de equações químicas</translation>
+        <translation>Resolução de equações químicas</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Sair</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Support Forum</source>
-        <translation type="vanished">Fórum de suporte</translation>
+        <translation>Fórum de suporte</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Ajuda</translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="vanished">Sobre</translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Exibir</translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="vanished">&amp;Praticar</translation>
+        <translation>&amp;Praticar</translation>
     </message>
     <message>
         <source>Practice and Worksheets…</source>
-        <translation type="vanished">Exercícios e folhas de exercícios…</translation>
+        <translation>Exercícios e folhas de exercícios…</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="vanished">Páginas</translation>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
     <name>ColourViews</name>
     <message>
         <source>Legend: </source>
-        <translation type="vanished">Legenda: </translation>
+        <translation>Legenda: </translation>
     </message>
     <message>
         <source>Colour scale: </source>
-        <translation type="vanished">Escala de cores: </translation>
+        <translation>Escala de cores: </translation>
     </message>
     <message>
         <source>from %1 (dark purple) through blue and green to %2 (yellow); grey: no value known</source>
-        <translation type="vanished">de %1 (roxo escuro) passando por azul e verde até %2 (amarelo); cinza: valor desconhecido</translation>
+        <translation>de %1 (roxo escuro) passando por azul e verde até %2 (amarelo); cinza: valor desconhecido</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="vanished">Sem valor</translation>
+        <translation>Sem valor</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="vanished">Temperatura em kelvin</translation>
+        <translation>Temperatura em kelvin</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="vanished">Temperatura:</translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="vanished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="vanished">Unidade de temperatura</translation>
+        <translation>Unidade de temperatura</translation>
     </message>
     <message>
         <source>Phase at %1: </source>
-        <translation type="vanished">Estado a %1: </translation>
+        <translation>Estado a %1: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>No element has the symbol, atomic number or name &quot;%1&quot;.</source>
-        <translation type="vanished">Nenhum elemento tem o símbolo, o número atômico ou o nome &quot;%1&quot;.</translation>
+        <translation>Nenhum elemento tem o símbolo, o número atômico ou o nome &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>molar mass and composition by mass of each formula</source>
-        <translation type="vanished">massa molar e composição em massa de cada fórmula</translation>
+        <translation>massa molar e composição em massa de cada fórmula</translation>
     </message>
     <message>
         <source>the equation balanced with the smallest whole coefficients</source>
-        <translation type="vanished">a equação balanceada com os menores coeficientes inteiros</translation>
+        <translation>a equação balanceada com os menores coeficientes inteiros</translation>
     </message>
     <message>
         <source>the name of the compound with each formula</source>
-        <translation type="vanished">o nome do composto de cada fórmula</translation>
+        <translation>o nome do composto de cada fórmula</translation>
     </message>
     <message>
         <source>the formula of the compound with this name</source>
-        <translation type="vanished">a fórmula do composto com este nome</translation>
+        <translation>a fórmula do composto com este nome</translation>
     </message>
     <message>
         <source>an element&apos;s details as the periodic table shows them</source>
-        <translation type="vanished">os dados de um elemento como a tabela periódica os mostra</translation>
+        <translation>os dados de um elemento como a tabela periódica os mostra</translation>
     </message>
     <message>
         <source>every nuclide of an element: mass, abundance, half-life, decay</source>
-        <translation type="vanished">cada nuclídeo de um elemento: massa, abundância, meia-vida, decaimento</translation>
+        <translation>cada nuclídeo de um elemento: massa, abundância, meia-vida, decaimento</translation>
     </message>
     <message>
         <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation type="vanished">a fração restante depois de um tempo (s, min, h, d, y) e a atividade de um mol</translation>
+        <translation>a fração restante depois de um tempo (s, min, h, d, y) e a atividade de um mol</translation>
     </message>
     <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
-        <translation type="vanished">o nome pelas regras de cada estrutura, com as etapas (--svg/--png FILE: o desenho)</translation>
+        <translation>o nome pelas regras de cada estrutura, com as etapas (--svg/--png FILE: o desenho)</translation>
     </message>
     <message>
         <source>the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)</source>
-        <translation type="vanished">a estrutura que um nome representa, suas fórmulas e massa (--svg/--png FILE: o desenho)</translation>
+        <translation>a estrutura que um nome representa, suas fórmulas e massa (--svg/--png FILE: o desenho)</translation>
     </message>
     <message>
         <source>vorelle: cannot write to standard output: %1
 </source>
-        <translation type="vanished">vorelle: não é possível escrever na saída padrão: %1
+        <translation>vorelle: não é possível escrever na saída padrão: %1
 </translation>
     </message>
     <message>
@@ -392,7 +392,7 @@ with one it prints the answer the windows give.
 
 Commands:
 </source>
-        <translation type="vanished">Uso: vorelle [COMANDO [--json] ARGUMENTO...]
+        <translation>Uso: vorelle [COMANDO [--json] ARGUMENTO...]
 Vorelle, um auxílio para o estudo de química na escola. Sem comando, abre suas janelas;
 com um comando, imprime a resposta que as janelas dão.
 
@@ -416,7 +416,7 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 3 a reference file is missing or cannot be read;
 4 the answer could not be written (standard output full or closed).
 </source>
-        <translation type="vanished">
+        <translation>
 Opções:
   --json      um objeto JSON por resposta, um por linha (chaves: veja a página de manual)
   -h, --help  esta ajuda
@@ -437,136 +437,136 @@ Status de saída: 0 todas as perguntas respondidas; 1 os dados de referência n�
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
-        <translation type="vanished">vorelle: %1
+        <translation>vorelle: %1
 Tente &quot;vorelle --help&quot;.
 </translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="vanished">opção desconhecida &quot;%1&quot;</translation>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="vanished">nenhum comando informado</translation>
+        <translation>nenhum comando informado</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="vanished">comando desconhecido &quot;%1&quot;</translation>
+        <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="vanished">%1 precisa de %2</translation>
+        <translation>%1 precisa de %2</translation>
     </message>
 </context>
 <context>
     <name>CompoundSearch</name>
     <message>
         <source>Sorry, no matches found.</source>
-        <translation type="vanished">Nenhum resultado encontrado.</translation>
+        <translation>Nenhum resultado encontrado.</translation>
     </message>
     <message>
         <source>How to search:</source>
-        <translation type="vanished">Como buscar:</translation>
+        <translation>Como buscar:</translation>
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
-        <translation type="vanished">Resultados aqui ---&gt;</translation>
+        <translation>Resultados aqui ---&gt;</translation>
     </message>
     <message>
         <source>Search Results Here</source>
-        <translation type="vanished">Resultados da busca</translation>
+        <translation>Resultados da busca</translation>
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="vanished">Digite o composto na caixa abaixo, por exemplo: CoCl2, e clique no botão de busca. Se ele não estiver no banco de dados, escreva para </translation>
+        <translation>Digite o composto na caixa abaixo, por exemplo: CoCl2, e clique no botão de busca. Se ele não estiver no banco de dados, escreva para </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
-        <translation type="vanished">Digite aqui ---&gt;</translation>
+        <translation>Digite aqui ---&gt;</translation>
     </message>
     <message>
         <source>Enter Search Here</source>
-        <translation type="vanished">Texto da busca</translation>
+        <translation>Texto da busca</translation>
     </message>
     <message>
         <source>Click here to search</source>
-        <translation type="vanished">Clique aqui para buscar</translation>
+        <translation>Clique aqui para buscar</translation>
     </message>
     <message>
         <source>Enter the compound name in the search box below, for example: Chromyl chloride Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation type="vanished">Digite o nome do composto abaixo, por exemplo: Chromyl chloride, e clique no botão de busca. Se ele não estiver no banco de dados, escreva para </translation>
+        <translation>Digite o nome do composto abaixo, por exemplo: Chromyl chloride, e clique no botão de busca. Se ele não estiver no banco de dados, escreva para </translation>
     </message>
     <message>
         <source>Name suggestions</source>
-        <translation type="vanished">Sugestões de nomes</translation>
+        <translation>Sugestões de nomes</translation>
     </message>
     <message>
         <source>Compound search</source>
-        <translation type="vanished">Busca de compostos</translation>
+        <translation>Busca de compostos</translation>
     </message>
 </context>
 <context>
     <name>DistanceChart</name>
     <message>
         <source>inches (in) to centimeters (cm)</source>
-        <translation type="vanished">polegadas (in) para centímetros (cm)</translation>
+        <translation>polegadas (in) para centímetros (cm)</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="vanished">polegada</translation>
+        <translation>polegada</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="vanished">polegadas</translation>
+        <translation>polegadas</translation>
     </message>
     <message>
         <source>centimeters</source>
-        <translation type="vanished">centímetros</translation>
+        <translation>centímetros</translation>
     </message>
     <message>
         <source>feet (ft) to meters (m)</source>
-        <translation type="vanished">pés (ft) para metros (m)</translation>
+        <translation>pés (ft) para metros (m)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="vanished">pé</translation>
+        <translation>pé</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="vanished">pés</translation>
+        <translation>pés</translation>
     </message>
     <message>
         <source>meters</source>
-        <translation type="vanished">metros</translation>
+        <translation>metros</translation>
     </message>
     <message>
         <source>yard (yd) to meters (m)</source>
         <extracomment>the chart&apos;s heading says &quot;yard&quot; in the singular</extracomment>
-        <translation type="vanished">jarda (yd) para metros (m)</translation>
+        <translation>jarda (yd) para metros (m)</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="vanished">jarda</translation>
+        <translation>jarda</translation>
     </message>
     <message>
         <source>yards</source>
-        <translation type="vanished">jardas</translation>
+        <translation>jardas</translation>
     </message>
     <message>
         <source>miles (mi) to kilometers (km)</source>
-        <translation type="vanished">milhas (mi) para quilômetros (km)</translation>
+        <translation>milhas (mi) para quilômetros (km)</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="vanished">milha</translation>
+        <translation>milha</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="vanished">milhas</translation>
+        <translation>milhas</translation>
     </message>
     <message>
         <source>Distance Conversion Chart</source>
-        <translation type="vanished">Tabela de conversão de distâncias</translation>
+        <translation>Tabela de conversão de distâncias</translation>
     </message>
 </context>
 <context>
@@ -574,82 +574,82 @@ Tente &quot;vorelle --help&quot;.
     <message>
         <source>Element Name:</source>
         <extracomment>the label of the element&apos;s name in the periodic table&apos;s detail panel</extracomment>
-        <translation type="vanished">Nome do elemento:</translation>
+        <translation>Nome do elemento:</translation>
     </message>
     <message>
         <source>Atomic Number:</source>
-        <translation type="vanished">Número atômico:</translation>
+        <translation>Número atômico:</translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol):</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="vanished">Massa molar (g/mol):</translation>
+        <translation>Massa molar (g/mol):</translation>
     </message>
     <message>
         <source>Classification:</source>
         <extracomment>the element&apos;s family (alkali metals, halogens...)</extracomment>
-        <translation type="vanished">Classificação:</translation>
+        <translation>Classificação:</translation>
     </message>
     <message>
         <source>Phase:</source>
         <extracomment>the element&apos;s state of matter at room temperature (solid, liquid, gas)</extracomment>
-        <translation type="vanished">Estado físico:</translation>
+        <translation>Estado físico:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="vanished">Cor:</translation>
+        <translation>Cor:</translation>
     </message>
     <message>
         <source>Electrons per shell:</source>
-        <translation type="vanished">Elétrons por camada:</translation>
+        <translation>Elétrons por camada:</translation>
     </message>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="vanished">Configuração eletrônica:</translation>
+        <translation>Configuração eletrônica:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="vanished">Fusão:</translation>
+        <translation>Fusão:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="vanished">Ebulição:</translation>
+        <translation>Ebulição:</translation>
     </message>
     <message>
         <source>Half Life:</source>
         <extracomment>of the element&apos;s most stable isotopes</extracomment>
-        <translation type="vanished">Meia-vida:</translation>
+        <translation>Meia-vida:</translation>
     </message>
 </context>
 <context>
     <name>ElementProperty</name>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="vanished">Eletronegatividade (Pauling)</translation>
+        <translation>Eletronegatividade (Pauling)</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="vanished">Raio covalente</translation>
+        <translation>Raio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="vanished">Primeira energia de ionização</translation>
+        <translation>Primeira energia de ionização</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="vanished">Densidade</translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="vanished">Ponto de fusão</translation>
+        <translation>Ponto de fusão</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="vanished">Ponto de ebulição</translation>
+        <translation>Ponto de ebulição</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="vanished">Ano da descoberta</translation>
+        <translation>Ano da descoberta</translation>
     </message>
 </context>
 <context>
@@ -657,1090 +657,1090 @@ Tente &quot;vorelle --help&quot;.
     <message>
         <source>unknown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">desconhecida</translation>
+        <translation>desconhecida</translation>
     </message>
     <message>
         <source>known since antiquity</source>
-        <translation type="vanished">conhecido desde a Antiguidade</translation>
+        <translation>conhecido desde a Antiguidade</translation>
     </message>
     <message>
         <source>none (no solid at 101.325 kPa, liquid down to 0 K)</source>
-        <translation type="vanished">nenhum (não há sólido a 101,325 kPa, líquido até 0 K)</translation>
+        <translation>nenhum (não há sólido a 101,325 kPa, líquido até 0 K)</translation>
     </message>
     <message>
         <source>non-metal</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">ametal</translation>
+        <translation>ametal</translation>
     </message>
     <message>
         <source>noble gases</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">gases nobres</translation>
+        <translation>gases nobres</translation>
     </message>
     <message>
         <source>Alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">Metais alcalinos</translation>
+        <translation>Metais alcalinos</translation>
     </message>
     <message>
         <source>alkaline earth metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metais alcalinoterrosos</translation>
+        <translation>metais alcalinoterrosos</translation>
     </message>
     <message>
         <source>metalloids</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">semimetais</translation>
+        <translation>semimetais</translation>
     </message>
     <message>
         <source>nonmetals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">ametais</translation>
+        <translation>ametais</translation>
     </message>
     <message>
         <source>Nonmetals, chalcogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">Ametais, calcogênios</translation>
+        <translation>Ametais, calcogênios</translation>
     </message>
     <message>
         <source>halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">halogênios</translation>
+        <translation>halogênios</translation>
     </message>
     <message>
         <source>alkali metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metais alcalinos</translation>
+        <translation>metais alcalinos</translation>
     </message>
     <message>
         <source>poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metais pós-transição</translation>
+        <translation>metais pós-transição</translation>
     </message>
     <message>
         <source>transition metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metais de transição</translation>
+        <translation>metais de transição</translation>
     </message>
     <message>
         <source>transition metals </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">metais de transição </translation>
+        <translation>metais de transição </translation>
     </message>
     <message>
         <source>presumably poor metals</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">provavelmente metais pós-transição</translation>
+        <translation>provavelmente metais pós-transição</translation>
     </message>
     <message>
         <source>presumably halogens</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">provavelmente halogênios</translation>
+        <translation>provavelmente halogênios</translation>
     </message>
     <message>
         <source>lanthanides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">lantanídeos</translation>
+        <translation>lantanídeos</translation>
     </message>
     <message>
         <source>lanthanides </source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">lantanídeos </translation>
+        <translation>lantanídeos </translation>
     </message>
     <message>
         <source>actinides</source>
         <extracomment>a classification of an element in the detail panel</extracomment>
-        <translation type="vanished">actinídeos</translation>
+        <translation>actinídeos</translation>
     </message>
     <message>
         <source>gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">gasoso</translation>
+        <translation>gasoso</translation>
     </message>
     <message>
         <source>soild</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">sólido</translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">sólido</translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">líquido</translation>
+        <translation>líquido</translation>
     </message>
     <message>
         <source>probably liquid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">provavelmente líquido</translation>
+        <translation>provavelmente líquido</translation>
     </message>
     <message>
         <source>presumably a solid</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">provavelmente sólido</translation>
+        <translation>provavelmente sólido</translation>
     </message>
     <message>
         <source>presumably a gas</source>
         <extracomment>the phase of an element at room temperature</extracomment>
-        <translation type="vanished">provavelmente gasoso</translation>
+        <translation>provavelmente gasoso</translation>
     </message>
     <message>
         <source>colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">incolor</translation>
+        <translation>incolor</translation>
     </message>
     <message>
         <source>silvery white/grey</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco prateado/cinza</translation>
+        <translation>branco prateado/cinza</translation>
     </message>
     <message>
         <source>white-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-esbranquiçado metálico</translation>
+        <translation>cinza-esbranquiçado metálico</translation>
     </message>
     <message>
         <source>black-brown</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">preto-acastanhado</translation>
+        <translation>preto-acastanhado</translation>
     </message>
     <message>
         <source>black (graphite),colorless (diamond)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">preto (grafite), incolor (diamante)</translation>
+        <translation>preto (grafite), incolor (diamante)</translation>
     </message>
     <message>
         <source>pale yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">amarelo-claro</translation>
+        <translation>amarelo-claro</translation>
     </message>
     <message>
         <source>silvery white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco prateado metálico</translation>
+        <translation>branco prateado metálico</translation>
     </message>
     <message>
         <source>shiny gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza brilhante</translation>
+        <translation>cinza brilhante</translation>
     </message>
     <message>
         <source>silvery</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">prateado</translation>
+        <translation>prateado</translation>
     </message>
     <message>
         <source>dark gray with a bluish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-escuro com tom azulado</translation>
+        <translation>cinza-escuro com tom azulado</translation>
     </message>
     <message>
         <source>waxy white/ red/black/ colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco ceroso/ vermelho/preto/ incolor</translation>
+        <translation>branco ceroso/ vermelho/preto/ incolor</translation>
     </message>
     <message>
         <source>lemon yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">amarelo-limão</translation>
+        <translation>amarelo-limão</translation>
     </message>
     <message>
         <source>yellowish green</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">verde-amarelado</translation>
+        <translation>verde-amarelado</translation>
     </message>
     <message>
         <source>silvery white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco prateado</translation>
+        <translation>branco prateado</translation>
     </message>
     <message>
         <source>silvery gray-white metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-esbranquiçado prateado metálico</translation>
+        <translation>cinza-esbranquiçado prateado metálico</translation>
     </message>
     <message>
         <source>silver-gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metal cinza-prateado</translation>
+        <translation>metal cinza-prateado</translation>
     </message>
     <message>
         <source>silvery metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">prateado metálico</translation>
+        <translation>prateado metálico</translation>
     </message>
     <message>
         <source>lustrous metallic with a grayish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">brilho metálico com tom acinzentado</translation>
+        <translation>brilho metálico com tom acinzentado</translation>
     </message>
     <message>
         <source>metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza metálico</translation>
+        <translation>cinza metálico</translation>
     </message>
     <message>
         <source>lustrous, metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">brilhante, metálico</translation>
+        <translation>brilhante, metálico</translation>
     </message>
     <message>
         <source>metallic pinkish red</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">vermelho-rosado metálico</translation>
+        <translation>vermelho-rosado metálico</translation>
     </message>
     <message>
         <source>bluish pale gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-claro azulado</translation>
+        <translation>cinza-claro azulado</translation>
     </message>
     <message>
         <source>grayish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco-acinzentado</translation>
+        <translation>branco-acinzentado</translation>
     </message>
     <message>
         <source>gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza metálico</translation>
+        <translation>cinza metálico</translation>
     </message>
     <message>
         <source>gas/liquid: red-brown solid: metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">gás/líquido: vermelho-acastanhado; sólido: brilho metálico</translation>
+        <translation>gás/líquido: vermelho-acastanhado; sólido: brilho metálico</translation>
     </message>
     <message>
         <source>gray white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-esbranquiçado</translation>
+        <translation>cinza-esbranquiçado</translation>
     </message>
     <message>
         <source>shiny gray metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metal cinza brilhante</translation>
+        <translation>metal cinza brilhante</translation>
     </message>
     <message>
         <source>lustrous white metal</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metal branco brilhante</translation>
+        <translation>metal branco brilhante</translation>
     </message>
     <message>
         <source>silvery bluish-gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-azulado prateado metálico</translation>
+        <translation>cinza-azulado prateado metálico</translation>
     </message>
     <message>
         <source>silvery lustrous gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza prateado brilhante</translation>
+        <translation>cinza prateado brilhante</translation>
     </message>
     <message>
         <source>violet-dark gray, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-escuro violáceo, brilhante</translation>
+        <translation>cinza-escuro violáceo, brilhante</translation>
     </message>
     <message>
         <source>silvery gold</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">dourado prateado</translation>
+        <translation>dourado prateado</translation>
     </message>
     <message>
         <source>silvery gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza prateado</translation>
+        <translation>cinza prateado</translation>
     </message>
     <message>
         <source>gray steel</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-aço</translation>
+        <translation>cinza-aço</translation>
     </message>
     <message>
         <source>gray blue</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza-azulado</translation>
+        <translation>cinza-azulado</translation>
     </message>
     <message>
         <source>grayish white, lustrous</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco-acinzentado, brilhante</translation>
+        <translation>branco-acinzentado, brilhante</translation>
     </message>
     <message>
         <source>silvery, blue cast</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">prateado, tom azulado</translation>
+        <translation>prateado, tom azulado</translation>
     </message>
     <message>
         <source>metallic yellow</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">amarelo metálico</translation>
+        <translation>amarelo metálico</translation>
     </message>
     <message>
         <source>bluish white</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco-azulado</translation>
+        <translation>branco-azulado</translation>
     </message>
     <message>
         <source>lustrous silver</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">prata brilhante</translation>
+        <translation>prata brilhante</translation>
     </message>
     <message>
         <source>metallic (presumed)</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metálico (presumido)</translation>
+        <translation>metálico (presumido)</translation>
     </message>
     <message>
         <source>, probably silvery white or  gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">, provavelmente branco prateado ou cinza</translation>
+        <translation>, provavelmente branco prateado ou cinza</translation>
     </message>
     <message>
         <source>probably silvery white or metallic gray</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">provavelmente branco prateado ou cinza metálico</translation>
+        <translation>provavelmente branco prateado ou cinza metálico</translation>
     </message>
     <message>
         <source>unknown, probably colorless</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">desconhecida, provavelmente incolor</translation>
+        <translation>desconhecida, provavelmente incolor</translation>
     </message>
     <message>
         <source>silvery white, yellowish tinge</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">branco prateado, tom amarelado</translation>
+        <translation>branco prateado, tom amarelado</translation>
     </message>
     <message>
         <source>metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">metálico</translation>
+        <translation>metálico</translation>
     </message>
     <message>
         <source>silvery, often with black tarnish</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">prateado, muitas vezes com manchas pretas</translation>
+        <translation>prateado, muitas vezes com manchas pretas</translation>
     </message>
     <message>
         <source>bright, silvery metallic luster</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">brilho metálico prateado intenso</translation>
+        <translation>brilho metálico prateado intenso</translation>
     </message>
     <message>
         <source>silvery gray metallic</source>
         <extracomment>the colour of an element</extracomment>
-        <translation type="vanished">cinza prateado metálico</translation>
+        <translation>cinza prateado metálico</translation>
     </message>
     <message>
         <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">31P é estável com 16 nêutrons, 32P = 14,28 d, 33P = 25,3 d </translation>
+        <translation>31P é estável com 16 nêutrons, 32P = 14,28 d, 33P = 25,3 d </translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">A maioria dos radioisótopos do cobre tem meia-vida de minutos ou menos; o de vida mais longa, 67Cu, tem meia-vida de 61,8 horas</translation>
+        <translation>A maioria dos radioisótopos do cobre tem meia-vida de minutos ou menos; o de vida mais longa, 67Cu, tem meia-vida de 61,8 horas</translation>
     </message>
     <message>
         <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">97Tc = 4,21 milhões de anos, 98Tc = 4,2 milhões de anos, 99Tc = 211.100 anos</translation>
+        <translation>97Tc = 4,21 milhões de anos, 98Tc = 4,2 milhões de anos, 99Tc = 211.100 anos</translation>
     </message>
     <message>
         <source>4×10 to the 14th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">4×10 elevado a 14, anos</translation>
+        <translation>4×10 elevado a 14, anos</translation>
     </message>
     <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">Sua meia-vida é tão longa que ele é considerado estável.</translation>
+        <translation>Sua meia-vida é tão longa que ele é considerado estável.</translation>
     </message>
     <message>
         <source>209Bi = 2.01×10 to the 19th power, years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">209Bi = 2,01×10 elevado a 19, anos</translation>
+        <translation>209Bi = 2,01×10 elevado a 19, anos</translation>
     </message>
     <message>
         <source>209Po = 124 years, 210Po = 138.4 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">209Po = 124 anos, 210Po = 138,4 dias</translation>
+        <translation>209Po = 124 anos, 210Po = 138,4 dias</translation>
     </message>
     <message>
         <source>222Rn = 3.82 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">222Rn = 3,82 dias</translation>
+        <translation>222Rn = 3,82 dias</translation>
     </message>
     <message>
         <source>223Fr = 22 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">223Fr = 22 minutos</translation>
+        <translation>223Fr = 22 minutos</translation>
     </message>
     <message>
         <source>226Ra = 1600 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">226Ra = 1600 anos</translation>
+        <translation>226Ra = 1600 anos</translation>
     </message>
     <message>
         <source>48 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">48 minutos</translation>
+        <translation>48 minutos</translation>
     </message>
     <message>
         <source>268Db = about 1 day</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">268Db = cerca de 1 dia</translation>
+        <translation>268Db = cerca de 1 dia</translation>
     </message>
     <message>
         <source>271Sg = about 2 minutes</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">271Sg = cerca de 2 minutos</translation>
+        <translation>271Sg = cerca de 2 minutos</translation>
     </message>
     <message>
         <source>270Bh = about 1 minute</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">270Bh = cerca de 1 minuto</translation>
+        <translation>270Bh = cerca de 1 minuto</translation>
     </message>
     <message>
         <source>269Hs = about 10 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">269Hs = cerca de 10 segundos</translation>
+        <translation>269Hs = cerca de 10 segundos</translation>
     </message>
     <message>
         <source>6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">6 segundos</translation>
+        <translation>6 segundos</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">isótopos de massa 279 e 281: 180 milissegundos e 11,1 segundos</translation>
+        <translation>isótopos de massa 279 e 281: 180 milissegundos e 11,1 segundos</translation>
     </message>
     <message>
         <source>280Rg = 3.6 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">280Rg = 3,6 segundos</translation>
+        <translation>280Rg = 3,6 segundos</translation>
     </message>
     <message>
         <source>285Cn = about 30 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">285Cn = cerca de 30 segundos</translation>
+        <translation>285Cn = cerca de 30 segundos</translation>
     </message>
     <message>
         <source>284Nh = about 0.5 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">284Nh = cerca de 0,5 segundo</translation>
+        <translation>284Nh = cerca de 0,5 segundo</translation>
     </message>
     <message>
         <source>289Fl = about 2 seconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">289Fl = cerca de 2 segundos</translation>
+        <translation>289Fl = cerca de 2 segundos</translation>
     </message>
     <message>
         <source>288Mc = about 90 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">288Mc = cerca de 90 milissegundos</translation>
+        <translation>288Mc = cerca de 90 milissegundos</translation>
     </message>
     <message>
         <source>293Lv = about 60 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">293Lv = cerca de 60 milissegundos</translation>
+        <translation>293Lv = cerca de 60 milissegundos</translation>
     </message>
     <message>
         <source>294Ts = about 80 milliseconds</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">294Ts = cerca de 80 milissegundos</translation>
+        <translation>294Ts = cerca de 80 milissegundos</translation>
     </message>
     <message>
         <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">145Pm = 17,7 anos, 146Pm = 5,53 anos, 147Pm = 2,62 anos</translation>
+        <translation>145Pm = 17,7 anos, 146Pm = 5,53 anos, 147Pm = 2,62 anos</translation>
     </message>
     <message>
         <source>227Ac = 21.77 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">227Ac = 21,77 anos</translation>
+        <translation>227Ac = 21,77 anos</translation>
     </message>
     <message>
         <source>232Th = 14.05 billion years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">232Th = 14,05 bilhões de anos</translation>
+        <translation>232Th = 14,05 bilhões de anos</translation>
     </message>
     <message>
         <source>238U = 4.468 billion years, 235U = 704 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">238U = 4,468 bilhões de anos, 235U = 704 milhões de anos</translation>
+        <translation>238U = 4,468 bilhões de anos, 235U = 704 milhões de anos</translation>
     </message>
     <message>
         <source>237Np = 2.14 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">237Np = 2,14 milhões de anos</translation>
+        <translation>237Np = 2,14 milhões de anos</translation>
     </message>
     <message>
         <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">239Pu: 24.110 anos. O isótopo mais estável é o 244Pu, com meia-vida de cerca de 80 milhões de anos</translation>
+        <translation>239Pu: 24.110 anos. O isótopo mais estável é o 244Pu, com meia-vida de cerca de 80 milhões de anos</translation>
     </message>
     <message>
         <source>243Am = 7370 years, 241Am = 432.2 years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">243Am = 7370 anos, 241Am = 432,2 anos</translation>
+        <translation>243Am = 7370 anos, 241Am = 432,2 anos</translation>
     </message>
     <message>
         <source>247Cm = 15.6 million years</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">247Cm = 15,6 milhões de anos</translation>
+        <translation>247Cm = 15,6 milhões de anos</translation>
     </message>
     <message>
         <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">248Cf = 333,5 d, 249Cf = 351 a, 250Cf = 13,08 a, 251Cf = 898 a, 252Cf = 2,645 a, 253Cf = 17,81 d, 254Cf = 60,5 d</translation>
+        <translation>248Cf = 333,5 d, 249Cf = 351 a, 250Cf = 13,08 a, 251Cf = 898 a, 252Cf = 2,645 a, 253Cf = 17,81 d, 254Cf = 60,5 d</translation>
     </message>
     <message>
         <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">252Es = 471,7 d, 253Es = 20,47 d, 254Es = 275,7 d, 255Es = 39,8 d</translation>
+        <translation>252Es = 471,7 d, 253Es = 20,47 d, 254Es = 275,7 d, 255Es = 39,8 d</translation>
     </message>
     <message>
         <source>257Fm = 100.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">257Fm = 100,5 dias</translation>
+        <translation>257Fm = 100,5 dias</translation>
     </message>
     <message>
         <source>258Md = 51.5 days</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">258Md = 51,5 dias</translation>
+        <translation>258Md = 51,5 dias</translation>
     </message>
     <message>
         <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">253No = 1,7 min, 255No = 3,1 min, 259No = 58 min </translation>
+        <translation>253No = 1,7 min, 255No = 3,1 min, 259No = 58 min </translation>
     </message>
     <message>
         <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">266Lr = cerca de 11 horas, 262Lr = 3,6 horas</translation>
+        <translation>266Lr = cerca de 11 horas, 262Lr = 3,6 horas</translation>
     </message>
     <message>
         <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation type="vanished">Os mais estáveis: 247Bk = 1380 anos, 248Bk = &gt;9 anos, 249Bk = 330 dias </translation>
+        <translation>Os mais estáveis: 247Bk = 1380 anos, 248Bk = &gt;9 anos, 249Bk = 330 dias </translation>
     </message>
 </context>
 <context>
     <name>Equation</name>
     <message>
         <source>character %1</source>
-        <translation type="vanished">caractere %1</translation>
+        <translation>caractere %1</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation type="vanished">%1 em %2 não é um símbolo de elemento: os símbolos começam com letra maiúscula.</translation>
+        <translation>%1 em %2 não é um símbolo de elemento: os símbolos começam com letra maiúscula.</translation>
     </message>
     <message>
         <source>%1 at %2 is not an element symbol.</source>
-        <translation type="vanished">%1 em %2 não é um símbolo de elemento.</translation>
+        <translation>%1 em %2 não é um símbolo de elemento.</translation>
     </message>
     <message>
         <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation type="vanished">O número %1 em %2 deve vir depois de um símbolo de elemento ou de um parêntese de fechamento.</translation>
+        <translation>O número %1 em %2 deve vir depois de um símbolo de elemento ou de um parêntese de fechamento.</translation>
     </message>
     <message>
         <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation type="vanished">O índice %1 em %2 não é permitido: um índice é um número inteiro de 1 a %3.</translation>
+        <translation>O índice %1 em %2 não é permitido: um índice é um número inteiro de 1 a %3.</translation>
     </message>
     <message>
         <source>The brackets at %1 are nested too deeply.</source>
-        <translation type="vanished">Os parênteses em %1 estão aninhados demais.</translation>
+        <translation>Os parênteses em %1 estão aninhados demais.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation type="vanished">&apos;%1&apos; em %2 não tem o &apos;%3&apos; correspondente.</translation>
+        <translation>&apos;%1&apos; em %2 não tem o &apos;%3&apos; correspondente.</translation>
     </message>
     <message>
         <source>The brackets at %1 hold nothing.</source>
-        <translation type="vanished">Os parênteses em %1 não contêm nada.</translation>
+        <translation>Os parênteses em %1 não contêm nada.</translation>
     </message>
     <message>
         <source>The dot at %1 stands inside brackets.</source>
-        <translation type="vanished">O ponto em %1 está dentro de parênteses.</translation>
+        <translation>O ponto em %1 está dentro de parênteses.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at %1.</source>
-        <translation type="vanished">Não há nada antes do ponto em %1.</translation>
+        <translation>Não há nada antes do ponto em %1.</translation>
     </message>
     <message>
         <source>%1 at %2 cannot stand in a formula.</source>
-        <translation type="vanished">%1 em %2 não pode estar em uma fórmula.</translation>
+        <translation>%1 em %2 não pode estar em uma fórmula.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation type="vanished">&apos;%1&apos; em %2 nunca é fechado.</translation>
+        <translation>&apos;%1&apos; em %2 nunca é fechado.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at %1.</source>
-        <translation type="vanished">Não há nada depois do ponto em %1.</translation>
+        <translation>Não há nada depois do ponto em %1.</translation>
     </message>
     <message>
         <source>%1 at %2 holds no element symbol.</source>
-        <translation type="vanished">%1 em %2 não contém nenhum símbolo de elemento.</translation>
+        <translation>%1 em %2 não contém nenhum símbolo de elemento.</translation>
     </message>
     <message>
         <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation type="vanished">%1 em %2 contém mais átomos do que é possível contar.</translation>
+        <translation>%1 em %2 contém mais átomos do que é possível contar.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation type="vanished">A carga %1 em %2 não é uma carga: escreva um acento circunflexo, um número se não for 1 e um sinal, como em ^2+ ou ^-.</translation>
+        <translation>A carga %1 em %2 não é uma carga: escreva um acento circunflexo, um número se não for 1 e um sinal, como em ^2+ ou ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at %2 is not a charge.</source>
-        <translation type="vanished">A carga %1 em %2 não é uma carga.</translation>
+        <translation>A carga %1 em %2 não é uma carga.</translation>
     </message>
     <message>
         <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation type="vanished">%1 em %2 é ambíguo: escreva a carga depois de um acento circunflexo, como em Fe^3+ ou SO4^2-.</translation>
+        <translation>%1 em %2 é ambíguo: escreva a carga depois de um acento circunflexo, como em Fe^3+ ou SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at %2 is a number, not a species.</source>
-        <translation type="vanished">%1 em %2 é um número, não uma espécie.</translation>
+        <translation>%1 em %2 é um número, não uma espécie.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at %1.</source>
-        <translation type="vanished">Há dois números antes da espécie em %1.</translation>
+        <translation>Há dois números antes da espécie em %1.</translation>
     </message>
     <message>
         <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation type="vanished">%1 em %2 tem um espaço no meio: escreva cada espécie sem espaços.</translation>
+        <translation>%1 em %2 tem um espaço no meio: escreva cada espécie sem espaços.</translation>
     </message>
     <message>
         <source>The charge at %1 has no formula before it.</source>
-        <translation type="vanished">A carga em %1 não tem fórmula antes dela.</translation>
+        <translation>A carga em %1 não tem fórmula antes dela.</translation>
     </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
-        <translation type="vanished">Não há nada antes da seta: escreva ali os reagentes.</translation>
+        <translation>Não há nada antes da seta: escreva ali os reagentes.</translation>
     </message>
     <message>
         <source>Nothing stands after the arrow: write the products there.</source>
-        <translation type="vanished">Não há nada depois da seta: escreva ali os produtos.</translation>
+        <translation>Não há nada depois da seta: escreva ali os produtos.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation type="vanished">O &apos;+&apos; em %1 não tem espécie antes dele.</translation>
+        <translation>O &apos;+&apos; em %1 não tem espécie antes dele.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation type="vanished">O &apos;+&apos; em %1 não tem espécie depois dele.</translation>
+        <translation>O &apos;+&apos; em %1 não tem espécie depois dele.</translation>
     </message>
     <message>
         <source>The equation is longer than %1 characters.</source>
-        <translation type="vanished">A equação tem mais de %1 caracteres.</translation>
+        <translation>A equação tem mais de %1 caracteres.</translation>
     </message>
     <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
-        <translation type="vanished">Digite primeiro uma equação, como Cu + O2 -&gt; Cu2O.</translation>
+        <translation>Digite primeiro uma equação, como Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
-        <translation type="vanished">A equação não tem seta: escreva os reagentes, depois -&gt;, depois os produtos.</translation>
+        <translation>A equação não tem seta: escreva os reagentes, depois -&gt;, depois os produtos.</translation>
     </message>
     <message>
         <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation type="vanished">A equação tem uma segunda seta em %1: escreva uma reação com uma só seta.</translation>
+        <translation>A equação tem uma segunda seta em %1: escreva uma reação com uma só seta.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
-        <translation type="vanished">Esta equação não pode ser balanceada: nenhum conjunto de coeficientes inteiros conserva todos os elementos e a carga com todas as espécies participando. Confira as fórmulas e as cargas.</translation>
+        <translation>Esta equação não pode ser balanceada: nenhum conjunto de coeficientes inteiros conserva todos os elementos e a carga com todas as espécies participando. Confira as fórmulas e as cargas.</translation>
     </message>
     <message>
         <source>This equation mixes several reactions: it can be balanced in more than one independent way. Write each reaction as an equation of its own.</source>
-        <translation type="vanished">Esta equação mistura várias reações: ela pode ser balanceada de mais de um modo independente. Escreva cada reação como uma equação separada.</translation>
+        <translation>Esta equação mistura várias reações: ela pode ser balanceada de mais de um modo independente. Escreva cada reação como uma equação separada.</translation>
     </message>
     <message>
         <source>The coefficients of this equation are too long to show.</source>
-        <translation type="vanished">Os coeficientes desta equação são longos demais para mostrar.</translation>
+        <translation>Os coeficientes desta equação são longos demais para mostrar.</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>no formula was entered.</source>
-        <translation type="vanished">nenhuma fórmula foi digitada.</translation>
+        <translation>nenhuma fórmula foi digitada.</translation>
     </message>
     <message>
         <source>%1 is not an element symbol (a symbol is a capital letter, maybe followed by small letters).</source>
-        <translation type="vanished">%1 não é um símbolo de elemento (um símbolo é uma letra maiúscula, às vezes seguida de letras minúsculas).</translation>
+        <translation>%1 não é um símbolo de elemento (um símbolo é uma letra maiúscula, às vezes seguida de letras minúsculas).</translation>
     </message>
     <message>
         <source>%1 cannot stand here: an element symbol starts with a capital letter.</source>
-        <translation type="vanished">%1 não pode estar aqui: um símbolo de elemento começa com letra maiúscula.</translation>
+        <translation>%1 não pode estar aqui: um símbolo de elemento começa com letra maiúscula.</translation>
     </message>
     <message>
         <source>%1 cannot stand here: a count follows a symbol or a closing bracket.</source>
-        <translation type="vanished">%1 não pode estar aqui: um índice vem depois de um símbolo ou de um parêntese de fechamento.</translation>
+        <translation>%1 não pode estar aqui: um índice vem depois de um símbolo ou de um parêntese de fechamento.</translation>
     </message>
     <message>
         <source>a blank cannot stand in a formula.</source>
-        <translation type="vanished">um espaço não pode estar em uma fórmula.</translation>
+        <translation>um espaço não pode estar em uma fórmula.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a formula.</source>
-        <translation type="vanished">%1 não pode estar em uma fórmula.</translation>
+        <translation>%1 não pode estar em uma fórmula.</translation>
     </message>
     <message>
         <source>the count %1 is 0 or starts with 0.</source>
-        <translation type="vanished">o índice %1 é 0 ou começa com 0.</translation>
+        <translation>o índice %1 é 0 ou começa com 0.</translation>
     </message>
     <message>
         <source>at %1 the formula counts more than %2 atoms of one element.</source>
-        <translation type="vanished">em %1 a fórmula conta mais de %2 átomos de um elemento.</translation>
+        <translation>em %1 a fórmula conta mais de %2 átomos de um elemento.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="vanished">%1 nunca é fechado.</translation>
+        <translation>%1 nunca é fechado.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis or bracket.</source>
-        <translation type="vanished">%1 não fecha nenhum parêntese ou colchete.</translation>
+        <translation>%1 não fecha nenhum parêntese ou colchete.</translation>
     </message>
     <message>
         <source>%1 does not match the bracket it closes.</source>
-        <translation type="vanished">%1 não corresponde ao parêntese que fecha.</translation>
+        <translation>%1 não corresponde ao parêntese que fecha.</translation>
     </message>
     <message>
         <source>the brackets closed by %1 hold nothing.</source>
-        <translation type="vanished">os parênteses fechados por %1 não contêm nada.</translation>
+        <translation>os parênteses fechados por %1 não contêm nada.</translation>
     </message>
     <message>
         <source>brackets are nested more than %1 deep.</source>
-        <translation type="vanished">os parênteses estão aninhados em mais de %1 níveis.</translation>
+        <translation>os parênteses estão aninhados em mais de %1 níveis.</translation>
     </message>
     <message>
         <source>the dot %1 must stand between two parts of a formula, as in CuSO4.5H2O.</source>
-        <translation type="vanished">o ponto %1 deve ficar entre duas partes de uma fórmula, como em CuSO4.5H2O.</translation>
+        <translation>o ponto %1 deve ficar entre duas partes de uma fórmula, como em CuSO4.5H2O.</translation>
     </message>
     <message>
         <source>the number %1 is not followed by a formula.</source>
-        <translation type="vanished">o número %1 não é seguido de uma fórmula.</translation>
+        <translation>o número %1 não é seguido de uma fórmula.</translation>
     </message>
     <message>
         <source>No formula was entered.</source>
-        <translation type="vanished">Nenhuma fórmula foi digitada.</translation>
+        <translation>Nenhuma fórmula foi digitada.</translation>
     </message>
     <message>
         <source>Character %1 of %2: %3</source>
-        <translation type="vanished">Caractere %1 de %2: %3</translation>
+        <translation>Caractere %1 de %2: %3</translation>
     </message>
 </context>
 <context>
     <name>FormulaMass</name>
     <message>
         <source>The atomic mass stored for &quot;%1&quot; is not a positive number: %2</source>
-        <translation type="vanished">A massa atômica registrada para &quot;%1&quot; não é um número positivo: %2</translation>
+        <translation>A massa atômica registrada para &quot;%1&quot; não é um número positivo: %2</translation>
     </message>
     <message>
         <source>The formula cannot be read.<byte value="xd"/>
 %1</source>
-        <translation type="vanished">A fórmula não pode ser lida.<byte value="xd"/>
+        <translation>A fórmula não pode ser lida.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The element &quot;%1&quot; has no atomic mass in %2, so the mass of %3 cannot be calculated.</source>
-        <translation type="vanished">O elemento &quot;%1&quot; não tem massa atômica em %2, então a massa de %3 não pode ser calculada.</translation>
+        <translation>O elemento &quot;%1&quot; não tem massa atômica em %2, então a massa de %3 não pode ser calculada.</translation>
     </message>
     <message>
         <source>The mass of %1 is too large to calculate: the atomic mass of &quot;%2&quot; in %3, times its count, goes beyond the largest number the calculator holds.</source>
-        <translation type="vanished">A massa de %1 é grande demais para calcular: a massa atômica de &quot;%2&quot; em %3, vezes seu índice, passa do maior número que a calculadora comporta.</translation>
+        <translation>A massa de %1 é grande demais para calcular: a massa atômica de &quot;%2&quot; em %3, vezes seu índice, passa do maior número que a calculadora comporta.</translation>
     </message>
     <message>
         <source>The atomic mass of &quot;%1&quot; could not be read from %2.<byte value="xd"/>
 Description: %3<byte value="xd"/>
 Number: %4</source>
-        <translation type="vanished">Não foi possível ler a massa atômica de &quot;%1&quot; em %2.<byte value="xd"/>
+        <translation>Não foi possível ler a massa atômica de &quot;%1&quot; em %2.<byte value="xd"/>
 Descrição: %3<byte value="xd"/>
 Número: %4</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="vanished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="vanished">Índice</translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
         <extracomment>g/mol: grams per mole</extracomment>
-        <translation type="vanished">Massa (g/mol)</translation>
+        <translation>Massa (g/mol)</translation>
     </message>
     <message>
         <source>% by Mass</source>
-        <translation type="vanished">% em massa</translation>
+        <translation>% em massa</translation>
     </message>
 </context>
 <context>
     <name>FormulaMassSection</name>
     <message>
         <source>Enter a Formula</source>
-        <translation type="vanished">Digite uma fórmula</translation>
+        <translation>Digite uma fórmula</translation>
     </message>
     <message>
         <source>Ex: C10H16O3, Ca(OH)2, CuSO4·5H2O</source>
-        <translation type="vanished">Ex.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
+        <translation>Ex.: C10H16O3, Ca(OH)2, CuSO4·5H2O</translation>
     </message>
     <message>
         <source>Calculate Formula Mass</source>
-        <translation type="vanished">Calcular a massa da fórmula</translation>
+        <translation>Calcular a massa da fórmula</translation>
     </message>
     <message>
         <source>Formula Mass</source>
-        <translation type="vanished">Massa da fórmula</translation>
+        <translation>Massa da fórmula</translation>
     </message>
     <message>
         <source>Formula Mass in g/mol</source>
-        <translation type="vanished">Massa da fórmula em g/mol</translation>
+        <translation>Massa da fórmula em g/mol</translation>
     </message>
     <message>
         <source>Composition by mass</source>
-        <translation type="vanished">Composição em massa</translation>
+        <translation>Composição em massa</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="vanished">Calculadora de massa molar</translation>
+        <translation>Calculadora de massa molar</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="vanished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="vanished">Padrão do sistema</translation>
+        <translation>Padrão do sistema</translation>
     </message>
 </context>
 <context>
     <name>Lookups</name>
     <message>
         <source>The atomic mass stored for %1 is empty</source>
-        <translation type="vanished">A massa atômica registrada para %1 está vazia</translation>
+        <translation>A massa atômica registrada para %1 está vazia</translation>
     </message>
     <message>
         <source>The atomic mass stored for %1 is not a number: %2</source>
-        <translation type="vanished">A massa atômica registrada para %1 não é um número: %2</translation>
+        <translation>A massa atômica registrada para %1 não é um número: %2</translation>
     </message>
     <message>
         <source>%1 compounds have the formula %2:</source>
-        <translation type="vanished">%1 compostos têm a fórmula %2:</translation>
+        <translation>%1 compostos têm a fórmula %2:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="vanished">… e mais %1</translation>
+        <translation>… e mais %1</translation>
     </message>
     <message>
         <source>The search could not read the file %1.<byte value="xd"/>
 Description: %2<byte value="xd"/>
 Number: %3</source>
-        <translation type="vanished">A busca não conseguiu ler o arquivo %1.<byte value="xd"/>
+        <translation>A busca não conseguiu ler o arquivo %1.<byte value="xd"/>
 Descrição: %2<byte value="xd"/>
 Número: %3</translation>
     </message>
     <message>
         <source>Sorry, no matches found.</source>
-        <translation type="vanished">Nenhum resultado encontrado.</translation>
+        <translation>Nenhum resultado encontrado.</translation>
     </message>
 </context>
 <context>
     <name>MainPages</name>
     <message>
         <source>To begin a tutorial, click on its button below.</source>
-        <translation type="vanished">Para começar um tutorial, clique no botão dele abaixo.</translation>
+        <translation>Para começar um tutorial, clique no botão dele abaixo.</translation>
     </message>
     <message>
         <source>Some IONS you SHOULD remember</source>
-        <translation type="vanished">Alguns ÍONS que você DEVE lembrar</translation>
+        <translation>Alguns ÍONS que você DEVE lembrar</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation type="vanished">SO42- é o sulfato (sem subscritos/sobrescritos aqui). SO42- indica 4 oxigênios e uma carga negativa de 2</translation>
+        <translation>SO42- é o sulfato (sem subscritos/sobrescritos aqui). SO42- indica 4 oxigênios e uma carga negativa de 2</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
-        <translation type="vanished">NO3- é o nitrato.</translation>
+        <translation>NO3- é o nitrato.</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation type="vanished">Você sabia?</translation>
+        <translation>Você sabia?</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation type="vanished">Íons com carga positiva são chamados cátions</translation>
+        <translation>Íons com carga positiva são chamados cátions</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation type="vanished">Íons com carga negativa são chamados ânions</translation>
+        <translation>Íons com carga negativa são chamados ânions</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation type="vanished">Valência: o número de ligações que um átomo pode formar</translation>
+        <translation>Valência: o número de ligações que um átomo pode formar</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="vanished">Instruções</translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>To start a study sheet click on one below to start.</source>
-        <translation type="vanished">Para abrir uma ficha de estudo, clique em uma abaixo.</translation>
+        <translation>Para abrir uma ficha de estudo, clique em uma abaixo.</translation>
     </message>
     <message>
         <source>Avaliable Study Sheets</source>
-        <translation type="vanished">Fichas de estudo disponíveis</translation>
+        <translation>Fichas de estudo disponíveis</translation>
     </message>
     <message>
         <source>List of Chemical Equations</source>
-        <translation type="vanished">Lista de equações químicas</translation>
+        <translation>Lista de equações químicas</translation>
     </message>
     <message>
         <source>Suppose for instance, you had a compound  and wanted to know the percentage of  particular element. You can do so here.</source>
-        <translation type="vanished">Suponha que você tenha um composto e queira saber a porcentagem de um certo elemento. Você pode fazer isso aqui.</translation>
+        <translation>Suponha que você tenha um composto e queira saber a porcentagem de um certo elemento. Você pode fazer isso aqui.</translation>
     </message>
     <message>
         <source>For ex: we have C10 H16 O3, and would like to know  the percentage of C (Carbon) that is in it.</source>
-        <translation type="vanished">Ex.: temos C10 H16 O3 e queremos saber a porcentagem de C (carbono) que ele contém.</translation>
+        <translation>Ex.: temos C10 H16 O3 e queremos saber a porcentagem de C (carbono) que ele contém.</translation>
     </message>
     <message>
         <source>The first thing we need to  find out is the molar weight of  the entire compound C10 H 16 O3. You can use the molar mass calculator included in this program to get the molar mass of each element and multiply it by how many there are of them.  </source>
-        <translation type="vanished">Primeiro precisamos achar a massa molar do composto inteiro C10 H16 O3. Com a calculadora de massa molar deste programa, obtenha a massa molar de cada elemento e multiplique pelo número de átomos dele.  </translation>
+        <translation>Primeiro precisamos achar a massa molar do composto inteiro C10 H16 O3. Com a calculadora de massa molar deste programa, obtenha a massa molar de cada elemento e multiplique pelo número de átomos dele.  </translation>
     </message>
     <message>
         <source>Once you have the molar  weight  of all  of a single element  in a compound, divide that by the total molar weight and muliply it by 100 to get the percentage. Below is an example.</source>
-        <translation type="vanished">Com a massa molar de todos os átomos de um elemento do composto, divida pela massa molar total e multiplique por 100 para obter a porcentagem. Veja um exemplo abaixo.</translation>
+        <translation>Com a massa molar de todos os átomos de um elemento do composto, divida pela massa molar total e multiplique por 100 para obter a porcentagem. Veja um exemplo abaixo.</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
-        <translation type="vanished">Estados físicos da matéria</translation>
+        <translation>Estados físicos da matéria</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
-        <translation type="vanished">Como balancear equações químicas</translation>
+        <translation>Como balancear equações químicas</translation>
     </message>
     <message>
         <source>Study Sheet of  Carboxylic Acids</source>
-        <translation type="vanished">Ficha de ácidos carboxílicos</translation>
+        <translation>Ficha de ácidos carboxílicos</translation>
     </message>
     <message>
         <source>Study Sheet of Aldehydes</source>
-        <translation type="vanished">Ficha de aldeídos</translation>
+        <translation>Ficha de aldeídos</translation>
     </message>
     <message>
         <source>Study Sheet of Alcohols</source>
-        <translation type="vanished">Ficha de álcoois</translation>
+        <translation>Ficha de álcoois</translation>
     </message>
     <message>
         <source>Study Sheet of Ethers</source>
-        <translation type="vanished">Ficha de éteres</translation>
+        <translation>Ficha de éteres</translation>
     </message>
     <message>
         <source>Study Sheet of Ketones</source>
-        <translation type="vanished">Ficha de cetonas</translation>
+        <translation>Ficha de cetonas</translation>
     </message>
     <message>
         <source>Study Sheet of Hydrocarbons</source>
-        <translation type="vanished">Ficha de hidrocarbonetos</translation>
+        <translation>Ficha de hidrocarbonetos</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="vanished">Velocidade da luz, comprimento de onda e frequência </translation>
+        <translation>Velocidade da luz, comprimento de onda e frequência </translation>
     </message>
     <message>
         <source>Linear Momentum </source>
-        <translation type="vanished">Quantidade de movimento </translation>
+        <translation>Quantidade de movimento </translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="vanished">Lei de Charles</translation>
+        <translation>Lei de Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="vanished">Número de mols</translation>
+        <translation>Número de mols</translation>
     </message>
     <message>
         <source>Electric Current </source>
-        <translation type="vanished">Corrente elétrica </translation>
+        <translation>Corrente elétrica </translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="vanished">Temperatura em kelvin a partir de graus Celsius </translation>
+        <translation>Temperatura em kelvin a partir de graus Celsius </translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="vanished">Balancear uma equação química</translation>
+        <translation>Balancear uma equação química</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="vanished">Lei dos gases ideais</translation>
+        <translation>Lei dos gases ideais</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="vanished">Soluções: molaridade e diluição</translation>
+        <translation>Soluções: molaridade e diluição</translation>
     </message>
 </context>
 <context>
     <name>Marking</name>
     <message>
         <source>Right.</source>
-        <translation type="vanished">Certo.</translation>
+        <translation>Certo.</translation>
     </message>
     <message>
         <source>Wrong. The answer is %1.</source>
-        <translation type="vanished">Errado. A resposta é %1.</translation>
+        <translation>Errado. A resposta é %1.</translation>
     </message>
     <message>
         <source>A symbol is one capital letter, then small letters (Co is cobalt, CO is carbon monoxide).</source>
-        <translation type="vanished">Um símbolo é uma letra maiúscula e depois letras minúsculas (Co é o cobalto, CO é o monóxido de carbono).</translation>
+        <translation>Um símbolo é uma letra maiúscula e depois letras minúsculas (Co é o cobalto, CO é o monóxido de carbono).</translation>
     </message>
     <message>
         <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation type="vanished">Digite a massa molar como número, por exemplo 58,44 (g/mol pode vir depois).</translation>
+        <translation>Digite a massa molar como número, por exemplo 58,44 (g/mol pode vir depois).</translation>
     </message>
     <message>
         <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation type="vanished">Digite %1 números inteiros, um para cada substância na ordem, separados por espaços (por exemplo %2).</translation>
+        <translation>Digite %1 números inteiros, um para cada substância na ordem, separados por espaços (por exemplo %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
-        <translation type="vanished">&quot;%1&quot; não é um número inteiro menor que um bilhão. %2</translation>
+        <translation>&quot;%1&quot; não é um número inteiro menor que um bilhão. %2</translation>
     </message>
     <message>
         <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation type="vanished">Esta equação tem %1 substâncias, você digitou %2 números. %3</translation>
+        <translation>Esta equação tem %1 substâncias, você digitou %2 números. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
-        <translation type="vanished">Todas as substâncias participam, então nenhum coeficiente é 0.</translation>
+        <translation>Todas as substâncias participam, então nenhum coeficiente é 0.</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide by %1 to get %2. Not scored.</source>
-        <translation type="vanished">Balanceada, mas não com os menores números: divida por %1 para obter %2. Não pontua.</translation>
+        <translation>Balanceada, mas não com os menores números: divida por %1 para obter %2. Não pontua.</translation>
     </message>
     <message>
         <source>Symbols start with a capital letter, then small letters.</source>
-        <translation type="vanished">Os símbolos começam com letra maiúscula, depois letras minúsculas.</translation>
+        <translation>Os símbolos começam com letra maiúscula, depois letras minúsculas.</translation>
     </message>
     <message>
         <source>That is not a formula. %1</source>
-        <translation type="vanished">Isso não é uma fórmula. %1</translation>
+        <translation>Isso não é uma fórmula. %1</translation>
     </message>
     <message>
         <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation type="vanished">Resposta longa demais: nenhuma resposta aqui precisa de mais de %1 caracteres.</translation>
+        <translation>Resposta longa demais: nenhuma resposta aqui precisa de mais de %1 caracteres.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
-        <translation type="vanished">Digite uma resposta primeiro.</translation>
+        <translation>Digite uma resposta primeiro.</translation>
     </message>
     <message>
         <source>How answers are marked:
@@ -1752,7 +1752,7 @@ Número: %3</translation>
 - Naming organic compounds: a name is right when it reads back into the same structure by the IUPAC rules (a name that does so but is not the preferred one is right, and the preferred one is shown); a formula is right when it is a condensed structural formula or SMILES string of the same structure (its molecular formula alone is not enough: isomers share it). The key is the preferred name, the working its steps.
 - An empty answer, or text where a number is wanted, is not marked: the question waits for a proper answer.
 Enter answers a question; Enter again goes on to the next. A round has 10 questions.</source>
-        <translation type="vanished">Como as respostas são corrigidas:
+        <translation>Como as respostas são corrigidas:
 - Os símbolos dos elementos são escritos com uma letra maiúscula e depois letras minúsculas (Na, não na nem NA): maiúsculas e minúsculas fazem parte do símbolo (Co é o cobalto, CO é o monóxido de carbono).
 - Os nomes são comparados sem considerar maiúsculas e espaços a mais; sulfur e sulphur, aluminium e aluminum, caesium e cesium estão todos certos.
 - Uma massa molar está certa se estiver a no máximo 0,01 g/mol ou 0,1 % (o que for maior) da massa calculada com as massas atômicas do programa, então somas de massas atômicas arredondadas a duas casas decimais estão certas; &quot;g/mol&quot; pode vir depois do número, e uma vírgula pode servir de separador decimal.
@@ -1764,65 +1764,65 @@ Enter responde a uma pergunta; Enter de novo passa para a próxima. Uma rodada t
     </message>
     <message>
         <source>Press Enter to go on.</source>
-        <translation type="vanished">Pressione Enter para continuar.</translation>
+        <translation>Pressione Enter para continuar.</translation>
     </message>
 </context>
 <context>
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation type="vanished">Digite o elemento cuja massa você quer e, na segunda caixa, a quantidade de que precisa. O resultado aparecerá na caixa Resultado abaixo.</translation>
+        <translation>Digite o elemento cuja massa você quer e, na segunda caixa, a quantidade de que precisa. O resultado aparecerá na caixa Resultado abaixo.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
-        <translation type="vanished">Dica: se você clicar em um elemento da tabela periódica, o símbolo dele será digitado aqui automaticamente.</translation>
+        <translation>Dica: se você clicar em um elemento da tabela periódica, o símbolo dele será digitado aqui automaticamente.</translation>
     </message>
     <message>
         <source>Enter Element Symbol</source>
-        <translation type="vanished">Símbolo do elemento</translation>
+        <translation>Símbolo do elemento</translation>
     </message>
     <message>
         <source>Element Name: Ex: He</source>
-        <translation type="vanished">Símbolo do elemento: ex. He</translation>
+        <translation>Símbolo do elemento: ex. He</translation>
     </message>
     <message>
         <source>Enter Element Quantity</source>
-        <translation type="vanished">Quantidade do elemento</translation>
+        <translation>Quantidade do elemento</translation>
     </message>
     <message>
         <source>Quantity: 2</source>
-        <translation type="vanished">Quantidade: 2</translation>
+        <translation>Quantidade: 2</translation>
     </message>
     <message>
         <source>Result in g/mol</source>
-        <translation type="vanished">Resultado em g/mol</translation>
+        <translation>Resultado em g/mol</translation>
     </message>
     <message>
         <source>Calculate Molar Mass</source>
-        <translation type="vanished">Calcular a massa molar</translation>
+        <translation>Calcular a massa molar</translation>
     </message>
     <message>
         <source>Clear all text box fields</source>
-        <translation type="vanished">Limpar todas as caixas de texto</translation>
+        <translation>Limpar todas as caixas de texto</translation>
     </message>
     <message>
         <source>Molar Mass Calculator</source>
-        <translation type="vanished">Calculadora de massa molar</translation>
+        <translation>Calculadora de massa molar</translation>
     </message>
     <message>
         <source>Please enter the element quantity as a whole number from -32768 to 32767.<byte value="xd"/>
 A fraction is rounded to the nearest whole number.</source>
-        <translation type="vanished">Digite a quantidade do elemento como número inteiro de -32768 a 32767.<byte value="xd"/>
+        <translation>Digite a quantidade do elemento como número inteiro de -32768 a 32767.<byte value="xd"/>
 Uma fração é arredondada para o inteiro mais próximo.</translation>
     </message>
     <message>
         <source>Error - Called from %1 Function - Extract_Mass</source>
-        <translation type="vanished">Erro - chamado pela função %1 - Extract_Mass</translation>
+        <translation>Erro - chamado pela função %1 - Extract_Mass</translation>
     </message>
     <message>
         <source>Description: %1<byte value="xd"/>
 Number: %2</source>
-        <translation type="vanished">Descrição: %1<byte value="xd"/>
+        <translation>Descrição: %1<byte value="xd"/>
 Número: %2</translation>
     </message>
 </context>
@@ -1830,1133 +1830,1133 @@ Número: %2</translation>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; holds more than one comma or full stop, so it is not clear which is the decimal sign. Type the number without thousands separators, with one comma or one full stop for the decimals, such as 2,5 or 2.5.</source>
-        <translation type="vanished">&quot;%1&quot; tem mais de uma vírgula ou ponto, então não fica claro qual é o separador decimal. Digite o número sem separadores de milhar, com uma só vírgula ou um só ponto para os decimais, por exemplo 2,5 ou 2.5.</translation>
+        <translation>&quot;%1&quot; tem mais de uma vírgula ou ponto, então não fica claro qual é o separador decimal. Digite o número sem separadores de milhar, com uma só vírgula ou um só ponto para os decimais, por exemplo 2,5 ou 2.5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
-        <translation type="vanished">&quot;%1&quot; tem uma vírgula: digite o número sem separadores de milhar, com ponto para os decimais, por exemplo 1234.5.</translation>
+        <translation>&quot;%1&quot; tem uma vírgula: digite o número sem separadores de milhar, com ponto para os decimais, por exemplo 1234.5.</translation>
     </message>
 </context>
 <context>
     <name>PeriodicPage</name>
     <message>
         <source>Halogens</source>
-        <translation type="vanished">Halogênios</translation>
+        <translation>Halogênios</translation>
     </message>
     <message>
         <source>Legend: Halogens</source>
-        <translation type="vanished">Legenda: halogênios</translation>
+        <translation>Legenda: halogênios</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="vanished">Não classificados</translation>
+        <translation>Não classificados</translation>
     </message>
     <message>
         <source>Legend: Unclassified</source>
-        <translation type="vanished">Legenda: não classificados</translation>
+        <translation>Legenda: não classificados</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="vanished">Semimetais</translation>
+        <translation>Semimetais</translation>
     </message>
     <message>
         <source>Legend: Metalloids</source>
-        <translation type="vanished">Legenda: semimetais</translation>
+        <translation>Legenda: semimetais</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="vanished">Lantanídeos</translation>
+        <translation>Lantanídeos</translation>
     </message>
     <message>
         <source>Legend: Lanthanides</source>
-        <translation type="vanished">Legenda: lantanídeos</translation>
+        <translation>Legenda: lantanídeos</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="vanished">Gases nobres</translation>
+        <translation>Gases nobres</translation>
     </message>
     <message>
         <source>Legend: Noble gases</source>
-        <translation type="vanished">Legenda: gases nobres</translation>
+        <translation>Legenda: gases nobres</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="vanished">Outros ametais</translation>
+        <translation>Outros ametais</translation>
     </message>
     <message>
         <source>Legend: Other non-metals</source>
-        <translation type="vanished">Legenda: outros ametais</translation>
+        <translation>Legenda: outros ametais</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="vanished">Actinídeos</translation>
+        <translation>Actinídeos</translation>
     </message>
     <message>
         <source>Legend: Actinides</source>
-        <translation type="vanished">Legenda: actinídeos</translation>
+        <translation>Legenda: actinídeos</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="vanished">Ametais</translation>
+        <translation>Ametais</translation>
     </message>
     <message>
         <source>Legend: Non-metals</source>
-        <translation type="vanished">Legenda: ametais</translation>
+        <translation>Legenda: ametais</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="vanished">Metais alcalinos</translation>
+        <translation>Metais alcalinos</translation>
     </message>
     <message>
         <source>Legend: Alkali Metals</source>
-        <translation type="vanished">Legenda: metais alcalinos</translation>
+        <translation>Legenda: metais alcalinos</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="vanished">Metais de transição</translation>
+        <translation>Metais de transição</translation>
     </message>
     <message>
         <source>Legend: Transition metal</source>
-        <translation type="vanished">Legenda: metais de transição</translation>
+        <translation>Legenda: metais de transição</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="vanished">Metais pós-transição</translation>
+        <translation>Metais pós-transição</translation>
     </message>
     <message>
         <source>Legend: Poor metals</source>
-        <translation type="vanished">Legenda: metais pós-transição</translation>
+        <translation>Legenda: metais pós-transição</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="vanished">Metais alcalinoterrosos</translation>
+        <translation>Metais alcalinoterrosos</translation>
     </message>
     <message>
         <source>Legend: Alkaline earth metals</source>
-        <translation type="vanished">Legenda: metais alcalinoterrosos</translation>
+        <translation>Legenda: metais alcalinoterrosos</translation>
     </message>
     <message>
         <source>57- 71</source>
-        <translation type="vanished">57- 71</translation>
+        <translation>57- 71</translation>
     </message>
     <message>
         <source>Lanthanides 57 to 71, listed below</source>
-        <translation type="vanished">Lantanídeos de 57 a 71, listados abaixo</translation>
+        <translation>Lantanídeos de 57 a 71, listados abaixo</translation>
     </message>
     <message>
         <source>89- 103</source>
-        <translation type="vanished">89- 103</translation>
+        <translation>89- 103</translation>
     </message>
     <message>
         <source>Actinides 89 to 103, listed below</source>
-        <translation type="vanished">Actinídeos de 89 a 103, listados abaixo</translation>
+        <translation>Actinídeos de 89 a 103, listados abaixo</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="vanished">Grupo %1</translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="vanished">Período %1</translation>
+        <translation>Período %1</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="vanished">Grupo</translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="vanished">Per.</translation>
+        <translation>Per.</translation>
     </message>
     <message>
         <source>* Elements 57-71 are Lanthanides. </source>
-        <translation type="vanished">* Os elementos 57-71 são os lantanídeos. </translation>
+        <translation>* Os elementos 57-71 são os lantanídeos. </translation>
     </message>
     <message>
         <source>* Elements 89-103 are Actinides.</source>
-        <translation type="vanished">* Os elementos 89-103 são os actinídeos.</translation>
+        <translation>* Os elementos 89-103 são os actinídeos.</translation>
     </message>
     <message>
         <source>57-71</source>
-        <translation type="vanished">57-71</translation>
+        <translation>57-71</translation>
     </message>
     <message>
         <source>89-103</source>
-        <translation type="vanished">89-103</translation>
+        <translation>89-103</translation>
     </message>
     <message>
         <source>Details About The Element</source>
-        <translation type="vanished">Dados do elemento</translation>
+        <translation>Dados do elemento</translation>
     </message>
     <message>
         <source>Element Name:</source>
-        <translation type="vanished">Nome do elemento:</translation>
+        <translation>Nome do elemento:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="vanished">Cor:</translation>
+        <translation>Cor:</translation>
     </message>
     <message>
         <source>Melting Point:</source>
-        <translation type="vanished">Fusão:</translation>
+        <translation>Fusão:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="vanished">Ebulição:</translation>
+        <translation>Ebulição:</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="vanished">Estado físico: </translation>
+        <translation>Estado físico: </translation>
     </message>
     <message>
         <source>Atomic Number: </source>
-        <translation type="vanished">Número atômico: </translation>
+        <translation>Número atômico: </translation>
     </message>
     <message>
         <source>Atomic Mass (g/mol): </source>
-        <translation type="vanished">Massa molar (g/mol): </translation>
+        <translation>Massa molar (g/mol): </translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="vanished">Classificação:</translation>
+        <translation>Classificação:</translation>
     </message>
     <message>
         <source>Elections per shell:</source>
-        <translation type="vanished">Elétrons por camada:</translation>
+        <translation>Elétrons por camada:</translation>
     </message>
     <message>
         <source>Election Configuration:</source>
-        <translation type="vanished">Configuração eletrônica:</translation>
+        <translation>Configuração eletrônica:</translation>
     </message>
     <message>
         <source>Half Life: </source>
-        <translation type="vanished">Meia-vida: </translation>
+        <translation>Meia-vida: </translation>
     </message>
     <message>
         <source>Periodic Table Color Legend: Color Coded.</source>
-        <translation type="vanished">Legenda de cores da tabela periódica.</translation>
+        <translation>Legenda de cores da tabela periódica.</translation>
     </message>
     <message>
         <source>&amp;Colour by</source>
-        <translation type="vanished">&amp;Colorir por</translation>
+        <translation>&amp;Colorir por</translation>
     </message>
     <message>
         <source>Family (as designed)</source>
-        <translation type="vanished">Família (como no projeto)</translation>
+        <translation>Família (como no projeto)</translation>
     </message>
     <message>
         <source>States at a temperature</source>
-        <translation type="vanished">Estados a uma temperatura</translation>
+        <translation>Estados a uma temperatura</translation>
     </message>
     <message>
         <source>Phase: %1 at %2</source>
         <extracomment>the phase of the element shown, at the temperature the slider sets: &quot;Phase: solid at 300 K&quot;</extracomment>
-        <translation type="vanished">Estado físico: %1 a %2</translation>
+        <translation>Estado físico: %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>Name of the element: %1</source>
-        <translation type="vanished">Nome do elemento: %1</translation>
+        <translation>Nome do elemento: %1</translation>
     </message>
     <message>
         <source>Symbol of the element: %1</source>
-        <translation type="vanished">Símbolo do elemento: %1</translation>
+        <translation>Símbolo do elemento: %1</translation>
     </message>
     <message>
         <source>%1 is the symbol of %2, atomic number %3.</source>
-        <translation type="vanished">%1 é o símbolo de %2, número atômico %3.</translation>
+        <translation>%1 é o símbolo de %2, número atômico %3.</translation>
     </message>
     <message>
         <source>Molar mass of %1 (g/mol)</source>
-        <translation type="vanished">Massa molar de %1 (g/mol)</translation>
+        <translation>Massa molar de %1 (g/mol)</translation>
     </message>
     <message>
         <source>Balance: %1 (%2 coefficients)</source>
-        <translation type="vanished">Balancear: %1 (%2 coeficientes)</translation>
+        <translation>Balancear: %1 (%2 coeficientes)</translation>
     </message>
     <message>
         <source>Name of the compound: %1</source>
-        <translation type="vanished">Nome do composto: %1</translation>
+        <translation>Nome do composto: %1</translation>
     </message>
     <message>
         <source>Formula of: %1</source>
-        <translation type="vanished">Fórmula de: %1</translation>
+        <translation>Fórmula de: %1</translation>
     </message>
     <message>
         <source>%1 is %2.</source>
-        <translation type="vanished">%1 é %2.</translation>
+        <translation>%1 é %2.</translation>
     </message>
     <message>
         <source>Give the formula of: %1</source>
         <extracomment>a practice question; %1 is a condensed structural formula</extracomment>
-        <translation type="vanished">Dê a fórmula de: %1</translation>
+        <translation>Dê a fórmula de: %1</translation>
     </message>
     <message>
         <source>Name the compound: %1</source>
-        <translation type="vanished">Dê o nome do composto: %1</translation>
+        <translation>Dê o nome do composto: %1</translation>
     </message>
     <message>
         <source>Element names and symbols</source>
-        <translation type="vanished">Nomes e símbolos dos elementos</translation>
+        <translation>Nomes e símbolos dos elementos</translation>
     </message>
     <message>
         <source>Molar mass of a formula</source>
-        <translation type="vanished">Massa molar de uma fórmula</translation>
+        <translation>Massa molar de uma fórmula</translation>
     </message>
     <message>
         <source>Balancing equations</source>
-        <translation type="vanished">Balanceamento de equações</translation>
+        <translation>Balanceamento de equações</translation>
     </message>
     <message>
         <source>Compound names and formulas</source>
-        <translation type="vanished">Nomes e fórmulas de compostos</translation>
+        <translation>Nomes e fórmulas de compostos</translation>
     </message>
     <message>
         <source>Name the compound / Give the formula</source>
-        <translation type="vanished">Nomenclatura: nome / fórmula</translation>
+        <translation>Nomenclatura: nome / fórmula</translation>
     </message>
     <message>
         <source>First 20 elements</source>
-        <translation type="vanished">Primeiros 20 elementos</translation>
+        <translation>Primeiros 20 elementos</translation>
     </message>
     <message>
         <source>Main-group elements</source>
-        <translation type="vanished">Elementos representativos</translation>
+        <translation>Elementos representativos</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="vanished">Todos os elementos</translation>
+        <translation>Todos os elementos</translation>
     </message>
 </context>
 <context>
     <name>PracticeWindow</name>
     <message>
         <source>Answer</source>
-        <translation type="vanished">Responder</translation>
+        <translation>Responder</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="vanished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>New round</source>
-        <translation type="vanished">Nova rodada</translation>
+        <translation>Nova rodada</translation>
     </message>
     <message>
         <source>Type your answer and press Enter.</source>
-        <translation type="vanished">Digite sua resposta e pressione Enter.</translation>
+        <translation>Digite sua resposta e pressione Enter.</translation>
     </message>
     <message>
         <source>Exercises</source>
-        <translation type="vanished">Exercícios</translation>
+        <translation>Exercícios</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="vanished">Perguntas</translation>
+        <translation>Perguntas</translation>
     </message>
     <message>
         <source>Elements:</source>
-        <translation type="vanished">Elementos:</translation>
+        <translation>Elementos:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="vanished">Semente:</translation>
+        <translation>Semente:</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="vanished">Semente</translation>
+        <translation>Semente</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="vanished">Sua resposta:</translation>
+        <translation>Sua resposta:</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="vanished">Sua resposta</translation>
+        <translation>Sua resposta</translation>
     </message>
     <message>
         <source>Questions on a worksheet:</source>
-        <translation type="vanished">Perguntas na folha:</translation>
+        <translation>Perguntas na folha:</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
-        <translation type="vanished">Imprimir folha de exercícios…</translation>
+        <translation>Imprimir folha de exercícios…</translation>
     </message>
     <message>
         <source>How answers are marked</source>
-        <translation type="vanished">Como as respostas são corrigidas</translation>
+        <translation>Como as respostas são corrigidas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Elements to practise</source>
-        <translation type="vanished">Elementos para praticar</translation>
+        <translation>Elementos para praticar</translation>
     </message>
     <message>
         <source>Questions on a worksheet</source>
-        <translation type="vanished">Perguntas na folha de exercícios</translation>
+        <translation>Perguntas na folha de exercícios</translation>
     </message>
     <message>
         <source>Choose at least one exercise.</source>
-        <translation type="vanished">Escolha pelo menos um exercício.</translation>
+        <translation>Escolha pelo menos um exercício.</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation type="vanished">Pontos: %1 de %2</translation>
+        <translation>Pontos: %1 de %2</translation>
     </message>
     <message>
         <source>Round over (seed %1)</source>
-        <translation type="vanished">Rodada encerrada (semente %1)</translation>
+        <translation>Rodada encerrada (semente %1)</translation>
     </message>
     <message>
         <source>You scored %1 of %2.</source>
-        <translation type="vanished">Você fez %1 de %2.</translation>
+        <translation>Você fez %1 de %2.</translation>
     </message>
     <message>
         <source>Press Enter for a new round with the next seed.</source>
-        <translation type="vanished">Pressione Enter para uma nova rodada com a próxima semente.</translation>
+        <translation>Pressione Enter para uma nova rodada com a próxima semente.</translation>
     </message>
     <message>
         <source>Question %1 of %2 (seed %3)</source>
-        <translation type="vanished">Pergunta %1 de %2 (semente %3)</translation>
+        <translation>Pergunta %1 de %2 (semente %3)</translation>
     </message>
     <message>
         <source>The worksheet could not be written to %1.</source>
-        <translation type="vanished">Não foi possível gravar a folha de exercícios em %1.</translation>
+        <translation>Não foi possível gravar a folha de exercícios em %1.</translation>
     </message>
     <message>
         <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation type="vanished">A folha de exercícios (semente %1, %2 perguntas e o gabarito) foi salva em %3.</translation>
+        <translation>A folha de exercícios (semente %1, %2 perguntas e o gabarito) foi salva em %3.</translation>
     </message>
     <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
-        <translation type="vanished"> Não há impressora configurada neste computador, então ela não foi impressa.</translation>
+        <translation> Não há impressora configurada neste computador, então ela não foi impressa.</translation>
     </message>
     <message>
         <source> Printing failed.</source>
-        <translation type="vanished"> A impressão falhou.</translation>
+        <translation> A impressão falhou.</translation>
     </message>
     <message>
         <source> It was sent to the printer.</source>
-        <translation type="vanished"> Ela foi enviada para a impressora.</translation>
+        <translation> Ela foi enviada para a impressora.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print worksheet</source>
-        <translation type="vanished">Imprimir folha de exercícios</translation>
+        <translation>Imprimir folha de exercícios</translation>
     </message>
 </context>
 <context>
     <name>ReferenceDb</name>
     <message>
         <source>%1 is %2, not a database file</source>
-        <translation type="vanished">%1 é %2, não um arquivo de banco de dados</translation>
+        <translation>%1 é %2, não um arquivo de banco de dados</translation>
     </message>
     <message>
         <source>%1 in %2 is a %3, not a table</source>
-        <translation type="vanished">%1 em %2 é um(a) %3, não uma tabela</translation>
+        <translation>%1 em %2 é um(a) %3, não uma tabela</translation>
     </message>
     <message>
         <source>Reading %1 took longer than %2 ms and was stopped</source>
-        <translation type="vanished">A leitura de %1 passou de %2 ms e foi interrompida</translation>
+        <translation>A leitura de %1 passou de %2 ms e foi interrompida</translation>
     </message>
     <message>
         <source>%1 is in use by another program; close it there and try again</source>
-        <translation type="vanished">%1 está em uso por outro programa; feche-o lá e tente de novo</translation>
+        <translation>%1 está em uso por outro programa; feche-o lá e tente de novo</translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed</source>
-        <translation type="vanished">O driver SQLite do Qt SQL não está instalado</translation>
+        <translation>O driver SQLite do Qt SQL não está instalado</translation>
     </message>
     <message>
         <source>Invalid table or column name in a lookup of %1</source>
-        <translation type="vanished">Nome de tabela ou coluna inválido em uma consulta de %1</translation>
+        <translation>Nome de tabela ou coluna inválido em uma consulta de %1</translation>
     </message>
 </context>
 <context>
     <name>RelationWindow</name>
     <message>
         <source>Ideal gas law</source>
-        <translation type="vanished">Lei dos gases ideais</translation>
+        <translation>Lei dos gases ideais</translation>
     </message>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation type="vanished">Lei dos gases ideais: P·V = n·R·T, com R = 8,314462618 L·kPa/(mol·K). Deixe uma caixa vazia.</translation>
+        <translation>Lei dos gases ideais: P·V = n·R·T, com R = 8,314462618 L·kPa/(mol·K). Deixe uma caixa vazia.</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="vanished">Molaridade</translation>
+        <translation>Molaridade</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation type="vanished">Molaridade: c = m ÷ (M·V). Deixe vazio um de m, V, c.</translation>
+        <translation>Molaridade: c = m ÷ (M·V). Deixe vazio um de m, V, c.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="vanished">Diluição</translation>
+        <translation>Diluição</translation>
     </message>
     <message>
         <source>Dilution: C1·V1 = C2·V2. Leave one box empty.</source>
-        <translation type="vanished">Diluição: C1·V1 = C2·V2. Deixe uma caixa vazia.</translation>
+        <translation>Diluição: C1·V1 = C2·V2. Deixe uma caixa vazia.</translation>
     </message>
     <message>
         <source>Formula of the solute</source>
-        <translation type="vanished">Fórmula do soluto</translation>
+        <translation>Fórmula do soluto</translation>
     </message>
     <message>
         <source>Molar mass of the solute</source>
-        <translation type="vanished">Massa molar do soluto</translation>
+        <translation>Massa molar do soluto</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="vanished">Unidade de %1</translation>
+        <translation>Unidade de %1</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="vanished">Calcular</translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Calculate %1</source>
-        <translation type="vanished">Calcular %1</translation>
+        <translation>Calcular %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>Relations</name>
     <message>
         <source>pressure</source>
-        <translation type="vanished">pressão</translation>
+        <translation>pressão</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="vanished">volume</translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>amount of gas</source>
-        <translation type="vanished">quantidade de gás</translation>
+        <translation>quantidade de gás</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="vanished">temperatura</translation>
+        <translation>temperatura</translation>
     </message>
     <message>
         <source>mass of solute</source>
-        <translation type="vanished">massa do soluto</translation>
+        <translation>massa do soluto</translation>
     </message>
     <message>
         <source>volume of solution</source>
-        <translation type="vanished">volume da solução</translation>
+        <translation>volume da solução</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="vanished">molaridade</translation>
+        <translation>molaridade</translation>
     </message>
     <message>
         <source>concentration before dilution</source>
-        <translation type="vanished">concentração inicial</translation>
+        <translation>concentração inicial</translation>
     </message>
     <message>
         <source>volume before dilution</source>
-        <translation type="vanished">volume inicial</translation>
+        <translation>volume inicial</translation>
     </message>
     <message>
         <source>concentration after dilution</source>
-        <translation type="vanished">concentração final</translation>
+        <translation>concentração final</translation>
     </message>
     <message>
         <source>volume after dilution</source>
-        <translation type="vanished">volume final</translation>
+        <translation>volume final</translation>
     </message>
     <message>
         <source>Fill in every box but one; the empty box is worked out.</source>
-        <translation type="vanished">Preencha todas as caixas menos uma; a caixa vazia é calculada.</translation>
+        <translation>Preencha todas as caixas menos uma; a caixa vazia é calculada.</translation>
     </message>
     <message>
         <source>The %1 is below zero. It must be zero or more.</source>
-        <translation type="vanished">%1: valor abaixo de zero. Deve ser zero ou mais.</translation>
+        <translation>%1: valor abaixo de zero. Deve ser zero ou mais.</translation>
     </message>
     <message>
         <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation type="vanished">%1: valor abaixo do zero absoluto (0 K, -273,15 °C).</translation>
+        <translation>%1: valor abaixo do zero absoluto (0 K, -273,15 °C).</translation>
     </message>
     <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
-        <translation type="vanished">Divisão por zero: %1 vale 0, então a caixa vazia não tem valor.</translation>
+        <translation>Divisão por zero: %1 vale 0, então a caixa vazia não tem valor.</translation>
     </message>
     <message>
         <source>Type the formula of the solute, so that its molar mass is known.</source>
-        <translation type="vanished">Digite a fórmula do soluto, para que a massa molar dele seja conhecida.</translation>
+        <translation>Digite a fórmula do soluto, para que a massa molar dele seja conhecida.</translation>
     </message>
     <message>
         <source>The %1 goes beyond the largest number the calculator holds.</source>
-        <translation type="vanished">%1: valor além do maior número que a calculadora comporta.</translation>
+        <translation>%1: valor além do maior número que a calculadora comporta.</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="vanished">resultado</translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation type="vanished">%1 (%2) não é um número. Digite os algarismos com ponto como separador decimal, por exemplo 101.3 ou 2.5E-3.</translation>
+        <translation>%1 (%2) não é um número. Digite os algarismos com ponto como separador decimal, por exemplo 101.3 ou 2.5E-3.</translation>
     </message>
     <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
-        <translation type="vanished">A resposta tem os algarismos significativos do valor menos preciso que você der, no mínimo 3.</translation>
+        <translation>A resposta tem os algarismos significativos do valor menos preciso que você der, no mínimo 3.</translation>
     </message>
 </context>
 <context>
     <name>SolverWindow</name>
     <message>
         <source>Division by zero</source>
-        <translation type="vanished">Divisão por zero</translation>
+        <translation>Divisão por zero</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="vanished">Estouro</translation>
+        <translation>Estouro</translation>
     </message>
     <message>
         <source>c =</source>
-        <translation type="vanished">c =</translation>
+        <translation>c =</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="vanished">v</translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>c (speed of light)</source>
-        <translation type="vanished">c (velocidade da luz)</translation>
+        <translation>c (velocidade da luz)</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="vanished">=</translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>λ (wavelength)</source>
-        <translation type="vanished">λ (comprimento de onda)</translation>
+        <translation>λ (comprimento de onda)</translation>
     </message>
     <message>
         <source>v (frequency)</source>
-        <translation type="vanished">v (frequência)</translation>
+        <translation>v (frequência)</translation>
     </message>
     <message>
         <source>Calculate </source>
-        <translation type="vanished">Calcular </translation>
+        <translation>Calcular </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>p = mv</source>
-        <translation type="vanished">p = mv</translation>
+        <translation>p = mv</translation>
     </message>
     <message>
         <source>p (linear momentum)</source>
-        <translation type="vanished">p (quantidade de movimento)</translation>
+        <translation>p (quantidade de movimento)</translation>
     </message>
     <message>
         <source>m (mass)</source>
-        <translation type="vanished">m (massa)</translation>
+        <translation>m (massa)</translation>
     </message>
     <message>
         <source>v (velocity)</source>
-        <translation type="vanished">v (velocidade)</translation>
+        <translation>v (velocidade)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="vanished">Calcular</translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>I = </source>
-        <translation type="vanished">I = </translation>
+        <translation>I = </translation>
     </message>
     <message>
         <source>q</source>
-        <translation type="vanished">q</translation>
+        <translation>q</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="vanished">t</translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>I (electric current)</source>
-        <translation type="vanished">I (corrente elétrica)</translation>
+        <translation>I (corrente elétrica)</translation>
     </message>
     <message>
         <source>q (charge)</source>
-        <translation type="vanished">q (carga)</translation>
+        <translation>q (carga)</translation>
     </message>
     <message>
         <source>t (time)</source>
-        <translation type="vanished">t (tempo)</translation>
+        <translation>t (tempo)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="vanished">V</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>= K</source>
-        <translation type="vanished">= K</translation>
+        <translation>= K</translation>
     </message>
     <message>
         <source>V (volume)</source>
-        <translation type="vanished">V (volume)</translation>
+        <translation>V (volume)</translation>
     </message>
     <message>
         <source>t (temperature)</source>
-        <translation type="vanished">t (temperatura)</translation>
+        <translation>t (temperatura)</translation>
     </message>
     <message>
         <source>K (constant)</source>
-        <translation type="vanished">K (constante)</translation>
+        <translation>K (constante)</translation>
     </message>
     <message>
         <source>n =</source>
-        <translation type="vanished">n =</translation>
+        <translation>n =</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="vanished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="vanished">M</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>n (number of moles)</source>
-        <translation type="vanished">n (número de mols)</translation>
+        <translation>n (número de mols)</translation>
     </message>
     <message>
         <source>M (molar mass)</source>
-        <translation type="vanished">M (massa molar)</translation>
+        <translation>M (massa molar)</translation>
     </message>
     <message>
         <source>K = (degrees celcius) + 273</source>
-        <translation type="vanished">K = (graus Celsius) + 273</translation>
+        <translation>K = (graus Celsius) + 273</translation>
     </message>
     <message>
         <source>K (temperature in Kelvin)</source>
-        <translation type="vanished">K (temperatura em kelvin)</translation>
+        <translation>K (temperatura em kelvin)</translation>
     </message>
     <message>
         <source>degrees Celsius</source>
-        <translation type="vanished">graus Celsius</translation>
+        <translation>graus Celsius</translation>
     </message>
     <message>
         <source> + 273</source>
-        <translation type="vanished"> + 273</translation>
+        <translation> + 273</translation>
     </message>
 </context>
 <context>
     <name>Stoichiometry</name>
     <message>
         <source>grams</source>
-        <translation type="vanished">gramas</translation>
+        <translation>gramas</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation type="vanished">mols</translation>
+        <translation>mols</translation>
     </message>
     <message>
         <source>particles</source>
-        <translation type="vanished">partículas</translation>
+        <translation>partículas</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation type="vanished">partículas (átomos, moléculas ou íons), 6,02214076E+23 por mol</translation>
+        <translation>partículas (átomos, moléculas ou íons), 6,02214076E+23 por mol</translation>
     </message>
     <message>
         <source>L at STP</source>
-        <translation type="vanished">L (STP)</translation>
+        <translation>L (STP)</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation type="vanished">litros de gás nas STP, 0 °C e 100 kPa: 22,711 L/mol</translation>
+        <translation>litros de gás nas STP, 0 °C e 100 kPa: 22,711 L/mol</translation>
     </message>
     <message>
         <source>L at 1 atm</source>
-        <translation type="vanished">L a 1 atm</translation>
+        <translation>L a 1 atm</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation type="vanished">litros de gás a 0 °C e 1 atm: 22,414 L/mol</translation>
+        <translation>litros de gás a 0 °C e 1 atm: 22,414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
-        <translation type="vanished">mL de solução</translation>
+        <translation>mL de solução</translation>
     </message>
     <message>
         <source>millilitres of a solution of the molarity given beside it</source>
-        <translation type="vanished">mililitros de uma solução da molaridade indicada ao lado</translation>
+        <translation>mililitros de uma solução da molaridade indicada ao lado</translation>
     </message>
     <message>
         <source>n = N ÷ NA = %1 ÷ %2 /mol = %3</source>
-        <translation type="vanished">n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
+        <translation>n = N ÷ NA = %1 ÷ %2 /mol = %3</translation>
     </message>
     <message>
         <source>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</source>
-        <translation type="vanished">n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
+        <translation>n = V ÷ Vm = %1 L ÷ %2 L/mol = %3</translation>
     </message>
     <message>
         <source>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</source>
-        <translation type="vanished">n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
+        <translation>n = c × V = %1 mol/L × %2 mL ÷ 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>N = n × NA = %1 × %2 /mol = %3</source>
-        <translation type="vanished">N = n × NA = %1 × %2 /mol = %3</translation>
+        <translation>N = n × NA = %1 × %2 /mol = %3</translation>
     </message>
     <message>
         <source>V = n × Vm = %1 × %2 L/mol = %3</source>
-        <translation type="vanished">V = n × Vm = %1 × %2 L/mol = %3</translation>
+        <translation>V = n × Vm = %1 × %2 L/mol = %3</translation>
     </message>
     <message>
         <source>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</source>
-        <translation type="vanished">V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
+        <translation>V = n ÷ c = %1 ÷ %2 mol/L × 1000 mL/L = %3</translation>
     </message>
     <message>
         <source>theoretical yield %1</source>
-        <translation type="vanished">rendimento teórico %1</translation>
+        <translation>rendimento teórico %1</translation>
     </message>
     <message>
         <source>limiting: %1 used up</source>
-        <translation type="vanished">limitante: %1 consumido</translation>
+        <translation>limitante: %1 consumido</translation>
     </message>
     <message>
         <source>%1 used, %2 left over</source>
-        <translation type="vanished">%1 consumidos, %2 em excesso</translation>
+        <translation>%1 consumidos, %2 em excesso</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation type="vanished">%1 necessários</translation>
+        <translation>%1 necessários</translation>
     </message>
     <message>
         <source>1. Each amount given, in moles:</source>
-        <translation type="vanished">1. Cada quantidade dada, em mols:</translation>
+        <translation>1. Cada quantidade dada, em mols:</translation>
     </message>
     <message>
         <source>2. Moles ÷ coefficient for each reactant given; the smallest limits the reaction:</source>
-        <translation type="vanished">2. Mols ÷ coeficiente de cada reagente dado; o menor limita a reação:</translation>
+        <translation>2. Mols ÷ coeficiente de cada reagente dado; o menor limita a reação:</translation>
     </message>
     <message>
         <source>   %1: %2 mol ÷ %3 = %4 mol</source>
-        <translation type="vanished">   %1: %2 mol ÷ %3 = %4 mol</translation>
+        <translation>   %1: %2 mol ÷ %3 = %4 mol</translation>
     </message>
     <message>
         <source>   The limiting reagent is %1.</source>
-        <translation type="vanished">   O reagente limitante é %1.</translation>
+        <translation>   O reagente limitante é %1.</translation>
     </message>
     <message>
         <source>2. No reactant given: the reaction runs as far as %1 asks.</source>
-        <translation type="vanished">2. Nenhum reagente dado: a reação vai até onde %1 pede.</translation>
+        <translation>2. Nenhum reagente dado: a reação vai até onde %1 pede.</translation>
     </message>
     <message>
         <source>3. Mole ratios from the coefficients:</source>
-        <translation type="vanished">3. Proporções em mols a partir dos coeficientes:</translation>
+        <translation>3. Proporções em mols a partir dos coeficientes:</translation>
     </message>
     <message>
         <source>   %1: %2 mol %3 × %4/%5 = %6 mol %1</source>
-        <translation type="vanished">   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
+        <translation>   %1: %2 mol %3 × %4/%5 = %6 mol %1</translation>
     </message>
     <message>
         <source>4. Back to the units shown:</source>
-        <translation type="vanished">4. De volta às unidades mostradas:</translation>
+        <translation>4. De volta às unidades mostradas:</translation>
     </message>
     <message>
         <source>   %1 left over: %2 mol − %3 mol = %4</source>
-        <translation type="vanished">   %1 em excesso: %2 mol − %3 mol = %4</translation>
+        <translation>   %1 em excesso: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
         <source>Results are rounded to %1 significant figures.</source>
-        <translation type="vanished">Os resultados são arredondados para %1 algarismos significativos.</translation>
+        <translation>Os resultados são arredondados para %1 algarismos significativos.</translation>
     </message>
     <message>
         <source>Enter an amount for at least one species.</source>
-        <translation type="vanished">Digite uma quantidade para pelo menos uma espécie.</translation>
+        <translation>Digite uma quantidade para pelo menos uma espécie.</translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation type="vanished">A quantidade de %1 não é um número. Digite os algarismos com ponto como separador decimal, por exemplo 10.0 ou 2.5E-3.</translation>
+        <translation>A quantidade de %1 não é um número. Digite os algarismos com ponto como separador decimal, por exemplo 10.0 ou 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
-        <translation type="vanished">A quantidade de %1 está abaixo de zero. Uma quantidade ou molaridade é zero ou mais.</translation>
+        <translation>A quantidade de %1 está abaixo de zero. Uma quantidade ou molaridade é zero ou mais.</translation>
     </message>
     <message>
         <source>%1 has no molar mass, so its amount cannot be in grams. Choose moles or particles.</source>
-        <translation type="vanished">%1 não tem massa molar, então sua quantidade não pode estar em gramas. Escolha mols ou partículas.</translation>
+        <translation>%1 não tem massa molar, então sua quantidade não pode estar em gramas. Escolha mols ou partículas.</translation>
     </message>
     <message>
         <source>Millilitres of a solution of %1 need its molarity (mol/L), above zero.</source>
-        <translation type="vanished">Mililitros de uma solução de %1 precisam da molaridade dela (mol/L), acima de zero.</translation>
+        <translation>Mililitros de uma solução de %1 precisam da molaridade dela (mol/L), acima de zero.</translation>
     </message>
     <message>
         <source>The amounts for %1 go beyond the largest number the calculator holds.</source>
-        <translation type="vanished">As quantidades de %1 passam do maior número que a calculadora comporta.</translation>
+        <translation>As quantidades de %1 passam do maior número que a calculadora comporta.</translation>
     </message>
     <message>
         <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation type="vanished">O rendimento real não é um número. Digite os algarismos com ponto como separador decimal, por exemplo 25.0.</translation>
+        <translation>O rendimento real não é um número. Digite os algarismos com ponto como separador decimal, por exemplo 25.0.</translation>
     </message>
     <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
-        <translation type="vanished">O rendimento teórico de %1 é zero, então não há rendimento percentual.</translation>
+        <translation>O rendimento teórico de %1 é zero, então não há rendimento percentual.</translation>
     </message>
     <message>
         <source>Amounts typed for products are not used while reactants have amounts: the reactants decide.</source>
-        <translation type="vanished">Quantidades digitadas para produtos não são usadas enquanto os reagentes têm quantidades: os reagentes decidem.</translation>
+        <translation>Quantidades digitadas para produtos não são usadas enquanto os reagentes têm quantidades: os reagentes decidem.</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation type="vanished">Os resultados têm os algarismos significativos da quantidade menos precisa que você der, no mínimo %1. STP: 0 °C e 100 kPa (22,711 L/mol); 0 °C e 1 atm: 22,414 L/mol.</translation>
+        <translation>Os resultados têm os algarismos significativos da quantidade menos precisa que você der, no mínimo %1. STP: 0 °C e 100 kPa (22,711 L/mol); 0 °C e 1 atm: 22,414 L/mol.</translation>
     </message>
 </context>
 <context>
     <name>StructuralFormula</name>
     <message>
         <source>No formula was entered.</source>
-        <translation type="vanished">Nenhuma fórmula foi digitada.</translation>
+        <translation>Nenhuma fórmula foi digitada.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a structural formula.</source>
-        <translation type="vanished">%1 não pode estar em uma fórmula estrutural.</translation>
+        <translation>%1 não pode estar em uma fórmula estrutural.</translation>
     </message>
     <message>
         <source>%1 is not read as part of a structure (only C, H, N, O, S and the halogens are).</source>
-        <translation type="vanished">%1 não é lido como parte de uma estrutura (só C, H, N, O, S e os halogênios são).</translation>
+        <translation>%1 não é lido como parte de uma estrutura (só C, H, N, O, S e os halogênios são).</translation>
     </message>
     <message>
         <source>%1 counts atoms that bond more than once: how they join is not written.</source>
-        <translation type="vanished">%1 conta átomos que fazem mais de uma ligação: como eles se unem não está escrito.</translation>
+        <translation>%1 conta átomos que fazem mais de uma ligação: como eles se unem não está escrito.</translation>
     </message>
     <message>
         <source>%1 gives an atom more bonds than its valence.</source>
-        <translation type="vanished">%1 dá a um átomo mais ligações do que sua valência.</translation>
+        <translation>%1 dá a um átomo mais ligações do que sua valência.</translation>
     </message>
     <message>
         <source>%1 leaves an atom with a bond to nothing.</source>
-        <translation type="vanished">%1 deixa um átomo com uma ligação para nada.</translation>
+        <translation>%1 deixa um átomo com uma ligação para nada.</translation>
     </message>
     <message>
         <source>%1 describes several molecules that no bond joins, not one compound.</source>
-        <translation type="vanished">%1 descreve várias moléculas não unidas por nenhuma ligação, não um só composto.</translation>
+        <translation>%1 descreve várias moléculas não unidas por nenhuma ligação, não um só composto.</translation>
     </message>
     <message>
         <source>%1 is never closed.</source>
-        <translation type="vanished">%1 nunca é fechado.</translation>
+        <translation>%1 nunca é fechado.</translation>
     </message>
     <message>
         <source>%1 closes no parenthesis.</source>
-        <translation type="vanished">%1 não fecha nenhum parêntese.</translation>
+        <translation>%1 não fecha nenhum parêntese.</translation>
     </message>
     <message>
         <source>%1 holds nothing.</source>
-        <translation type="vanished">%1 não contém nada.</translation>
+        <translation>%1 não contém nada.</translation>
     </message>
     <message>
         <source>the bond %1 needs an atom on either side.</source>
-        <translation type="vanished">a ligação %1 precisa de um átomo de cada lado.</translation>
+        <translation>a ligação %1 precisa de um átomo de cada lado.</translation>
     </message>
     <message>
         <source>%1 describes more atoms than a structural formula is read for.</source>
-        <translation type="vanished">%1 descreve mais átomos do que uma fórmula estrutural pode ter aqui.</translation>
+        <translation>%1 descreve mais átomos do que uma fórmula estrutural pode ter aqui.</translation>
     </message>
     <message>
         <source>%1 has no carbon: it is matched by its element counts.</source>
-        <translation type="vanished">%1 não tem carbono: é comparada pelo número de átomos de cada elemento.</translation>
+        <translation>%1 não tem carbono: é comparada pelo número de átomos de cada elemento.</translation>
     </message>
     <message>
         <source>%1 does not say how sulfur and oxygen are bonded.</source>
-        <translation type="vanished">%1 não diz como o enxofre e o oxigênio estão ligados.</translation>
+        <translation>%1 não diz como o enxofre e o oxigênio estão ligados.</translation>
     </message>
 </context>
 <context>
     <name>StudySheet</name>
     <message>
         <source>Name:</source>
-        <translation type="vanished">Nome:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Formula:</source>
-        <translation type="vanished">Fórmula:</translation>
+        <translation>Fórmula:</translation>
     </message>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation type="vanished">Estado em condições ambientes:</translation>
+        <translation>Estado em condições ambientes:</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="vanished">Gás</translation>
+        <translation>Gás</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="vanished">Líquido</translation>
+        <translation>Líquido</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="vanished">Sólido</translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>Close Me</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close  Me</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation type="vanished">O que são os estados físicos da matéria?</translation>
+        <translation>O que são os estados físicos da matéria?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
-        <translation type="vanished">Um estado físico (ou fase) é matéria numa forma homogênea, sem partes diferentes dentro dela. Por exemplo, o gelo sólido não tem gás dentro dele, mas pode haver lugares onde um estado se transforma em outro, como o gelo virando líquido, ou o contrário. Isso se chama mudança de estado.</translation>
+        <translation>Um estado físico (ou fase) é matéria numa forma homogênea, sem partes diferentes dentro dela. Por exemplo, o gelo sólido não tem gás dentro dele, mas pode haver lugares onde um estado se transforma em outro, como o gelo virando líquido, ou o contrário. Isso se chama mudança de estado.</translation>
     </message>
     <message>
         <source>There are 3 commonly accepted states / phases of matter. They are &quot;solid, liquid, and gas.</source>
-        <translation type="vanished">Há 3 estados físicos da matéria comumente aceitos: sólido, líquido e gasoso.</translation>
+        <translation>Há 3 estados físicos da matéria comumente aceitos: sólido, líquido e gasoso.</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation type="vanished">O que é balancear uma equação química e como se faz?</translation>
+        <translation>O que é balancear uma equação química e como se faz?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>
-        <translation type="vanished">Balancear uma equação química é igualar numericamente os dois lados da equação, ou seja, garantir que haja o mesmo número de átomos de cada elemento nos dois lados. Por exemplo...</translation>
+        <translation>Balancear uma equação química é igualar numericamente os dois lados da equação, ou seja, garantir que haja o mesmo número de átomos de cada elemento nos dois lados. Por exemplo...</translation>
     </message>
     <message>
         <source> To balance Cu + O2 ----&gt; Cu2O, these are the steps you would take.</source>
-        <translation type="vanished"> Para balancear Cu + O2 ----&gt; Cu2O, estes são os passos a seguir.</translation>
+        <translation> Para balancear Cu + O2 ----&gt; Cu2O, estes são os passos a seguir.</translation>
     </message>
     <message>
         <source>1) Identify how many of each element are on each side. In this case, on the left side, there is 1 Cu and 2 O. On the right side, there is 2 Cu and 1 O. Therefore if you put a 2 infront of the Cu on the Cu20 to become 2Cu2O, it would make 2O, however since there was a Cu2, and those numbers after and multipled by the number before ( in this case 2x2 = 4). We would end up with 4Cu.  Therefore, to make the left side Cu even, we would put a 4 infont of that Cu. So the final balanced equation would be 4Cu   +    O2 ----&gt;    2Cu2O. If you would like assistance doing hard equations, sign onto live help! </source>
-        <translation type="vanished">1) Conte quantos átomos de cada elemento há em cada lado. Aqui, no lado esquerdo há 1 Cu e 2 O; no lado direito há 2 Cu e 1 O. Se você puser um 2 na frente de Cu2O, fica 2Cu2O com 2 O; mas em Cu2 o índice é multiplicado pelo coeficiente da frente (aqui 2x2 = 4), então ficamos com 4 Cu. Para igualar o Cu do lado esquerdo, ponha um 4 na frente desse Cu. A equação balanceada final é 4Cu   +    O2 ----&gt;    2Cu2O. Se quiser ajuda com equações difíceis, entre na ajuda on-line! </translation>
+        <translation>1) Conte quantos átomos de cada elemento há em cada lado. Aqui, no lado esquerdo há 1 Cu e 2 O; no lado direito há 2 Cu e 1 O. Se você puser um 2 na frente de Cu2O, fica 2Cu2O com 2 O; mas em Cu2 o índice é multiplicado pelo coeficiente da frente (aqui 2x2 = 4), então ficamos com 4 Cu. Para igualar o Cu do lado esquerdo, ponha um 4 na frente desse Cu. A equação balanceada final é 4Cu   +    O2 ----&gt;    2Cu2O. Se quiser ajuda com equações difíceis, entre na ajuda on-line! </translation>
     </message>
 </context>
 <context>
     <name>WindowTitle</name>
     <message>
         <source>Vorelle</source>
-        <translation type="vanished">Vorelle</translation>
+        <translation>Vorelle</translation>
     </message>
     <message>
         <source>About Vorelle</source>
-        <translation type="vanished">Sobre o Vorelle</translation>
+        <translation>Sobre o Vorelle</translation>
     </message>
     <message>
         <source>Compound Name Database Search </source>
-        <translation type="vanished">Busca no banco de dados de nomes de compostos </translation>
+        <translation>Busca no banco de dados de nomes de compostos </translation>
     </message>
     <message>
         <source>Compound Symbol Search</source>
-        <translation type="vanished">Busca de fórmulas de compostos</translation>
+        <translation>Busca de fórmulas de compostos</translation>
     </message>
     <message>
         <source>Vorelle| Measurement Conversions = Distances</source>
-        <translation type="vanished">Vorelle| Conversão de medidas = distâncias</translation>
+        <translation>Vorelle| Conversão de medidas = distâncias</translation>
     </message>
     <message>
         <source>Balance a Chemical Equation</source>
-        <translation type="vanished">Balancear uma equação química</translation>
+        <translation>Balancear uma equação química</translation>
     </message>
     <message>
         <source>Vorelle - Carboxylic Acids</source>
-        <translation type="vanished">Vorelle - Ácidos carboxílicos</translation>
+        <translation>Vorelle - Ácidos carboxílicos</translation>
     </message>
     <message>
         <source>Vorelle - Aldehydes</source>
-        <translation type="vanished">Vorelle - Aldeídos</translation>
+        <translation>Vorelle - Aldeídos</translation>
     </message>
     <message>
         <source>Vorelle - Alcohols</source>
-        <translation type="vanished">Vorelle - Álcoois</translation>
+        <translation>Vorelle - Álcoois</translation>
     </message>
     <message>
         <source>Vorelle - Ethers</source>
-        <translation type="vanished">Vorelle - Éteres</translation>
+        <translation>Vorelle - Éteres</translation>
     </message>
     <message>
         <source>Vorelle - Ketones</source>
-        <translation type="vanished">Vorelle - Cetonas</translation>
+        <translation>Vorelle - Cetonas</translation>
     </message>
     <message>
         <source>Vorelle - Hydrocarbons</source>
-        <translation type="vanished">Vorelle - Hidrocarbonetos</translation>
+        <translation>Vorelle - Hidrocarbonetos</translation>
     </message>
     <message>
         <source>Vorelle - Practice</source>
-        <translation type="vanished">Vorelle - Exercícios</translation>
+        <translation>Vorelle - Exercícios</translation>
     </message>
     <message>
         <source>Vorelle - Plot</source>
-        <translation type="vanished">Vorelle - Gráfico</translation>
+        <translation>Vorelle - Gráfico</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="vanished">Nomear e desenhar</translation>
+        <translation>Nomear e desenhar</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Matter Phases</source>
-        <translation type="vanished">Tutoriais do Vorelle| Estados da matéria</translation>
+        <translation>Tutoriais do Vorelle| Estados da matéria</translation>
     </message>
     <message>
         <source>Vorelle Tutorials| Balancing Chemical Equations</source>
-        <translation type="vanished">Tutoriais do Vorelle| Balanceamento de equações químicas</translation>
+        <translation>Tutoriais do Vorelle| Balanceamento de equações químicas</translation>
     </message>
     <message>
         <source>Isotopes</source>
-        <translation type="vanished">Isótopos</translation>
+        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Chart of the Nuclides</source>
-        <translation type="vanished">Carta de nuclídeos</translation>
+        <translation>Carta de nuclídeos</translation>
     </message>
     <message>
         <source>Radioactive Decay</source>
-        <translation type="vanished">Decaimento radioativo</translation>
+        <translation>Decaimento radioativo</translation>
     </message>
     <message>
         <source>Ideal Gas Law</source>
-        <translation type="vanished">Lei dos gases ideais</translation>
+        <translation>Lei dos gases ideais</translation>
     </message>
     <message>
         <source>Solutions: Molarity and Dilution</source>
-        <translation type="vanished">Soluções: molaridade e diluição</translation>
+        <translation>Soluções: molaridade e diluição</translation>
     </message>
     <message>
         <source>Speed of Light to Wavelength and Frequency Relationship </source>
-        <translation type="vanished">Velocidade da luz, comprimento de onda e frequência </translation>
+        <translation>Velocidade da luz, comprimento de onda e frequência </translation>
     </message>
     <message>
         <source>Linear Momentum</source>
-        <translation type="vanished">Quantidade de movimento</translation>
+        <translation>Quantidade de movimento</translation>
     </message>
     <message>
         <source>Electric Current</source>
-        <translation type="vanished">Corrente elétrica</translation>
+        <translation>Corrente elétrica</translation>
     </message>
     <message>
         <source>Charles&apos; Law</source>
-        <translation type="vanished">Lei de Charles</translation>
+        <translation>Lei de Charles</translation>
     </message>
     <message>
         <source>Number of Moles</source>
-        <translation type="vanished">Número de mols</translation>
+        <translation>Número de mols</translation>
     </message>
     <message>
         <source>Temperature in Kelvin from Degrees Celsius Conversion </source>
-        <translation type="vanished">Temperatura em kelvin a partir de graus Celsius </translation>
+        <translation>Temperatura em kelvin a partir de graus Celsius </translation>
     </message>
 </context>
 <context>
@@ -2964,163 +2964,163 @@ Número: %2</translation>
     <message>
         <source>wt of C</source>
         <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
-        <translation type="vanished">massa de C</translation>
+        <translation>massa de C</translation>
     </message>
     <message>
         <source>mol. wt of C_10H_16O_3</source>
-        <translation type="vanished">massa molar de C_10H_16O_3</translation>
+        <translation>massa molar de C_10H_16O_3</translation>
     </message>
     <message>
         <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation type="vanished"> x 100% = 65,20% do composto é carbono.</translation>
+        <translation> x 100% = 65,20% do composto é carbono.</translation>
     </message>
     <message>
         <source>wt of H</source>
-        <translation type="vanished">massa de H</translation>
+        <translation>massa de H</translation>
     </message>
     <message>
         <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation type="vanished"> x 100% = 8,76% do composto é hidrogênio.</translation>
+        <translation> x 100% = 8,76% do composto é hidrogênio.</translation>
     </message>
     <message>
         <source>wt of O</source>
-        <translation type="vanished">massa de O</translation>
+        <translation>massa de O</translation>
     </message>
     <message>
         <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation type="vanished"> x 100% = 26,06% do composto é oxigênio.</translation>
+        <translation> x 100% = 26,06% do composto é oxigênio.</translation>
     </message>
     <message>
         <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
         <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation type="vanished">Exemplo resolvido: %C = (10 x 12,01) / 184,2 x 100% = 65,20% de carbono; %H = (16 x 1,008) / 184,2 x 100% = 8,76% de hidrogênio; %O = (3 x 16,00) / 184,2 x 100% = 26,06% de oxigênio</translation>
+        <translation>Exemplo resolvido: %C = (10 x 12,01) / 184,2 x 100% = 65,20% de carbono; %H = (16 x 1,008) / 184,2 x 100% = 8,76% de hidrogênio; %O = (3 x 16,00) / 184,2 x 100% = 26,06% de oxigênio</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>Save worksheet as PDF</source>
-        <translation type="vanished">Salvar folha de exercícios como PDF</translation>
+        <translation>Salvar folha de exercícios como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="vanished">Arquivos PDF (*.pdf)</translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1, seed %2</source>
-        <translation type="vanished">%1, semente %2</translation>
+        <translation>%1, semente %2</translation>
     </message>
     <message>
         <source>Vorelle practice worksheet</source>
-        <translation type="vanished">Folha de exercícios do Vorelle</translation>
+        <translation>Folha de exercícios do Vorelle</translation>
     </message>
     <message>
         <source>Seed %1 · %2 questions · %3</source>
-        <translation type="vanished">Semente %1 · %2 perguntas · %3</translation>
+        <translation>Semente %1 · %2 perguntas · %3</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation type="vanished">Nome: ______________________________    Data: ________________</translation>
+        <translation>Nome: ______________________________    Data: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="vanished">Gabarito</translation>
+        <translation>Gabarito</translation>
     </message>
 </context>
 <context>
     <name>app::ChemistryMain</name>
     <message>
         <source>&amp;Name and Draw…</source>
-        <translation type="vanished">&amp;Nomear e desenhar…</translation>
+        <translation>&amp;Nomear e desenhar…</translation>
     </message>
     <message>
         <source>&amp;Plot properties…</source>
-        <translation type="vanished">&amp;Gráfico de propriedades…</translation>
+        <translation>&amp;Gráfico de propriedades…</translation>
     </message>
 </context>
 <context>
     <name>app::ViewMenu</name>
     <message>
         <source>Isotopes…</source>
-        <translation type="vanished">Isótopos…</translation>
+        <translation>Isótopos…</translation>
     </message>
     <message>
         <source>Chart of the Nuclides…</source>
-        <translation type="vanished">Carta de nuclídeos…</translation>
+        <translation>Carta de nuclídeos…</translation>
     </message>
     <message>
         <source>Radioactive Decay…</source>
-        <translation type="vanished">Decaimento radioativo…</translation>
+        <translation>Decaimento radioativo…</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>Give the time with --time and a unit: vorelle decay C-14 --time 11400y.</source>
-        <translation type="vanished">Informe o tempo com --time e uma unidade: vorelle decay C-14 --time 11400y.</translation>
+        <translation>Informe o tempo com --time e uma unidade: vorelle decay C-14 --time 11400y.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="vanished">&quot;%1&quot; não é um nuclídeo da tabela. Escreva como C-14, 14C ou carbon-14.</translation>
+        <translation>&quot;%1&quot; não é um nuclídeo da tabela. Escreva como C-14, 14C ou carbon-14.</translation>
     </message>
     <message>
         <source>%1 (%2), stable</source>
         <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14)</extracomment>
-        <translation type="vanished">%1 (%2), estável</translation>
+        <translation>%1 (%2), estável</translation>
     </message>
     <message>
         <source>%1 (%2), half-life %3</source>
         <extracomment>%1 the nuclide&apos;s symbol (C-14), %2 its name (carbon-14), %3 the half-life with its unit</extracomment>
-        <translation type="vanished">%1 (%2), meia-vida %3</translation>
+        <translation>%1 (%2), meia-vida %3</translation>
     </message>
     <message>
         <source>All of it is left after %1; one mole has no activity (0 Bq).</source>
-        <translation type="vanished">Tudo continua lá depois de %1; um mol não tem atividade (0 Bq).</translation>
+        <translation>Tudo continua lá depois de %1; um mol não tem atividade (0 Bq).</translation>
     </message>
     <message>
         <source>The evaluation gives no half-life for %1 (%2).</source>
         <extracomment>%1 the nuclide&apos;s symbol, %2 what the table says of its half-life (unknown, particle-unstable)</extracomment>
-        <translation type="vanished">A avaliação não dá meia-vida para %1 (%2).</translation>
+        <translation>A avaliação não dá meia-vida para %1 (%2).</translation>
     </message>
     <message>
         <source>After %1 (%2 half-lives): fraction left %3 (%4 %)</source>
-        <translation type="vanished">Depois de %1 (%2 meias-vidas): fração restante %3 (%4 %)</translation>
+        <translation>Depois de %1 (%2 meias-vidas): fração restante %3 (%4 %)</translation>
     </message>
     <message>
         <source>Decay constant: %1 per second</source>
-        <translation type="vanished">Constante de decaimento: %1 por segundo</translation>
+        <translation>Constante de decaimento: %1 por segundo</translation>
     </message>
     <message>
         <source>Activity of one mole: %1 Bq at the start, %2 Bq after %3</source>
         <extracomment>%1 and %2 activities in becquerel, %3 the time with its unit</extracomment>
-        <translation type="vanished">Atividade de um mol: %1 Bq no início, %2 Bq depois de %3</translation>
+        <translation>Atividade de um mol: %1 Bq no início, %2 Bq depois de %3</translation>
     </message>
     <message>
         <source>Nuclide</source>
         <extracomment>Column headings of the nuclides of an element; &quot;u&quot; is the atomic mass unit.</extracomment>
-        <translation type="vanished">Nuclídeo</translation>
+        <translation>Nuclídeo</translation>
     </message>
     <message>
         <source>Mass (u)</source>
-        <translation type="vanished">Massa (u)</translation>
+        <translation>Massa (u)</translation>
     </message>
     <message>
         <source>Abundance</source>
-        <translation type="vanished">Abundância</translation>
+        <translation>Abundância</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="vanished">Meia-vida</translation>
+        <translation>Meia-vida</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="vanished">Decaimento</translation>
+        <translation>Decaimento</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, Z = %3): %n nuclides
 </source>
         <extracomment>%1 the element&apos;s name, %2 its symbol, %3 its atomic number, %n how many nuclides follow</extracomment>
-        <translation type="vanished">
+        <translation>
             <numerusform>%1 (%2, Z = %3): %n nuclídeo
 </numerusform>
             <numerusform>%1 (%2, Z = %3): %n nuclídeos
@@ -3129,59 +3129,59 @@ Número: %2</translation>
     </message>
     <message>
         <source>Relative atomic mass from abundances: %1 (standard atomic weight %2)</source>
-        <translation type="vanished">Massa atômica relativa pelas abundâncias: %1 (peso atômico padrão %2)</translation>
+        <translation>Massa atômica relativa pelas abundâncias: %1 (peso atômico padrão %2)</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="vanished">%1 (leitura interrompida no caractere %2)</translation>
+        <translation>%1 (leitura interrompida no caractere %2)</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="vanished">não foi possível fazer o desenho</translation>
+        <translation>não foi possível fazer o desenho</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation type="vanished">não é possível gravar %1: %2</translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>name by the rules:</source>
-        <translation type="vanished">nome pelas regras:</translation>
+        <translation>nome pelas regras:</translation>
     </message>
     <message>
         <source>condensed formula:</source>
-        <translation type="vanished">fórmula condensada:</translation>
+        <translation>fórmula condensada:</translation>
     </message>
     <message>
         <source>retained name:</source>
-        <translation type="vanished">nome usual:</translation>
+        <translation>nome usual:</translation>
     </message>
     <message>
         <source>molecular formula:</source>
-        <translation type="vanished">fórmula molecular:</translation>
+        <translation>fórmula molecular:</translation>
     </message>
     <message>
         <source>molar mass:</source>
-        <translation type="vanished">massa molar:</translation>
+        <translation>massa molar:</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="vanished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="vanished">InChIKey:</translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>steps:</source>
-        <translation type="vanished">etapas:</translation>
+        <translation>etapas:</translation>
     </message>
     <message>
         <source>vorelle plot: %1
 Try &quot;vorelle plot --help&quot;.
 </source>
-        <translation type="vanished">vorelle plot: %1
+        <translation>vorelle plot: %1
 Tente &quot;vorelle plot --help&quot;.
 </translation>
     </message>
@@ -3189,7 +3189,7 @@ Tente &quot;vorelle plot --help&quot;.
         <source>vorelle plot: cannot write %1
 </source>
         <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation type="vanished">vorelle plot: não é possível gravar %1
+        <translation>vorelle plot: não é possível gravar %1
 </translation>
     </message>
     <message>
@@ -3207,7 +3207,7 @@ Without a file the plotted points are written to standard output as CSV.
   --list            the quantities and their keys
 </source>
         <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation type="vanished">Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
        vorelle plot --list
 Uma propriedade dos elementos (Y) em função de outra (X), como a janela do gráfico a desenha.
 Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
@@ -3223,45 +3223,45 @@ Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
     </message>
     <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
-        <translation type="vanished">uma propriedade dos elementos em função de outra, em SVG, PNG ou CSV (vorelle plot --help)</translation>
+        <translation>uma propriedade dos elementos em função de outra, em SVG, PNG ou CSV (vorelle plot --help)</translation>
     </message>
     <message>
         <source>%1 needs an atomic number from 1 to 118</source>
-        <translation type="vanished">%1 precisa de um número atômico de 1 a 118</translation>
+        <translation>%1 precisa de um número atômico de 1 a 118</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
-        <translation type="vanished">%1 precisa de um nome de arquivo</translation>
+        <translation>%1 precisa de um nome de arquivo</translation>
     </message>
     <message>
         <source>give one of --svg, --png and --csv</source>
-        <translation type="vanished">informe um de --svg, --png e --csv</translation>
+        <translation>informe um de --svg, --png e --csv</translation>
     </message>
     <message>
         <source>--scale needs a whole number from 1 to 8</source>
-        <translation type="vanished">--scale precisa de um número inteiro de 1 a 8</translation>
+        <translation>--scale precisa de um número inteiro de 1 a 8</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
-        <translation type="vanished">informe duas grandezas, X e Y (vorelle plot --list as lista)</translation>
+        <translation>informe duas grandezas, X e Y (vorelle plot --list as lista)</translation>
     </message>
     <message>
         <source>unknown quantity &quot;%1&quot; (vorelle plot --list names them)</source>
-        <translation type="vanished">grandeza desconhecida &quot;%1&quot; (vorelle plot --list as lista)</translation>
+        <translation>grandeza desconhecida &quot;%1&quot; (vorelle plot --list as lista)</translation>
     </message>
     <message>
         <source>--from %1 lies above --to %2</source>
-        <translation type="vanished">--from %1 é maior que --to %2</translation>
+        <translation>--from %1 é maior que --to %2</translation>
     </message>
     <message>
         <source>vorelle plot: %1
 </source>
-        <translation type="vanished">vorelle plot: %1
+        <translation>vorelle plot: %1
 </translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="vanished">saída padrão</translation>
+        <translation>saída padrão</translation>
     </message>
 </context>
 <context>
@@ -3269,118 +3269,118 @@ Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
     <message>
         <source>Press OK</source>
         <extracomment>The name a screen reader gives the picture of an &quot;OK&quot; button that closes a window</extracomment>
-        <translation type="vanished">Pressione OK</translation>
+        <translation>Pressione OK</translation>
     </message>
     <message>
         <source>Compound names are given in English.</source>
         <extracomment>shown beside compound names, which are only available in English</extracomment>
-        <translation type="vanished">Os nomes dos compostos estão em inglês.</translation>
+        <translation>Os nomes dos compostos estão em inglês.</translation>
     </message>
 </context>
 <context>
     <name>decay</name>
     <message>
         <source>The starting amount must be a number greater than zero.</source>
-        <translation type="vanished">A quantidade inicial deve ser um número maior que zero.</translation>
+        <translation>A quantidade inicial deve ser um número maior que zero.</translation>
     </message>
     <message>
         <source>The amount left must be a number greater than zero.</source>
-        <translation type="vanished">A quantidade restante deve ser um número maior que zero.</translation>
+        <translation>A quantidade restante deve ser um número maior que zero.</translation>
     </message>
     <message>
         <source>The time must be a number of zero or more; time does not run backwards.</source>
-        <translation type="vanished">O tempo deve ser um número igual ou maior que zero; o tempo não anda para trás.</translation>
+        <translation>O tempo deve ser um número igual ou maior que zero; o tempo não anda para trás.</translation>
     </message>
     <message>
         <source>The half-life must be a number greater than zero.</source>
-        <translation type="vanished">A meia-vida deve ser um número maior que zero.</translation>
+        <translation>A meia-vida deve ser um número maior que zero.</translation>
     </message>
     <message>
         <source>The amount left cannot be more than the starting amount.</source>
-        <translation type="vanished">A quantidade restante não pode ser maior que a quantidade inicial.</translation>
+        <translation>A quantidade restante não pode ser maior que a quantidade inicial.</translation>
     </message>
     <message>
         <source>Nothing has decayed, so the half-life cannot be worked out.</source>
-        <translation type="vanished">Nada decaiu, então a meia-vida não pode ser calculada.</translation>
+        <translation>Nada decaiu, então a meia-vida não pode ser calculada.</translation>
     </message>
     <message>
         <source>Some of it has decayed in no time: the half-life cannot be worked out.</source>
-        <translation type="vanished">Parte decaiu em tempo nenhum: a meia-vida não pode ser calculada.</translation>
+        <translation>Parte decaiu em tempo nenhum: a meia-vida não pode ser calculada.</translation>
     </message>
     <message>
         <source>The answer is too large for a number.</source>
-        <translation type="vanished">A resposta é grande demais para um número.</translation>
+        <translation>A resposta é grande demais para um número.</translation>
     </message>
     <message>
         <source>So many half-lives have passed that the amount left is too small for a number.</source>
-        <translation type="vanished">Passaram tantas meias-vidas que a quantidade restante é pequena demais para um número.</translation>
+        <translation>Passaram tantas meias-vidas que a quantidade restante é pequena demais para um número.</translation>
     </message>
     <message>
         <source>The half-life is too small for a number.</source>
-        <translation type="vanished">A meia-vida é pequena demais para um número.</translation>
+        <translation>A meia-vida é pequena demais para um número.</translation>
     </message>
     <message>
         <source>The time is too large for a number.</source>
-        <translation type="vanished">O tempo é grande demais para um número.</translation>
+        <translation>O tempo é grande demais para um número.</translation>
     </message>
     <message>
         <source>A time is a number and a unit: 11400y, 3d, 2.5h, 90min or 45s.</source>
-        <translation type="vanished">Um tempo é um número e uma unidade: 11400y, 3d, 2.5h, 90min ou 45s.</translation>
+        <translation>Um tempo é um número e uma unidade: 11400y, 3d, 2.5h, 90min ou 45s.</translation>
     </message>
     <message>
         <source>The time needs a unit: s, min, h, d or y (11400y, 3d).</source>
-        <translation type="vanished">O tempo precisa de uma unidade: s, min, h, d ou y (11400y, 3d).</translation>
+        <translation>O tempo precisa de uma unidade: s, min, h, d ou y (11400y, 3d).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a unit of time: use s, min, h, d or y.</source>
-        <translation type="vanished">&quot;%1&quot; não é uma unidade de tempo: use s, min, h, d ou y.</translation>
+        <translation>&quot;%1&quot; não é uma unidade de tempo: use s, min, h, d ou y.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="vanished">%1 anos</translation>
+        <translation>%1 anos</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="vanished">%1 ano</translation>
+        <translation>%1 ano</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="vanished">%1 dias</translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="vanished">%1 dia</translation>
+        <translation>%1 dia</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="vanished">%1 horas</translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="vanished">%1 hora</translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="vanished">%1 minutos</translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="vanished">%1 minuto</translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="vanished">%1 segundos</translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="vanished">%1 segundo</translation>
+        <translation>%1 segundo</translation>
     </message>
 </context>
 <context>
     <name>drawing</name>
     <message>
         <source>The drawing module cannot be opened: %1</source>
-        <translation type="vanished">Não é possível abrir o módulo de desenho: %1</translation>
+        <translation>Não é possível abrir o módulo de desenho: %1</translation>
     </message>
 </context>
 <context>
@@ -3388,987 +3388,987 @@ Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
     <message>
         <source>The name by the rules is %1.</source>
         <extracomment>after a formula found for a name that is not the preferred one; %1 the name by the rules</extracomment>
-        <translation type="vanished">O nome pelas regras é %1.</translation>
+        <translation>O nome pelas regras é %1.</translation>
     </message>
     <message>
         <source>(named by rule)</source>
         <extracomment>marks a compound search&apos;s answer made by the naming rules, not found in the compound files</extracomment>
-        <translation type="vanished">(nomeado pelas regras)</translation>
+        <translation>(nomeado pelas regras)</translation>
     </message>
     <message>
         <source>Type a condensed formula, a SMILES string or a name.</source>
-        <translation type="vanished">Digite uma fórmula condensada, uma string SMILES ou um nome.</translation>
+        <translation>Digite uma fórmula condensada, uma string SMILES ou um nome.</translation>
     </message>
     <message>
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
-        <translation type="vanished">O nome pelas regras é %1: %2</translation>
+        <translation>O nome pelas regras é %1: %2</translation>
     </message>
 </context>
 <context>
     <name>namedraw::NameDrawWindow</name>
     <message>
         <source>Formula, SMILES or name:</source>
-        <translation type="vanished">Fórmula, SMILES ou nome:</translation>
+        <translation>Fórmula, SMILES ou nome:</translation>
     </message>
     <message>
         <source>Formula, SMILES or name</source>
-        <translation type="vanished">Fórmula, SMILES ou nome</translation>
+        <translation>Fórmula, SMILES ou nome</translation>
     </message>
     <message>
         <source>Name and Draw</source>
-        <translation type="vanished">Nomear e desenhar</translation>
+        <translation>Nomear e desenhar</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="vanished">Nomes</translation>
+        <translation>Nomes</translation>
     </message>
     <message>
         <source>Systematic:</source>
-        <translation type="vanished">Sistemático:</translation>
+        <translation>Sistemático:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="vanished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy the systematic name</source>
-        <translation type="vanished">Copiar o nome sistemático</translation>
+        <translation>Copiar o nome sistemático</translation>
     </message>
     <message>
         <source>Retained:</source>
-        <translation type="vanished">Usual:</translation>
+        <translation>Usual:</translation>
     </message>
     <message>
         <source>Copy the retained name</source>
-        <translation type="vanished">Copiar o nome usual</translation>
+        <translation>Copiar o nome usual</translation>
     </message>
     <message>
         <source>Formulas</source>
-        <translation type="vanished">Fórmulas</translation>
+        <translation>Fórmulas</translation>
     </message>
     <message>
         <source>Molecular:</source>
-        <translation type="vanished">Molecular:</translation>
+        <translation>Molecular:</translation>
     </message>
     <message>
         <source>Copy the molecular formula</source>
-        <translation type="vanished">Copiar a fórmula molecular</translation>
+        <translation>Copiar a fórmula molecular</translation>
     </message>
     <message>
         <source>Condensed:</source>
-        <translation type="vanished">Condensada:</translation>
+        <translation>Condensada:</translation>
     </message>
     <message>
         <source>Copy the condensed formula</source>
-        <translation type="vanished">Copiar a fórmula condensada</translation>
+        <translation>Copiar a fórmula condensada</translation>
     </message>
     <message>
         <source>Molar mass:</source>
-        <translation type="vanished">Massa molar:</translation>
+        <translation>Massa molar:</translation>
     </message>
     <message>
         <source>InChIKey:</source>
-        <translation type="vanished">InChIKey:</translation>
+        <translation>InChIKey:</translation>
     </message>
     <message>
         <source>Copy the InChIKey</source>
-        <translation type="vanished">Copiar o InChIKey</translation>
+        <translation>Copiar o InChIKey</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="vanished">Desenho</translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Save SVG…</source>
-        <translation type="vanished">Salvar SVG…</translation>
+        <translation>Salvar SVG…</translation>
     </message>
     <message>
         <source>Save PNG…</source>
-        <translation type="vanished">Salvar PNG…</translation>
+        <translation>Salvar PNG…</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="vanished">Etapas</translation>
+        <translation>Etapas</translation>
     </message>
     <message>
         <source>Copy steps</source>
-        <translation type="vanished">Copiar as etapas</translation>
+        <translation>Copiar as etapas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save drawing</source>
-        <translation type="vanished">Salvar o desenho</translation>
+        <translation>Salvar o desenho</translation>
     </message>
     <message>
         <source>Number the chain</source>
-        <translation type="vanished">Numerar a cadeia</translation>
+        <translation>Numerar a cadeia</translation>
     </message>
     <message>
         <source>Systematic name</source>
-        <translation type="vanished">Nome sistemático</translation>
+        <translation>Nome sistemático</translation>
     </message>
     <message>
         <source>Retained name</source>
-        <translation type="vanished">Nome usual</translation>
+        <translation>Nome usual</translation>
     </message>
     <message>
         <source>Molecular formula</source>
-        <translation type="vanished">Fórmula molecular</translation>
+        <translation>Fórmula molecular</translation>
     </message>
     <message>
         <source>Condensed formula</source>
-        <translation type="vanished">Fórmula condensada</translation>
+        <translation>Fórmula condensada</translation>
     </message>
     <message>
         <source>Molar mass</source>
         <extracomment>molar mass in grams per mole</extracomment>
-        <translation type="vanished">Massa molar</translation>
+        <translation>Massa molar</translation>
     </message>
     <message>
         <source>InChIKey</source>
-        <translation type="vanished">InChIKey</translation>
+        <translation>InChIKey</translation>
     </message>
     <message>
         <source>No structure drawn</source>
-        <translation type="vanished">Nenhuma estrutura desenhada</translation>
+        <translation>Nenhuma estrutura desenhada</translation>
     </message>
     <message>
         <source>%1 (reading stopped at character %2)</source>
         <extracomment>%1 the reason, %2 the column (1 = first character) where reading stopped</extracomment>
-        <translation type="vanished">%1 (leitura interrompida no caractere %2)</translation>
+        <translation>%1 (leitura interrompida no caractere %2)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="vanished">Mensagem</translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="vanished">nenhum</translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="vanished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Drawing of %1</source>
         <extracomment>%1 the compound&apos;s name and condensed formula</extracomment>
-        <translation type="vanished">Desenho de %1</translation>
+        <translation>Desenho de %1</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="vanished">Imagens PNG (*.png)</translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="vanished">Desenhos SVG (*.svg)</translation>
+        <translation>Desenhos SVG (*.svg)</translation>
     </message>
     <message>
         <source>The drawing was saved to %1.</source>
-        <translation type="vanished">O desenho foi salvo em %1.</translation>
+        <translation>O desenho foi salvo em %1.</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1.</source>
-        <translation type="vanished">Não foi possível salvar o desenho em %1.</translation>
+        <translation>Não foi possível salvar o desenho em %1.</translation>
     </message>
 </context>
 <context>
     <name>naming</name>
     <message>
         <source>A parent chain (meth, eth, prop, but, ...) was expected here.</source>
-        <translation type="vanished">Aqui era esperada uma cadeia principal (met, et, prop, but, ...).</translation>
+        <translation>Aqui era esperada uma cadeia principal (met, et, prop, but, ...).</translation>
     </message>
     <message>
         <source>Locants are needed for several multiple bonds.</source>
-        <translation type="vanished">Com várias ligações múltiplas, são necessários localizadores.</translation>
+        <translation>Com várias ligações múltiplas, são necessários localizadores.</translation>
     </message>
     <message>
         <source>The number of locants does not match the multiplier.</source>
-        <translation type="vanished">O número de localizadores não corresponde ao prefixo multiplicativo.</translation>
+        <translation>O número de localizadores não corresponde ao prefixo multiplicativo.</translation>
     </message>
     <message>
         <source>&quot;an&quot;, &quot;en&quot; or &quot;yn&quot; was expected after the chain&apos;s stem.</source>
-        <translation type="vanished">Depois do radical da cadeia era esperado &quot;an&quot;, &quot;en&quot; ou &quot;in&quot;.</translation>
+        <translation>Depois do radical da cadeia era esperado &quot;an&quot;, &quot;en&quot; ou &quot;in&quot;.</translation>
     </message>
     <message>
         <source>An acyl halide needs its halide: chloride, bromide, fluoride or iodide.</source>
-        <translation type="vanished">Um haleto de acila precisa do seu haleto: cloreto, brometo, fluoreto ou iodeto.</translation>
+        <translation>Um haleto de acila precisa do seu haleto: cloreto, brometo, fluoreto ou iodeto.</translation>
     </message>
     <message>
         <source>The name should end here.</source>
-        <translation type="vanished">O nome deveria terminar aqui.</translation>
+        <translation>O nome deveria terminar aqui.</translation>
     </message>
     <message>
         <source>Locants were expected after the hyphen.</source>
-        <translation type="vanished">Depois do hífen eram esperados localizadores.</translation>
+        <translation>Depois do hífen eram esperados localizadores.</translation>
     </message>
     <message>
         <source>A substituent name ends in &quot;yl&quot; here.</source>
-        <translation type="vanished">Aqui o nome de um substituinte termina em &quot;il&quot;.</translation>
+        <translation>Aqui o nome de um substituinte termina em &quot;il&quot;.</translation>
     </message>
     <message>
         <source>A suffix (ol, one, al, oic acid, amine, ...) or the end of the name was expected here.</source>
-        <translation type="vanished">Aqui era esperado um sufixo (ol, ona, al, ácido -oico, amina, ...) ou o fim do nome.</translation>
+        <translation>Aqui era esperado um sufixo (ol, ona, al, ácido -oico, amina, ...) ou o fim do nome.</translation>
     </message>
     <message>
         <source>A ring needs at least three atoms.</source>
-        <translation type="vanished">Um anel precisa de pelo menos três átomos.</translation>
+        <translation>Um anel precisa de pelo menos três átomos.</translation>
     </message>
     <message>
         <source>A double bond&apos;s locant does not fit the chain.</source>
-        <translation type="vanished">O localizador de uma ligação dupla não cabe na cadeia.</translation>
+        <translation>O localizador de uma ligação dupla não cabe na cadeia.</translation>
     </message>
     <message>
         <source>A triple bond&apos;s locant does not fit the chain.</source>
-        <translation type="vanished">O localizador de uma ligação tripla não cabe na cadeia.</translation>
+        <translation>O localizador de uma ligação tripla não cabe na cadeia.</translation>
     </message>
     <message>
         <source>Locants are needed for several groups.</source>
-        <translation type="vanished">Com vários grupos, são necessários localizadores.</translation>
+        <translation>Com vários grupos, são necessários localizadores.</translation>
     </message>
     <message>
         <source>This group can only sit at the end of the chain.</source>
-        <translation type="vanished">Este grupo só pode ficar na ponta da cadeia.</translation>
+        <translation>Este grupo só pode ficar na ponta da cadeia.</translation>
     </message>
     <message>
         <source>A locant is larger than the chain.</source>
-        <translation type="vanished">Um localizador é maior que a cadeia.</translation>
+        <translation>Um localizador é maior que a cadeia.</translation>
     </message>
     <message>
         <source>This bracket is never closed.</source>
-        <translation type="vanished">Este parêntese nunca é fechado.</translation>
+        <translation>Este parêntese nunca é fechado.</translation>
     </message>
     <message>
         <source>A prefix name was expected here.</source>
-        <translation type="vanished">Aqui era esperado o nome de um prefixo.</translation>
+        <translation>Aqui era esperado o nome de um prefixo.</translation>
     </message>
     <message>
         <source>No prefix or parent name starts here.</source>
-        <translation type="vanished">Aqui não começa nenhum prefixo nem nome de cadeia principal.</translation>
+        <translation>Aqui não começa nenhum prefixo nem nome de cadeia principal.</translation>
     </message>
     <message>
         <source>This prefix needs a locant.</source>
-        <translation type="vanished">Este prefixo precisa de um localizador.</translation>
+        <translation>Este prefixo precisa de um localizador.</translation>
     </message>
     <message>
         <source>This prefix needs locants.</source>
-        <translation type="vanished">Este prefixo precisa de localizadores.</translation>
+        <translation>Este prefixo precisa de localizadores.</translation>
     </message>
     <message>
         <source>A locant is larger than the parent chain or ring.</source>
-        <translation type="vanished">Um localizador é maior que a cadeia principal ou o anel.</translation>
+        <translation>Um localizador é maior que a cadeia principal ou o anel.</translation>
     </message>
     <message>
         <source>The second word should name an anion (-oate).</source>
-        <translation type="vanished">A segunda palavra deveria indicar um ânion (-oato).</translation>
+        <translation>A segunda palavra deveria indicar um ânion (-oato).</translation>
     </message>
     <message>
         <source>Only esters of one acid group are read.</source>
-        <translation type="vanished">Só são lidos ésteres de um grupo ácido.</translation>
+        <translation>Só são lidos ésteres de um grupo ácido.</translation>
     </message>
     <message>
         <source>The alkyl group was not read.</source>
-        <translation type="vanished">O grupo alquila não foi lido.</translation>
+        <translation>O grupo alquila não foi lido.</translation>
     </message>
     <message>
         <source>The name was not read.</source>
-        <translation type="vanished">O nome não foi lido.</translation>
+        <translation>O nome não foi lido.</translation>
     </message>
     <message>
         <source>Nothing to read.</source>
-        <translation type="vanished">Nada para ler.</translation>
+        <translation>Nada para ler.</translation>
     </message>
     <message>
         <source>A name has no &quot;%1&quot;.</source>
-        <translation type="vanished">Um nome não tem &quot;%1&quot;.</translation>
+        <translation>Um nome não tem &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The name gives a carbon atom more than four bonds.</source>
-        <translation type="vanished">O nome dá a um átomo de carbono mais de quatro ligações.</translation>
+        <translation>O nome dá a um átomo de carbono mais de quatro ligações.</translation>
     </message>
     <message>
         <source>The parent chain is not the longest chain: the longest chain has %1 carbon atoms.</source>
-        <translation type="vanished">A cadeia principal não é a cadeia mais longa: a cadeia mais longa tem %1 átomos de carbono.</translation>
+        <translation>A cadeia principal não é a cadeia mais longa: a cadeia mais longa tem %1 átomos de carbono.</translation>
     </message>
     <message>
         <source>The numbering or the order of the prefixes does not follow the rules (lowest locants: principal group, then multiple bonds, then prefixes; prefixes in alphabetical order).</source>
-        <translation type="vanished">A numeração ou a ordem dos prefixos não segue as regras (menores localizadores: grupo característico principal, depois ligações múltiplas, depois prefixos; prefixos em ordem alfabética).</translation>
+        <translation>A numeração ou a ordem dos prefixos não segue as regras (menores localizadores: grupo característico principal, depois ligações múltiplas, depois prefixos; prefixos em ordem alfabética).</translation>
     </message>
     <message>
         <source>The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).</source>
-        <translation type="vanished">A cadeia está numerada pela ponta errada: as regras dão os menores localizadores (primeiro o grupo característico principal, depois as ligações múltiplas, depois os prefixos).</translation>
+        <translation>A cadeia está numerada pela ponta errada: as regras dão os menores localizadores (primeiro o grupo característico principal, depois as ligações múltiplas, depois os prefixos).</translation>
     </message>
     <message>
         <source>More than twenty identical groups are beyond what Vorelle names.</source>
-        <translation type="vanished">Mais de vinte grupos idênticos vão além do que o Vorelle nomeia.</translation>
+        <translation>Mais de vinte grupos idênticos vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Vorelle names rings that stand alone; fused, bridged and linked ring systems are beyond it.</source>
-        <translation type="vanished">O Vorelle nomeia anéis isolados; sistemas de anéis fundidos, em ponte ou ligados vão além dele.</translation>
+        <translation>O Vorelle nomeia anéis isolados; sistemas de anéis fundidos, em ponte ou ligados vão além dele.</translation>
     </message>
     <message>
         <source>Rings with atoms other than carbon are beyond what Vorelle names.</source>
-        <translation type="vanished">Anéis com átomos que não são de carbono vão além do que o Vorelle nomeia.</translation>
+        <translation>Anéis com átomos que não são de carbono vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Rings of this size are beyond what Vorelle names.</source>
-        <translation type="vanished">Anéis deste tamanho vão além do que o Vorelle nomeia.</translation>
+        <translation>Anéis deste tamanho vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Rings with a triple bond are beyond what Vorelle names.</source>
-        <translation type="vanished">Anéis com ligação tripla vão além do que o Vorelle nomeia.</translation>
+        <translation>Anéis com ligação tripla vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Vorelle names compounds of carbon, hydrogen, oxygen, nitrogen and the halogens.</source>
-        <translation type="vanished">O Vorelle nomeia compostos de carbono, hidrogênio, oxigênio, nitrogênio e halogênios.</translation>
+        <translation>O Vorelle nomeia compostos de carbono, hidrogênio, oxigênio, nitrogênio e halogênios.</translation>
     </message>
     <message>
         <source>Ions other than carboxylates are beyond what Vorelle names.</source>
-        <translation type="vanished">Íons que não sejam carboxilatos vão além do que o Vorelle nomeia.</translation>
+        <translation>Íons que não sejam carboxilatos vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>An atom here has an unusual number of bonds (a radical or an unusual valence), which Vorelle does not name.</source>
-        <translation type="vanished">Aqui um átomo tem um número incomum de ligações (um radical ou uma valência incomum), que o Vorelle não nomeia.</translation>
+        <translation>Aqui um átomo tem um número incomum de ligações (um radical ou uma valência incomum), que o Vorelle não nomeia.</translation>
     </message>
     <message>
         <source>A halogen here is not bonded to carbon.</source>
-        <translation type="vanished">Aqui um halogênio não está ligado a carbono.</translation>
+        <translation>Aqui um halogênio não está ligado a carbono.</translation>
     </message>
     <message>
         <source>Peroxides and other oxygen-oxygen or oxygen-halogen bonds are beyond what Vorelle names.</source>
-        <translation type="vanished">Peróxidos e outras ligações oxigênio-oxigênio ou oxigênio-halogênio vão além do que o Vorelle nomeia.</translation>
+        <translation>Peróxidos e outras ligações oxigênio-oxigênio ou oxigênio-halogênio vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Water and lone oxygen atoms are not organic compounds.</source>
-        <translation type="vanished">Água e átomos de oxigênio isolados não são compostos orgânicos.</translation>
+        <translation>Água e átomos de oxigênio isolados não são compostos orgânicos.</translation>
     </message>
     <message>
         <source>Substituted amines, amides and other nitrogen groups are beyond what Vorelle names.</source>
-        <translation type="vanished">Aminas substituídas, amidas e outros grupos nitrogenados vão além do que o Vorelle nomeia.</translation>
+        <translation>Aminas substituídas, amidas e outros grupos nitrogenados vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This nitrogen group is beyond what Vorelle names.</source>
-        <translation type="vanished">Este grupo nitrogenado vai além do que o Vorelle nomeia.</translation>
+        <translation>Este grupo nitrogenado vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Imines are beyond what Vorelle names.</source>
-        <translation type="vanished">Iminas vão além do que o Vorelle nomeia.</translation>
+        <translation>Iminas vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>A carbon with two double-bonded oxygens (carbon dioxide) is not named here.</source>
-        <translation type="vanished">Um carbono com dois oxigênios em ligação dupla (dióxido de carbono) não é nomeado aqui.</translation>
+        <translation>Um carbono com dois oxigênios em ligação dupla (dióxido de carbono) não é nomeado aqui.</translation>
     </message>
     <message>
         <source>This nitrile is beyond what Vorelle names.</source>
-        <translation type="vanished">Esta nitrila vai além do que o Vorelle nomeia.</translation>
+        <translation>Esta nitrila vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Carbonates, carbamates and other carbonyl groups with two heteroatoms are beyond what Vorelle names.</source>
-        <translation type="vanished">Carbonatos, carbamatos e outros grupos carbonila com dois heteroátomos vão além do que o Vorelle nomeia.</translation>
+        <translation>Carbonatos, carbamatos e outros grupos carbonila com dois heteroátomos vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Ketenes and other cumulated carbonyl compounds are beyond what Vorelle names.</source>
-        <translation type="vanished">Cetenos e outros compostos carbonílicos cumulados vão além do que o Vorelle nomeia.</translation>
+        <translation>Cetenos e outros compostos carbonílicos cumulados vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This group on a ring carbon is beyond what Vorelle names.</source>
-        <translation type="vanished">Este grupo num carbono do anel vai além do que o Vorelle nomeia.</translation>
+        <translation>Este grupo num carbono do anel vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This ester is beyond what Vorelle names.</source>
-        <translation type="vanished">Este éster vai além do que o Vorelle nomeia.</translation>
+        <translation>Este éster vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Alkoxides are beyond what Vorelle names.</source>
-        <translation type="vanished">Alcóxidos vão além do que o Vorelle nomeia.</translation>
+        <translation>Alcóxidos vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This oxygen is beyond what Vorelle names.</source>
-        <translation type="vanished">Este oxigênio vai além do que o Vorelle nomeia.</translation>
+        <translation>Este oxigênio vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Anhydrides are beyond what Vorelle names.</source>
-        <translation type="vanished">Anidridos vão além do que o Vorelle nomeia.</translation>
+        <translation>Anidridos vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>carboxylic acid</source>
-        <translation type="vanished">ácido carboxílico</translation>
+        <translation>ácido carboxílico</translation>
     </message>
     <message>
         <source>carboxylate</source>
-        <translation type="vanished">carboxilato</translation>
+        <translation>carboxilato</translation>
     </message>
     <message>
         <source>ester</source>
-        <translation type="vanished">éster</translation>
+        <translation>éster</translation>
     </message>
     <message>
         <source>acyl halide</source>
-        <translation type="vanished">haleto de acila</translation>
+        <translation>haleto de acila</translation>
     </message>
     <message>
         <source>amide</source>
-        <translation type="vanished">amida</translation>
+        <translation>amida</translation>
     </message>
     <message>
         <source>nitrile</source>
-        <translation type="vanished">nitrila</translation>
+        <translation>nitrila</translation>
     </message>
     <message>
         <source>aldehyde</source>
-        <translation type="vanished">aldeído</translation>
+        <translation>aldeído</translation>
     </message>
     <message>
         <source>ketone</source>
-        <translation type="vanished">cetona</translation>
+        <translation>cetona</translation>
     </message>
     <message>
         <source>alcohol</source>
-        <translation type="vanished">álcool</translation>
+        <translation>álcool</translation>
     </message>
     <message>
         <source>amine</source>
-        <translation type="vanished">amina</translation>
+        <translation>amina</translation>
     </message>
     <message>
         <source>Chains longer than twenty carbons are beyond what Vorelle names.</source>
-        <translation type="vanished">Cadeias com mais de vinte carbonos vão além do que o Vorelle nomeia.</translation>
+        <translation>Cadeias com mais de vinte carbonos vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This ion is beyond what Vorelle names.</source>
-        <translation type="vanished">Este íon vai além do que o Vorelle nomeia.</translation>
+        <translation>Este íon vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>An ester written as a prefix (acyloxy) is beyond what Vorelle names.</source>
-        <translation type="vanished">Um éster escrito como prefixo (aciloxi) vai além do que o Vorelle nomeia.</translation>
+        <translation>Um éster escrito como prefixo (aciloxi) vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This group as a prefix is beyond what Vorelle names.</source>
-        <translation type="vanished">Este grupo como prefixo vai além do que o Vorelle nomeia.</translation>
+        <translation>Este grupo como prefixo vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Substituents joined by a double bond (ylidene groups) are beyond what Vorelle names.</source>
-        <translation type="vanished">Substituintes unidos por ligação dupla (grupos ilideno) vão além do que o Vorelle nomeia.</translation>
+        <translation>Substituintes unidos por ligação dupla (grupos ilideno) vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This substituent is beyond what Vorelle names.</source>
-        <translation type="vanished">Este substituinte vai além do que o Vorelle nomeia.</translation>
+        <translation>Este substituinte vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Unsaturated ring substituents are beyond what Vorelle names.</source>
-        <translation type="vanished">Substituintes de anel insaturados vão além do que o Vorelle nomeia.</translation>
+        <translation>Substituintes de anel insaturados vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>This acyl halide is beyond what Vorelle names.</source>
-        <translation type="vanished">Este haleto de acila vai além do que o Vorelle nomeia.</translation>
+        <translation>Este haleto de acila vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Several acyl halide groups are beyond what Vorelle names.</source>
-        <translation type="vanished">Vários grupos haleto de acila vão além do que o Vorelle nomeia.</translation>
+        <translation>Vários grupos haleto de acila vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>it holds the most principal characteristic groups</source>
-        <translation type="vanished">ela tem o maior número de grupos característicos principais</translation>
+        <translation>ela tem o maior número de grupos característicos principais</translation>
     </message>
     <message>
         <source>a ring ranks before a chain</source>
-        <translation type="vanished">um anel vem antes de uma cadeia</translation>
+        <translation>um anel vem antes de uma cadeia</translation>
     </message>
     <message>
         <source>it is the longest chain</source>
-        <translation type="vanished">ela é a cadeia mais longa</translation>
+        <translation>ela é a cadeia mais longa</translation>
     </message>
     <message>
         <source>it has the most multiple bonds</source>
-        <translation type="vanished">ela tem o maior número de ligações múltiplas</translation>
+        <translation>ela tem o maior número de ligações múltiplas</translation>
     </message>
     <message>
         <source>it has the most double bonds</source>
-        <translation type="vanished">ela tem o maior número de ligações duplas</translation>
+        <translation>ela tem o maior número de ligações duplas</translation>
     </message>
     <message>
         <source>it carries the most substituents</source>
-        <translation type="vanished">ela tem o maior número de substituintes</translation>
+        <translation>ela tem o maior número de substituintes</translation>
     </message>
     <message>
         <source>the free valence gets the lowest locant</source>
-        <translation type="vanished">a valência livre recebe o menor localizador</translation>
+        <translation>a valência livre recebe o menor localizador</translation>
     </message>
     <message>
         <source>the principal characteristic group gets the lowest locant</source>
-        <translation type="vanished">o grupo característico principal recebe o menor localizador</translation>
+        <translation>o grupo característico principal recebe o menor localizador</translation>
     </message>
     <message>
         <source>the multiple bonds get the lowest locants</source>
-        <translation type="vanished">as ligações múltiplas recebem os menores localizadores</translation>
+        <translation>as ligações múltiplas recebem os menores localizadores</translation>
     </message>
     <message>
         <source>the double bonds get the lowest locants</source>
-        <translation type="vanished">as ligações duplas recebem os menores localizadores</translation>
+        <translation>as ligações duplas recebem os menores localizadores</translation>
     </message>
     <message>
         <source>the prefixes together get the lowest locants</source>
-        <translation type="vanished">os prefixos juntos recebem os menores localizadores</translation>
+        <translation>os prefixos juntos recebem os menores localizadores</translation>
     </message>
     <message>
         <source>the prefix cited first in alphabetical order gets the lowest locant</source>
-        <translation type="vanished">o prefixo citado primeiro em ordem alfabética recebe o menor localizador</translation>
+        <translation>o prefixo citado primeiro em ordem alfabética recebe o menor localizador</translation>
     </message>
     <message>
         <source>every choice gives the same name</source>
-        <translation type="vanished">toda escolha dá o mesmo nome</translation>
+        <translation>toda escolha dá o mesmo nome</translation>
     </message>
     <message>
         <source>Only one ester group at a time is named here.</source>
-        <translation type="vanished">Aqui só se nomeia um grupo éster de cada vez.</translation>
+        <translation>Aqui só se nomeia um grupo éster de cada vez.</translation>
     </message>
     <message>
         <source>There is no carbon chain or ring to name here.</source>
-        <translation type="vanished">Aqui não há cadeia nem anel de carbono para nomear.</translation>
+        <translation>Aqui não há cadeia nem anel de carbono para nomear.</translation>
     </message>
     <message>
         <source>Not every principal characteristic group lies on one chain or ring; such names are beyond Vorelle.</source>
-        <translation type="vanished">Nem todos os grupos característicos principais estão numa mesma cadeia ou anel; esses nomes vão além do Vorelle.</translation>
+        <translation>Nem todos os grupos característicos principais estão numa mesma cadeia ou anel; esses nomes vão além do Vorelle.</translation>
     </message>
     <message>
         <source>Principal characteristic group: %1, cited as the suffix &quot;-%2&quot;.</source>
-        <translation type="vanished">Grupo característico principal: %1, citado como sufixo &quot;-%2&quot;.</translation>
+        <translation>Grupo característico principal: %1, citado como sufixo &quot;-%2&quot;.</translation>
     </message>
     <message>
         <source>No characteristic group is cited as a suffix: the parent is a hydrocarbon.</source>
-        <translation type="vanished">Nenhum grupo característico é citado como sufixo: a cadeia principal é um hidrocarboneto.</translation>
+        <translation>Nenhum grupo característico é citado como sufixo: a cadeia principal é um hidrocarboneto.</translation>
     </message>
     <message>
         <source>benzene ring</source>
-        <translation type="vanished">anel benzênico</translation>
+        <translation>anel benzênico</translation>
     </message>
     <message numerus="yes">
         <source>ring of %n carbon atoms</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>anel de %n átomo de carbono</numerusform>
             <numerusform>anel de %n átomos de carbono</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>chain of %n carbon atoms</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>cadeia de %n átomo de carbono</numerusform>
             <numerusform>cadeia de %n átomos de carbono</numerusform>
         </translation>
     </message>
     <message>
         <source>Parent: the %1 (%2).</source>
-        <translation type="vanished">Cadeia principal: %1 (%2).</translation>
+        <translation>Cadeia principal: %1 (%2).</translation>
     </message>
     <message>
         <source>It was chosen because %1.</source>
-        <translation type="vanished">Foi escolhida porque %1.</translation>
+        <translation>Foi escolhida porque %1.</translation>
     </message>
     <message>
         <source>Numbering: %1.</source>
-        <translation type="vanished">Numeração: %1.</translation>
+        <translation>Numeração: %1.</translation>
     </message>
     <message>
         <source>An ester beside a more senior group is beyond what Vorelle names.</source>
-        <translation type="vanished">Um éster ao lado de um grupo de prioridade maior vai além do que o Vorelle nomeia.</translation>
+        <translation>Um éster ao lado de um grupo de prioridade maior vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Cyclic esters (lactones) are beyond what Vorelle names.</source>
-        <translation type="vanished">Ésteres cíclicos (lactonas) vão além do que o Vorelle nomeia.</translation>
+        <translation>Ésteres cíclicos (lactonas) vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>An ester is named as two words: the alkyl group on the oxygen (%1), then the acid&apos;s anion (%2).</source>
-        <translation type="vanished">Um éster é nomeado com duas palavras (no inglês dos nomes): o grupo alquila no oxigênio (%1), depois o ânion do ácido (%2).</translation>
+        <translation>Um éster é nomeado com duas palavras (no inglês dos nomes): o grupo alquila no oxigênio (%1), depois o ânion do ácido (%2).</translation>
     </message>
     <message>
         <source>This salt is beyond what Vorelle names.</source>
-        <translation type="vanished">Este sal vai além do que o Vorelle nomeia.</translation>
+        <translation>Este sal vai além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Salts of more than one acid are beyond what Vorelle names.</source>
-        <translation type="vanished">Sais de mais de um ácido vão além do que o Vorelle nomeia.</translation>
+        <translation>Sais de mais de um ácido vão além do que o Vorelle nomeia.</translation>
     </message>
     <message>
         <source>Only salts of a metal and a carboxylic acid are named here.</source>
-        <translation type="vanished">Aqui só são nomeados sais de um metal e um ácido carboxílico.</translation>
+        <translation>Aqui só são nomeados sais de um metal e um ácido carboxílico.</translation>
     </message>
     <message>
         <source>The charges of this salt do not add up to zero.</source>
-        <translation type="vanished">As cargas deste sal não somam zero.</translation>
+        <translation>As cargas deste sal não somam zero.</translation>
     </message>
     <message>
         <source>Only salts of carboxylic acids are named here.</source>
-        <translation type="vanished">Aqui só são nomeados sais de ácidos carboxílicos.</translation>
+        <translation>Aqui só são nomeados sais de ácidos carboxílicos.</translation>
     </message>
     <message>
         <source>A salt is named as two words: the metal cation (%1), then the carboxylate anion (%2).</source>
-        <translation type="vanished">Um sal é nomeado com duas palavras (no inglês dos nomes): o cátion metálico (%1), depois o ânion carboxilato (%2).</translation>
+        <translation>Um sal é nomeado com duas palavras (no inglês dos nomes): o cátion metálico (%1), depois o ânion carboxilato (%2).</translation>
     </message>
     <message>
         <source>There is no structure to name.</source>
-        <translation type="vanished">Não há estrutura para nomear.</translation>
+        <translation>Não há estrutura para nomear.</translation>
     </message>
     <message>
         <source>The structure is too large.</source>
-        <translation type="vanished">A estrutura é grande demais.</translation>
+        <translation>A estrutura é grande demais.</translation>
     </message>
     <message>
         <source>Compounds without carbon are named by the rules for inorganic compounds, not here.</source>
-        <translation type="vanished">Compostos sem carbono são nomeados pelas regras dos compostos inorgânicos, não aqui.</translation>
+        <translation>Compostos sem carbono são nomeados pelas regras dos compostos inorgânicos, não aqui.</translation>
     </message>
     <message>
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
-        <translation type="vanished">Íons vão além do que o Vorelle nomeia; sais são nomeados com seu cátion.</translation>
+        <translation>Íons vão além do que o Vorelle nomeia; sais são nomeados com seu cátion.</translation>
     </message>
     <message>
         <source>At locant %1: %2, from the priorities of the groups (atomic numbers, sphere by sphere).</source>
-        <translation type="vanished">No localizador %1: %2, pelas prioridades dos grupos (números atômicos, esfera por esfera).</translation>
+        <translation>No localizador %1: %2, pelas prioridades dos grupos (números atômicos, esfera por esfera).</translation>
     </message>
     <message>
         <source>Some of the stated arrangement is not cited: it lies off the parent, or the priorities do not decide it.</source>
-        <translation type="vanished">Parte do arranjo informado não é citada: fica fora da cadeia principal, ou as prioridades não a decidem.</translation>
+        <translation>Parte do arranjo informado não é citada: fica fora da cadeia principal, ou as prioridades não a decidem.</translation>
     </message>
     <message>
         <source>The input states no spatial arrangement, so the name has no E/Z or R/S descriptor.</source>
-        <translation type="vanished">A entrada não informa nenhum arranjo espacial, então o nome não tem descritor E/Z nem R/S.</translation>
+        <translation>A entrada não informa nenhum arranjo espacial, então o nome não tem descritor E/Z nem R/S.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="vanished">Nome: %1</translation>
+        <translation>Nome: %1</translation>
     </message>
     <message>
         <source>Retained or traditional name: %1</source>
-        <translation type="vanished">Nome usual ou tradicional: %1</translation>
+        <translation>Nome usual ou tradicional: %1</translation>
     </message>
     <message>
         <source>A branch must follow an atom.</source>
-        <translation type="vanished">Uma ramificação deve vir depois de um átomo.</translation>
+        <translation>Uma ramificação deve vir depois de um átomo.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom after it.</source>
-        <translation type="vanished">Um sinal de ligação precisa de um átomo depois.</translation>
+        <translation>Um sinal de ligação precisa de um átomo depois.</translation>
     </message>
     <message>
         <source>This bracket closes no branch.</source>
-        <translation type="vanished">Este parêntese não fecha nenhuma ramificação.</translation>
+        <translation>Este parêntese não fecha nenhuma ramificação.</translation>
     </message>
     <message>
         <source>Two bond signs in a row.</source>
-        <translation type="vanished">Dois sinais de ligação seguidos.</translation>
+        <translation>Dois sinais de ligação seguidos.</translation>
     </message>
     <message>
         <source>A dot must stand between two complete parts.</source>
-        <translation type="vanished">Um ponto deve ficar entre duas partes completas.</translation>
+        <translation>Um ponto deve ficar entre duas partes completas.</translation>
     </message>
     <message>
         <source>A ring number must follow an atom.</source>
-        <translation type="vanished">Um número de anel deve vir depois de um átomo.</translation>
+        <translation>Um número de anel deve vir depois de um átomo.</translation>
     </message>
     <message>
         <source>&quot;%&quot; needs two digits.</source>
-        <translation type="vanished">&quot;%&quot; precisa de dois dígitos.</translation>
+        <translation>&quot;%&quot; precisa de dois dígitos.</translation>
     </message>
     <message>
         <source>A bond sign needs an atom before it.</source>
-        <translation type="vanished">Um sinal de ligação precisa de um átomo antes.</translation>
+        <translation>Um sinal de ligação precisa de um átomo antes.</translation>
     </message>
     <message>
         <source>A branch is never closed.</source>
-        <translation type="vanished">Uma ramificação nunca é fechada.</translation>
+        <translation>Uma ramificação nunca é fechada.</translation>
     </message>
     <message>
         <source>This ring number is never closed.</source>
-        <translation type="vanished">Este número de anel nunca é fechado.</translation>
+        <translation>Este número de anel nunca é fechado.</translation>
     </message>
     <message>
         <source>An atom cannot bond to itself.</source>
-        <translation type="vanished">Um átomo não pode se ligar a si mesmo.</translation>
+        <translation>Um átomo não pode se ligar a si mesmo.</translation>
     </message>
     <message>
         <source>These two atoms are bonded twice.</source>
-        <translation type="vanished">Estes dois átomos estão ligados duas vezes.</translation>
+        <translation>Estes dois átomos estão ligados duas vezes.</translation>
     </message>
     <message>
         <source>The two ends of this ring bond differ.</source>
-        <translation type="vanished">As duas pontas desta ligação de anel são diferentes.</translation>
+        <translation>As duas pontas desta ligação de anel são diferentes.</translation>
     </message>
     <message>
         <source>No atom of a SMILES string starts here.</source>
-        <translation type="vanished">Aqui não começa nenhum átomo de uma string SMILES.</translation>
+        <translation>Aqui não começa nenhum átomo de uma string SMILES.</translation>
     </message>
     <message>
         <source>An element symbol is missing here.</source>
-        <translation type="vanished">Falta um símbolo de elemento aqui.</translation>
+        <translation>Falta um símbolo de elemento aqui.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an element symbol.</source>
-        <translation type="vanished">&quot;%1&quot; não é um símbolo de elemento.</translation>
+        <translation>&quot;%1&quot; não é um símbolo de elemento.</translation>
     </message>
     <message>
         <source>&quot;]&quot; expected here.</source>
-        <translation type="vanished">Aqui era esperado &quot;]&quot;.</translation>
+        <translation>Aqui era esperado &quot;]&quot;.</translation>
     </message>
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
-        <translation type="vanished">Não é possível dar ligações duplas alternadas ao anel aromático.</translation>
+        <translation>Não é possível dar ligações duplas alternadas ao anel aromático.</translation>
     </message>
 </context>
 <context>
     <name>naming::Namer</name>
     <message>
         <source>Prefix %1 at %2: %3</source>
-        <translation type="vanished">Prefixo %1 em %2: %3</translation>
+        <translation>Prefixo %1 em %2: %3</translation>
     </message>
 </context>
 <context>
     <name>nuclear</name>
     <message>
         <source>electron capture</source>
-        <translation type="vanished">captura eletrônica</translation>
+        <translation>captura eletrônica</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="vanished">fissão espontânea</translation>
+        <translation>fissão espontânea</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="vanished">decaimento α</translation>
+        <translation>decaimento α</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="vanished">decaimento β−</translation>
+        <translation>decaimento β−</translation>
     </message>
     <message>
         <source>β+ decay (positron emission)</source>
-        <translation type="vanished">decaimento β+ (emissão de pósitron)</translation>
+        <translation>decaimento β+ (emissão de pósitron)</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="vanished">emissão de nêutron</translation>
+        <translation>emissão de nêutron</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="vanished">emissão de próton</translation>
+        <translation>emissão de próton</translation>
     </message>
     <message>
         <source>γ emission</source>
-        <translation type="vanished">emissão γ</translation>
+        <translation>emissão γ</translation>
     </message>
     <message>
         <source>nuclear fission</source>
-        <translation type="vanished">fissão nuclear</translation>
+        <translation>fissão nuclear</translation>
     </message>
     <message>
         <source>nuclear fusion</source>
-        <translation type="vanished">fusão nuclear</translation>
+        <translation>fusão nuclear</translation>
     </message>
     <message>
         <source>The products already have a larger mass number than the reactants: no particle has a negative mass number.</source>
-        <translation type="vanished">Os produtos já têm número de massa maior que os reagentes: nenhuma partícula tem número de massa negativo.</translation>
+        <translation>Os produtos já têm número de massa maior que os reagentes: nenhuma partícula tem número de massa negativo.</translation>
     </message>
     <message>
         <source>No particle has mass number %1 and charge %2.</source>
-        <translation type="vanished">Nenhuma partícula tem número de massa %1 e carga %2.</translation>
+        <translation>Nenhuma partícula tem número de massa %1 e carga %2.</translation>
     </message>
     <message>
         <source>The missing particle would have mass number %1 and atomic number %2, which is no known nuclide.</source>
-        <translation type="vanished">A partícula que falta teria número de massa %1 e número atômico %2: nenhum nuclídeo conhecido é assim.</translation>
+        <translation>A partícula que falta teria número de massa %1 e número atômico %2: nenhum nuclídeo conhecido é assim.</translation>
     </message>
     <message>
         <source>A side of the equation has an empty place between two plus signs, or no species at all.</source>
-        <translation type="vanished">Um lado da equação tem um lugar vazio entre dois sinais de mais, ou nenhuma espécie.</translation>
+        <translation>Um lado da equação tem um lugar vazio entre dois sinais de mais, ou nenhuma espécie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation type="vanished">&quot;%1&quot; não é um nuclídeo nem uma partícula. Escreva os nuclídeos como U-238, 238U ou uranium-238, e as partículas como n, p, e-, e+, α (ou He-4) ou γ.</translation>
+        <translation>&quot;%1&quot; não é um nuclídeo nem uma partícula. Escreva os nuclídeos como U-238, 238U ou uranium-238, e as partículas como n, p, e-, e+, α (ou He-4) ou γ.</translation>
     </message>
     <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
-        <translation type="vanished">Só uma incógnita &quot;?&quot; pode ser calculada.</translation>
+        <translation>Só uma incógnita &quot;?&quot; pode ser calculada.</translation>
     </message>
     <message>
         <source>The mass number is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="vanished">O número de massa não se conserva: %1 à esquerda, %2 à direita.</translation>
+        <translation>O número de massa não se conserva: %1 à esquerda, %2 à direita.</translation>
     </message>
     <message>
         <source>The charge (atomic number) is not conserved: %1 on the left, %2 on the right.</source>
-        <translation type="vanished">A carga (número atômico) não se conserva: %1 à esquerda, %2 à direita.</translation>
+        <translation>A carga (número atômico) não se conserva: %1 à esquerda, %2 à direita.</translation>
     </message>
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
-        <translation type="vanished">Os dois lados têm os mesmos núcleos: nada muda, então não é uma reação nuclear.</translation>
+        <translation>Os dois lados têm os mesmos núcleos: nada muda, então não é uma reação nuclear.</translation>
     </message>
 </context>
 <context>
     <name>nucleus</name>
     <message>
         <source>stable</source>
-        <translation type="vanished">estável</translation>
+        <translation>estável</translation>
     </message>
     <message>
         <source>chain ends here</source>
         <extracomment>The chain stops at a nuclide whose decay leads to no single daughter in the table.</extracomment>
-        <translation type="vanished">a cadeia termina aqui</translation>
+        <translation>a cadeia termina aqui</translation>
     </message>
     <message>
         <source>Protons: %1, neutrons: %2, mass number: %3</source>
-        <translation type="vanished">Prótons: %1, nêutrons: %2, número de massa: %3</translation>
+        <translation>Prótons: %1, nêutrons: %2, número de massa: %3</translation>
     </message>
     <message>
         <source>Atomic mass: %1 u</source>
-        <translation type="vanished">Massa atômica: %1 u</translation>
+        <translation>Massa atômica: %1 u</translation>
     </message>
     <message>
         <source>Half-life: %1</source>
-        <translation type="vanished">Meia-vida: %1</translation>
+        <translation>Meia-vida: %1</translation>
     </message>
     <message>
         <source>Decay: %1</source>
-        <translation type="vanished">Decaimento: %1</translation>
+        <translation>Decaimento: %1</translation>
     </message>
     <message>
         <source>Natural abundance: %1</source>
-        <translation type="vanished">Abundância natural: %1</translation>
+        <translation>Abundância natural: %1</translation>
     </message>
     <message>
         <source>Spin and parity: %1</source>
-        <translation type="vanished">Spin e paridade: %1</translation>
+        <translation>Spin e paridade: %1</translation>
     </message>
     <message>
         <source>Isomers: %1</source>
-        <translation type="vanished">Isômeros: %1</translation>
+        <translation>Isômeros: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no nuclide of the table. Write it as C-14, 14C or carbon-14.</source>
-        <translation type="vanished">&quot;%1&quot; não indica nenhum nuclídeo da tabela. Escreva como C-14, 14C ou carbon-14.</translation>
+        <translation>&quot;%1&quot; não indica nenhum nuclídeo da tabela. Escreva como C-14, 14C ou carbon-14.</translation>
     </message>
     <message>
         <source>%1 is stable: it has no half-life.</source>
-        <translation type="vanished">%1 é estável: não tem meia-vida.</translation>
+        <translation>%1 é estável: não tem meia-vida.</translation>
     </message>
     <message>
         <source>The half-life of %1 is not known (%2).</source>
-        <translation type="vanished">A meia-vida de %1 não é conhecida (%2).</translation>
+        <translation>A meia-vida de %1 não é conhecida (%2).</translation>
     </message>
 </context>
 <context>
     <name>nucleus::Chart</name>
     <message>
         <source>stable</source>
-        <translation type="vanished">estável</translation>
+        <translation>estável</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="vanished">decaimento β−</translation>
+        <translation>decaimento β−</translation>
     </message>
     <message>
         <source>β+ decay or electron capture</source>
-        <translation type="vanished">decaimento β+ ou captura eletrônica</translation>
+        <translation>decaimento β+ ou captura eletrônica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="vanished">decaimento α</translation>
+        <translation>decaimento α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="vanished">fissão espontânea</translation>
+        <translation>fissão espontânea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="vanished">emissão de próton</translation>
+        <translation>emissão de próton</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="vanished">emissão de nêutron</translation>
+        <translation>emissão de nêutron</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="vanished">outro decaimento</translation>
+        <translation>outro decaimento</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="vanished">decaimento desconhecido</translation>
+        <translation>decaimento desconhecido</translation>
     </message>
 </context>
 <context>
     <name>nucleus::ChartWindow</name>
     <message>
         <source>&amp;Go to nuclide:</source>
-        <translation type="vanished">&amp;Ir para o nuclídeo:</translation>
+        <translation>&amp;Ir para o nuclídeo:</translation>
     </message>
     <message>
         <source>Go to nuclide</source>
-        <translation type="vanished">Ir para o nuclídeo</translation>
+        <translation>Ir para o nuclídeo</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="vanished">por exemplo C-14</translation>
+        <translation>por exemplo C-14</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="vanished">Ir</translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="vanished">&amp;Ampliar</translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="vanished">&amp;Reduzir</translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="vanished">Cor de %1</translation>
+        <translation>Cor de %1</translation>
     </message>
     <message>
         <source>Double lines: magic numbers 2, 8, 20, 28, 50, 82, 126</source>
-        <translation type="vanished">Linhas duplas: números mágicos 2, 8, 20, 28, 50, 82, 126</translation>
+        <translation>Linhas duplas: números mágicos 2, 8, 20, 28, 50, 82, 126</translation>
     </message>
     <message>
         <source>Chart of the nuclides, scrolled</source>
-        <translation type="vanished">Carta de nuclídeos, rolável</translation>
+        <translation>Carta de nuclídeos, rolável</translation>
     </message>
     <message>
         <source>Click a nuclide, or move to it with the arrow keys and press Enter, to see its details and decay chain.</source>
-        <translation type="vanished">Clique em um nuclídeo, ou vá até ele com as setas e pressione Enter, para ver seus dados e sua cadeia de decaimento.</translation>
+        <translation>Clique em um nuclídeo, ou vá até ele com as setas e pressione Enter, para ver seus dados e sua cadeia de decaimento.</translation>
     </message>
     <message>
         <source>No nuclide &quot;%1&quot; in the chart.</source>
-        <translation type="vanished">Nenhum nuclídeo &quot;%1&quot; na carta.</translation>
+        <translation>Nenhum nuclídeo &quot;%1&quot; na carta.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::DecayChainView</name>
     <message>
         <source>Decay chain</source>
-        <translation type="vanished">Cadeia de decaimento</translation>
+        <translation>Cadeia de decaimento</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="vanished">Nuclídeo</translation>
+        <translation>Nuclídeo</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="vanished">Decaimento</translation>
+        <translation>Decaimento</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="vanished">Meia-vida</translation>
+        <translation>Meia-vida</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="vanished">Fração</translation>
+        <translation>Fração</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="vanished">estável</translation>
+        <translation>estável</translation>
     </message>
 </context>
 <context>
@@ -4376,392 +4376,392 @@ Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
     <message>
         <source>atoms</source>
         <extracomment>The unit of a number of atoms in the decay calculator.</extracomment>
-        <translation type="vanished">átomos</translation>
+        <translation>átomos</translation>
     </message>
     <message>
         <source>Radioactive decay: N = N0 · (1/2)^(t ÷ T½). Leave one of N0, N, t and T½ empty.</source>
-        <translation type="vanished">Decaimento radioativo: N = N0 · (1/2)^(t ÷ T½). Deixe vazio um de N0, N, t e T½.</translation>
+        <translation>Decaimento radioativo: N = N0 · (1/2)^(t ÷ T½). Deixe vazio um de N0, N, t e T½.</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="vanished">Nuclídeo</translation>
+        <translation>Nuclídeo</translation>
     </message>
     <message>
         <source>for example C-14</source>
-        <translation type="vanished">por exemplo C-14</translation>
+        <translation>por exemplo C-14</translation>
     </message>
     <message>
         <source>N&amp;uclide:</source>
-        <translation type="vanished">N&amp;uclídeo:</translation>
+        <translation>N&amp;uclídeo:</translation>
     </message>
     <message>
         <source>Use its &amp;half-life</source>
-        <translation type="vanished">Usar a meia-&amp;vida dele</translation>
+        <translation>Usar a meia-&amp;vida dele</translation>
     </message>
     <message>
         <source>Use its half-life</source>
-        <translation type="vanished">Usar a meia-vida dele</translation>
+        <translation>Usar a meia-vida dele</translation>
     </message>
     <message>
         <source>N0 and N as</source>
-        <translation type="vanished">N0 e N como</translation>
+        <translation>N0 e N como</translation>
     </message>
     <message>
         <source>amount of substance</source>
-        <translation type="vanished">quantidade de matéria</translation>
+        <translation>quantidade de matéria</translation>
     </message>
     <message>
         <source>mass</source>
-        <translation type="vanished">massa</translation>
+        <translation>massa</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation type="vanished">atividade</translation>
+        <translation>atividade</translation>
     </message>
     <message>
         <source>number of atoms</source>
-        <translation type="vanished">número de átomos</translation>
+        <translation>número de átomos</translation>
     </message>
     <message>
         <source>N0 and N &amp;as:</source>
-        <translation type="vanished">N0 e N co&amp;mo:</translation>
+        <translation>N0 e N co&amp;mo:</translation>
     </message>
     <message>
         <source>N0 (at the start)</source>
-        <translation type="vanished">N0 (no início)</translation>
+        <translation>N0 (no início)</translation>
     </message>
     <message>
         <source>N (left after the time t)</source>
-        <translation type="vanished">N (restante depois do tempo t)</translation>
+        <translation>N (restante depois do tempo t)</translation>
     </message>
     <message>
         <source>t (time passed)</source>
-        <translation type="vanished">t (tempo decorrido)</translation>
+        <translation>t (tempo decorrido)</translation>
     </message>
     <message>
         <source>T½ (half-life)</source>
-        <translation type="vanished">T½ (meia-vida)</translation>
+        <translation>T½ (meia-vida)</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="vanished">Unidade de %1</translation>
+        <translation>Unidade de %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="vanished">&amp;Calcular</translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="vanished">Calcular</translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Show the &amp;decay chain of the nuclide</source>
-        <translation type="vanished">Mostrar a cadeia de &amp;decaimento do nuclídeo</translation>
+        <translation>Mostrar a cadeia de &amp;decaimento do nuclídeo</translation>
     </message>
     <message>
         <source>Show the decay chain of the nuclide</source>
-        <translation type="vanished">Mostrar a cadeia de decaimento do nuclídeo</translation>
+        <translation>Mostrar a cadeia de decaimento do nuclídeo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>%1 holds no number.</source>
-        <translation type="vanished">%1 não contém nenhum número.</translation>
+        <translation>%1 não contém nenhum número.</translation>
     </message>
     <message>
         <source>Leave exactly one of the four boxes empty: that one is worked out.</source>
-        <translation type="vanished">Deixe exatamente uma das quatro caixas vazia: ela é calculada.</translation>
+        <translation>Deixe exatamente uma das quatro caixas vazia: ela é calculada.</translation>
     </message>
     <message>
         <source>Decay constant λ = ln 2 ÷ T½ = %1 s⁻¹</source>
-        <translation type="vanished">Constante de decaimento λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
+        <translation>Constante de decaimento λ = ln 2 ÷ T½ = %1 s⁻¹</translation>
     </message>
     <message>
         <source> (%1 per %2)</source>
-        <translation type="vanished"> (%1 por %2)</translation>
+        <translation> (%1 por %2)</translation>
     </message>
     <message>
         <source>%1 is %2 atoms</source>
-        <translation type="vanished">%1 são %2 átomos</translation>
+        <translation>%1 são %2 átomos</translation>
     </message>
     <message>
         <source>%1 has an activity of %2 Bq</source>
-        <translation type="vanished">%1 tem uma atividade de %2 Bq</translation>
+        <translation>%1 tem uma atividade de %2 Bq</translation>
     </message>
     <message>
         <source>(molar mass of %1: %2 g/mol)</source>
-        <translation type="vanished">(massa molar de %1: %2 g/mol)</translation>
+        <translation>(massa molar de %1: %2 g/mol)</translation>
     </message>
     <message>
         <source>For the activity of a mass, take the half-life from a nuclide: its molar mass is needed.</source>
-        <translation type="vanished">Para a atividade de uma massa, tome a meia-vida de um nuclídeo: a massa molar dele é necessária.</translation>
+        <translation>Para a atividade de uma massa, tome a meia-vida de um nuclídeo: a massa molar dele é necessária.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::IsotopesWindow</name>
     <message>
         <source>&amp;Element:</source>
-        <translation type="vanished">&amp;Elemento:</translation>
+        <translation>&amp;Elemento:</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="vanished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation type="vanished">&amp;Ordenar por:</translation>
+        <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="vanished">Ordenar por</translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="vanished">&amp;Decrescente</translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="vanished">Decrescente</translation>
+        <translation>Decrescente</translation>
     </message>
     <message>
         <source>Mass number</source>
-        <translation type="vanished">Número de massa</translation>
+        <translation>Número de massa</translation>
     </message>
     <message>
         <source>Nuclide</source>
-        <translation type="vanished">Nuclídeo</translation>
+        <translation>Nuclídeo</translation>
     </message>
     <message>
         <source>Atomic mass (u)</source>
-        <translation type="vanished">Massa atômica (u)</translation>
+        <translation>Massa atômica (u)</translation>
     </message>
     <message>
         <source>Natural abundance</source>
-        <translation type="vanished">Abundância natural</translation>
+        <translation>Abundância natural</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation type="vanished">Meia-vida</translation>
+        <translation>Meia-vida</translation>
     </message>
     <message>
         <source>Decay modes</source>
-        <translation type="vanished">Modos de decaimento</translation>
+        <translation>Modos de decaimento</translation>
     </message>
     <message>
         <source>Spin and parity</source>
-        <translation type="vanished">Spin e paridade</translation>
+        <translation>Spin e paridade</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="vanished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>&amp;Relative atomic mass from abundances</source>
-        <translation type="vanished">Massa atômica &amp;relativa pelas abundâncias</translation>
+        <translation>Massa atômica &amp;relativa pelas abundâncias</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Isotopes of %1 (Z = %2)</source>
-        <translation type="vanished">Isótopos de %1 (Z = %2)</translation>
+        <translation>Isótopos de %1 (Z = %2)</translation>
     </message>
     <message>
         <source>Isotopes of %1</source>
-        <translation type="vanished">Isótopos de %1</translation>
+        <translation>Isótopos de %1</translation>
     </message>
     <message>
         <source>“Relative atomic mass from abundances” works it out from this table.</source>
-        <translation type="vanished">“Massa atômica relativa pelas abundâncias” a calcula a partir desta tabela.</translation>
+        <translation>“Massa atômica relativa pelas abundâncias” a calcula a partir desta tabela.</translation>
     </message>
     <message>
         <source>%1 has no isotope found in nature with a known abundance, so its relative atomic mass cannot be worked from abundances.</source>
-        <translation type="vanished">%1 não tem isótopo encontrado na natureza com abundância conhecida, então sua massa atômica relativa não pode ser calculada pelas abundâncias.</translation>
+        <translation>%1 não tem isótopo encontrado na natureza com abundância conhecida, então sua massa atômica relativa não pode ser calculada pelas abundâncias.</translation>
     </message>
     <message numerus="yes">
         <source>Relative atomic mass of %1 from the abundances of its isotopes in nature (%n in all): Σ(abundance × mass) ÷ Σ abundance = %2.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Massa atômica relativa de %1 pelas abundâncias de seus isótopos na natureza (%n no total): Σ(abundância × massa) ÷ Σ abundância = %2.</numerusform>
             <numerusform>Massa atômica relativa de %1 pelas abundâncias de seus isótopos na natureza (%n no total): Σ(abundância × massa) ÷ Σ abundância = %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The standard atomic weight is %1; the difference is %2.</source>
-        <translation type="vanished">O peso atômico padrão é %1; a diferença é %2.</translation>
+        <translation>O peso atômico padrão é %1; a diferença é %2.</translation>
     </message>
 </context>
 <context>
     <name>nucleus::NuclideChart</name>
     <message>
         <source>Chart of the nuclides</source>
-        <translation type="vanished">Carta de nuclídeos</translation>
+        <translation>Carta de nuclídeos</translation>
     </message>
 </context>
 <context>
     <name>nuclides</name>
     <message>
         <source>%1 years</source>
-        <translation type="vanished">%1 anos</translation>
+        <translation>%1 anos</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="vanished">%1 ano</translation>
+        <translation>%1 ano</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="vanished">%1 dias</translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="vanished">%1 dia</translation>
+        <translation>%1 dia</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="vanished">%1 horas</translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="vanished">%1 hora</translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="vanished">%1 minutos</translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="vanished">%1 minuto</translation>
+        <translation>%1 minuto</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="vanished">%1 segundos</translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>%1 second</source>
-        <translation type="vanished">%1 segundo</translation>
+        <translation>%1 segundo</translation>
     </message>
     <message>
         <source>%1 milliseconds</source>
-        <translation type="vanished">%1 milissegundos</translation>
+        <translation>%1 milissegundos</translation>
     </message>
     <message>
         <source>%1 millisecond</source>
-        <translation type="vanished">%1 milissegundo</translation>
+        <translation>%1 milissegundo</translation>
     </message>
     <message>
         <source>%1 microseconds</source>
-        <translation type="vanished">%1 microssegundos</translation>
+        <translation>%1 microssegundos</translation>
     </message>
     <message>
         <source>%1 microsecond</source>
-        <translation type="vanished">%1 microssegundo</translation>
+        <translation>%1 microssegundo</translation>
     </message>
     <message>
         <source>%1 nanoseconds</source>
-        <translation type="vanished">%1 nanossegundos</translation>
+        <translation>%1 nanossegundos</translation>
     </message>
     <message>
         <source>%1 nanosecond</source>
-        <translation type="vanished">%1 nanossegundo</translation>
+        <translation>%1 nanossegundo</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="vanished">Nêutron</translation>
+        <translation>Nêutron</translation>
     </message>
     <message>
         <source>stable</source>
-        <translation type="vanished">estável</translation>
+        <translation>estável</translation>
     </message>
     <message>
         <source>particle-unstable</source>
-        <translation type="vanished">instável por emissão de partícula</translation>
+        <translation>instável por emissão de partícula</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="vanished">desconhecida</translation>
+        <translation>desconhecida</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="vanished">mais de %1</translation>
+        <translation>mais de %1</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="vanished">menos de %1</translation>
+        <translation>menos de %1</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="vanished">cerca de %1</translation>
+        <translation>cerca de %1</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
         <extracomment>A half-life from the trends of neighbouring nuclides, not measured.</extracomment>
-        <translation type="vanished">%1 (estimada)</translation>
+        <translation>%1 (estimada)</translation>
     </message>
     <message>
         <source>β− decay</source>
-        <translation type="vanished">decaimento β−</translation>
+        <translation>decaimento β−</translation>
     </message>
     <message>
         <source>β+ decay</source>
-        <translation type="vanished">decaimento β+</translation>
+        <translation>decaimento β+</translation>
     </message>
     <message>
         <source>electron capture</source>
-        <translation type="vanished">captura eletrônica</translation>
+        <translation>captura eletrônica</translation>
     </message>
     <message>
         <source>α decay</source>
-        <translation type="vanished">decaimento α</translation>
+        <translation>decaimento α</translation>
     </message>
     <message>
         <source>spontaneous fission</source>
-        <translation type="vanished">fissão espontânea</translation>
+        <translation>fissão espontânea</translation>
     </message>
     <message>
         <source>proton emission</source>
-        <translation type="vanished">emissão de próton</translation>
+        <translation>emissão de próton</translation>
     </message>
     <message>
         <source>neutron emission</source>
-        <translation type="vanished">emissão de nêutron</translation>
+        <translation>emissão de nêutron</translation>
     </message>
     <message>
         <source>isomeric transition</source>
-        <translation type="vanished">transição isomérica</translation>
+        <translation>transição isomérica</translation>
     </message>
     <message>
         <source>other decay</source>
-        <translation type="vanished">outro decaimento</translation>
+        <translation>outro decaimento</translation>
     </message>
     <message>
         <source>share unknown</source>
         <extracomment>A decay mode that has been seen but whose share is not known.</extracomment>
-        <translation type="vanished">fração desconhecida</translation>
+        <translation>fração desconhecida</translation>
     </message>
     <message>
         <source>%1, stable</source>
-        <translation type="vanished">%1, estável</translation>
+        <translation>%1, estável</translation>
     </message>
     <message>
         <source>decay unknown</source>
-        <translation type="vanished">decaimento desconhecido</translation>
+        <translation>decaimento desconhecido</translation>
     </message>
     <message>
         <source>%1, %2, half-life %3</source>
-        <translation type="vanished">%1, %2, meia-vida %3</translation>
+        <translation>%1, %2, meia-vida %3</translation>
     </message>
 </context>
 <context>
     <name>periodic::PeriodicPage</name>
     <message>
         <source>Isotopes of %1…</source>
-        <translation type="vanished">Isótopos de %1…</translation>
+        <translation>Isótopos de %1…</translation>
     </message>
 </context>
 <context>
@@ -4769,349 +4769,349 @@ Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
     <message>
         <source>%1 against %2</source>
         <extracomment>The plot&apos;s title: the quantity on the Y axis against the one on the X axis.</extracomment>
-        <translation type="vanished">%1 em função de %2</translation>
+        <translation>%1 em função de %2</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="vanished">Gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>No element has values for both axes.</source>
-        <translation type="vanished">Nenhum elemento tem valores para os dois eixos.</translation>
+        <translation>Nenhum elemento tem valores para os dois eixos.</translation>
     </message>
 </context>
 <context>
     <name>plots::PlotWindow</name>
     <message>
         <source>X axis</source>
-        <translation type="vanished">Eixo X</translation>
+        <translation>Eixo X</translation>
     </message>
     <message>
         <source>Y axis</source>
-        <translation type="vanished">Eixo Y</translation>
+        <translation>Eixo Y</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="vanished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>From atomic number</source>
-        <translation type="vanished">Do número atômico</translation>
+        <translation>Do número atômico</translation>
     </message>
     <message>
         <source>To atomic number</source>
-        <translation type="vanished">Até o número atômico</translation>
+        <translation>Até o número atômico</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>Sets the range of atomic numbers back to every element, 1 to 118.</extracomment>
-        <translation type="vanished">&amp;Todos</translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <source>All atomic numbers</source>
-        <translation type="vanished">Todos os números atômicos</translation>
+        <translation>Todos os números atômicos</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="vanished">Unidade de temperatura</translation>
+        <translation>Unidade de temperatura</translation>
     </message>
     <message>
         <source>Axes from &amp;zero</source>
-        <translation type="vanished">Eixos a partir do &amp;zero</translation>
+        <translation>Eixos a partir do &amp;zero</translation>
     </message>
     <message>
         <source>Axes from zero</source>
-        <translation type="vanished">Eixos a partir do zero</translation>
+        <translation>Eixos a partir do zero</translation>
     </message>
     <message>
         <source>&amp;X axis:</source>
-        <translation type="vanished">Eixo &amp;X:</translation>
+        <translation>Eixo &amp;X:</translation>
     </message>
     <message>
         <source>&amp;Y axis:</source>
-        <translation type="vanished">Eixo &amp;Y:</translation>
+        <translation>Eixo &amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="vanished">&amp;Mostrar:</translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="vanished">&amp;De:</translation>
+        <translation>&amp;De:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="vanished">&amp;Até:</translation>
+        <translation>&amp;Até:</translation>
     </message>
     <message>
         <source>T&amp;emperatures in:</source>
-        <translation type="vanished">T&amp;emperaturas em:</translation>
+        <translation>T&amp;emperaturas em:</translation>
     </message>
     <message>
         <source>Data table</source>
-        <translation type="vanished">Tabela de dados</translation>
+        <translation>Tabela de dados</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="vanished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Elements to plot</source>
-        <translation type="vanished">Elementos do gráfico</translation>
+        <translation>Elementos do gráfico</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="vanished">Visões</translation>
+        <translation>Visões</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="vanished">Gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Ticked elements</source>
         <extracomment>A list of every element with a tick box; the ticked ones are plotted when &quot;Show&quot; is &quot;Ticked elements&quot;.</extracomment>
-        <translation type="vanished">Elementos marcados</translation>
+        <translation>Elementos marcados</translation>
     </message>
     <message>
         <source>PNG resolution</source>
-        <translation type="vanished">Resolução do PNG</translation>
+        <translation>Resolução do PNG</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="vanished">&amp;Resolução:</translation>
+        <translation>&amp;Resolução:</translation>
     </message>
     <message>
         <source>Save &amp;PNG…</source>
-        <translation type="vanished">Salvar &amp;PNG…</translation>
+        <translation>Salvar &amp;PNG…</translation>
     </message>
     <message>
         <source>Save S&amp;VG…</source>
-        <translation type="vanished">Salvar S&amp;VG…</translation>
+        <translation>Salvar S&amp;VG…</translation>
     </message>
     <message>
         <source>Save &amp;CSV…</source>
-        <translation type="vanished">Salvar &amp;CSV…</translation>
+        <translation>Salvar &amp;CSV…</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="vanished">C&amp;opiar</translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>Save plot as PNG</source>
-        <translation type="vanished">Salvar gráfico como PNG</translation>
+        <translation>Salvar gráfico como PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="vanished">Imagens PNG (*.png)</translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>Save plot as SVG</source>
-        <translation type="vanished">Salvar gráfico como SVG</translation>
+        <translation>Salvar gráfico como SVG</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="vanished">Imagens SVG (*.svg)</translation>
+        <translation>Imagens SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save plotted points as CSV</source>
-        <translation type="vanished">Salvar pontos do gráfico como CSV</translation>
+        <translation>Salvar pontos do gráfico como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="vanished">Arquivos CSV (*.csv)</translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All elements</source>
-        <translation type="vanished">Todos os elementos</translation>
+        <translation>Todos os elementos</translation>
     </message>
     <message>
         <source>%1-block</source>
         <extracomment>%1 is the block&apos;s letter: s, p, d or f.</extracomment>
-        <translation type="vanished">Bloco %1</translation>
+        <translation>Bloco %1</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="vanished">Período %1</translation>
+        <translation>Período %1</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="vanished">Grupo %1</translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="vanished">Símbolo</translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="vanished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="vanished">Z</translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="vanished">Nota</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="vanished">estimativa</translation>
+        <translation>estimativa</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="vanished">Salvo: %1</translation>
+        <translation>Salvo: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="vanished">Não foi possível gravar o arquivo %1.</translation>
+        <translation>Não foi possível gravar o arquivo %1.</translation>
     </message>
     <message>
         <source>Plot copied</source>
-        <translation type="vanished">Gráfico copiado</translation>
+        <translation>Gráfico copiado</translation>
     </message>
 </context>
 <context>
     <name>plotting</name>
     <message>
         <source>Atomic number</source>
-        <translation type="vanished">Número atômico</translation>
+        <translation>Número atômico</translation>
     </message>
     <message>
         <source>atomic number</source>
-        <translation type="vanished">número atômico</translation>
+        <translation>número atômico</translation>
     </message>
     <message>
         <source>Atomic mass</source>
-        <translation type="vanished">Massa atômica</translation>
+        <translation>Massa atômica</translation>
     </message>
     <message>
         <source>atomic mass</source>
-        <translation type="vanished">massa atômica</translation>
+        <translation>massa atômica</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="vanished">Eletronegatividade (Pauling)</translation>
+        <translation>Eletronegatividade (Pauling)</translation>
     </message>
     <message>
         <source>electronegativity</source>
-        <translation type="vanished">eletronegatividade</translation>
+        <translation>eletronegatividade</translation>
     </message>
     <message>
         <source>Covalent radius</source>
-        <translation type="vanished">Raio covalente</translation>
+        <translation>Raio covalente</translation>
     </message>
     <message>
         <source>covalent radius</source>
-        <translation type="vanished">raio covalente</translation>
+        <translation>raio covalente</translation>
     </message>
     <message>
         <source>First ionisation energy</source>
-        <translation type="vanished">Primeira energia de ionização</translation>
+        <translation>Primeira energia de ionização</translation>
     </message>
     <message>
         <source>first ionisation energy</source>
-        <translation type="vanished">primeira energia de ionização</translation>
+        <translation>primeira energia de ionização</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="vanished">Densidade</translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>density</source>
-        <translation type="vanished">densidade</translation>
+        <translation>densidade</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="vanished">Ponto de fusão</translation>
+        <translation>Ponto de fusão</translation>
     </message>
     <message>
         <source>melting point</source>
-        <translation type="vanished">ponto de fusão</translation>
+        <translation>ponto de fusão</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="vanished">Ponto de ebulição</translation>
+        <translation>Ponto de ebulição</translation>
     </message>
     <message>
         <source>boiling point</source>
-        <translation type="vanished">ponto de ebulição</translation>
+        <translation>ponto de ebulição</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="vanished">Ano da descoberta</translation>
+        <translation>Ano da descoberta</translation>
     </message>
     <message>
         <source>year of discovery</source>
-        <translation type="vanished">ano da descoberta</translation>
+        <translation>ano da descoberta</translation>
     </message>
     <message>
         <source>Alkali Metals</source>
-        <translation type="vanished">Metais alcalinos</translation>
+        <translation>Metais alcalinos</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="vanished">Metais alcalinoterrosos</translation>
+        <translation>Metais alcalinoterrosos</translation>
     </message>
     <message>
         <source>Transition metal</source>
-        <translation type="vanished">Metais de transição</translation>
+        <translation>Metais de transição</translation>
     </message>
     <message>
         <source>Poor metals</source>
-        <translation type="vanished">Metais pós-transição</translation>
+        <translation>Metais pós-transição</translation>
     </message>
     <message>
         <source>Metalloids</source>
-        <translation type="vanished">Semimetais</translation>
+        <translation>Semimetais</translation>
     </message>
     <message>
         <source>Other non-metals</source>
-        <translation type="vanished">Outros ametais</translation>
+        <translation>Outros ametais</translation>
     </message>
     <message>
         <source>Non-metals</source>
-        <translation type="vanished">Ametais</translation>
+        <translation>Ametais</translation>
     </message>
     <message>
         <source>Halogens</source>
-        <translation type="vanished">Halogênios</translation>
+        <translation>Halogênios</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="vanished">Gases nobres</translation>
+        <translation>Gases nobres</translation>
     </message>
     <message>
         <source>Lanthanides</source>
-        <translation type="vanished">Lantanídeos</translation>
+        <translation>Lantanídeos</translation>
     </message>
     <message>
         <source>Actinides</source>
-        <translation type="vanished">Actinídeos</translation>
+        <translation>Actinídeos</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="vanished">Não classificados</translation>
+        <translation>Não classificados</translation>
     </message>
     <message>
         <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation type="vanished">%1 (g/cm³; gases a 0 °C e 101,325 kPa)</translation>
+        <translation>%1 (g/cm³; gases a 0 °C e 101,325 kPa)</translation>
     </message>
     <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
-        <translation type="vanished">Sem valor: %1</translation>
+        <translation>Sem valor: %1</translation>
     </message>
     <message>
         <source>(estimate)</source>
-        <translation type="vanished">(estimativa)</translation>
+        <translation>(estimativa)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation type="vanished">(gás a 0 °C e 101,325 kPa)</translation>
+        <translation>(gás a 0 °C e 101,325 kPa)</translation>
     </message>
 </context>
 <context>
@@ -5119,20 +5119,20 @@ Sem arquivo, os pontos do gráfico são escritos na saída padrão como CSV.
     <message>
         <source>Your name cannot be read: %1</source>
         <extracomment>%1 why a typed name cannot be read</extracomment>
-        <translation type="vanished">Seu nome não pode ser lido: %1</translation>
+        <translation>Seu nome não pode ser lido: %1</translation>
     </message>
     <message>
         <source>Your name gives the same structure; the preferred name is %1.</source>
         <extracomment>%1 the preferred name</extracomment>
-        <translation type="vanished">Seu nome dá a mesma estrutura; o nome preferido é %1.</translation>
+        <translation>Seu nome dá a mesma estrutura; o nome preferido é %1.</translation>
     </message>
     <message>
         <source>These are the right atoms, but write the condensed structural formula, which shows how they join.</source>
-        <translation type="vanished">Estes são os átomos certos, mas escreva a fórmula estrutural condensada, que mostra como eles se unem.</translation>
+        <translation>Estes são os átomos certos, mas escreva a fórmula estrutural condensada, que mostra como eles se unem.</translation>
     </message>
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
-        <translation type="vanished">Digite a fórmula estrutural condensada, por exemplo CH3CH(OH)CH3.</translation>
+        <translation>Digite a fórmula estrutural condensada, por exemplo CH3CH(OH)CH3.</translation>
     </message>
 </context>
 </TS>
