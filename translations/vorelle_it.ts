@@ -129,7 +129,8 @@ informazioni contenute o prodotte con questo programma.<byte value="xd"/>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation>Resa percentuale:</translation>
+        <translatorcomment>one line beside its box, no wider than the English “Percent yield:” (about 12 characters)</translatorcomment>
+        <translation>Resa (%):</translation>
     </message>
     <message>
         <source>Percent yield</source>
@@ -1577,11 +1578,13 @@ Numero: %3</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation>Gli ioni con carica positiva si chiamano cationi</translation>
+        <translatorcomment>one line, no wider than the English text (about 40 characters)</translatorcomment>
+        <translation>Gli ioni positivi si chiamano cationi</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation>Gli ioni con carica negativa si chiamano anioni</translation>
+        <translatorcomment>one line, no wider than the English text (about 40 characters)</translatorcomment>
+        <translation>Gli ioni negativi si chiamano anioni</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
@@ -1621,7 +1624,8 @@ Numero: %3</translation>
     </message>
     <message>
         <source>Phases / States of Matter</source>
-        <translation>Stati di aggregazione della materia</translation>
+        <translatorcomment>a button of one line, no wider than the English “Phases / States of Matter”</translatorcomment>
+        <translation>Stati di aggregazione</translation>
     </message>
     <message>
         <source>How to balance Chemical Equations</source>
@@ -1961,7 +1965,8 @@ Numero: %2</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppo</translation>
+        <translatorcomment>room: 57 px on one line at 12 pt, about 5 characters; “Gruppo” needs 58 px</translatorcomment>
+        <translation>Gr.</translation>
     </message>
     <message>
         <source>Period</source>
@@ -2817,7 +2822,8 @@ Numero: %2</translation>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation>Che cosa sono gli stati di aggregazione?</translation>
+        <translatorcomment>the tutorial&apos;s heading: room 281 px on one line, about 36 characters</translatorcomment>
+        <translation>Cosa sono gli stati della materia?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
@@ -2829,7 +2835,8 @@ Numero: %2</translation>
     </message>
     <message>
         <source>What  is chemical equation balancing and how do I do it?</source>
-        <translation>Che cos&apos;è il bilanciamento di un&apos;equazione chimica e come si fa?</translation>
+        <translatorcomment>the tutorial&apos;s heading: one line, no wider than the English one (about 50 characters)</translatorcomment>
+        <translation>Come si bilancia un&apos;equazione chimica?</translation>
     </message>
     <message>
         <source>What chemical equation balancing is, is numerically making both sides of an equation even. In other words making sure there are the same number of elements on both sides. For example...</source>

@@ -26,7 +26,8 @@ informações contidas neste programa ou geradas com ele.<byte value="xd"/>
     </message>
     <message>
         <source>Home Page</source>
-        <translation>Página inicial</translation>
+        <translatorcomment>one line under the version, no wider than the English “Home Page”</translatorcomment>
+        <translation>Site</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
@@ -121,7 +122,8 @@ informações contidas neste programa ou geradas com ele.<byte value="xd"/>
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation>Rendimento real de</translation>
+        <translatorcomment>one line beside its box, no wider than the English “Actual yield of” (about 14 characters)</translatorcomment>
+        <translation>Rend. real de</translation>
     </message>
     <message>
         <source>Actual yield</source>
@@ -129,7 +131,8 @@ informações contidas neste programa ou geradas com ele.<byte value="xd"/>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation>Rendimento percentual:</translation>
+        <translatorcomment>one line beside its box, no wider than the English “Percent yield:” (about 12 characters)</translatorcomment>
+        <translation>Rend. (%):</translation>
     </message>
     <message>
         <source>Percent yield</source>
@@ -1577,15 +1580,18 @@ Número: %3</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation>Íons com carga positiva são chamados cátions</translation>
+        <translatorcomment>one line, no wider than the English text (about 40 characters)</translatorcomment>
+        <translation>Íons positivos são chamados cátions</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
-        <translation>Íons com carga negativa são chamados ânions</translation>
+        <translatorcomment>one line, no wider than the English text (about 40 characters)</translatorcomment>
+        <translation>Íons negativos são chamados ânions</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation>Valência: o número de ligações que um átomo pode formar</translation>
+        <translatorcomment>one line, no wider than the English text (about 45 characters)</translatorcomment>
+        <translation>Valência: quantas ligações um átomo pode formar</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2790,7 +2796,8 @@ Número: %2</translation>
     <message>
         <source>State in atmospheric conditions:</source>
         <extracomment>the column heading of the hydrocarbons&apos; states (gas, liquid, solid); one line of at most 32 narrow letters</extracomment>
-        <translation>Estado em condições ambientes:</translation>
+        <translatorcomment>the column heading of the hydrocarbons&apos; states: one line of at most 32 narrow letters</translatorcomment>
+        <translation>Estado no ambiente:</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -2817,7 +2824,8 @@ Número: %2</translation>
     <name>Tutorial</name>
     <message>
         <source>What are states and phases of matter?</source>
-        <translation>O que são os estados físicos da matéria?</translation>
+        <translatorcomment>the tutorial&apos;s heading: room 281 px on one line, about 36 characters</translatorcomment>
+        <translation>O que são os estados da matéria?</translation>
     </message>
     <message>
         <source>A phase or otherwise known as a state, is matter that is in a single homogenous form that has no different parts within it. For example solid ice would not have gas inside of it, however there can be places where one state transforms into another. Such as ice becomming liquid, or vice versa. This is called a transitional phase.</source>
