@@ -218,6 +218,25 @@ private slots:
         }
     }
 
+    // Every language of the list has its own name for the menu, and English
+    // comes first, untranslated.
+    void languagesAreListedOnce()
+    {
+        const QStringList spoken = language::spoken();
+        QCOMPARE(spoken.value(0), QStringLiteral("en"));
+        QCOMPARE(spoken.mid(1), language::translated());
+        QCOMPARE(int(language::translated().size()), int(elements::kTranslatedLanguages));
+        QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
+        for (const QString& code : spoken)
+            QVERIFY2(!language::ownName(code).isEmpty(), qPrintable(code));
+        QCOMPARE(language::ownName(QStringLiteral("zh_CN")), QStringLiteral("简体中文"));
+        QCOMPARE(language::ownName(QStringLiteral("pt_BR")), QStringLiteral("Português (Brasil)"));
+        QCOMPARE(language::ownName(QStringLiteral("xx")), QString());
+        // Each language is chosen for a desktop in it, by its code.
+        for (const QString& code : spoken)
+            QCOMPARE(language::choose({code}), code);
+    }
+
     // data/elementnames.tsv against an independent source, the names the
     // KDE translators give in Kalzium (tests/data/element-names-kde.tsv, with
     // its provenance, a column for every language Vorelle speaks). Letter
