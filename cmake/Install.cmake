@@ -74,6 +74,7 @@ set(CPACK_STRIP_FILES ON) # the build keeps its debug information; the package d
 # Plugins, fonts and the InChI library are loaded at run time, so
 # dpkg-shlibdeps cannot see them. (It does see the font set-up's call into
 # Qt's platform layer, and adds the one Qt version that interface holds for.)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libinchi1, fonts-liberation, fonts-cabin")
+# A font that draws Chinese, for the Simplified Chinese windows.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libinchi1, fonts-liberation, fonts-cabin, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORELLE_HOME_PAGE_URL}")
 include(CPack)

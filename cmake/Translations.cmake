@@ -7,7 +7,7 @@
 # the code no longer has, so none stays obsolete).
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
-set(VORELLE_LANGUAGES de fr es)
+# VORELLE_LANGUAGES: cmake/Languages.cmake, from translations/languages.tsv.
 set(VORELLE_TS_FILES)
 foreach(code IN LISTS VORELLE_LANGUAGES)
     list(APPEND VORELLE_TS_FILES "${PROJECT_SOURCE_DIR}/translations/vorelle_${code}.ts")

@@ -368,10 +368,6 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
         <translation>wszystkie nuklidy pierwiastka: masa, rozpowszechnienie w przyrodzie, okres półtrwania, rozpad</translation>
     </message>
     <message>
-        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation>część pozostała po danym czasie (s, min, h, d, y) i aktywność jednego mola</translation>
-    </message>
-    <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
         <translation>nazwa każdej struktury według reguł, z kolejnymi krokami (--svg/--png PLIK: jej rysunek)</translation>
     </message>
@@ -400,50 +396,12 @@ Polecenia:
 </translation>
     </message>
     <message>
-        <source>
-Options:
-  --json      one JSON object per answer, one per line (keys: see the manual page)
-  -h, --help  this help
-  --version   the program&apos;s version
-  --          what follows is an argument, even when it starts with &quot;--&quot;
-
-Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
-from the program&apos;s folder.
-
-Exit status: 0 every question answered; 1 the reference data hold no answer;
-2 input that cannot be read or a command line that cannot be understood;
-3 a reference file is missing or cannot be read;
-4 the answer could not be written (standard output full or closed).
-</source>
-        <translation>
-Opcje:
-  --json      jeden obiekt JSON na odpowiedź, po jednym w wierszu (klucze: zob. strona podręcznika man)
-  -h, --help  ta pomoc
-  --version   wersja programu
-  --          to, co następuje, jest argumentem, nawet jeśli zaczyna się od „--”
-
-Nazwę lub równanie zawierające spacje albo „&gt;” ujmij w cudzysłów: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-Pliki danych Elements.mdb, compoundnamedb.mdb i compoundsymboldb.mdb są czytane
-z folderu programu.
-
-Kod wyjścia: 0 odpowiedziano na każde pytanie; 1 dane nie zawierają odpowiedzi;
-2 dane wejściowe, których nie można odczytać, lub niezrozumiały wiersz poleceń;
-3 brak pliku danych lub nie można go odczytać;
-4 nie można zapisać odpowiedzi (standardowe wyjście pełne lub zamknięte).
-</translation>
-    </message>
-    <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
         <translation>vorelle: %1
 Spróbuj „vorelle --help”.
 </translation>
-    </message>
-    <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -456,6 +414,33 @@ Spróbuj „vorelle --help”.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 wymaga: %2</translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+Options stand before or after the arguments, as --name value or --name=value, each once.
+A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y
+or a unit word (days, Tage, jours, años).
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer or a file could not be written (standard output or the disk full or closed;
+an existing file is then left as it was).
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1033,291 +1018,13 @@ Spróbuj „vorelle --help”.
         <translation>srebrzystoszary, metaliczny</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P jest trwały (16 neutronów), 32P = 14,28 d, 33P = 25,3 d </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Większość radioizotopów miedzi ma okresy półtrwania rzędu minut lub krótsze; najtrwalszy, 67Cu, ma okres półtrwania 61,8 godziny</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 4,21 mln lat, 98Tc = 4,2 mln lat, 99Tc = 211 100 lat</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10 do potęgi 14 lat</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>Jego okres półtrwania jest tak długi, że uważa się go za trwały.</translation>
     </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2,01×10 do potęgi 19 lat</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 lata, 210Po = 138,4 doby</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3,82 doby</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 minuty</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 lat</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 minut</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = około 1 doby</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = około 2 minut</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = około 1 minuty</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = około 10 sekund</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 sekund</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>izotopy o liczbach masowych 279 i 281: 180 milisekund i 11,1 sekundy</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3,6 sekundy</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = około 30 sekund</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = około 0,5 sekundy</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = około 2 sekund</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = około 90 milisekund</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = około 60 milisekund</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = około 80 milisekund</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17,7 roku, 146Pm = 5,53 roku, 147Pm = 2,62 roku</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21,77 roku</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 14,05 mld lat</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 4,468 mld lat, 235U = 704 mln lat</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 2,14 mln lat</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu: 24 110 lat. Najtrwalszym izotopem jest 244Pu o okresie półtrwania około 80 mln lat</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 lat, 241Am = 432,2 roku</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 15,6 mln lat</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333,5 d, 249Cf = 351 lat, 250Cf = 13,08 roku, 251Cf = 898 lat, 252Cf = 2,645 roku, 253Cf = 17,81 d, 254Cf = 60,5 d</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471,7 d, 253Es = 20,47 d, 254Es = 275,7 d, 255Es = 39,8 d</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100,5 doby</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51,5 doby</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1,7 min, 255No = 3,1 min, 259No = 58 min </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = około 11 godzin, 262Lr = 3,6 godziny</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>Okres półtrwania: najtrwalsze są 247Bk = 1380 lat, 248Bk = &gt;9 lat, 249Bk = 330 dni </translation>
-    </message>
 </context>
 <context>
     <name>Equation</name>
-    <message>
-        <source>character %1</source>
-        <translation>na pozycji %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%1 %2 nie jest symbolem pierwiastka: symbole zaczynają się wielką literą.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%1 %2 nie jest symbolem pierwiastka.</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>Liczba %1 %2 musi stać po symbolu pierwiastka lub nawiasie zamykającym.</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>Liczba %1 %2 jest niedozwolona: liczba atomów to liczba całkowita od 1 do %3.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>Nawiasy %1 są zagnieżdżone zbyt głęboko.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>„%1” %2 nie ma pasującego „%3”.</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>Nawiasy %1 są puste.</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>Kropka %1 stoi wewnątrz nawiasów.</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>Przed kropką %1 nic nie ma.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%1 %2 nie może wystąpić we wzorze.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>„%1” %2 nie został zamknięty.</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>Po kropce %1 nic nie ma.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%1 %2 nie zawiera symbolu pierwiastka.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%1 %2 zawiera więcej atomów, niż można policzyć.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>Ładunek %1 %2 nie jest poprawnym ładunkiem: napisz daszek (^), liczbę, jeśli jest różna od 1, i znak, np. ^2+ lub ^-.</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>Ładunek %1 %2 nie jest poprawnym ładunkiem.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%1 %2 jest niejednoznaczne: napisz ładunek po daszku (^), np. Fe^3+ lub SO4^2-.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%1 %2 to liczba, a nie substancja.</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>Przed substancją %1 stoją dwie liczby.</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%1 %2 zawiera spację: zapisuj każdą substancję bez spacji.</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>Przed ładunkiem %1 nie ma wzoru.</translation>
-    </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>Przed strzałką nic nie ma: wpisz tam substraty.</translation>
@@ -1327,28 +1034,12 @@ Spróbuj „vorelle --help”.
         <translation>Za strzałką nic nie ma: wpisz tam produkty.</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>Przed „+” %1 nie ma substancji.</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>Za „+” %1 nie ma substancji.</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>Równanie ma więcej niż %1 znaków.</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>Najpierw wpisz równanie, np. Cu + O2 -&gt; Cu2O.</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>Równanie nie ma strzałki: wpisz substraty, potem -&gt;, potem produkty.</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>Równanie ma drugą strzałkę %1: zapisz jedną reakcję z jedną strzałką.</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1361,6 +1052,133 @@ Spróbuj „vorelle --help”.
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>Współczynniki tego równania są zbyt długie, by je wyświetlić.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1330,163 @@ Numer: %4</translation>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1533,10 +1508,6 @@ Numer: %4</translation>
         <translation>Masa atomowa zapisana dla %1 nie jest liczbą: %2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>Związki o wzorze %2 (liczba: %1):</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… i jeszcze %1</translation>
     </message>
@@ -1551,6 +1522,15 @@ Numer: %3</translation>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>Niestety nic nie znaleziono.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1703,20 +1683,8 @@ Numer: %3</translation>
         <translation>Symbol to jedna wielka litera, potem małe litery (Co to kobalt, CO to tlenek węgla(II)).</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>Wpisz masę molową jako liczbę, np. 58,44 (może po niej stać g/mol).</translation>
-    </message>
-    <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>Wpisz liczby całkowite – po jednej dla każdej substancji, po kolei (razem %1), oddzielone spacjami (na przykład %2).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>„%1” nie jest liczbą całkowitą mniejszą niż miliard. %2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>Liczba substancji w tym równaniu: %1, liczba wpisanych liczb: %2. %3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1733,10 +1701,6 @@ Numer: %3</translation>
     <message>
         <source>That is not a formula. %1</source>
         <translation>To nie jest wzór. %1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>Ta odpowiedź jest za długa: żadna odpowiedź tutaj nie ma więcej niż %1 znaków.</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1765,6 +1729,44 @@ Enter zatwierdza odpowiedź; ponowny Enter przechodzi do następnego pytania. Ru
     <message>
         <source>Press Enter to go on.</source>
         <translation>Naciśnij Enter, aby przejść dalej.</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1837,26 @@ Numer: %2</translation>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>„%1” zawiera przecinek: wpisz liczbę bez separatorów tysięcy, z kropką przed częścią dziesiętną, np. 1234.5.</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2072,10 +2094,6 @@ Numer: %2</translation>
         <translation>Masa molowa %1 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>Uzgodnij: %1 (współczynniki: %2)</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>Nazwa związku: %1</translation>
     </message>
@@ -2127,6 +2145,15 @@ Numer: %2</translation>
     <message>
         <source>All elements</source>
         <translation>Wszystkie pierwiastki</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2224,14 +2251,6 @@ Numer: %2</translation>
         <translation>Pytanie %1 z %2 (ziarno %3)</translation>
     </message>
     <message>
-        <source>The worksheet could not be written to %1.</source>
-        <translation>Nie udało się zapisać karty pracy w %1.</translation>
-    </message>
-    <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>Karta pracy (ziarno %1, liczba pytań: %2, z kluczem odpowiedzi) została zapisana w %3.</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation> Na tym komputerze nie skonfigurowano drukarki, więc karta nie została wydrukowana.</translation>
     </message>
@@ -2242,6 +2261,20 @@ Numer: %2</translation>
     <message>
         <source> It was sent to the printer.</source>
         <translation> Karta została wysłana do drukarki.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2285,10 +2318,6 @@ Numer: %2</translation>
         <translation>Równanie stanu gazu doskonałego</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>Równanie stanu gazu doskonałego (Clapeyrona): P·V = n·R·T, gdzie R = 8,314462618 L·kPa/(mol·K). Jedno pole zostaw puste.</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>Stężenie molowe</translation>
     </message>
@@ -2327,6 +2356,11 @@ Numer: %2</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2384,10 +2418,6 @@ Numer: %2</translation>
         <translation>Wartość „%1” jest ujemna. Musi być równa zero lub większa.</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>Wartość „%1” jest poniżej zera bezwzględnego (0 K, -273,15 °C).</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>Dzielenie przez zero: wartość „%1” wynosi 0, więc puste pole nie ma wartości.</translation>
     </message>
@@ -2404,12 +2434,18 @@ Numer: %2</translation>
         <translation>wynik</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>Wartość „%1” (%2) nie jest liczbą. Wpisz cyfry z kropką jako separatorem dziesiętnym, np. 101.3 lub 2.5E-3.</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>Wynik ma tyle cyfr znaczących, ile najmniej dokładna podana wartość, co najmniej 3.</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2567,27 +2603,18 @@ Numer: %2</translation>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>drobiny</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>drobiny (atomy, cząsteczki lub jony), 6,02214076E+23 na mol</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L w warunkach normalnych</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>litry gazu w warunkach normalnych (STP), 0 °C i 100 kPa: 22,711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L przy 1 atm</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>litry gazu w 0 °C i pod ciśnieniem 1 atm: 22,414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2674,16 +2701,8 @@ Numer: %2</translation>
         <translation>   %1 pozostało: %2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>Wyniki zaokrąglono do %1 cyfr znaczących.</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>Wpisz ilość dla co najmniej jednej substancji.</translation>
-    </message>
-    <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>Ilość %1 nie jest liczbą. Wpisz cyfry z kropką jako separatorem dziesiętnym, np. 10.0 lub 2.5E-3.</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
@@ -2702,10 +2721,6 @@ Numer: %2</translation>
         <translation>Ilości %1 przekraczają największą liczbę, jaką mieści kalkulator.</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>Rzeczywista ilość produktu nie jest liczbą. Wpisz cyfry z kropką jako separatorem dziesiętnym, np. 25.0.</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>Teoretyczna ilość produktu %1 wynosi zero, więc nie można obliczyć wydajności procentowej.</translation>
     </message>
@@ -2714,8 +2729,39 @@ Numer: %2</translation>
         <translation>Ilości wpisane dla produktów nie są używane, gdy substraty mają ilości: decydują substraty.</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>Wyniki mają tyle cyfr znaczących, ile najmniej dokładna podana ilość, co najmniej %1. Warunki normalne (STP) to 0 °C i 100 kPa (22,711 L/mol); przy 0 °C i 1 atm jest to 22,414 L/mol.</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2811,6 +2857,49 @@ Numer: %2</translation>
     <message>
         <source>Close  Me</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2963,7 +3052,7 @@ Numer: %2</translation>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>masa C</translation>
     </message>
     <message>
@@ -2971,29 +3060,29 @@ Numer: %2</translation>
         <translation>masa molowa C_10H_16O_3</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = 65,20% związku stanowi węgiel.</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>masa H</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = 8,76% związku stanowi wodór.</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>masa O</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = 26,06% związku stanowi tlen.</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>Przykład obliczeń: %C = (10 x 12,01) / 184,2 x 100% = 65,20% węgla; %H = (16 x 1,008) / 184,2 x 100% = 8,76% wodoru; %O = (3 x 16,00) / 184,2 x 100% = 26,06% tlenu</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3015,16 +3104,25 @@ Numer: %2</translation>
         <translation>Karta pracy z ćwiczeniami Vorelle</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>Ziarno %1 · liczba pytań: %2 · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>Imię i nazwisko: ______________________________    Data: ________________</translation>
     </message>
     <message>
         <source>Answer key</source>
         <translation>Klucz odpowiedzi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The worksheet could not be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3188,42 +3286,6 @@ Spróbuj „vorelle plot --help”.
 </translation>
     </message>
     <message>
-        <source>vorelle plot: cannot write %1
-</source>
-        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation>vorelle plot: nie można zapisać %1
-</translation>
-    </message>
-    <message>
-        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-       vorelle plot --list
-A property of the elements (Y) against another (X), as the plot window draws it.
-Without a file the plotted points are written to standard output as CSV.
-
-  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
-  --celsius         temperatures in degrees Celsius rather than kelvin
-  --zero            both axes reach zero
-  --svg FILE        the picture as SVG
-  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
-  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
-  --list            the quantities and their keys
-</source>
-        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation>Użycie: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-       vorelle plot --list
-Właściwość pierwiastków (Y) w zależności od innej (X), tak jak rysuje ją okno wykresu.
-Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
-
-  --from Z, --to Z  zakres liczb atomowych (domyślnie od 1 do 118)
-  --celsius         temperatury w stopniach Celsjusza zamiast w kelwinach
-  --zero            obie osie sięgają zera
-  --svg FILE        rysunek w formacie SVG
-  --png FILE        rysunek w formacie PNG, --scale N pikseli na piksel (od 1 do 8, domyślnie 2)
-  --csv FILE        punkty wykresu w formacie CSV („-”: standardowe wyjście)
-  --list            wielkości i ich klucze
-</translation>
-    </message>
-    <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
         <translation>właściwość pierwiastków w zależności od innej, jako SVG, PNG lub CSV (vorelle plot --help)</translation>
     </message>
@@ -3238,10 +3300,6 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
     <message>
         <source>give one of --svg, --png and --csv</source>
         <translation>podaj tylko jedną z opcji --svg, --png i --csv</translation>
-    </message>
-    <message>
-        <source>--scale needs a whole number from 1 to 8</source>
-        <translation>--scale wymaga liczby całkowitej od 1 do 8</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
@@ -3262,8 +3320,83 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
 </translation>
     </message>
     <message>
-        <source>standard output</source>
-        <translation>standardowe wyjście</translation>
+        <source>%1 needs a time: a number and a unit, such as 2 d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name: standard output carries the answer</source>
+        <extracomment>%1 --svg or --png</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 the option as typed</extracomment>
+        <translation type="unfinished">nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; for the %2 command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <extracomment>%1 an option such as --from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 an option such as --zero</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin (only with a temperature)
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV
+  --list            the quantities and their keys
+FILE &quot;-&quot; is standard output (a PNG picture only when it is not a terminal). Each option once;
+an existing FILE is replaced only once the new one is written whole.
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1: %2
+</source>
+        <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorelle plot: the picture could not be made
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
+        <extracomment>%1 --json or --version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale applies only to a PNG picture (--png FILE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3573,8 +3706,13 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
         <translation>Rysunek został zapisany w %1.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved to %1.</source>
-        <translation>Nie udało się zapisać rysunku w %1.</translation>
+        <source>the drawing could not be made</source>
+        <translation type="unfinished">nie udało się wykonać rysunku</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1: %2.</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4186,10 +4324,6 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
         <translation>Po jednej stronie równania jest puste miejsce między dwoma plusami albo nie ma żadnej substancji.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation>„%1” nie jest nuklidem ani cząstką. Nuklidy zapisuj jako U-238, 238U lub uranium-238, a cząstki jako n, p, e-, e+, α (lub He-4) albo γ.</translation>
-    </message>
-    <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
         <translation>Można obliczyć tylko jedną niewiadomą „?”.</translation>
     </message>
@@ -4204,6 +4338,109 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
         <translation>Obie strony zawierają te same jądra: nic się nie zmienia, więc nie jest to reakcja jądrowa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
+        <extracomment>%1 the species as typed, %2 the largest count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
+        <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
+        <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
+        <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is complete without the &quot;?&quot;: %1.</source>
+        <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>double β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>double β+ decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cluster decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stable: it does not decay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table knows no decay of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>photodisintegration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4970,12 +5207,17 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
         <translation>Zapisano %1</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Nie udało się zapisać pliku %1.</translation>
-    </message>
-    <message>
         <source>Plot copied</source>
         <translation>Wykres skopiowany</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5101,11 +5343,6 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
         <translation>Niesklasyfikowane</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1 (g/cm³; gazy w 0 °C i pod ciśnieniem 101,325 kPa)</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>Brak wartości: %1</translation>
@@ -5115,8 +5352,14 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
         <translation>(szacunek)</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>(gaz w 0 °C i pod ciśnieniem 101,325 kPa)</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5138,6 +5381,34 @@ Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation>Wpisz wzór półstrukturalny, np. CH3CH(OH)CH3.</translation>
+    </message>
+</context>
+<context>
+    <name>timetext</name>
+    <message>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

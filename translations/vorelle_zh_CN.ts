@@ -368,10 +368,6 @@ information contained or generated with this program.<byte value="xd"/>
         <translation>某元素的每种核素：质量、天然丰度、半衰期、衰变</translation>
     </message>
     <message>
-        <source>the fraction left after a time (s, min, h, d, y) and the activity of one mole</source>
-        <translation>经过一段时间（s、min、h、d、y）后剩余的分数，以及 1 mol 的活度</translation>
-    </message>
-    <message>
         <source>the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)</source>
         <translation>按规则得出的每个结构的名称及步骤（--svg/--png FILE：其结构图）</translation>
     </message>
@@ -400,50 +396,12 @@ Vorelle，中学化学学习辅助工具。不带命令时打开其窗口；
 </translation>
     </message>
     <message>
-        <source>
-Options:
-  --json      one JSON object per answer, one per line (keys: see the manual page)
-  -h, --help  this help
-  --version   the program&apos;s version
-  --          what follows is an argument, even when it starts with &quot;--&quot;
-
-Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
-The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
-from the program&apos;s folder.
-
-Exit status: 0 every question answered; 1 the reference data hold no answer;
-2 input that cannot be read or a command line that cannot be understood;
-3 a reference file is missing or cannot be read;
-4 the answer could not be written (standard output full or closed).
-</source>
-        <translation>
-选项：
-  --json      每个答案一个 JSON 对象，每行一个（键：见手册页）
-  -h, --help  本帮助
-  --version   程序的版本
-  --          其后的内容都是参数，即使以“--”开头
-
-含有空格或“&gt;”的名称或方程式须加引号：vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;。
-参考文件 Elements.mdb、compoundnamedb.mdb 和 compoundsymboldb.mdb
-从程序所在的文件夹读取。
-
-退出状态：0 每个问题都已回答；1 参考数据中没有答案；
-2 输入无法读取或命令行无法理解；
-3 参考文件缺失或无法读取；
-4 无法写出答案（标准输出已满或已关闭）。
-</translation>
-    </message>
-    <message>
         <source>vorelle: %1
 Try &quot;vorelle --help&quot;.
 </source>
         <translation>vorelle：%1
 请尝试“vorelle --help”。
 </translation>
-    </message>
-    <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -456,6 +414,33 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 需要 %2</translation>
+    </message>
+    <message>
+        <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --json      one JSON object per answer, one per line (keys: see the manual page)
+  -h, --help  this help
+  --version   the program&apos;s version
+  --          what follows is an argument, even when it starts with &quot;--&quot;
+Options stand before or after the arguments, as --name value or --name=value, each once.
+A time (decay --time) is a number as your language writes it and a unit: s, min, h, d, y
+or a unit word (days, Tage, jours, años).
+
+Quote a name or an equation that holds blanks or &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+The reference files Elements.mdb, compoundnamedb.mdb and compoundsymboldb.mdb are read
+from the program&apos;s folder.
+
+Exit status: 0 every question answered; 1 the reference data hold no answer;
+2 input that cannot be read or a command line that cannot be understood;
+3 a reference file is missing or cannot be read;
+4 the answer or a file could not be written (standard output or the disk full or closed;
+an existing file is then left as it was).
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1033,291 +1018,13 @@ Try &quot;vorelle --help&quot;.
         <translation>银灰色金属光泽</translation>
     </message>
     <message>
-        <source>31P is stable with 16 neutrons, 32P = 14.28 d, 33P = 25.3 d </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>31P 稳定（16 个中子），32P = 14.28 d，33P = 25.3 d </translation>
-    </message>
-    <message>
-        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of 61.8 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>铜的大多数放射性同位素的半衰期为几分钟或更短；寿命最长的 67Cu 半衰期为 61.8 小时</translation>
-    </message>
-    <message>
-        <source>97Tc = 4.21 million years, 98Tc = 4.2 million years, 99Tc = 211,100 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>97Tc = 421 万年，98Tc = 420 万年，99Tc = 211100 年</translation>
-    </message>
-    <message>
-        <source>4×10 to the 14th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>4×10^14 年</translation>
-    </message>
-    <message>
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>其半衰期极长，被视为稳定。</translation>
     </message>
-    <message>
-        <source>209Bi = 2.01×10 to the 19th power, years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Bi = 2.01×10^19 年</translation>
-    </message>
-    <message>
-        <source>209Po = 124 years, 210Po = 138.4 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>209Po = 124 年，210Po = 138.4 天</translation>
-    </message>
-    <message>
-        <source>222Rn = 3.82 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>222Rn = 3.82 天</translation>
-    </message>
-    <message>
-        <source>223Fr = 22 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>223Fr = 22 分钟</translation>
-    </message>
-    <message>
-        <source>226Ra = 1600 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>226Ra = 1600 年</translation>
-    </message>
-    <message>
-        <source>48 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>48 分钟</translation>
-    </message>
-    <message>
-        <source>268Db = about 1 day</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>268Db = 约 1 天</translation>
-    </message>
-    <message>
-        <source>271Sg = about 2 minutes</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>271Sg = 约 2 分钟</translation>
-    </message>
-    <message>
-        <source>270Bh = about 1 minute</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>270Bh = 约 1 分钟</translation>
-    </message>
-    <message>
-        <source>269Hs = about 10 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>269Hs = 约 10 秒</translation>
-    </message>
-    <message>
-        <source>6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>6 秒</translation>
-    </message>
-    <message>
-        <source>isotopes mass 279 and 281 are 180 milliseconds and 11.1 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>质量数为 279 和 281 的同位素：180 毫秒和 11.1 秒</translation>
-    </message>
-    <message>
-        <source>280Rg = 3.6 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>280Rg = 3.6 秒</translation>
-    </message>
-    <message>
-        <source>285Cn = about 30 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>285Cn = 约 30 秒</translation>
-    </message>
-    <message>
-        <source>284Nh = about 0.5 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>284Nh = 约 0.5 秒</translation>
-    </message>
-    <message>
-        <source>289Fl = about 2 seconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>289Fl = 约 2 秒</translation>
-    </message>
-    <message>
-        <source>288Mc = about 90 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>288Mc = 约 90 毫秒</translation>
-    </message>
-    <message>
-        <source>293Lv = about 60 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>293Lv = 约 60 毫秒</translation>
-    </message>
-    <message>
-        <source>294Ts = about 80 milliseconds</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>294Ts = 约 80 毫秒</translation>
-    </message>
-    <message>
-        <source>145Pm = 17.7 years, 146Pm = 5.53 years, 147Pm = 2.62 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>145Pm = 17.7 年，146Pm = 5.53 年，147Pm = 2.62 年</translation>
-    </message>
-    <message>
-        <source>227Ac = 21.77 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>227Ac = 21.77 年</translation>
-    </message>
-    <message>
-        <source>232Th = 14.05 billion years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>232Th = 140.5 亿年</translation>
-    </message>
-    <message>
-        <source>238U = 4.468 billion years, 235U = 704 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>238U = 44.68 亿年，235U = 7.04 亿年</translation>
-    </message>
-    <message>
-        <source>237Np = 2.14 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>237Np = 214 万年</translation>
-    </message>
-    <message>
-        <source>239Pu is 24,110 years. Most stable isotope is 244Pu, with a half-life of about 80 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>239Pu 为 24110 年。最稳定的同位素是 244Pu，半衰期约为 8000 万年</translation>
-    </message>
-    <message>
-        <source>243Am = 7370 years, 241Am = 432.2 years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>243Am = 7370 年，241Am = 432.2 年</translation>
-    </message>
-    <message>
-        <source>247Cm = 15.6 million years</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>247Cm = 1560 万年</translation>
-    </message>
-    <message>
-        <source>248Cf = 333.5 d, 249Cf = 351 y, 250Cf = 13.08 y, 251Cf = 898 y, 252Cf = 2.645 y, 253Cf = 17.81 d, 254Cf = 60.5 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>248Cf = 333.5 d，249Cf = 351 a，250Cf = 13.08 a，251Cf = 898 a，252Cf = 2.645 a，253Cf = 17.81 d，254Cf = 60.5 d</translation>
-    </message>
-    <message>
-        <source>252Es = 471.7 d, 253Es = 20.47 d, 254Es = 275.7 d, 255Es = 39.8 d</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>252Es = 471.7 d，253Es = 20.47 d，254Es = 275.7 d，255Es = 39.8 d</translation>
-    </message>
-    <message>
-        <source>257Fm = 100.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>257Fm = 100.5 天</translation>
-    </message>
-    <message>
-        <source>258Md = 51.5 days</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>258Md = 51.5 天</translation>
-    </message>
-    <message>
-        <source>253No = 1.7 m, 255No = 3.1 m, 259No = 58 m </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>253No = 1.7 min，255No = 3.1 min，259No = 58 min </translation>
-    </message>
-    <message>
-        <source>266Lr = about 11 hours, 262Lr = 3.6 hours</source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>266Lr = 约 11 小时，262Lr = 3.6 小时</translation>
-    </message>
-    <message>
-        <source>Half Life The most stable being 247Bk = 1380 years, 248Bk = &gt;9 years, 249Bk = 330 days </source>
-        <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
-        <translation>半衰期：最稳定的是 247Bk = 1380 年，248Bk = &gt;9 年，249Bk = 330 天 </translation>
-    </message>
 </context>
 <context>
     <name>Equation</name>
-    <message>
-        <source>character %1</source>
-        <translation>第 %1 个字符处</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol: symbols begin with a capital letter.</source>
-        <translation>%2的 %1 不是元素符号：元素符号以大写字母开头。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not an element symbol.</source>
-        <translation>%2的 %1 不是元素符号。</translation>
-    </message>
-    <message>
-        <source>The number %1 at %2 must follow an element symbol or a closing bracket.</source>
-        <translation>%2的数字 %1 必须跟在元素符号或右括号之后。</translation>
-    </message>
-    <message>
-        <source>The count %1 at %2 is not allowed: a count is a whole number from 1 to %3.</source>
-        <translation>%2的个数 %1 不允许：个数应为 1 到 %3 的整数。</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 are nested too deeply.</source>
-        <translation>%1的括号嵌套过深。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 has no matching &apos;%3&apos;.</source>
-        <translation>%2的“%1”没有与之配对的“%3”。</translation>
-    </message>
-    <message>
-        <source>The brackets at %1 hold nothing.</source>
-        <translation>%1的括号内没有内容。</translation>
-    </message>
-    <message>
-        <source>The dot at %1 stands inside brackets.</source>
-        <translation>%1的点位于括号之内。</translation>
-    </message>
-    <message>
-        <source>Nothing stands before the dot at %1.</source>
-        <translation>%1的点之前没有内容。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 cannot stand in a formula.</source>
-        <translation>%2的 %1 不能出现在化学式中。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; at %2 is never closed.</source>
-        <translation>%2的“%1”始终没有闭合。</translation>
-    </message>
-    <message>
-        <source>Nothing follows the dot at %1.</source>
-        <translation>%1的点之后没有内容。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds no element symbol.</source>
-        <translation>%2的 %1 不含元素符号。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 holds more atoms than can be counted.</source>
-        <translation>%2的 %1 所含原子数超出可计数的范围。</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
-        <translation>%2的电荷 %1 不是有效的电荷：请写一个脱字符（^），不为 1 时写数字，再写正负号，如 ^2+ 或 ^-。</translation>
-    </message>
-    <message>
-        <source>The charge %1 at %2 is not a charge.</source>
-        <translation>%2的电荷 %1 不是有效的电荷。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
-        <translation>%2的 %1 有歧义：请把电荷写在脱字符（^）之后，如 Fe^3+ 或 SO4^2-。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is a number, not a species.</source>
-        <translation>%2的 %1 是数字，不是物质。</translation>
-    </message>
-    <message>
-        <source>Two numbers stand before the species at %1.</source>
-        <translation>%1的物质之前有两个数字。</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has a blank inside it: write each species without blanks.</source>
-        <translation>%2的 %1 中有空格：每种物质都请不带空格书写。</translation>
-    </message>
-    <message>
-        <source>The charge at %1 has no formula before it.</source>
-        <translation>%1的电荷之前没有化学式。</translation>
-    </message>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
         <translation>箭头之前没有内容：请在那里写反应物。</translation>
@@ -1327,28 +1034,12 @@ Try &quot;vorelle --help&quot;.
         <translation>箭头之后没有内容：请在那里写生成物。</translation>
     </message>
     <message>
-        <source>The &apos;+&apos; at %1 has no species before it.</source>
-        <translation>%1的“+”之前没有物质。</translation>
-    </message>
-    <message>
-        <source>The &apos;+&apos; at %1 has no species after it.</source>
-        <translation>%1的“+”之后没有物质。</translation>
-    </message>
-    <message>
-        <source>The equation is longer than %1 characters.</source>
-        <translation>方程式超过 %1 个字符。</translation>
-    </message>
-    <message>
         <source>Type an equation first, such as Cu + O2 -&gt; Cu2O.</source>
         <translation>请先输入方程式，如 Cu + O2 -&gt; Cu2O。</translation>
     </message>
     <message>
         <source>The equation has no arrow: write the reactants, then -&gt;, then the products.</source>
         <translation>方程式中没有箭头：请写反应物，然后写 -&gt;，再写生成物。</translation>
-    </message>
-    <message>
-        <source>The equation has a second arrow at %1: write one reaction with one arrow.</source>
-        <translation>方程式在%1有第二个箭头：请只写一个反应、一个箭头。</translation>
     </message>
     <message>
         <source>This equation cannot be balanced: no whole coefficients conserve every element and the charge with every species taking part. Check the formulas and the charges.</source>
@@ -1361,6 +1052,131 @@ Try &quot;vorelle --help&quot;.
     <message>
         <source>The coefficients of this equation are too long to show.</source>
         <translation>此方程式的化学计量数太长，无法显示。</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 are nested too deeply.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets at character %1 hold nothing.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dot at character %1 stands inside brackets.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing stands before the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 cannot stand in a formula.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at character %2 is never closed.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing follows the dot at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds no element symbol.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 holds more atoms than can be counted.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge %1 at character %2 is not a charge.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is a number, not a species.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two numbers stand before the species at character %1.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
+        <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge at character %1 has no formula before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species before it.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;+&apos; at character %1 has no species after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation is longer than %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
+        <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1328,163 @@ Number: %4</source>
     </message>
 </context>
 <context>
+    <name>HalfLifeNote</name>
+    <message>
+        <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
+        <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>209Bi = %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>209Po = %1, 210Po = %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>222Rn = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>223Fr = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>226Ra = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>268Db = about %1</source>
+        <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>271Sg = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>270Bh = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>269Hs = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isotopes mass 279 and 281 are %1 and %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>280Rg = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>285Cn = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>284Nh = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>289Fl = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>288Mc = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>293Lv = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>294Ts = about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>227Ac = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>232Th = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>238U = %1, 235U = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>237Np = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
+        <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>243Am = %1, 241Am = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>247Cm = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>257Fm = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>258Md = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>253No = %1, 255No = %2, 259No = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>266Lr = about %1, 262Lr = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
+        <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1533,10 +1506,6 @@ Number: %4</source>
         <translation>为 %1 存储的原子质量不是数字：%2</translation>
     </message>
     <message>
-        <source>%1 compounds have the formula %2:</source>
-        <translation>化学式为 %2 的化合物有 %1 种：</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>…以及另外 %1 个</translation>
     </message>
@@ -1551,6 +1520,13 @@ Number: %3</source>
     <message>
         <source>Sorry, no matches found.</source>
         <translation>抱歉，未找到匹配项。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compounds have the formula %1:</source>
+        <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1703,20 +1679,8 @@ Number: %3</source>
         <translation>元素符号是一个大写字母，然后是小写字母（Co 是钴，CO 是一氧化碳）。</translation>
     </message>
     <message>
-        <source>Type the molar mass as a number, such as 58.44 (g/mol may follow).</source>
-        <translation>请以数字形式输入摩尔质量，如 58.44（后面可以写 g/mol）。</translation>
-    </message>
-    <message>
-        <source>Type %1 whole numbers, one for each substance in order, separated by blanks (for example %2).</source>
-        <translation>请输入 %1 个整数，按顺序每种物质一个，用空格分隔（例如 %2）。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a whole number below a billion. %2</source>
         <translation>“%1”不是小于十亿的整数。%2</translation>
-    </message>
-    <message>
-        <source>This equation has %1 substances, you typed %2 numbers. %3</source>
-        <translation>此方程式有 %1 种物质，你输入了 %2 个数。%3</translation>
     </message>
     <message>
         <source>Every substance takes part, so no coefficient is 0.</source>
@@ -1733,10 +1697,6 @@ Number: %3</source>
     <message>
         <source>That is not a formula. %1</source>
         <translation>这不是化学式。%1</translation>
-    </message>
-    <message>
-        <source>That answer is too long: no answer here needs more than %1 characters.</source>
-        <translation>这个答案太长：此处的答案都不超过 %1 个字符。</translation>
     </message>
     <message>
         <source>Type an answer first.</source>
@@ -1765,6 +1725,36 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
     <message>
         <source>Press Enter to go on.</source>
         <translation>按 Enter 继续。</translation>
+    </message>
+    <message>
+        <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
+        <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
+        <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This equation has %n substances.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You typed %n numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That answer is too long: no answer here needs more than %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1825,26 @@ Number: %2</source>
     <message>
         <source>&quot;%1&quot; holds a comma: type the number without thousands separators, with a full stop for the decimals, such as 1234.5.</source>
         <translation>“%1”中有逗号：请输入不带千位分隔符的数字，用句点表示小数，如 1234.5。</translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal comma</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1.</source>
+        <extracomment>%1: an example number, already written with the decimal point</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
+        <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2072,10 +2082,6 @@ Number: %2</source>
         <translation>%1 的摩尔质量 (g/mol)</translation>
     </message>
     <message>
-        <source>Balance: %1 (%2 coefficients)</source>
-        <translation>配平：%1（%2 个化学计量数）</translation>
-    </message>
-    <message>
         <source>Name of the compound: %1</source>
         <translation>化合物名称：%1</translation>
     </message>
@@ -2127,6 +2133,13 @@ Number: %2</source>
     <message>
         <source>All elements</source>
         <translation>所有元素</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance: %1 (%n coefficients)</source>
+        <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2224,14 +2237,6 @@ Number: %2</source>
         <translation>第 %1 题，共 %2 题（种子 %3）</translation>
     </message>
     <message>
-        <source>The worksheet could not be written to %1.</source>
-        <translation>无法将练习卷写入 %1。</translation>
-    </message>
-    <message>
-        <source>The worksheet (seed %1, %2 questions and the answer key) was saved to %3.</source>
-        <translation>练习卷（种子 %1，%2 道题及答案）已保存到 %3。</translation>
-    </message>
-    <message>
         <source> No printer is set up on this computer, so it was not printed.</source>
         <translation>此计算机上未设置打印机，因此未打印。</translation>
     </message>
@@ -2242,6 +2247,18 @@ Number: %2</source>
     <message>
         <source> It was sent to the printer.</source>
         <translation>已发送到打印机。</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to %1: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2285,10 +2302,6 @@ Number: %2</source>
         <translation>理想气体状态方程</translation>
     </message>
     <message>
-        <source>Ideal gas law: P·V = n·R·T, with R = 8.314462618 L·kPa/(mol·K). Leave one box empty.</source>
-        <translation>理想气体状态方程：P·V = n·R·T，R = 8.314462618 L·kPa/(mol·K)。留一个框为空。</translation>
-    </message>
-    <message>
         <source>Molarity</source>
         <translation>物质的量浓度</translation>
     </message>
@@ -2327,6 +2340,11 @@ Number: %2</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
+        <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2384,10 +2402,6 @@ Number: %2</source>
         <translation>“%1”小于零。它必须大于或等于零。</translation>
     </message>
     <message>
-        <source>The %1 is below absolute zero (0 K, -273.15 °C).</source>
-        <translation>“%1”低于绝对零度（0 K，-273.15 °C）。</translation>
-    </message>
-    <message>
         <source>Division by zero: the %1 is 0, so the empty box has no value.</source>
         <translation>除数为零：“%1”为 0，因此空着的框没有值。</translation>
     </message>
@@ -2404,12 +2418,18 @@ Number: %2</source>
         <translation>结果</translation>
     </message>
     <message>
-        <source>The %1 (%2) is not a number. Type digits with a full stop for the decimal point, such as 101.3 or 2.5E-3.</source>
-        <translation>“%1”（%2）不是数字。请输入数字，用句点作小数点，如 101.3 或 2.5E-3。</translation>
-    </message>
-    <message>
         <source>The answer has the significant figures of the least precise value you give, at least 3.</source>
         <translation>结果的有效数字位数与你给出的最不精确的值相同，至少 3 位。</translation>
+    </message>
+    <message>
+        <source>The %1 is below absolute zero (0 K, %2 °C).</source>
+        <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 (%2) is not a number. %3</source>
+        <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2567,27 +2587,18 @@ Number: %2</source>
     </message>
     <message>
         <source>particles</source>
+        <extracomment>%1: the Avogadro constant, 6.02214076E+23 in the user&apos;s notation</extracomment>
         <translation>粒子</translation>
     </message>
     <message>
-        <source>particles (atoms, molecules or ions), 6.02214076E+23 per mole</source>
-        <translation>粒子（原子、分子或离子），每摩尔 6.02214076E+23 个</translation>
-    </message>
-    <message>
         <source>L at STP</source>
+        <extracomment>%1: the molar volume, 22.711 in the user&apos;s notation</extracomment>
         <translation>L（标准状况）</translation>
     </message>
     <message>
-        <source>litres of gas at STP, 0 °C and 100 kPa: 22.711 L/mol</source>
-        <translation>标准状况 (STP) 下气体的升数，0 °C、100 kPa：22.711 L/mol</translation>
-    </message>
-    <message>
         <source>L at 1 atm</source>
+        <extracomment>%1: the molar volume, 22.414 in the user&apos;s notation</extracomment>
         <translation>L（1 atm）</translation>
-    </message>
-    <message>
-        <source>litres of gas at 0 °C and 1 atm: 22.414 L/mol</source>
-        <translation>0 °C、1 atm 下气体的升数：22.414 L/mol</translation>
     </message>
     <message>
         <source>mL of solution</source>
@@ -2674,16 +2685,8 @@ Number: %2</source>
         <translation>   %1 剩余：%2 mol − %3 mol = %4</translation>
     </message>
     <message>
-        <source>Results are rounded to %1 significant figures.</source>
-        <translation>结果已四舍五入到 %1 位有效数字。</translation>
-    </message>
-    <message>
         <source>Enter an amount for at least one species.</source>
         <translation>请至少为一种物质输入量。</translation>
-    </message>
-    <message>
-        <source>The amount of %1 is not a number. Type digits with a full stop for the decimal point, such as 10.0 or 2.5E-3.</source>
-        <translation>%1 的量不是数字。请输入数字，用句点作小数点，如 10.0 或 2.5E-3。</translation>
     </message>
     <message>
         <source>The amount of %1 is below zero. An amount or a molarity is zero or more.</source>
@@ -2702,10 +2705,6 @@ Number: %2</source>
         <translation>%1 的量超出了计算器能容纳的最大数。</translation>
     </message>
     <message>
-        <source>The actual yield is not a number. Type digits with a full stop for the decimal point, such as 25.0.</source>
-        <translation>实际产量不是数字。请输入数字，用句点作小数点，如 25.0。</translation>
-    </message>
-    <message>
         <source>The theoretical yield of %1 is zero, so no percent yield follows.</source>
         <translation>%1 的理论产量为零，因此无法得出产率。</translation>
     </message>
@@ -2714,8 +2713,37 @@ Number: %2</source>
         <translation>只要反应物有量，为生成物输入的量就不使用：由反应物决定。</translation>
     </message>
     <message>
-        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (22.711 L/mol); 0 °C and 1 atm is 22.414 L/mol.</source>
-        <translation>结果的有效数字位数与你给出的最不精确的量相同，至少 %1 位。标准状况 (STP) 指 0 °C、100 kPa（22.711 L/mol）；0 °C、1 atm 时为 22.414 L/mol。</translation>
+        <source>particles (atoms, molecules or ions), %1 per mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Results are rounded to %n significant figures.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The amount of %1 is not a number. %2</source>
+        <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual yield is not a number. %1</source>
+        <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
+        <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2811,6 +2839,49 @@ Number: %2</source>
     <message>
         <source>Close  Me</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ms</source>
+        <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h</source>
+        <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a</source>
+        <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>million years</source>
+        <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>billion years</source>
+        <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2963,7 +3034,7 @@ Number: %2</source>
     <name>WorkedExample</name>
     <message>
         <source>wt of C</source>
-        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript)</extracomment>
+        <extracomment>&quot;wt&quot;: weight (mass); &quot;mol. wt&quot;: molecular weight (molar mass). C_10H_16O_3: keep as is (&quot;_&quot; starts a subscript). %1: a percentage figure, written by the program</extracomment>
         <translation>C 的质量</translation>
     </message>
     <message>
@@ -2971,29 +3042,29 @@ Number: %2</source>
         <translation>C_10H_16O_3 的摩尔质量</translation>
     </message>
     <message>
-        <source> x 100% = 65.20% of the compound is carbon.</source>
-        <translation> x 100% = 65.20%，即化合物中碳占 65.20%。</translation>
-    </message>
-    <message>
         <source>wt of H</source>
         <translation>H 的质量</translation>
-    </message>
-    <message>
-        <source> x 100% = 8.76 of the compound is hydrogen.</source>
-        <translation> x 100% = 8.76%，即化合物中氢占 8.76%。</translation>
     </message>
     <message>
         <source>wt of O</source>
         <translation>O 的质量</translation>
     </message>
     <message>
-        <source> x 100% = 26.06% of the compound is oxygen.</source>
-        <translation> x 100% = 26.06%，即化合物中氧占 26.06%。</translation>
+        <source> x 100% = %1% of the compound is carbon.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Worked example: %C = (10 x 12.01) / 184.2 x 100% = 65.20% carbon; %H = (16 x 1.008) / 184.2 x 100% = 8.76 hydrogen; %O = (3 x 16.00) / 184.2 x 100% = 26.06% oxygen</source>
-        <extracomment>the worked example read aloud; keep the figures, &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are</extracomment>
-        <translation>计算示例：%C = (10 x 12.01) / 184.2 x 100% = 65.20% 碳；%H = (16 x 1.008) / 184.2 x 100% = 8.76% 氢；%O = (3 x 16.00) / 184.2 x 100% = 26.06% 氧</translation>
+        <source> x 100% = %1% of the compound is hydrogen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> x 100% = %1% of the compound is oxygen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
+        <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3015,16 +3086,23 @@ Number: %2</source>
         <translation>Vorelle 练习卷</translation>
     </message>
     <message>
-        <source>Seed %1 · %2 questions · %3</source>
-        <translation>种子 %1 · %2 道题 · %3</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Date: ________________</source>
         <translation>姓名：______________________________    日期：________________</translation>
     </message>
     <message>
         <source>Answer key</source>
         <translation>答案</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seed %1 · %n questions · %2</source>
+        <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The worksheet could not be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3184,42 +3262,6 @@ Try &quot;vorelle plot --help&quot;.
 </translation>
     </message>
     <message>
-        <source>vorelle plot: cannot write %1
-</source>
-        <extracomment>%1 a file name, or &quot;standard output&quot;</extracomment>
-        <translation>vorelle plot：无法写入 %1
-</translation>
-    </message>
-    <message>
-        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-       vorelle plot --list
-A property of the elements (Y) against another (X), as the plot window draws it.
-Without a file the plotted points are written to standard output as CSV.
-
-  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
-  --celsius         temperatures in degrees Celsius rather than kelvin
-  --zero            both axes reach zero
-  --svg FILE        the picture as SVG
-  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
-  --csv FILE        the plotted points as CSV (&quot;-&quot;: standard output)
-  --list            the quantities and their keys
-</source>
-        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation>用法：vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
-      vorelle plot --list
-以元素的一种性质 (Y) 对另一种性质 (X) 作图，与图表窗口所绘相同。
-不给文件时，图中各点以 CSV 格式写到标准输出。
-
-  --from Z, --to Z  原子序数的范围（未给出时为 1 到 118）
-  --celsius         温度用摄氏度而不用开尔文
-  --zero            两条坐标轴都从零开始
-  --svg FILE        以 SVG 格式输出图片
-  --png FILE        以 PNG 格式输出图片，每像素放大为 --scale N 像素（1 到 8，未给出时为 2）
-  --csv FILE        以 CSV 格式输出图中各点（“-”：标准输出）
-  --list            各物理量及其键名
-</translation>
-    </message>
-    <message>
         <source>a property of the elements against another, as SVG, PNG or CSV (vorelle plot --help)</source>
         <translation>元素的一种性质对另一种性质的图，格式为 SVG、PNG 或 CSV（vorelle plot --help）</translation>
     </message>
@@ -3234,10 +3276,6 @@ Without a file the plotted points are written to standard output as CSV.
     <message>
         <source>give one of --svg, --png and --csv</source>
         <translation>--svg、--png 和 --csv 只能给出一个</translation>
-    </message>
-    <message>
-        <source>--scale needs a whole number from 1 to 8</source>
-        <translation>--scale 需要 1 到 8 的整数</translation>
     </message>
     <message>
         <source>give two quantities, X and Y (vorelle plot --list names them)</source>
@@ -3258,8 +3296,83 @@ Without a file the plotted points are written to standard output as CSV.
 </translation>
     </message>
     <message>
-        <source>standard output</source>
-        <translation>标准输出</translation>
+        <source>%1 needs a time: a number and a unit, such as 2 d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name: standard output carries the answer</source>
+        <extracomment>%1 --svg or --png</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 the option as typed</extracomment>
+        <translation type="unfinished">未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; for the %2 command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <extracomment>%1 an option such as --from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <extracomment>%1 an option such as --zero</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+       vorelle plot --list
+A property of the elements (Y) against another (X), as the plot window draws it.
+Without a file the plotted points are written to standard output as CSV.
+
+  --from Z, --to Z  the range of atomic numbers (1 to 118 unless given)
+  --celsius         temperatures in degrees Celsius rather than kelvin (only with a temperature)
+  --zero            both axes reach zero
+  --svg FILE        the picture as SVG
+  --png FILE        the picture as PNG, at --scale N pixels per pixel (1 to 8, 2 unless given)
+  --csv FILE        the plotted points as CSV
+  --list            the quantities and their keys
+FILE &quot;-&quot; is standard output (a PNG picture only when it is not a terminal). Each option once;
+an existing FILE is replaced only once the new one is written whole.
+</source>
+        <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorelle plot: cannot write %1: %2
+</source>
+        <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorelle plot: the picture could not be made
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
+        <extracomment>%1 --json or --version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale applies only to a PNG picture (--png FILE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3569,8 +3682,13 @@ Without a file the plotted points are written to standard output as CSV.
         <translation>结构图已保存到 %1。</translation>
     </message>
     <message>
-        <source>The drawing could not be saved to %1.</source>
-        <translation>无法将结构图保存到 %1。</translation>
+        <source>the drawing could not be made</source>
+        <translation type="unfinished">无法生成结构图</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1: %2.</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4178,10 +4296,6 @@ Without a file the plotted points are written to standard output as CSV.
         <translation>方程式的一边在两个加号之间有空位，或者根本没有物质。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4) or γ.</source>
-        <translation>“%1”不是核素或粒子。核素请写成 U-238、238U 或 uranium-238，粒子请写成 n、p、e-、e+、α（或 He-4）或 γ。</translation>
-    </message>
-    <message>
         <source>Only one unknown &quot;?&quot; can be worked out.</source>
         <translation>只能求出一个未知的“?”。</translation>
     </message>
@@ -4196,6 +4310,105 @@ Without a file the plotted points are written to standard output as CSV.
     <message>
         <source>Both sides hold the same nuclei: nothing changes, so this is no nuclear reaction.</source>
         <translation>两边的原子核相同：没有任何变化，所以这不是核反应。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
+        <extracomment>%1 the species as typed, %2 the largest count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
+        <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
+        <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
+        <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is complete without the &quot;?&quot;: %1.</source>
+        <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>double β− decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>double β+ decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cluster decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the nuclide table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stable: it does not decay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table knows no decay of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>photodisintegration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
+        <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4960,12 +5173,17 @@ Without a file the plotted points are written to standard output as CSV.
         <translation>已保存 %1</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
-    <message>
         <source>Plot copied</source>
         <translation>图表已复制</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5091,11 +5309,6 @@ Without a file the plotted points are written to standard output as CSV.
         <translation>未分类</translation>
     </message>
     <message>
-        <source>%1 (g/cm³; gases at 0 °C and 101.325 kPa)</source>
-        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure.</extracomment>
-        <translation>%1（g/cm³；气体为 0 °C、101.325 kPa 时的值）</translation>
-    </message>
-    <message>
         <source>No value: %1</source>
         <extracomment>Followed by the symbols of the elements the plot leaves out, for want of a figure.</extracomment>
         <translation>无数值：%1</translation>
@@ -5105,8 +5318,14 @@ Without a file the plotted points are written to standard output as CSV.
         <translation>（估计值）</translation>
     </message>
     <message>
-        <source>(gas at 0 °C and 101.325 kPa)</source>
-        <translation>（气体，0 °C、101.325 kPa）</translation>
+        <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
+        <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(gas at 0 °C and %1 kPa)</source>
+        <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5128,6 +5347,34 @@ Without a file the plotted points are written to standard output as CSV.
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation>请输入结构简式，如 CH3CH(OH)CH3。</translation>
+    </message>
+</context>
+<context>
+    <name>timetext</name>
+    <message>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

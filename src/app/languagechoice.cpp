@@ -3,6 +3,7 @@
 #include "app/chemistrymain.h"
 #include "app/forms.h"
 #include "common/controls.h"
+#include "common/fonts.h"
 #include "core/text/language.h"
 
 #include <QActionGroup>
@@ -17,19 +18,6 @@ namespace {
 
 constexpr const char* kSettingKey = "language";
 constexpr const char* kSystemDefault = "system";
-
-// The entries of View → Language. Each language is named in itself, so a
-// user who cannot read the current one still finds their own.
-struct LanguageEntry {
-    const char* code;
-    const char* name;
-};
-constexpr LanguageEntry kEntries[] = {
-    {"en", "English"},
-    {"de", "Deutsch"},
-    {"fr", "Français"},
-    {"es", "Español"},
-};
 
 QSettings settings()
 {
@@ -64,7 +52,7 @@ void retranslateLanguageMenu(QMenu* menu)
 
 void startInChosenLanguage()
 {
-    language::apply(languageFor(remembered()));
+    fonts::followLanguage(language::apply(languageFor(remembered())));
 }
 
 void retranslateOpenWindows(Forms& forms)
@@ -102,15 +90,19 @@ void addLanguageMenu(QMenu* view, Forms& forms)
             QSettings store = settings();
             store.setValue(QLatin1String(kSettingKey), code);
             const QString before = language::current();
-            if (language::apply(languageFor(code)) != before)
+            const QString now = language::apply(languageFor(code));
+            fonts::followLanguage(now);
+            if (now != before)
                 retranslateOpenWindows(forms);
             retranslateLanguageMenu(menu);
         });
     };
     add(QString::fromLatin1(kSystemDefault), QCoreApplication::translate("LanguageMenu", "System default"));
     menu->addSeparator();
-    for (const LanguageEntry& entry : kEntries)
-        add(QString::fromLatin1(entry.code), QString::fromUtf8(entry.name));
+    // Each language named in itself, so a user who cannot read the current
+    // one still finds their own.
+    for (const QString& code : language::spoken())
+        add(code, language::ownName(code));
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "common/fonts.h"
 
 #include <QFontDatabase>
+#include <QApplication>
 #include <QHash>
 #include <QStringList>
 #include <qpa/qplatformfontdatabase.h>
@@ -60,11 +61,56 @@ void resolveFamilies(const QStringList& installedFamilies)
     }
 }
 
+QString& fallbackFamily()
+{
+    static QString family;
+    return family;
+}
+
+// The languages whose script the designed families do not draw, and the
+// Debian fonts that do, most wanted first (scripts/install-deps installs the
+// first): WenQuanYi Micro Hei is a sans serif of even stroke, close to the
+// designed sans serifs, and small; Noto Sans CJK SC where it is installed.
+struct ScriptFonts {
+    const char* language;
+    std::initializer_list<const char*> families;
+};
+const ScriptFonts kScriptFonts[] = {
+    {"zh_CN", {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "WenQuanYi Zen Hei"}},
+};
+
 } // namespace
+
+void followLanguage(const QString& code)
+{
+    QString wanted;
+    for (const ScriptFonts& entry : kScriptFonts) {
+        if (code != QLatin1String(entry.language))
+            continue;
+        for (const char* family : entry.families) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+                wanted = QString::fromLatin1(family);
+                break;
+            }
+        }
+    }
+    if (wanted == fallbackFamily())
+        return;
+    fallbackFamily() = wanted;
+    QApplication::setFont(defaultFont());
+}
+
+QString scriptFallback()
+{
+    return fallbackFamily();
+}
 
 QFont FontSpec::toQFont() const
 {
-    QFont font(installedFamily(QString::fromLatin1(familyName(face))));
+    const QString family = installedFamily(QString::fromLatin1(familyName(face)));
+    QFont font(family);
+    if (!fallbackFamily().isEmpty())
+        font.setFamilies({family, fallbackFamily()});
     font.setPointSizeF(points > 0 ? points : kDefaultPoints);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -34,6 +34,17 @@ void installSubstitutions();
 // designs that one installed font stands in for share its glyphs.
 QString installedFamily(const QString& designFamily);
 
+// Fonts for the script of the language `code` ("zh_CN"): where the designed
+// families draw none of its characters, fonts made from now on (and the
+// application's default font) name an installed font of that script as their
+// first fallback, so Qt need not ask fontconfig for a sorted list of every
+// font. Languages in the Latin script, English first, change nothing and load
+// no font: an English start reads no CJK font. Call after installSubstitutions.
+void followLanguage(const QString& code);
+
+// The font of the script that fonts made now fall back to; empty for Latin.
+QString scriptFallback();
+
 // The application-wide default font (MS Sans Serif 8.25 pt in the design).
 QFont defaultFont();
 

@@ -594,8 +594,8 @@ private slots:
         QVERIFY2(germanMs < kBudgetMs, qPrintable(QString::number(germanMs)));
     }
 
-    // View → Language: the five entries, a choice applied and remembered in
-    // the user's configuration folder.
+    // View → Language: the system default and every language, each named in
+    // itself, a choice applied and remembered in the user's configuration folder.
     void languageMenuAppliesAndRemembers()
     {
         openEverything();
@@ -606,7 +606,9 @@ private slots:
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 entries << action->text();
-        QCOMPARE(entries, (QStringList{"System default", "English", "Deutsch", "Français", "Español"}));
+        QCOMPARE(entries.mid(0, 5), (QStringList{"System default", "English", "Deutsch", "Français", "Español"}));
+        QCOMPARE(entries.mid(5), (QStringList{"Italiano", "Português (Brasil)", "Polski", "简体中文"}));
+        QCOMPARE(entries.size(), 1 + language::spoken().size()); // a language added to the list is in the menu
         QVERIFY(menu->findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->isChecked());
 
         menu->findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->trigger();

@@ -182,9 +182,8 @@ private slots:
     void followsTheLanguage_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::newRow("de") << QStringLiteral("de");
-        QTest::newRow("fr") << QStringLiteral("fr");
-        QTest::newRow("es") << QStringLiteral("es");
+        for (const QString& code : language::translated())
+            QTest::newRow(qPrintable(code)) << code;
         QTest::newRow("pseudo") << QStringLiteral("pseudo");
     }
 

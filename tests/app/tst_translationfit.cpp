@@ -1,5 +1,6 @@
 #include "app/chemistrymain.h"
 #include "app/tabstrip.h"
+#include "common/fonts.h"
 #include "core/elements/elementnames.h"
 #include "core/elements/elements.h"
 #include "core/text/language.h"
@@ -136,9 +137,14 @@ private:
 // menu, named in that language.
 bool showsData(const QString& where)
 {
-    static const QRegularExpression data(QStringLiteral(
-        "^(Alcohols|Aldehydes|CarboxylicAcids|Ethers|Ketones|Hydrocarbons)/lblName "
-        "|^ChemistryMain/menu/.*/(English|Deutsch|Français|Español) \\(menu entry\\)$"));
+    static const QRegularExpression data([] {
+        QStringList names;
+        for (const QString& code : language::spoken())
+            names << QRegularExpression::escape(language::ownName(code));
+        return QStringLiteral("^(Alcohols|Aldehydes|CarboxylicAcids|Ethers|Ketones|Hydrocarbons)/lblName "
+                              "|^ChemistryMain/menu/.*/(%1) \\(menu entry\\)$")
+            .arg(names.join(u'|'));
+    }());
     return data.match(where).hasMatch();
 }
 
@@ -196,8 +202,11 @@ private:
     // start: "pseudo" is the tests' pseudo-language.
     bool startIn(const QString& code)
     {
-        if (code != QLatin1String("pseudo"))
-            return language::apply(code) == code;
+        if (code != QLatin1String("pseudo")) {
+            const bool spoken = language::apply(code) == code;
+            fonts::followLanguage(code); // as the program does at start
+            return spoken;
+        }
 #ifdef VORELLE_PSEUDO_QM
         m_pseudo = std::make_unique<QTranslator>();
         if (!m_pseudo->load(QStringLiteral(VORELLE_PSEUDO_QM)))
@@ -325,6 +334,7 @@ private slots:
             m_pseudo.reset();
         }
         language::apply(QStringLiteral("en"));
+        fonts::followLanguage(QStringLiteral("en"));
     }
 
     // In the pseudo-language every text on every window and page, menu, tab,
@@ -374,6 +384,8 @@ private slots:
         QVERIFY(!hasPseudoPart(QStringLiteral("Give the formula of: methyl ethanoate [2]")));
         QVERIFY(!showsData(QStringLiteral("Ketones/lblHeading (label)")));
         QVERIFY(showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Deutsch (menu entry)")));
+        QVERIFY(showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Português (Brasil) (menu entry)")));
+        QVERIFY(!showsData(QStringLiteral("ChemistryMain/menu/[Víéŵ]/[Ĺáñĝúáĝé~~]/Language (menu entry)")));
     }
 
     void everyTextFits_data()
@@ -384,10 +396,8 @@ private slots:
         // is a fault of the measuring. The pseudo-language is 40 % longer
         // than English everywhere, which fixed designed controls cannot
         // always hold: its misfits are reported for the translators.
-        QTest::newRow("en") << QStringLiteral("en") << true;
-        QTest::newRow("de") << QStringLiteral("de") << true;
-        QTest::newRow("fr") << QStringLiteral("fr") << true;
-        QTest::newRow("es") << QStringLiteral("es") << true;
+        for (const QString& code : language::spoken())
+            QTest::newRow(qPrintable(code)) << code << true;
         QTest::newRow("pseudo") << QStringLiteral("pseudo") << false;
     }
 
@@ -404,6 +414,10 @@ private slots:
 #endif
         }
         QVERIFY(startIn(code));
+        // A language in a script the designed families do not draw is
+        // measured with the font that draws it, as a user sees it.
+        if (code == QLatin1String("zh_CN"))
+            QVERIFY2(!fonts::scriptFallback().isEmpty(), "no font that draws Chinese is installed (scripts/install-deps)");
         openEverything();
         const QList<Misfit> found = misfits();
         QStringList lines;

@@ -16,7 +16,6 @@ import os
 import xml.etree.ElementTree as ET
 
 SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-COLUMNS = {"en": 2, "de": 3, "fr": 4, "es": 5}  # columns of data/elementnames.tsv
 
 language = "en"
 missing = []
@@ -41,12 +40,15 @@ def use(code):
             # A text with %n: the walk only meets its plural ("%n in all" > 1).
             text = forms[-1].text if forms else translation.text
             _texts[(name, message.findtext("source"))] = text or ""
+    columns = {}  # language code -> column, from the table's header line
     with open(os.path.join(SOURCE, "data", "elementnames.tsv"), encoding="utf-8") as table:
         for line in table:
+            fields = line.rstrip("\n").split("\t")
+            if line.startswith("# Number\t"):
+                columns = {name: index for index, name in enumerate(fields)}
             if line.startswith("#") or not line.strip():
                 continue
-            fields = line.rstrip("\n").split("\t")
-            _elements[fields[COLUMNS["en"]]] = fields[COLUMNS[code]]
+            _elements[fields[columns["en"]]] = fields[columns[code]]
 
 
 def strip_accelerator(text):

@@ -1,4 +1,5 @@
 #include "cli/programrun.h"
+#include "core/text/language.h"
 #include "support/testmain.h"
 
 #include <QJsonArray>
@@ -215,8 +216,10 @@ private slots:
         const QStringList keys = keysOf(english);
         QVERIFY2(keys.size() > 2 && !keys.front().startsWith(QLatin1String("not JSON")), qPrintable(told(english)));
         const QList<QByteArray> englishLines = english.out.trimmed().split('\n');
-        for (const auto& [languages, locale] : {std::pair{"de", "de_DE.UTF-8"}, std::pair{"fr", "fr_FR.UTF-8"}, std::pair{"es", "es_ES.UTF-8"}}) {
-            const Run translated = runIn(QString::fromLatin1(languages), QString::fromLatin1(locale), arguments);
+        for (const QString& code : language::translated()) {
+            // "de" -> de_DE.UTF-8, "pt_BR" -> pt_BR.UTF-8
+            const QString locale = (code.contains(u'_') ? code : code + u'_' + code.toUpper()) + QStringLiteral(".UTF-8");
+            const Run translated = runIn(code, locale, arguments);
             QCOMPARE(translated.exitCode, english.exitCode);
             QCOMPARE(keysOf(translated), keys);
             const QList<QByteArray> lines = translated.out.trimmed().split('\n');

@@ -93,6 +93,18 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << "en";
         QTest::newRow("modifier") << QStringList{"de_DE@euro"} << "de";
         QTest::newRow("upper case") << QStringList{"ES"} << "es";
+        QTest::newRow("Italian") << QStringList{"it_IT.UTF-8"} << "it";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("European Portuguese reads Brazilian") << QStringList{"pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+        QTest::newRow("Chinese, China") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
+        QTest::newRow("Chinese, Singapore") << QStringList{"zh_SG.UTF-8"} << "zh_CN";
+        QTest::newRow("Chinese, Simplified script") << QStringList{"zh-Hans"} << "zh_CN";
+        QTest::newRow("Chinese alone") << QStringList{"zh"} << "zh_CN";
+        QTest::newRow("Taiwan passed over") << QStringList{"zh-Hant-TW", "zh-TW"} << "en";
+        QTest::newRow("Hong Kong, then French") << QStringList{"zh_HK.UTF-8", "fr"} << "fr";
+        QTest::newRow("Traditional script in China") << QStringList{"zh-Hant-CN"} << "en";
+        QTest::newRow("a longer code is not Portuguese") << QStringList{"ptx"} << "en";
     }
     void choose()
     {
@@ -285,43 +297,107 @@ private slots:
         }
     }
 
+    // Every language of the list has its own name for the menu, and English
+    // comes first, untranslated.
+    void languagesAreListedOnce()
+    {
+        const QStringList spoken = language::spoken();
+        QCOMPARE(spoken.value(0), QStringLiteral("en"));
+        QCOMPARE(spoken.mid(1), language::translated());
+        QCOMPARE(int(language::translated().size()), int(elements::kTranslatedLanguages));
+        QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
+        for (const QString& code : spoken)
+            QVERIFY2(!language::ownName(code).isEmpty(), qPrintable(code));
+        QCOMPARE(language::ownName(QStringLiteral("zh_CN")), QStringLiteral("简体中文"));
+        QCOMPARE(language::ownName(QStringLiteral("pt_BR")), QStringLiteral("Português (Brasil)"));
+        QCOMPARE(language::ownName(QStringLiteral("xx")), QString());
+        // Each language is chosen for a desktop in it, by its code.
+        for (const QString& code : spoken)
+            QCOMPARE(language::choose({code}), code);
+    }
+
     // data/elementnames.tsv against an independent source, the names the
     // KDE translators give in Kalzium (tests/data/element-names-kde.tsv, with
-    // its provenance). Letter case aside they agree, except where the KDE
-    // name is not the one the language's chemists recommend today; those
-    // differences are listed with the reason, and a listed one that no longer
-    // differs fails too, so the list stays true.
+    // its provenance, a column for every language Vorelle speaks). Letter
+    // case aside they agree, except where the KDE name is not the one the
+    // language's chemists recommend today; those differences are listed with
+    // the reason, and a listed one that no longer differs fails too, so the
+    // list stays true.
     void namesAgreeWithIndependentSource()
     {
-        const QList<QStringList> kde = tableRows(QStringLiteral(VORELLE_SOURCE_DIR "/tests/data/element-names-kde.tsv"));
+        const QString path = QStringLiteral(VORELLE_SOURCE_DIR "/tests/data/element-names-kde.tsv");
+        const QList<QStringList> kde = tableRows(path);
         QCOMPARE(kde.size(), 118);
-        // atomic number, language column (0 de, 1 fr, 2 es): our name, theirs, why
-        const QHash<QPair<int, int>, QString> known{
-            {{14, 0}, "Silicium: the spelling of IUPAC and the GDCh; Silizium is the everyday spelling"},
-            {{20, 0}, "Calcium: the chemical spelling; Kalzium the everyday one"},
-            {{27, 0}, "Cobalt: the chemical spelling; Kobalt the everyday one"},
-            {{83, 0}, "Bismut: the spelling of IUPAC and the GDCh since 1999; Bismuth is older"},
-            {{117, 0}, "Tenness: the German name the GDCh recommends (2016); KDE left the English one"},
-            {{61, 1}, "prométhium: the French name; Prométhéum is a misspelling"},
-            {{117, 1}, "tennesse: the French name (IUPAC, SCF 2016); KDE left the English one"},
-            {{85, 2}, "astato: the RAC/RSEQ spelling; ástato is an older accentuation"},
+        // The source's header line names its columns by language code.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList columns;
+        while (!file.atEnd() && columns.isEmpty()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("# Number\t")))
+                columns = line.split(u'\t').mid(3);
+        }
+        QCOMPARE(columns, language::translated()); // a new language needs its column of KDE names
+        // atomic number, language: our name, theirs, why
+        const QHash<QPair<int, QString>, QString> known{
+            {{14, "de"}, "Silicium: the spelling of IUPAC and the GDCh; Silizium is the everyday spelling"},
+            {{20, "de"}, "Calcium: the chemical spelling; Kalzium the everyday one"},
+            {{27, "de"}, "Cobalt: the chemical spelling; Kobalt the everyday one"},
+            {{83, "de"}, "Bismut: the spelling of IUPAC and the GDCh since 1999; Bismuth is older"},
+            {{117, "de"}, "Tenness: the German name the GDCh recommends (2016); KDE left the English one"},
+            {{61, "fr"}, "prométhium: the French name; Prométhéum is a misspelling"},
+            {{117, "fr"}, "tennesse: the French name (IUPAC, SCF 2016); KDE left the English one"},
+            {{85, "es"}, "astato: the RAC/RSEQ spelling; ástato is an older accentuation"},
+            {{36, "it"}, "kripton: the name Italian school books and the SCI use; cripton is a rarer variant"},
+            {{54, "it"}, "xeno: the Italian name; KDE left the English xenon"},
+            {{97, "it"}, "berkelio: the IUPAC Italian name; berchelio is an adapted variant"},
+            {{107, "it"}, "bohrio: the IUPAC Italian name (after Bohr); borio is easily confused with boro"},
+            {{117, "it"}, "tennesso: the name the SCI recommends (2017); tennessinio is a calque"},
+            {{118, "it"}, "oganesson: the name the SCI keeps; oganessio is not used"},
+            {{67, "pt_BR"}, "hólmio: the Portuguese spelling; Hôlmio is a misspelling"},
+            {{110, "pt_BR"}, "darmstádtio: the SBQ/IUPAC Brazil name; darmstádio drops the t of Darmstadt"},
+            {{5, "pl"}, "bor: the Polish name; KDE left the English one"},
+            {{13, "pl"}, "glin: the PTChem name of the element; aluminium is the everyday name of the metal"},
+            {{44, "pl"}, "ruten: the Polish name; KDE's Rut is a mistake"},
+            {{57, "pl"}, "lantan: the element; KDE gives lantanowce, the lanthanides"},
+            {{89, "pl"}, "aktyn: the element; KDE gives aktynowce, the actinides"},
+            {{111, "pl"}, "roentgen: the PTChem name (2005); rentgen is the unit's everyday spelling"},
+            {{113, "pl"}, "nihon: the PTChem name (2017); KDE left the Latin one"},
+            {{114, "pl"}, "flerow: the PTChem name (2012); KDE left the Latin one"},
+            {{115, "pl"}, "moskow: the PTChem name (2017); KDE left the Latin one"},
+            {{116, "pl"}, "liwermor: the PTChem name (2012); KDE left the Latin one"},
+            {{117, "pl"}, "tenes: the PTChem name (2017); KDE left the English one"},
+            {{118, "pl"}, "oganeson: the PTChem name (2017); KDE left the English one"},
+            {{104, "zh_CN"}, "𬬻: the CNCTST character (1998); KDE spells it as two components, 钅卢"},
+            {{105, "zh_CN"}, "𬭊: the CNCTST character; KDE writes 钅杜"},
+            {{106, "zh_CN"}, "𬭳: the CNCTST character; KDE writes 钅喜"},
+            {{107, "zh_CN"}, "𬭛: the CNCTST character; KDE writes 钅波"},
+            {{108, "zh_CN"}, "𬭶: the CNCTST character; KDE writes 钅黑"},
+            {{109, "zh_CN"}, "鿏: the CNCTST character; KDE writes 钅麦"},
+            {{110, "zh_CN"}, "𫟼: the CNCTST character (2006); KDE writes 钅达"},
+            {{111, "zh_CN"}, "𬬭: the CNCTST character (2006); KDE writes 钅仑"},
+            {{112, "zh_CN"}, "鿔: the simplified character (CNCTST 2011); 鎶 is the traditional one"},
+            {{113, "zh_CN"}, "鿭: the simplified character (CNCTST 2017); 鉨 is the traditional one"},
+            {{114, "zh_CN"}, "𫓧: the CNCTST character (2012); KDE left the symbol, misspelt FI"},
+            {{116, "zh_CN"}, "𫟷: the simplified character (CNCTST 2012); 鉝 is the traditional one"},
         };
         int compared = 0;
         for (const QStringList& theirs : kde) {
-            QCOMPARE(theirs.size(), 6);
+            QCOMPARE(theirs.size(), 3 + columns.size());
             const int z = theirs[0].toInt();
             const elements::ElementNames& ours = elements::elementNames()[std::size_t(z - 1)];
             QCOMPARE(theirs[1], text(ours.symbol));
             QCOMPARE(theirs[2], text(ours.english));
-            for (int language = 0; language < 3; ++language) {
-                const QString mine = text(ours.translated[std::size_t(language)]);
-                const bool same = mine.compare(theirs[3 + language], Qt::CaseInsensitive) == 0;
-                const bool listed = known.contains({z, language});
-                QVERIFY2(same != listed, qPrintable(QStringLiteral("%1 (%2): ours %3, KDE %4").arg(z).arg(language).arg(mine, theirs[3 + language])));
+            for (qsizetype column = 0; column < columns.size(); ++column) {
+                const QString& code = columns[column];
+                const QString mine = elements::nameIn(z, code);
+                const bool same = mine.compare(theirs[3 + column], Qt::CaseInsensitive) == 0;
+                const bool listed = known.contains({z, code});
+                QVERIFY2(same != listed, qPrintable(QStringLiteral("%1 (%2): ours %3, KDE %4").arg(z).arg(code, mine, theirs[3 + column])));
                 ++compared;
             }
         }
-        QCOMPARE(compared, 354);
+        QCOMPARE(compared, 118 * int(language::translated().size()));
     }
 
     void namesFindElements_data()
@@ -335,6 +411,9 @@ private slots:
         QTest::newRow("blanks around") << "  Eisen " << 26;
         QTest::newRow("Spanish zinc") << "cinc" << 30;
         QTest::newRow("French 118") << "oganesson" << 118;
+        QTest::newRow("Polish") << "wapń" << 20;
+        QTest::newRow("Brazilian, other case") << "Nitrogênio" << 7;
+        QTest::newRow("Chinese") << "汞" << 80;
         QTest::newRow("not a name") << "Kryptonit" << 0;
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("accent needed") << "hidrogeno" << 0;
@@ -352,7 +431,10 @@ private slots:
         QCOMPARE(elements::nameIn(8, QStringLiteral("fr")), QStringLiteral("oxygène"));
         QCOMPARE(elements::nameIn(8, QStringLiteral("es")), QStringLiteral("oxígeno"));
         QCOMPARE(elements::nameIn(8, QStringLiteral("en")), QStringLiteral("Oxygen"));
-        QCOMPARE(elements::nameIn(8, QStringLiteral("it")), QStringLiteral("Oxygen"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("pt_BR")), QStringLiteral("oxigênio"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("zh_CN")), QStringLiteral("氧"));
+        QCOMPARE(elements::nameIn(8, QStringLiteral("pt")), QStringLiteral("Oxygen")); // a code, not a desktop tag
+        QCOMPARE(elements::nameIn(8, QStringLiteral("nl")), QStringLiteral("Oxygen"));
         QCOMPARE(elements::nameIn(0, QStringLiteral("de")), QString());
         QCOMPARE(elements::nameIn(119, QStringLiteral("de")), QString());
     }

@@ -35,6 +35,10 @@ const QHash<QString, Words>& wordsOf()
         {QStringLiteral("de"), {"Abbrechen", "Schließen", "Ja", "Sprache"}},
         {QStringLiteral("fr"), {"Annuler", "Fermer", "Oui", "Langue"}},
         {QStringLiteral("es"), {"Cancelar", "Cerrar", "Sí", "Idioma"}},
+        {QStringLiteral("it"), {"Annulla", "Chiudi", "Sì", "Lingua"}},
+        {QStringLiteral("pt_BR"), {"Cancelar", "Fechar", "Sim", "Idioma"}},
+        {QStringLiteral("pl"), {"Anuluj", "Zamknij", "Tak", "Język"}},
+        {QStringLiteral("zh_CN"), {"取消", "关闭", "是(Y)", "语言"}},
     };
     return words;
 }
@@ -88,6 +92,7 @@ private slots:
     void dialogsSpeakTheAppliedLanguage()
     {
         QFETCH(QString, code);
+        QVERIFY2(wordsOf().contains(code), "a new language needs its words in this test");
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code
                            + QStringLiteral(".qm")))
             QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
@@ -141,10 +146,14 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("nuclide");
         QTest::addColumn<QString>("element");
-        QTest::newRow("en") << "en" << "Carbon-14" << "Carbon";
-        QTest::newRow("de") << "de" << "Kohlenstoff-14" << "Kohlenstoff";
-        QTest::newRow("fr") << "fr" << "carbone-14" << "carbone";
-        QTest::newRow("es") << "es" << "carbono-14" << "carbono";
+        const QHash<QString, QString> carbon{
+            {"en", "Carbon"}, {"de", "Kohlenstoff"}, {"fr", "carbone"}, {"es", "carbono"},
+            {"it", "carbonio"}, {"pt_BR", "carbono"}, {"pl", "węgiel"}, {"zh_CN", "碳"},
+        };
+        for (const QString& code : language::spoken()) {
+            const QString element = carbon.value(code, QStringLiteral("(no name in this test)"));
+            QTest::newRow(qPrintable(code)) << code << element + QStringLiteral("-14") << element;
+        }
     }
     void elementNamesFollowTheLanguage()
     {

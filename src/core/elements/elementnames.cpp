@@ -8,6 +8,13 @@ constexpr ElementNames kNames[] = {
 };
 static_assert(std::size(kNames) == 118, "data/elementnames.tsv names every element once");
 
+// The language of each column of `translated`, as the table's header names them.
+constexpr std::string_view kColumns[] = {
+#include "elementnamecolumns.inc"
+};
+static_assert(std::size(kColumns) == kTranslatedLanguages,
+              "data/elementnames.tsv has a column for each language of translations/languages.tsv");
+
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -15,12 +22,9 @@ QString text(std::string_view utf8)
 
 int languageColumn(const QString& code)
 {
-    if (code == QLatin1String("de"))
-        return 0;
-    if (code == QLatin1String("fr"))
-        return 1;
-    if (code == QLatin1String("es"))
-        return 2;
+    for (std::size_t column = 0; column < std::size(kColumns); ++column)
+        if (code == text(kColumns[column]))
+            return int(column);
     return -1;
 }
 

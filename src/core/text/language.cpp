@@ -5,9 +5,26 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string_view>
 
 namespace language {
 namespace {
+
+// A row of translations/languages.tsv.
+struct Row {
+    std::string_view code;
+    std::string_view ownName;
+    std::string_view desktopTags; // blank-separated; "!" before a tag refuses it
+};
+
+constexpr Row kLanguages[] = {
+#include "languages.inc"
+};
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 // The translators in use; made on the first switch to a translated language,
 // so an English start never constructs them.
@@ -23,15 +40,37 @@ Installed& installed()
     return state;
 }
 
-// "de_DE.UTF-8", "de-AT", "de@euro" -> "de".
-QString primaryCode(const QString& name)
+// "de_DE.UTF-8", "zh-Hans-CN", "de@euro" -> "de-de", "zh-hans-cn", "de": the
+// tag in lower case with "-" between its parts, without encoding or modifier.
+QString desktopTag(const QString& name)
 {
-    QString code = name.trimmed().toLower();
+    QString tag = name.trimmed().toLower();
     qsizetype end = 0;
-    while (end < code.size() && code[end] >= u'a' && code[end] <= u'z')
+    while (end < tag.size() && tag[end] != u'.' && tag[end] != u'@')
         ++end;
-    code.truncate(end);
-    return code;
+    tag.truncate(end);
+    return tag.replace(u'_', u'-');
+}
+
+// The language a desktop tag asks for: the code of the row whose tag is the
+// longest prefix of it (at a "-"), "en" for English; empty when no row
+// answers it or the longest prefix is refused ("zh-hant" of "zh-hant-tw").
+QString codeFor(const QString& tag)
+{
+    QString best;
+    qsizetype bestLength = 0;
+    for (const Row& row : kLanguages) {
+        for (const QString& entry : text(row.desktopTags).split(u' ', Qt::SkipEmptyParts)) {
+            const bool refused = entry.startsWith(u'!');
+            const QString prefix = (refused ? entry.mid(1) : entry).toLower();
+            const bool matches = tag == prefix || tag.startsWith(prefix + u'-');
+            if (matches && prefix.size() > bestLength) {
+                bestLength = prefix.size();
+                best = refused ? QString() : text(row.code);
+            }
+        }
+    }
+    return best;
 }
 
 void remove(std::unique_ptr<QTranslator>& translator)
@@ -46,14 +85,32 @@ void remove(std::unique_ptr<QTranslator>& translator)
 
 QStringList translated()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    QStringList codes = spoken();
+    codes.removeAll(QStringLiteral("en"));
+    return codes;
+}
+
+QStringList spoken()
+{
+    QStringList codes;
+    for (const Row& row : kLanguages)
+        codes << text(row.code);
+    return codes;
+}
+
+QString ownName(const QString& code)
+{
+    for (const Row& row : kLanguages)
+        if (code == text(row.code))
+            return text(row.ownName);
+    return {};
 }
 
 QString choose(const QStringList& preferred)
 {
     for (const QString& name : preferred) {
-        const QString code = primaryCode(name);
-        if (code == QLatin1String("en") || translated().contains(code))
+        const QString code = codeFor(desktopTag(name));
+        if (!code.isEmpty())
             return code;
     }
     return QStringLiteral("en");
