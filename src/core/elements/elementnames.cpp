@@ -20,10 +20,13 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// Compared as Latin-1 views of the codes (they are ASCII): the periodic
+// table asks for every element's name at start, and a QString made per
+// comparison cost an English start 0.4 M instructions.
 int languageColumn(const QString& code)
 {
     for (std::size_t column = 0; column < std::size(kColumns); ++column)
-        if (code == text(kColumns[column]))
+        if (code == QLatin1StringView(kColumns[column].data(), qsizetype(kColumns[column].size())))
             return int(column);
     return -1;
 }
