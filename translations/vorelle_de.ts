@@ -4120,6 +4120,30 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
         <translation>Ionen benennt Vorelle nicht; Salze werden mit ihrem Kation benannt.</translation>
     </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation>Der Name beschreibt eine Struktur, die für Vorelle zu groß ist.</translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation>Dieser Name lässt sich auf zu viele Arten in seine Teile zerlegen; Klammern um jedes zusammengesetzte Präfix machen sie eindeutig.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation>Dieser Name ist zu lang zum Lesen: Kein Name einer Verbindung, die Vorelle benennt, ist so lang.</translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation>Die Klammern sind hier zu tief verschachtelt: Kein Name, den Vorelle liest, braucht mehr als einige Ebenen.</translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation>Ein Ring mit weniger als acht Atomen kann keine Dreifachbindung und keine zwei Doppelbindungen an einem Atom tragen: Eine solche Verbindung gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation>Der Deskriptor %1 bezeichnet keine Doppelbindung und kein Stereozentrum, das Vorelle in dieser Struktur festlegen kann.</translation>
+    </message>
 </context>
 <context>
     <name>naming::Namer</name>

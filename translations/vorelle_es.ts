@@ -4128,6 +4128,30 @@ Sin archivo, los puntos del gráfico se escriben en la salida estándar como CSV
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
         <translation>Vorelle no nombra iones; las sales se nombran con su catión.</translation>
     </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation>El nombre describe una estructura demasiado grande para Vorelle.</translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation>Este nombre se puede dividir en sus partes de demasiadas maneras; los paréntesis alrededor de cada prefijo compuesto las distinguen.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation>Este nombre es demasiado largo para leerlo: ningún nombre de un compuesto que Vorelle nombra es tan largo.</translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation>Los paréntesis se anidan aquí demasiado: ningún nombre que Vorelle lee necesita más de unos pocos niveles.</translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation>Un anillo de menos de ocho átomos no puede tener un triple enlace ni dos dobles enlaces en un mismo átomo: no existe tal compuesto.</translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation>El descriptor %1 no designa ningún doble enlace ni estereocentro que Vorelle pueda situar en esta estructura.</translation>
+    </message>
 </context>
 <context>
     <name>naming::Namer</name>

@@ -4121,6 +4121,30 @@ Sans fichier, les points du graphique sont écrits sur la sortie standard au for
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
         <translation>Vorelle ne nomme pas les ions&#xa0;; les sels sont nommés avec leur cation.</translation>
     </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation>Le nom décrit une structure trop grande pour Vorelle.</translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation>Ce nom se découpe en ses parties de trop de façons pour être lu ; des parenthèses autour de chaque préfixe composé les distinguent.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation>Ce nom est trop long pour être lu : aucun nom d&apos;un composé que Vorelle nomme n&apos;est aussi long.</translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation>Les parenthèses sont ici trop imbriquées : aucun nom que Vorelle lit n&apos;a besoin de plus de quelques niveaux.</translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation>Un cycle de moins de huit atomes ne peut porter ni triple liaison ni deux doubles liaisons sur un même atome : un tel composé n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation>Le descripteur %1 ne désigne aucune double liaison ni aucun stéréocentre que Vorelle puisse placer dans cette structure.</translation>
+    </message>
 </context>
 <context>
     <name>naming::Namer</name>

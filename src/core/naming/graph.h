@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Helpers over the molecular graph shared by the readers, the namer and the writers.
@@ -28,6 +29,13 @@ std::vector<std::vector<Neighbour>> adjacency(const Molecule& molecule);
 
 // The connected parts of the molecule, each as its atom indices in ascending order.
 std::vector<std::vector<int>> components(const Molecule& molecule);
+
+// The size of the smallest ring through the bond from a to b; 0 when the bond lies in no ring.
+int smallestRingThrough(const std::vector<std::vector<Neighbour>>& adjacency, int a, int b);
+
+// A bond no real compound has: a triple bond, or a double bond of a cumulated
+// pair (an allene's), in a ring of fewer than eight atoms. Its index, or none.
+std::optional<int> impossibleRingBond(const Molecule& molecule);
 
 } // namespace naming::graph
 

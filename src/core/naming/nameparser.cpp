@@ -1,5 +1,6 @@
 #include "core/naming/graph.h"
 #include "core/naming/naming.h"
+#include "core/naming/stereo.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace naming {
 namespace {
@@ -16,6 +18,10 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("naming", text);
 }
+
+// No name of a compound in reach is longer; Practice takes answers of up to 200 characters.
+constexpr qsizetype kMaxNameLength = 500;
+constexpr int kMaxBracketDepth = 8;
 
 struct Stop {
     int position;
@@ -116,6 +122,23 @@ public:
     // A name that reads but does not fit (a locant beyond the chain) says so, whatever was read further.
     std::optional<Stop> misfit;
     int depth = 0; // nesting of unbracketed substituted prefixes
+
+    // The work a name may cost, counted in prefix readings tried. A name that
+    // can be split into prefixes in very many ways ("methylmethylmethyl...")
+    // is refused once this is spent instead of trying every split.
+    static constexpr int kWorkLimit = 20000;
+    int work = 0;
+    bool exhausted = false;
+    bool spend()
+    {
+        if (++work > kWorkLimit)
+            exhausted = true;
+        return !exhausted;
+    }
+
+    // The readings of an unbracketed prefix starting at p, by where it ends: the
+    // same stretch of text is met again on every path that reaches p.
+    std::map<std::tuple<int, int, int>, std::vector<std::pair<Fragment, int>>> bareReadings;
     void semantic(int pos, const char* message)
     {
         if (!misfit)
@@ -510,6 +533,8 @@ public:
     // prefixes* parent, from pos to end.
     std::optional<Fragment> substituted(int pos, int end, bool substituent, std::vector<PrefixSpec>& prefixes, ParentForm* parentOut = nullptr)
     {
+        if (!spend())
+            return std::nullopt;
         ParentForm form;
         if (parent(pos, end, substituent, form)) {
             auto built = build(form, pos);
@@ -557,7 +582,6 @@ public:
             if (!locs.empty() && int(locs.size()) != count)
                 continue;
             std::vector<std::pair<Fragment, int>> options;
-            const int start = p;
             if (p < end && t[p] == u'(') {
                 const int close = matching(p, end);
                 if (close < 0) {
@@ -579,29 +603,8 @@ public:
                 int q = p;
                 if (auto simple = simplePrefix(q, end))
                     options.push_back({*simple, q});
-                // Alkyl prefixes without brackets: methyl, propan-2-yl, prop-2-enyl, cyclohexyl, ethoxy,
-                // and, as PubChem writes them, substituted ones: trichloromethyl, 2-methylpropyl.
-                for (int stop = p + 2; stop <= end; ++stop) {
-                    if (!(at(stop - 2, "yl") || at(stop - 3, "oxy")))
-                        continue;
-                    const int saved = furthest;
-                    const QString savedMessage = furthestMessage;
-                    const auto savedMisfit = misfit;
-                    ParentForm sp;
-                    if (parent(p, stop, true, sp)) {
-                        if (auto f = build(sp, p))
-                            options.push_back({*f, stop});
-                    } else if (depth < 2) {
-                        ++depth;
-                        std::vector<PrefixSpec> inner;
-                        if (auto f = substituted(p, stop, true, inner))
-                            options.push_back({*f, stop});
-                        --depth;
-                    }
-                    furthest = saved;
-                    furthestMessage = savedMessage;
-                    misfit = savedMisfit;
-                }
+                const auto& bare = bareOptions(p, end);
+                options.insert(options.end(), bare.begin(), bare.end());
             }
             for (auto& [frag, after] : options) {
                 int next = after;
@@ -619,12 +622,58 @@ public:
                     return result;
                 prefixes.pop_back();
             }
-            (void)start;
         }
         if (afterLocants > pos)
             reached(afterLocants, QT_TRANSLATE_NOOP("naming", "A prefix name was expected here."));
         reached(pos, QT_TRANSLATE_NOOP("naming", "No prefix or parent name starts here."));
         return std::nullopt;
+    }
+
+    // Alkyl prefixes without brackets: methyl, propan-2-yl, prop-2-enyl, cyclohexyl, ethoxy,
+    // and, as PubChem writes them, substituted ones: trichloromethyl, 2-methylpropyl.
+    const std::vector<std::pair<Fragment, int>>& bareOptions(int p, int end)
+    {
+        const auto key = std::tuple{p, end, depth};
+        if (const auto found = bareReadings.find(key); found != bareReadings.end())
+            return found->second;
+        std::vector<std::pair<Fragment, int>> options;
+        for (int stop = p + 2; stop <= end && !exhausted; ++stop) {
+            if (!(at(stop - 2, "yl") || at(stop - 3, "oxy")))
+                continue;
+            const int saved = furthest;
+            const QString savedMessage = furthestMessage;
+            const auto savedMisfit = misfit;
+            ParentForm sp;
+            if (parent(p, stop, true, sp)) {
+                if (auto f = build(sp, p))
+                    options.push_back({*f, stop});
+            } else if (depth < 2) {
+                ++depth;
+                std::vector<PrefixSpec> inner;
+                if (auto f = substituted(p, stop, true, inner); f && bareCompoundReadable(inner))
+                    options.push_back({*f, stop});
+                --depth;
+            }
+            furthest = saved;
+            furthestMessage = savedMessage;
+            misfit = savedMisfit;
+        }
+        return bareReadings[key] = options;
+    }
+
+    // A substituted prefix written without brackets is read only where its
+    // inner prefixes cannot belong to the parent instead: an alkyl group with
+    // no locant on an alkyl ("methylmethyl") would only lengthen the chain, so
+    // the split is no reading of the name.
+    static bool bareCompoundReadable(const std::vector<PrefixSpec>& inner)
+    {
+        for (const PrefixSpec& pre : inner) {
+            const auto& atoms = pre.fragment.molecule.atoms;
+            const bool alkyl = std::all_of(atoms.begin(), atoms.end(), [](const Atom& a) { return a.element == u"C" && !a.aromatic; });
+            if (pre.locants.empty() && alkyl)
+                return false;
+        }
+        return true;
     }
 
     int matching(int open, int end) const
@@ -680,6 +729,10 @@ public:
                     continue;
                 }
                 graft(f.molecule, f.atoms[l - 1], pre.fragment);
+                if (int(f.molecule.atoms.size()) > graph::kMaxAtoms) {
+                    semantic(pre.position, QT_TRANSLATE_NOOP("naming", "The name describes a structure too large for Vorelle."));
+                    return false;
+                }
             }
         }
         return true;
@@ -708,7 +761,40 @@ bool fillHydrogens(Molecule& m, int* overfull)
     return true;
 }
 
-QString cleaned(QStringView name)
+// The arrangement a name states: "(2R,3E)-", "(E)-", "cis-", "E-". Taken out
+// of the text, which is then read as a constitution, and put back into the
+// structure once it is built.
+// Descriptors inside a substituent's brackets count by the substituent's own
+// numbering, which the structure does not keep: they are read past and counted.
+std::vector<stereo::Stated> takeDescriptors(QString& text, int* readPast = nullptr)
+{
+    std::vector<stereo::Stated> stated;
+    static const QRegularExpression group(QStringLiteral("\\(((?:\\d*[ezrs])(?:,\\d*[ezrs])*)\\)-"));
+    static const QRegularExpression one(QStringLiteral("(\\d*)([ezrs])"));
+    for (QRegularExpressionMatch match; (match = group.match(text)).hasMatch();) {
+        const QStringView before = QStringView(text).left(match.capturedStart());
+        if (before.count(u'(') > before.count(u')')) {
+            if (readPast)
+                ++*readPast;
+            text.remove(match.capturedStart(), match.capturedLength());
+            continue;
+        }
+        for (auto it = one.globalMatch(match.captured(1)); it.hasNext();) {
+            const auto part = it.next();
+            stated.push_back({part.captured(1).toInt(), part.captured(2).at(0).toUpper()});
+        }
+        text.remove(match.capturedStart(), match.capturedLength());
+    }
+    static const QRegularExpression leading(QStringLiteral("^(cis|trans|[ez])-(?=[0-9a-z(])"));
+    if (const auto match = leading.match(text); match.hasMatch()) {
+        const QString word = match.captured(1);
+        stated.push_back({0, word == u"cis" ? u'c' : word == u"trans" ? u't' : word.at(0).toUpper()});
+        text.remove(0, match.capturedLength());
+    }
+    return stated;
+}
+
+QString cleaned(QStringView name, std::vector<stereo::Stated>& stated, int* readPast = nullptr)
 {
     QString text = name.trimmed().toString().toLower();
     static const std::pair<const char*, const char*> words[] = {
@@ -732,11 +818,9 @@ QString cleaned(QStringView name)
     }
     static const QRegularExpression longAlkoxy(QStringLiteral("(pent|hex|hept|oct|non|dec|undec|dodec|tridec|tetradec|pentadec|hexadec|heptadec|octadec|nonadec|icos)oxy"));
     text.replace(longAlkoxy, QStringLiteral("\\1yloxy"));
-    // E/Z and R/S descriptors are read past: the structure is built without its arrangement.
-    static const QRegularExpression descriptors(QStringLiteral("\\((?:\\d*[ezrs])(?:,\\d*[ezrs])*\\)-"));
-    text.remove(descriptors);
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     text.replace(spaces, QStringLiteral(" "));
+    stated = takeDescriptors(text, readPast);
     // Hyphens between two letters ("2-methyl-propanal") are dropped, tert- kept.
     static const QRegularExpression letterHyphen(QStringLiteral("([a-z\\)])-(?=[a-z])"));
     text.replace(letterHyphen, QStringLiteral("\\1"));
@@ -744,8 +828,9 @@ QString cleaned(QStringView name)
     return text;
 }
 
-// The parsed structure of one name; the Unreadable carries the furthest point read.
-std::variant<Molecule, Unreadable> readName(const QString& text)
+// The parsed structure of one name with its parent's numbering (the anion's
+// in an ester or salt); the Unreadable carries the furthest point read.
+std::variant<Fragment, Unreadable> readName(const QString& text)
 {
     const QString retained = systematicForRetained(text);
     if (!retained.isEmpty())
@@ -777,7 +862,8 @@ std::variant<Molecule, Unreadable> readName(const QString& text)
             u->position += int(space) + 1;
             return *u;
         }
-        Molecule molecule = std::get<Molecule>(anion);
+        const Fragment anionPart = std::get<Fragment>(anion);
+        Molecule molecule = anionPart.molecule;
         int negative = 0;
         for (const Atom& atom : molecule.atoms)
             negative += atom.charge < 0;
@@ -813,7 +899,7 @@ std::variant<Molecule, Unreadable> readName(const QString& text)
                 metal.charge = charge;
                 salt.atoms.push_back(metal);
             }
-            return salt;
+            return Fragment{salt, anionPart.atoms, -1};
         }
         // An ester: the first word is the alkyl group on the oxygen.
         if (negative != 1)
@@ -835,23 +921,38 @@ std::variant<Molecule, Unreadable> readName(const QString& text)
                 oxygen = i;
         molecule.atoms[oxygen].charge = 0;
         graft(molecule, oxygen, *alkyl);
-        return molecule;
+        return Fragment{molecule, anionPart.atoms, -1};
     }
     NameReader reader(text);
     std::vector<PrefixSpec> prefixes;
     auto result = reader.substituted(0, int(text.size()), false, prefixes);
+    if (!result && reader.exhausted)
+        return Unreadable{reader.furthest, tr("This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.")};
     if (!result && reader.misfit)
         return Unreadable{reader.misfit->position, reader.misfit->message};
     if (!result)
         return Unreadable{reader.furthest, reader.furthestMessage.isEmpty() ? tr("The name was not read.") : reader.furthestMessage};
-    return result->molecule;
+    return *result;
 }
 
 } // namespace
 
 std::variant<ParsedName, Unreadable, BeyondScope> parseName(QStringView name)
 {
-    const QString text = cleaned(name);
+    // Bounds a typed text cannot push the reader past: its length, and how
+    // deep its brackets nest (each level is read by a call of its own).
+    if (name.size() > kMaxNameLength)
+        return Unreadable{int(kMaxNameLength), tr("This name is too long to read: no name of a compound Vorelle names is this long.")};
+    int nesting = 0;
+    for (int i = 0; i < int(name.size()); ++i) {
+        const QChar c = name[i];
+        nesting += (c == u'(' || c == u'[' || c == u'{') ? 1 : (c == u')' || c == u']' || c == u'}') ? -1 : 0;
+        if (nesting > kMaxBracketDepth)
+            return Unreadable{i, tr("Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.")};
+    }
+    std::vector<stereo::Stated> stated;
+    int readPast = 0;
+    const QString text = cleaned(name, stated, &readPast);
     if (text.isEmpty())
         return Unreadable{0, tr("Nothing to read.")};
     for (QChar c : text)
@@ -860,19 +961,37 @@ std::variant<ParsedName, Unreadable, BeyondScope> parseName(QStringView name)
     auto read = readName(text);
     if (auto* u = std::get_if<Unreadable>(&read))
         return *u;
-    Molecule molecule = std::get<Molecule>(read);
+    const Fragment& fragment = std::get<Fragment>(read);
+    Molecule molecule = fragment.molecule;
     int overfull = -1;
     if (!fillHydrogens(molecule, &overfull))
         return Unreadable{int(text.size()), tr("The name gives a carbon atom more than four bonds.")};
+    if (const auto strained = graph::impossibleRingBond(molecule))
+        return Unreadable{int(text.size()), tr("A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.")};
+    if (!stated.empty()) {
+        // The descriptors refer to the name's own numbering.
+        std::vector<int> locants(molecule.atoms.size(), 0);
+        for (int k = 0; k < int(fragment.atoms.size()); ++k)
+            if (fragment.atoms[k] >= 0)
+                locants[fragment.atoms[k]] = k + 1;
+        if (const auto misplaced = stereo::impose(molecule, locants, stated)) {
+            const QString descriptor = (misplaced->locant ? QString::number(misplaced->locant) : QString())
+                + (misplaced->label == u'c' ? QStringLiteral("cis") : misplaced->label == u't' ? QStringLiteral("trans") : QString(misplaced->label));
+            return Unreadable{0, tr("The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.").arg(descriptor)};
+        }
+    }
     ParsedName parsed;
     parsed.molecule = molecule;
+    parsed.descriptorsReadPast = readPast;
     const NameOutcome outcome = nameOf(molecule);
     if (const auto* beyond = std::get_if<BeyondScope>(&outcome))
         return *beyond;
     const Naming& naming = std::get<Naming>(outcome);
     parsed.correctName = naming.systematic;
     const auto same = [](const QString& a, const QString& b) {
-        QString x = a, y = b;
+        // The rules' name cleaned as the typed one was: descriptors out, hyphens between letters dropped.
+        std::vector<stereo::Stated> ignored;
+        QString x = cleaned(a, ignored), y = cleaned(b, ignored);
         for (QChar bracket : {u'(', u')', u'[', u']', u'{', u'}'}) {
             x.remove(bracket);
             y.remove(bracket);

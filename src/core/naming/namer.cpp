@@ -78,6 +78,16 @@ bool carbonGroup(Kind kind)
         || kind == Kind::Amide || kind == Kind::Nitrile || kind == Kind::Aldehyde;
 }
 
+// One prefix on a parent: its name and the locant it sits at.
+struct Prefix {
+    QString name;     // "methyl", "(2-methylpropyl)", "chloro"
+    QString sortKey;  // the name as it is alphabetised
+    bool compound = false;    // written in brackets
+    bool substituted = false; // has prefixes of its own: multiplied with bis, tris, ...
+    int locant = 0;
+    int atom = -1;    // the parent atom it hangs on
+};
+
 // How the molecule's atoms take part in characteristic groups.
 struct Perception {
     const Molecule* molecule = nullptr;
@@ -87,6 +97,10 @@ struct Perception {
     std::vector<int> ringOf;        // per atom: the ring it lies in, -1 for none
     std::vector<std::vector<int>> rings; // each ring's atoms in cycle order
     std::vector<bool> aromaticRing;
+    // The name of each branch, by (parent atom, first branch atom): the
+    // numberings compared for one parent ask for the same branches again, and
+    // in a branched chain every level would repeat the levels below.
+    mutable std::map<std::pair<int, int>, Prefix> branchNames;
 
     const QString& element(int a) const { return molecule->atoms[a].element; }
     bool carbon(int a) const { return element(a) == u"C"; }
@@ -121,6 +135,8 @@ void findRings(Perception& p)
                 again = true;
             }
     }
+    if (graph::impossibleRingBond(*p.molecule))
+        beyond(QT_TRANSLATE_NOOP("naming", "A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists."));
     p.ringOf.assign(n, -1);
     for (int a = 0; a < n; ++a) {
         if (removed[a] || p.ringOf[a] != -1)
@@ -359,15 +375,6 @@ QString kindWord(Kind kind)
     return {};
 }
 
-// One prefix on a parent: its name and the locant it sits at.
-struct Prefix {
-    QString name;     // "methyl", "(2-methylpropyl)", "chloro"
-    QString sortKey;  // the name as it is alphabetised
-    bool compound = false;    // written in brackets
-    bool substituted = false; // has prefixes of its own: multiplied with bis, tris, ...
-    int locant = 0;
-    int atom = -1;    // the parent atom it hangs on
-};
 
 class Namer;
 
@@ -575,9 +582,20 @@ public:
                 chainAtoms.insert(a);
         const bool attachOnChain = attachment == -1 || chainAtoms.count(attachment);
         if (attachment == -1 || attachOnChain) {
+            // Only paths from an end of the chains to an end: a path that stops where
+            // the chain goes on loses to the longer path through it, which holds the
+            // same groups and more (this keeps a branched chain's candidates few).
+            const auto end = [&](int a) {
+                int inside = 0;
+                for (const graph::Neighbour& nb : p.adj[a])
+                    inside += chainAtoms.count(nb.atom) ? 1 : 0;
+                return inside <= 1;
+            };
             std::vector<std::vector<int>> found;
             for (int start : chainAtoms)
-                paths(start, chainAtoms, found);
+                if (end(start))
+                    paths(start, chainAtoms, found);
+            std::erase_if(found, [&](const std::vector<int>& path) { return !end(path.back()); });
             for (auto& path : found) {
                 if (attachment != -1 && std::find(path.begin(), path.end(), attachment) == path.end())
                     continue;
@@ -657,6 +675,15 @@ public:
 
     // The name of the branch that starts at `first`, bonded to `from`.
     Prefix substituent(int from, int first) const
+    {
+        if (const auto known = p.branchNames.find({from, first}); known != p.branchNames.end())
+            return known->second;
+        Prefix pre = nameBranch(from, first);
+        p.branchNames[{from, first}] = pre;
+        return pre;
+    }
+
+    Prefix nameBranch(int from, int first) const
     {
         Prefix pre;
         pre.atom = from;
@@ -937,7 +964,7 @@ public:
             if (compound)
                 piece = (count > 1 ? (list.front().substituted ? compoundMultiplier(count) : multiplier(count)) : QString()) + enclosed(name);
             else
-                piece = multiplier(count) + name;
+                piece = multiplier(count) + (count > 1 && name.startsWith(QLatin1String("tert-")) ? u'-' + name : name); // di-tert-butyl
             if (!omit) {
                 if (!prefixText.isEmpty())
                     prefixText += u'-';
