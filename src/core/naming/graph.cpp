@@ -31,6 +31,13 @@ int defaultValence(const QString& element)
     return 0;
 }
 
+int valence(const Atom& atom)
+{
+    if (atom.element == u"N" && atom.charge == 1)
+        return 4;
+    return defaultValence(atom.element) + (atom.element == u"O" ? atom.charge : 0);
+}
+
 bool isHalogen(const QString& element)
 {
     return element == u"F" || element == u"Cl" || element == u"Br" || element == u"I";

@@ -16,6 +16,9 @@ inline constexpr int kMaxAtoms = 256;
 bool isElement(const QString& symbol);
 // The valence an uncharged atom of the organic subset takes without brackets (C 4, N 3, O 2, halogens 1).
 int defaultValence(const QString& element);
+// The bonds (hydrogens included) an atom of the organic subset makes with its charge:
+// the one valence rule of the readers and the namer (N+ 4, O- 1).
+int valence(const Atom& atom);
 bool isHalogen(const QString& element);
 bool isMetal(const QString& element); // the cations of salts: alkali and alkaline-earth metals, and a few more
 

@@ -1,0 +1,254 @@
+#include "core/naming/namereader.h"
+
+#include <algorithm>
+
+// The prefixes of a name, read left to right with their locants and
+// multipliers, and put on the parent. Each stretch of text is read once.
+namespace naming {
+
+
+// Simple prefixes built directly.
+std::optional<Fragment> NameReader::simplePrefix(int& pos, int end)
+{
+    // The lexicon's simple prefixes, and the groups' own prefixes (hydroxy, amino, carboxy, ...; oxo below).
+    static const std::vector<lexicon::SimplePrefix> simple = [] {
+        std::vector<lexicon::SimplePrefix> list(lexicon::simplePrefixes().begin(), lexicon::simplePrefixes().end());
+        for (const lexicon::Group& g : lexicon::groups())
+            if (*g.prefix && g.fragment[0] != '=')
+                list.push_back({g.prefix, g.fragment});
+        return list;
+    }();
+    for (const lexicon::SimplePrefix& s : simple)
+        if (at(pos, s.word) && pos + int(qstrlen(s.word)) <= end) {
+            Fragment f;
+            f.molecule = lexicon::fragment(s.smiles);
+            // Hydrogens are recounted once the whole structure is built.
+            f.attach = 0;
+            pos += int(qstrlen(s.word));
+            return f;
+        }
+    if (at(pos, "oxo") && pos + 3 <= end) {
+        Fragment f;
+        addAtom(f.molecule, QStringLiteral("O"));
+        f.attach = -2; // marks a double bond
+        f.attach = 0;
+        f.atoms = {-1};
+        pos += 3;
+        return f;
+    }
+    return std::nullopt;
+}
+
+
+// prefixes* parent, from pos to end.
+std::optional<Fragment> NameReader::substituted(int pos, int end, bool substituent, std::vector<PrefixSpec>& prefixes, ParentForm* parentOut)
+{
+    if (!spend())
+        return std::nullopt;
+    ParentForm form;
+    if (parent(pos, end, substituent, form)) {
+        auto built = build(form, pos);
+        if (built && attachAll(*built, prefixes, form)) {
+            if (parentOut)
+                *parentOut = form;
+            return built;
+        }
+        // A parent that reads but cannot take its prefixes: a prefix may be read another way.
+    }
+    if (pos >= end)
+        return std::nullopt;
+    // One prefix: locants, multiplier, name.
+    int p = pos;
+    std::vector<int> locs;
+    if (const auto l = locants(p))
+        locs = *l;
+    const int afterLocants = p;
+    // Multiplied or not; compound prefixes in parentheses.
+    for (int pass = 0; pass < 2; ++pass) {
+        p = afterLocants;
+        int count = 1;
+        if (pass == 0) {
+            bool found = false;
+            for (const lexicon::Multiplier& m : lexicon::compoundMultipliers())
+                if (at(p, m.word)) {
+                    count = m.count;
+                    p += int(qstrlen(m.word)) - 1; // the bracket is read with the prefix
+                    found = true;
+                    break;
+                }
+            if (!found)
+                for (const lexicon::Multiplier& m : lexicon::multipliers())
+                    if (!m.elided && at(p, m.word)) {
+                        count = m.count;
+                        p += int(qstrlen(m.word));
+                        found = true;
+                        break;
+                    }
+            if (!found)
+                continue;
+        }
+        if (!locs.empty() && int(locs.size()) != count)
+            continue;
+        std::vector<std::pair<Fragment, int>> options;
+        if (p < end && t[p] == u'(') {
+            const int close = matching(p, end);
+            if (close < 0) {
+                reached(p, QT_TRANSLATE_NOOP("naming", "This bracket is never closed."));
+                continue;
+            }
+            std::vector<PrefixSpec> inner;
+            auto frag = substituted(p + 1, close, true, inner);
+            int after = close + 1;
+            if (frag && at(after, "oxy")) {
+                const int o = addAtom(frag->molecule, QStringLiteral("O"));
+                addBond(frag->molecule, frag->attach, o, 1);
+                frag->attach = o;
+                after += 3;
+            }
+            if (frag)
+                options.push_back({*frag, after});
+        } else {
+            int q = p;
+            if (auto simple = simplePrefix(q, end))
+                options.push_back({*simple, q});
+            const auto& bare = bareOptions(p, end);
+            options.insert(options.end(), bare.begin(), bare.end());
+        }
+        for (auto& [frag, after] : options) {
+            int next = after;
+            if (next < end && t[next] == u'-')
+                ++next;
+            if (substituent && next == end && prefixes.empty() && count == 1 && locs.empty() && frag.attach >= 0)
+                return frag; // the whole substituent: "(prop-2-en-1-yl)oxy"
+            PrefixSpec pre;
+            pre.locants = locs;
+            pre.count = count;
+            pre.fragment = frag;
+            pre.position = pos;
+            prefixes.push_back(pre);
+            if (auto result = substituted(next, end, substituent, prefixes, parentOut))
+                return result;
+            prefixes.pop_back();
+        }
+    }
+    if (afterLocants > pos)
+        reached(afterLocants, QT_TRANSLATE_NOOP("naming", "A prefix name was expected here."));
+    reached(pos, QT_TRANSLATE_NOOP("naming", "No prefix or parent name starts here."));
+    return std::nullopt;
+}
+
+
+// Alkyl prefixes without brackets: methyl, propan-2-yl, prop-2-enyl, cyclohexyl, ethoxy,
+// and, as PubChem writes them, substituted ones: trichloromethyl, 2-methylpropyl.
+const std::vector<std::pair<Fragment, int>>& NameReader::bareOptions(int p, int end)
+{
+    const auto key = std::tuple{p, end, depth};
+    if (const auto found = bareReadings.find(key); found != bareReadings.end())
+        return found->second;
+    std::vector<std::pair<Fragment, int>> options;
+    for (int stop = p + 2; stop <= end && !exhausted; ++stop) {
+        if (!(at(stop - 2, "yl") || at(stop - 3, "oxy")))
+            continue;
+        const int saved = furthest;
+        const QString savedMessage = furthestMessage;
+        const auto savedMisfit = misfit;
+        ParentForm sp;
+        if (parent(p, stop, true, sp)) {
+            if (auto f = build(sp, p))
+                options.push_back({*f, stop});
+        } else if (depth < 2) {
+            ++depth;
+            std::vector<PrefixSpec> inner;
+            if (auto f = substituted(p, stop, true, inner); f && bareCompoundReadable(inner))
+                options.push_back({*f, stop});
+            --depth;
+        }
+        furthest = saved;
+        furthestMessage = savedMessage;
+        misfit = savedMisfit;
+    }
+    return bareReadings[key] = options;
+}
+
+
+// A substituted prefix written without brackets is read only where its
+// inner prefixes cannot belong to the parent instead: an alkyl group with
+// no locant on an alkyl ("methylmethyl") would only lengthen the chain, so
+// the split is no reading of the name.
+bool NameReader::bareCompoundReadable(const std::vector<PrefixSpec>& inner)
+{
+    for (const PrefixSpec& pre : inner) {
+        const auto& atoms = pre.fragment.molecule.atoms;
+        const bool alkyl = std::all_of(atoms.begin(), atoms.end(), [](const Atom& a) { return a.element == u"C" && !a.aromatic; });
+        if (pre.locants.empty() && alkyl)
+            return false;
+    }
+    return true;
+}
+
+
+int NameReader::matching(int open, int end) const
+{
+    int depth = 0;
+    for (int p = open; p < end; ++p) {
+        if (t[p] == u'(')
+            ++depth;
+        else if (t[p] == u')' && --depth == 0)
+            return p;
+    }
+    return -1;
+}
+
+
+bool NameReader::attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes, const ParentForm& form)
+{
+    const int n = int(f.atoms.size());
+    for (const PrefixSpec& pre : prefixes) {
+        std::vector<int> locs = pre.locants;
+        const bool oxo = pre.fragment.atoms == std::vector<int>{-1};
+        if (locs.empty()) {
+            // Without locants a prefix goes where it can only go: methane, ethane, a ring with one group.
+            const bool plain = form.suffix == Kind::None && !form.yl;
+            const bool alone = prefixes.size() == 1 && pre.count == 1 && plain && form.enes.empty() && form.ynes.empty();
+            if (n == 1 || (form.benzene && plain && pre.count == 1 && alone)) {
+                locs.assign(pre.count, 1);
+            } else if (pre.count == 1 && (alone || (!plain && (form.benzene || form.cyclo)) || n == 2)) {
+                // After the suffix's atom: chloroethanol is 2-chloroethanol; on rings the next atom.
+                const bool carbonChain = pre.fragment.molecule.atoms[0].element == u"C" && !pre.fragment.molecule.atoms[0].aromatic;
+                int l = 1;
+                if (form.suffix != Kind::None)
+                    l = (form.benzene || form.cyclo) ? (alone ? 1 : 2) : (n == 2 ? 2 : 0);
+                else if (carbonChain && !(form.cyclo || form.benzene))
+                    l = n >= 3 ? 2 : 1;
+                if (form.yl)
+                    l = n == 1 ? 1 : 0;
+                if (l == 0) {
+                    reached(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs a locant."));
+                    return false;
+                }
+                locs = {l};
+            } else {
+                reached(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs locants."));
+                return false;
+            }
+        }
+        for (int l : locs) {
+            if (l < 1 || l > n) {
+                semantic(pre.position, QT_TRANSLATE_NOOP("naming", "A locant is larger than the parent chain or ring."));
+                return false;
+            }
+            if (oxo) {
+                addBond(f.molecule, f.atoms[l - 1], addAtom(f.molecule, QStringLiteral("O")), 2);
+                continue;
+            }
+            graft(f.molecule, f.atoms[l - 1], pre.fragment);
+            if (int(f.molecule.atoms.size()) > graph::kMaxAtoms) {
+                semantic(pre.position, QT_TRANSLATE_NOOP("naming", "The name describes a structure too large for Vorelle."));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace naming
