@@ -3929,14 +3929,6 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
         <translation>Hier beginnt weder ein Präfix noch der Name eines Stammsystems.</translation>
     </message>
     <message>
-        <source>This prefix needs a locant.</source>
-        <translation>Dieses Präfix braucht einen Lokanten.</translation>
-    </message>
-    <message>
-        <source>This prefix needs locants.</source>
-        <translation>Dieses Präfix braucht Lokanten.</translation>
-    </message>
-    <message>
         <source>A locant is larger than the parent chain or ring.</source>
         <translation>Ein Lokant ist größer als die Stammkette oder der Ring.</translation>
     </message>
@@ -4143,6 +4135,30 @@ Ohne Datei werden die Punkte des Diagramms als CSV auf die Standardausgabe gesch
     <message>
         <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
         <translation>Der Deskriptor %1 bezeichnet keine Doppelbindung und kein Stereozentrum, das Vorelle in dieser Struktur festlegen kann.</translation>
+    </message>
+    <message>
+        <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
+        <translation>Der Name baut auf einem beibehaltenen Stammnamen auf, den die IUPAC für den allgemeinen Gebrauch behält; der bevorzugte Name baut auf Benzol oder Phenol auf.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
+        <translation>Der Lokant der Mehrfachbindung fehlt, und hier kommt es auf ihn an: Der Name könnte %1 bedeuten.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
+        <translation>Der Lokant der Mehrfachbindung fehlt, und bei einer Kette mit mehr als drei Kohlenstoffatomen kommt es auf ihn an.</translation>
+    </message>
+    <message>
+        <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
+        <translation>Dieses Präfix hat keinen Lokanten. Gehört es zum Präfix davor, braucht dieses zusammengesetzte Präfix Klammern, wie in 2-(methylamino)ethanol.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
+        <translation>Dieses Präfix braucht einen Lokanten: An diesem Stammsystem könnte es an mehr als einer Stelle stehen.</translation>
+    </message>
+    <message>
+        <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
+        <translation>Das Carbonylkohlenstoffatom eines Ketons braucht auf beiden Seiten Kohlenstoff; hier wäre es das eines Aldehyds.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,18 @@ constexpr Retained kRetained[] = {
     {"ethanamine", "ethylamine"},
 };
 
+constexpr RetainedRing kRetainedRings[] = {
+    {"toluene", Kind::None, {{1, "C"}, {}}, 1},
+    {"styrene", Kind::None, {{1, "C=C"}, {}}, 1},
+    {"anisole", Kind::None, {{1, "OC"}, {}}, 1},
+    {"oxylene", Kind::None, {{1, "C"}, {2, "C"}}, 2},
+    {"mxylene", Kind::None, {{1, "C"}, {3, "C"}}, 2},
+    {"pxylene", Kind::None, {{1, "C"}, {4, "C"}}, 2},
+    {"ocresol", Kind::Alcohol, {{2, "C"}, {}}, 1},
+    {"mcresol", Kind::Alcohol, {{3, "C"}, {}}, 1},
+    {"pcresol", Kind::Alcohol, {{4, "C"}, {}}, 1},
+};
+
 constexpr Retained kRetainedAnions[] = {
     {"methanoate", "formate"}, {"ethanoate", "acetate"}, {"propanoate", "propionate"}, {"butanoate", "butyrate"},
     {"ethanedioate", "oxalate"},
@@ -78,7 +90,7 @@ constexpr Retained kRetainedAnions[] = {
 
 constexpr Retained kRetainedEndings[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"},
     {"methanoic acid", "formic acid"}, {"methanoate", "formate"}, {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"},
-    {"propanoate", "propionate"}, {"butanoate", "butyrate"}, {"methylbenzene", "toluene"}};
+    {"propanoate", "propionate"}, {"butanoate", "butyrate"}};
 
 constexpr Retained kRetainedSubstituted[] = {{"ethanoic acid", "acetic acid"}, {"ethanoate", "acetate"},
     {"ethanenitrile", "acetonitrile"}, {"ethanamide", "acetamide"},
@@ -233,6 +245,11 @@ std::span<const Retained> retainedEndings()
 std::span<const Retained> retainedSubstituted()
 {
     return kRetainedSubstituted;
+}
+
+std::span<const RetainedRing> retainedRings()
+{
+    return kRetainedRings;
 }
 
 } // namespace naming::lexicon

@@ -91,4 +91,19 @@ std::span<const Retained> retainedAnions();   // formate, acetate, ...: also the
 std::span<const Retained> retainedEndings();  // name endings the reader takes for their systematic form ("acetic acid", "toluene")
 std::span<const Retained> retainedSubstituted(); // endings kept when substituted: 2-hydroxyacetic acid, phthalic acids
 
+// Retained parents that are a benzene ring with groups on it, numbered from
+// the ring carbon that carries the first group: toluene's methyl is at 1, so
+// 4-chlorotoluene is 1-chloro-4-methylbenzene. Prefixes go on the ring.
+struct RingGroup {
+    int locant;
+    const char* smiles; // attached at the first atom
+};
+struct RetainedRing {
+    const char* name;  // as the reader sees it: lower case, hyphens between letters dropped ("oxylene")
+    Kind suffix;       // the principal group at locant 1, or None
+    RingGroup groups[2];
+    int groupCount;
+};
+std::span<const RetainedRing> retainedRings();
+
 } // namespace naming::lexicon

@@ -74,6 +74,16 @@ std::vector<stereo::Stated> takeDescriptors(QString& text, int* readPast = nullp
 QString cleaned(QStringView name, std::vector<stereo::Stated>& stated, int* readPast = nullptr)
 {
     QString text = name.trimmed().toString().toLower();
+    // "dioxidanyl" is HOO- (hydroperoxy), which is not read; only with two locants is it two oxidanyl groups.
+    static const QRegularExpression dioxidanyl(QStringLiteral("(\\d+,\\d+-)?dioxidanyl"));
+    for (qsizetype from = 0;;) {
+        const auto match = dioxidanyl.match(text, from);
+        if (!match.hasMatch())
+            break;
+        if (match.capturedLength(1) == 0)
+            text.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("hydroperoxy"));
+        from = match.capturedStart() + 1;
+    }
     static const std::pair<const char*, const char*> words[] = {
         {"oxidanylidene", "oxo"}, {"chloranyl", "chloro"}, {"bromanyl", "bromo"}, {"fluoranyl", "fluoro"},
         {"iodanyl", "iodo"}, {"oxidanyl", "hydroxy"}, {"azanyl", "amino"}, {"[", "("}, {"]", ")"}, {"{", "("}, {"}", ")"}, {";", " "},
@@ -98,6 +108,25 @@ QString cleaned(QStringView name, std::vector<stereo::Stated>& stated, int* read
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     text.replace(spaces, QStringLiteral(" "));
     stated = takeDescriptors(text, readPast);
+    // o-, m-, p- on a benzene parent as chemists mean them: beside, one apart, opposite the
+    // parent's carbon 1 (m-ethylphenol is 3-ethylphenol; p-dichlorobenzene 1,4-dichlorobenzene).
+    // Before xylene and cresol they name the retained parent itself (o-xylene).
+    static const QRegularExpression benzeneParent(QStringLiteral("benz|phen|anilin|toluen|styren|xylen|cresol|anisol"));
+    static const QRegularExpression position(QStringLiteral("(^|[\\s(])([omp])-(di)?(?=[a-z])"));
+    if (text.contains(benzeneParent))
+        for (qsizetype from = 0;;) {
+            const auto match = position.match(text, from);
+            if (!match.hasMatch())
+                break;
+            const qsizetype after = match.capturedEnd();
+            from = after;
+            if (QStringView(text).mid(after).startsWith(u"xylene") || QStringView(text).mid(after).startsWith(u"cresol"))
+                continue;
+            const int apart = match.captured(2) == u"o" ? 2 : match.captured(2) == u"m" ? 3 : 4;
+            const QString locants = match.capturedLength(3) ? QStringLiteral("1,%1-di").arg(apart) : QStringLiteral("%1-").arg(apart);
+            text.replace(match.capturedStart(2), after - match.capturedStart(2), locants);
+            from = match.capturedStart(2) + locants.size();
+        }
     // Hyphens between two letters ("2-methyl-propanal") are dropped, tert- kept.
     static const QRegularExpression letterHyphen(QStringLiteral("([a-z\\)])-(?=[a-z])"));
     text.replace(letterHyphen, QStringLiteral("\\1"));
@@ -187,6 +216,9 @@ std::variant<ParsedName, Unreadable, BeyondScope> parseName(QStringView name)
         static const QRegularExpression locantsOnly(QStringLiteral("[0-9,]+-"));
         if (!wrongParent && same(QString(text).remove(locantsOnly), QString(naming.systematic).remove(locantsOnly)))
             parsed.brokenRule = tr("The chain is numbered from the wrong end: the rules give the lowest locants (principal group first, then multiple bonds, then prefixes).");
+        for (const lexicon::RetainedRing& ring : lexicon::retainedRings())
+            if (text.endsWith(QLatin1String(ring.name)))
+                parsed.brokenRule = tr("The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.");
     }
     return parsed;
 }

@@ -48,6 +48,8 @@ struct ParentForm {
     QString halide;              // for acyl halides: the element
     bool oxy = false;            // substituent ending "yloxy"
     bool locantsGiven = false;
+    const lexicon::RetainedRing* retainedRing = nullptr; // toluene, the xylenes, the cresols: groups already on the ring
+    bool multipleBondsPlaced = true; // false when a chain's double or triple bond was given without a locant
 };
 
 struct PrefixSpec {
@@ -105,10 +107,10 @@ public:
     // same stretch of text is met again on every path that reaches p.
     std::map<std::tuple<int, int, int>, std::vector<std::pair<Fragment, int>>> bareReadings;
     // A name that reads but does not fit (a locant beyond the chain) says so, whatever was read further.
-    void semantic(int pos, const char* message)
+    void semantic(int pos, const char* message, const QString& argument = {})
     {
         if (!misfit)
-            misfit = Stop{pos, tr(message)};
+            misfit = Stop{pos, argument.isEmpty() ? tr(message) : tr(message).arg(argument)};
     }
 
     bool at(int pos, const char* word) const { return QStringView(t).mid(pos).startsWith(QLatin1String(word)); }
@@ -146,6 +148,7 @@ public:
     int matching(int open, int end) const;
 
     bool attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes, const ParentForm& form);
+    std::vector<int> placeWithoutLocants(const Fragment& f, const PrefixSpec& pre, const std::vector<PrefixSpec>& prefixes, const ParentForm& form);
 };
 
 // The structure of one name with its parent's numbering (namewords.cpp).

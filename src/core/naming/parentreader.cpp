@@ -122,6 +122,19 @@ bool NameReader::parent(int pos, int end, bool substituent, ParentForm& form)
         form.oxy = rest() == QLatin1String("phenoxy");
         return true;
     }
+    if (!substituent)
+        for (const lexicon::RetainedRing& ring : lexicon::retainedRings())
+            if (rest() == QLatin1String(ring.name)) {
+                form.benzene = true;
+                form.length = 6;
+                form.retainedRing = &ring;
+                if (ring.suffix != Kind::None) {
+                    form.suffix = ring.suffix;
+                    form.suffixLocants = {1};
+                    form.suffixCount = 1;
+                }
+                return true;
+            }
     for (const auto& [word, suffix] : retained)
         if (rest() == QLatin1String(word)) {
             form.benzene = true;
@@ -174,6 +187,7 @@ bool NameReader::parent(int pos, int end, bool substituent, ParentForm& form)
                     return false;
                 }
                 locs = {1};
+                form.multipleBondsPlaced = false;
             } else {
                 form.locantsGiven = true;
             }
@@ -370,6 +384,28 @@ std::optional<Fragment> NameReader::build(const ParentForm& form, int position)
             f.attach = c;
         else if (form.suffix != Kind::None)
             attachGroup(m, c, lexicon::group(form.suffix), form.ringCarbon || ring, form.halide);
+    }
+    if (form.retainedRing)
+        for (int g = 0; g < form.retainedRing->groupCount; ++g) {
+            Fragment group;
+            group.molecule = lexicon::fragment(form.retainedRing->groups[g].smiles);
+            group.attach = 0;
+            graft(m, f.atoms[form.retainedRing->groups[g].locant - 1], group);
+        }
+    // A chain's double or triple bond without a locant is placed only where no other place exists
+    // (ethene, propene, propyne); otherwise the name leaves out what matters.
+    if (!form.multipleBondsPlaced && !ring && n > 3) {
+        const bool ene = !form.enes.empty();
+        if (form.suffix == Kind::None && !form.yl) {
+            QStringList meant;
+            for (int k = 1; k <= n / 2; ++k)
+                meant << QStringLiteral("%1-%2-%3").arg(lexicon::stem(n)).arg(k).arg(ene ? QStringLiteral("ene") : QStringLiteral("yne"));
+            semantic(position, QT_TRANSLATE_NOOP("naming", "The locant of the multiple bond is left out, and here it matters: the name could mean %1."),
+                     meant.join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+        semantic(position, QT_TRANSLATE_NOOP("naming", "The locant of the multiple bond is left out, and on a chain of more than three carbons it matters."));
+        return std::nullopt;
     }
     if (form.yl && form.oxy) {
         const int o = addAtom(m, QStringLiteral("O"));

@@ -78,7 +78,8 @@ std::optional<Fragment> NameReader::substituted(int pos, int end, bool substitue
                 }
             if (!found)
                 for (const lexicon::Multiplier& m : lexicon::multipliers())
-                    if (!m.elided && at(p, m.word)) {
+                    // "hexadecyl" is one C16 group, not six decyl groups: a longer stem wins.
+                    if (!m.elided && at(p, m.word) && lexicon::stemAt(QStringView(t).mid(p, end - p), nullptr) <= int(qstrlen(m.word))) {
                         count = m.count;
                         p += int(qstrlen(m.word));
                         found = true;
@@ -200,6 +201,71 @@ int NameReader::matching(int open, int end) const
 }
 
 
+// Without locants a prefix goes only where it can only go: methane; ethane and
+// ethene; a ring with one group; a chain where one place keeps it the longest
+// (ethylpentane is 3-ethylpentane); every hydrogen of the parent replaced
+// (tetrafluoroethene). Anywhere else the name leaves out what matters, and
+// is refused rather than guessed. Empty when refused.
+std::vector<int> NameReader::placeWithoutLocants(const Fragment& f, const PrefixSpec& pre, const std::vector<PrefixSpec>& prefixes, const ParentForm& form)
+{
+    const int n = int(f.atoms.size());
+    const bool ring = form.benzene || form.cyclo;
+    const bool plain = form.suffix == Kind::None && !form.yl && !form.retainedRing;
+    const bool single = prefixes.size() == 1 && pre.count == 1;
+    const bool alone = single && plain && form.enes.empty() && form.ynes.empty();
+    const bool oxo = pre.fragment.atoms == std::vector<int>{-1};
+    if (n == 1)
+        return std::vector<int>(std::size_t(pre.count), 1);
+    // Fully substituted: as many groups as the parent has hydrogens.
+    std::vector<int> used(f.molecule.atoms.size(), 0);
+    for (const Bond& b : f.molecule.bonds) {
+        used[b.from] += b.order;
+        used[b.to] += b.order;
+    }
+    std::vector<int> everywhere;
+    for (int i = 0; i < n; ++i)
+        for (int h = used[f.atoms[i]]; h < 4; ++h)
+            everywhere.push_back(i + 1);
+    if (pre.count > 1 && !oxo && int(everywhere.size()) == pre.count)
+        return everywhere;
+    if (single && ring && alone)
+        return {1}; // chlorobenzene, methylcyclohexane
+    if (single && !ring && n == 2 && !form.yl)
+        return {form.suffix == Kind::Ketone || plain ? 1 : 2}; // chloroethane, 2-chloroethanol, 1-cyclohexylethanone
+    if (single && ring && n == 3 && !plain && !form.retainedRing)
+        return {2}; // 2-methylcyclopropan-1-ol: both places are one
+    if (alone && !ring) {
+        // An alkyl group of k carbons keeps the chain the longest only k + 1 or more carbons from either end.
+        const auto& atoms = pre.fragment.molecule.atoms;
+        const bool alkyl = std::all_of(atoms.begin(), atoms.end(), [](const Atom& a) { return a.element == u"C" && !a.aromatic; });
+        if (alkyl) {
+            const auto adj = graph::adjacency(pre.fragment.molecule);
+            std::vector<int> depth(atoms.size(), -1);
+            std::vector<int> queue{std::max(0, pre.fragment.attach)};
+            depth[queue[0]] = 1;
+            int k = 1;
+            for (std::size_t i = 0; i < queue.size(); ++i)
+                for (const graph::Neighbour& nb : adj[queue[i]])
+                    if (depth[nb.atom] == -1) {
+                        depth[nb.atom] = depth[queue[i]] + 1;
+                        k = std::max(k, depth[nb.atom]);
+                        queue.push_back(nb.atom);
+                    }
+            std::vector<int> places;
+            for (int p = k + 1; 2 * p <= n + 1; ++p)
+                if (n - p >= k)
+                    places.push_back(p);
+            if (places.size() == 1)
+                return places;
+        }
+    }
+    if (prefixes.size() > 1)
+        semantic(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol."));
+    else
+        semantic(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs a locant: on this parent it could sit in more than one place."));
+    return {};
+}
+
 bool NameReader::attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes, const ParentForm& form)
 {
     const int n = int(f.atoms.size());
@@ -207,30 +273,9 @@ bool NameReader::attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes,
         std::vector<int> locs = pre.locants;
         const bool oxo = pre.fragment.atoms == std::vector<int>{-1};
         if (locs.empty()) {
-            // Without locants a prefix goes where it can only go: methane, ethane, a ring with one group.
-            const bool plain = form.suffix == Kind::None && !form.yl;
-            const bool alone = prefixes.size() == 1 && pre.count == 1 && plain && form.enes.empty() && form.ynes.empty();
-            if (n == 1 || (form.benzene && plain && pre.count == 1 && alone)) {
-                locs.assign(pre.count, 1);
-            } else if (pre.count == 1 && (alone || (!plain && (form.benzene || form.cyclo)) || n == 2)) {
-                // After the suffix's atom: chloroethanol is 2-chloroethanol; on rings the next atom.
-                const bool carbonChain = pre.fragment.molecule.atoms[0].element == u"C" && !pre.fragment.molecule.atoms[0].aromatic;
-                int l = 1;
-                if (form.suffix != Kind::None)
-                    l = (form.benzene || form.cyclo) ? (alone ? 1 : 2) : (n == 2 ? 2 : 0);
-                else if (carbonChain && !(form.cyclo || form.benzene))
-                    l = n >= 3 ? 2 : 1;
-                if (form.yl)
-                    l = n == 1 ? 1 : 0;
-                if (l == 0) {
-                    reached(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs a locant."));
-                    return false;
-                }
-                locs = {l};
-            } else {
-                reached(pre.position, QT_TRANSLATE_NOOP("naming", "This prefix needs locants."));
+            locs = placeWithoutLocants(f, pre, prefixes, form);
+            if (locs.empty())
                 return false;
-            }
         }
         for (int l : locs) {
             if (l < 1 || l > n) {
@@ -244,6 +289,23 @@ bool NameReader::attachAll(Fragment& f, const std::vector<PrefixSpec>& prefixes,
             graft(f.molecule, f.atoms[l - 1], pre.fragment);
             if (int(f.molecule.atoms.size()) > graph::kMaxAtoms) {
                 semantic(pre.position, QT_TRANSLATE_NOOP("naming", "The name describes a structure too large for Vorelle."));
+                return false;
+            }
+        }
+    }
+    if (form.suffix == Kind::Ketone && !(form.benzene || form.cyclo)) {
+        // A carbonyl carbon with fewer than two carbons is an aldehyde's, not a ketone's.
+        const auto adj = graph::adjacency(f.molecule);
+        for (int a = 0; a < int(f.molecule.atoms.size()); ++a) {
+            int carbons = 0, carbonyl = 0, others = 0;
+            for (const graph::Neighbour& nb : adj[a]) {
+                const QString& e = f.molecule.atoms[nb.atom].element;
+                carbons += e == u"C";
+                carbonyl += e == u"O" && nb.order == 2;
+                others += e != u"C" && !(e == u"O" && nb.order == 2);
+            }
+            if (f.molecule.atoms[a].element == u"C" && carbonyl == 1 && others == 0 && carbons < 2) {
+                semantic(0, QT_TRANSLATE_NOOP("naming", "A ketone's carbonyl carbon needs carbon on both sides; here it would be an aldehyde's."));
                 return false;
             }
         }
