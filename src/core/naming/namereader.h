@@ -89,6 +89,9 @@ public:
     // A name that reads but does not fit (a locant beyond the chain) says so, whatever was read further.
     std::optional<Stop> misfit;
     int depth = 0; // nesting of unbracketed substituted prefixes
+    // One level: "2-methylpropyl", "trichloromethyl"; a prefix inside those needs brackets.
+    // Each further level multiplies the stretches of text tried by the name's length.
+    static constexpr int kBareNesting = 1;
 
     // The work a name may cost, counted in prefix readings tried. A name that
     // can be split into prefixes in very many ways ("methylmethylmethyl...")

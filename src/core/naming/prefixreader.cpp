@@ -157,7 +157,7 @@ const std::vector<std::pair<Fragment, int>>& NameReader::bareOptions(int p, int 
         if (parent(p, stop, true, sp)) {
             if (auto f = build(sp, p))
                 options.push_back({*f, stop});
-        } else if (depth < 2) {
+        } else if (depth < kBareNesting) {
             ++depth;
             std::vector<PrefixSpec> inner;
             if (auto f = substituted(p, stop, true, inner); f && bareCompoundReadable(inner))
