@@ -147,6 +147,7 @@ public:
     // no locant on an alkyl ("methylmethyl") would only lengthen the chain, so
     // the split is no reading of the name.
     static bool bareCompoundReadable(const std::vector<PrefixSpec>& inner);
+    bool startsWithBareAlkyl(int p, int stop) const;
 
     int matching(int open, int end) const;
 

@@ -157,7 +157,7 @@ const std::vector<std::pair<Fragment, int>>& NameReader::bareOptions(int p, int 
         if (parent(p, stop, true, sp)) {
             if (auto f = build(sp, p))
                 options.push_back({*f, stop});
-        } else if (depth < kBareNesting) {
+        } else if (depth < kBareNesting && !startsWithBareAlkyl(p, stop)) {
             ++depth;
             std::vector<PrefixSpec> inner;
             if (auto f = substituted(p, stop, true, inner); f && bareCompoundReadable(inner))
@@ -171,6 +171,18 @@ const std::vector<std::pair<Fragment, int>>& NameReader::bareOptions(int p, int 
     return bareReadings[key] = options;
 }
 
+
+// Whether an unbracketed stretch without locants starts with an alkyl group
+// ("methylmethyl..."): such a compound prefix is refused by
+// bareCompoundReadable below, so it is not read at all.
+bool NameReader::startsWithBareAlkyl(int p, int stop) const
+{
+    for (int i = p; i < stop; ++i)
+        if (t[i].isDigit())
+            return false;
+    const int stem = lexicon::stemAt(QStringView(t).mid(p, stop - p), nullptr);
+    return stem > 0 && at(p + stem, "yl");
+}
 
 // A substituted prefix written without brackets is read only where its
 // inner prefixes cannot belong to the parent instead: an alkyl group with
