@@ -4095,14 +4095,6 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <translation>Hier beginnt weder ein Präfix noch der Name eines Stammsystems.</translation>
     </message>
     <message>
-        <source>This prefix needs a locant.</source>
-        <translation>Dieses Präfix braucht einen Lokanten.</translation>
-    </message>
-    <message>
-        <source>This prefix needs locants.</source>
-        <translation>Dieses Präfix braucht Lokanten.</translation>
-    </message>
-    <message>
         <source>A locant is larger than the parent chain or ring.</source>
         <translation>Ein Lokant ist größer als die Hauptkette oder der Ring.</translation>
     </message>
@@ -4285,6 +4277,54 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
     <message>
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
         <translation>Ionen benennt Vorelle nicht; Salze werden mit ihrem Kation benannt.</translation>
+    </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation>Der Name beschreibt eine Struktur, die für Vorelle zu groß ist.</translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation>Dieser Name lässt sich auf zu viele Arten in seine Teile zerlegen; Klammern um jedes zusammengesetzte Präfix machen sie eindeutig.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation>Dieser Name ist zu lang zum Lesen: Kein Name einer Verbindung, die Vorelle benennt, ist so lang.</translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation>Die Klammern sind hier zu tief verschachtelt: Kein Name, den Vorelle liest, braucht mehr als einige Ebenen.</translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation>Ein Ring mit weniger als acht Atomen kann keine Dreifachbindung und keine zwei Doppelbindungen an einem Atom tragen: Eine solche Verbindung gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation>Der Deskriptor %1 bezeichnet keine Doppelbindung und kein Stereozentrum, das Vorelle in dieser Struktur festlegen kann.</translation>
+    </message>
+    <message>
+        <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
+        <translation>Der Name baut auf einem beibehaltenen Stammnamen auf, den die IUPAC für den allgemeinen Gebrauch behält; der bevorzugte Name baut auf Benzol oder Phenol auf.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
+        <translation>Der Lokant der Mehrfachbindung fehlt, und hier kommt es auf ihn an: Der Name könnte %1 bedeuten.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
+        <translation>Der Lokant der Mehrfachbindung fehlt, und bei einer Kette mit mehr als drei Kohlenstoffatomen kommt es auf ihn an.</translation>
+    </message>
+    <message>
+        <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
+        <translation>Dieses Präfix hat keinen Lokanten. Gehört es zum Präfix davor, braucht dieses zusammengesetzte Präfix Klammern, wie in 2-(methylamino)ethanol.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
+        <translation>Dieses Präfix braucht einen Lokanten: An diesem Stammsystem könnte es an mehr als einer Stelle stehen.</translation>
+    </message>
+    <message>
+        <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
+        <translation>Das Carbonylkohlenstoffatom eines Ketons braucht auf beiden Seiten Kohlenstoff; hier wäre es das eines Aldehyds.</translation>
     </message>
 </context>
 <context>

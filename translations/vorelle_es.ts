@@ -4105,14 +4105,6 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <translation>Aquí no empieza ningún prefijo ni nombre de estructura principal.</translation>
     </message>
     <message>
-        <source>This prefix needs a locant.</source>
-        <translation>Este prefijo necesita un localizador.</translation>
-    </message>
-    <message>
-        <source>This prefix needs locants.</source>
-        <translation>Este prefijo necesita localizadores.</translation>
-    </message>
-    <message>
         <source>A locant is larger than the parent chain or ring.</source>
         <translation>Un localizador es mayor que la cadena principal o el anillo.</translation>
     </message>
@@ -4295,6 +4287,54 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     <message>
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
         <translation>Vorelle no nombra iones; las sales se nombran con su catión.</translation>
+    </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation>El nombre describe una estructura demasiado grande para Vorelle.</translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation>Este nombre se puede dividir en sus partes de demasiadas maneras; los paréntesis alrededor de cada prefijo compuesto las distinguen.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation>Este nombre es demasiado largo para leerlo: ningún nombre de un compuesto que Vorelle nombra es tan largo.</translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation>Los paréntesis se anidan aquí demasiado: ningún nombre que Vorelle lee necesita más de unos pocos niveles.</translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation>Un anillo de menos de ocho átomos no puede tener un triple enlace ni dos dobles enlaces en un mismo átomo: no existe tal compuesto.</translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation>El descriptor %1 no designa ningún doble enlace ni estereocentro que Vorelle pueda situar en esta estructura.</translation>
+    </message>
+    <message>
+        <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
+        <translation>El nombre se construye sobre un compuesto principal conservado, que la IUPAC mantiene para el uso general; el nombre preferido se construye sobre el benceno o el fenol.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
+        <translation>Falta el localizador del enlace múltiple, y aquí importa: el nombre podría significar %1.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
+        <translation>Falta el localizador del enlace múltiple, y en una cadena de más de tres carbonos importa.</translation>
+    </message>
+    <message>
+        <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
+        <translation>Este prefijo no tiene localizador. Si pertenece al prefijo anterior, ese prefijo compuesto necesita paréntesis, como en 2-(methylamino)ethanol.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
+        <translation>Este prefijo necesita un localizador: en este compuesto principal podría estar en más de un lugar.</translation>
+    </message>
+    <message>
+        <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
+        <translation>El carbono carbonílico de una cetona necesita carbono a ambos lados; aquí sería el de un aldehído.</translation>
     </message>
 </context>
 <context>

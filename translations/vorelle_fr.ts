@@ -4097,14 +4097,6 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <translation>Aucun préfixe ni nom de structure parente ne commence ici.</translation>
     </message>
     <message>
-        <source>This prefix needs a locant.</source>
-        <translation>Ce préfixe demande un locant.</translation>
-    </message>
-    <message>
-        <source>This prefix needs locants.</source>
-        <translation>Ce préfixe demande des locants.</translation>
-    </message>
-    <message>
         <source>A locant is larger than the parent chain or ring.</source>
         <translation>Un locant dépasse la chaîne principale ou le cycle.</translation>
     </message>
@@ -4287,6 +4279,54 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     <message>
         <source>Ions are beyond what Vorelle names; salts are named with their cation.</source>
         <translation>Vorelle ne nomme pas les ions&#xa0;; les sels sont nommés avec leur cation.</translation>
+    </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation>Le nom décrit une structure trop grande pour Vorelle.</translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation>Ce nom se découpe en ses parties de trop de façons pour être lu ; des parenthèses autour de chaque préfixe composé les distinguent.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation>Ce nom est trop long pour être lu : aucun nom d&apos;un composé que Vorelle nomme n&apos;est aussi long.</translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation>Les parenthèses sont ici trop imbriquées : aucun nom que Vorelle lit n&apos;a besoin de plus de quelques niveaux.</translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation>Un cycle de moins de huit atomes ne peut porter ni triple liaison ni deux doubles liaisons sur un même atome : un tel composé n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation>Le descripteur %1 ne désigne aucune double liaison ni aucun stéréocentre que Vorelle puisse placer dans cette structure.</translation>
+    </message>
+    <message>
+        <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
+        <translation>Le nom est construit sur un parent conservé, que l&apos;IUPAC garde pour l&apos;usage général ; le nom préféré est construit sur le benzène ou le phénol.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
+        <translation>Le locant de la liaison multiple manque, et ici il compte : le nom pourrait désigner %1.</translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
+        <translation>Le locant de la liaison multiple manque, et sur une chaîne de plus de trois carbones il compte.</translation>
+    </message>
+    <message>
+        <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
+        <translation>Ce préfixe n&apos;a pas de locant. S&apos;il appartient au préfixe qui le précède, ce préfixe composé doit être entre parenthèses, comme dans 2-(methylamino)ethanol.</translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
+        <translation>Ce préfixe a besoin d&apos;un locant : sur ce parent, il pourrait se trouver à plus d&apos;une place.</translation>
+    </message>
+    <message>
+        <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
+        <translation>Le carbone du carbonyle d&apos;une cétone doit avoir du carbone des deux côtés ; ici ce serait celui d&apos;un aldéhyde.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,13 @@ int defaultValence(const QString& element)
     return 0;
 }
 
+int valence(const Atom& atom)
+{
+    if (atom.element == u"N" && atom.charge == 1)
+        return 4;
+    return defaultValence(atom.element) + (atom.element == u"O" ? atom.charge : 0);
+}
+
 bool isHalogen(const QString& element)
 {
     return element == u"F" || element == u"Cl" || element == u"Br" || element == u"I";
@@ -75,6 +82,47 @@ std::vector<std::vector<int>> components(const Molecule& molecule)
         parts.push_back(members);
     }
     return parts;
+}
+
+int smallestRingThrough(const std::vector<std::vector<Neighbour>>& adjacency, int a, int b)
+{
+    // Breadth first from a to b without the bond itself: the path found first is the shortest.
+    std::vector<int> distance(adjacency.size(), -1);
+    std::vector<int> queue{a};
+    distance[a] = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const int at = queue[i];
+        for (const Neighbour& n : adjacency[at]) {
+            if ((at == a && n.atom == b) || distance[n.atom] != -1)
+                continue;
+            distance[n.atom] = distance[at] + 1;
+            if (n.atom == b)
+                return distance[b] + 1;
+            queue.push_back(n.atom);
+        }
+    }
+    return 0;
+}
+
+std::optional<int> impossibleRingBond(const Molecule& molecule)
+{
+    constexpr int kSmallestStrainFreeRing = 8;
+    const auto list = adjacency(molecule);
+    const auto multipleBonds = [&](int atom) {
+        int count = 0;
+        for (const Neighbour& n : list[atom])
+            count += n.order > 1;
+        return count;
+    };
+    for (int i = 0; i < int(molecule.bonds.size()); ++i) {
+        const Bond& bond = molecule.bonds[i];
+        if (bond.order < 2 || (bond.order == 2 && multipleBonds(bond.from) < 2 && multipleBonds(bond.to) < 2))
+            continue;
+        const int ring = smallestRingThrough(list, bond.from, bond.to);
+        if (ring > 0 && ring < kSmallestStrainFreeRing)
+            return i;
+    }
+    return std::nullopt;
 }
 
 } // namespace naming::graph

@@ -93,6 +93,9 @@ struct ParsedName {
     bool preferred = true;  // the typed name is the name nameOf gives
     QString correctName;    // the name by the rules (empty when none can be given)
     QString brokenRule;     // translated sentence: what the typed name did wrong; empty when preferred
+    // E/Z and R/S descriptors the name states inside a substituent's brackets:
+    // not placed in the structure (those before the parent's name are).
+    int descriptorsReadPast = 0;
 };
 
 std::variant<ParsedName, Unreadable, BeyondScope> parseName(QStringView name);

@@ -331,3 +331,95 @@ QString prefixFor(const std::vector<Descriptor>& descriptors, bool onlyDoubleBon
 }
 
 } // namespace naming::stereo
+
+namespace naming::stereo {
+namespace {
+
+void markBond(Molecule& m, int from, int to, bool up)
+{
+    // The mark as written from `from` to `to`; a bond stored the other way round carries the opposite mark.
+    for (Bond& b : m.bonds)
+        if ((b.from == from && b.to == to) || (b.from == to && b.to == from)) {
+            const bool forward = b.from == from;
+            b.mark = (up == forward) ? BondMark::Up : BondMark::Down;
+            return;
+        }
+}
+
+bool satisfied(const Molecule& m, const std::vector<int>& locants, const Stated& s, int locant)
+{
+    for (const Descriptor& d : describe(m, locants).descriptors)
+        if (d.locant == locant && d.label == QString(s.label))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<Stated> impose(Molecule& m, const std::vector<int>& locants, const std::vector<Stated>& stated)
+{
+    const auto adj = graph::adjacency(m);
+    const auto locantOf = [&](int atom) { return atom < int(locants.size()) ? locants[atom] : 0; };
+    for (const Stated& s : stated) {
+        const bool centre = s.label == u'R' || s.label == u'S';
+        if (centre) {
+            // The carbon at the locant; without a locant, the only carbon with four different neighbours' places.
+            std::vector<int> found;
+            for (int a = 0; a < int(m.atoms.size()); ++a)
+                if (m.atoms[a].element == u"C" && adj[a].size() + std::size_t(m.atoms[a].hydrogens) == 4 && m.atoms[a].hydrogens <= 1
+                    && locantOf(a) != 0 && (s.locant == 0 || locantOf(a) == s.locant))
+                    found.push_back(a);
+            if (found.size() != 1)
+                return s;
+            Atom& atom = m.atoms[found[0]];
+            atom.stereoOrder.clear();
+            for (const graph::Neighbour& nb : adj[found[0]])
+                atom.stereoOrder.push_back(nb.atom);
+            if (atom.hydrogens == 1)
+                atom.stereoOrder.push_back(-1);
+            atom.chirality = Chirality::Anticlockwise;
+            if (!satisfied(m, locants, s, locantOf(found[0]))) {
+                atom.chirality = Chirality::Clockwise;
+                if (!satisfied(m, locants, s, locantOf(found[0])))
+                    return s;
+            }
+            continue;
+        }
+        // A C=C of the parent at the locant (its lower end), or the only one.
+        std::vector<std::pair<int, int>> bonds;
+        for (const Bond& b : m.bonds)
+            if (b.order == 2 && m.atoms[b.from].element == u"C" && m.atoms[b.to].element == u"C" && locantOf(b.from) && locantOf(b.to)
+                && (s.locant == 0 || std::min(locantOf(b.from), locantOf(b.to)) == s.locant))
+                bonds.push_back(locantOf(b.from) < locantOf(b.to) ? std::pair{b.from, b.to} : std::pair{b.to, b.from});
+        if (bonds.size() != 1)
+            return s;
+        const auto [a, b] = bonds[0];
+        // cis/trans speak of the parent chain on both sides; E/Z of any neighbour, settled by the priorities.
+        const auto neighbour = [&](int atom, int across) {
+            int chosen = -1;
+            for (const graph::Neighbour& nb : adj[atom])
+                if (nb.atom != across && (chosen == -1 || (locantOf(nb.atom) != 0 && locantOf(chosen) == 0)))
+                    chosen = nb.atom;
+            return chosen;
+        };
+        const int x = neighbour(a, b), y = neighbour(b, a);
+        if (x < 0 || y < 0)
+            return s;
+        const bool chain = s.label == u'c' || s.label == u't';
+        if (chain && (locantOf(x) == 0 || locantOf(y) == 0))
+            return s;
+        markBond(m, x, a, true);
+        markBond(m, b, y, s.label != u'c'); // the same mark on both sides: trans
+        if (!chain) {
+            const int locant = std::min(locantOf(a), locantOf(b));
+            if (!satisfied(m, locants, s, locant)) {
+                markBond(m, b, y, false);
+                if (!satisfied(m, locants, s, locant))
+                    return s;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace naming::stereo

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // E/Z and R/S descriptors from the arrangement a SMILES string states, by
@@ -26,5 +27,17 @@ Found describe(const Molecule& molecule, const std::vector<int>& locants);
 
 // "(2E)-", "(E)-", "(2S,3E)-": the locant is left out for the one double bond of a molecule.
 QString prefixFor(const std::vector<Descriptor>& descriptors, bool onlyDoubleBond);
+
+// A descriptor read from a name: "(2R)", "(E)", "cis-". Locant 0 when the
+// name gives none (the molecule's only double bond or stereocentre is meant).
+struct Stated {
+    int locant = 0;
+    QChar label; // 'E', 'Z', 'R', 'S', or 'c' / 't' for cis / trans on a chain
+};
+
+// Puts the stated arrangement into the molecule (bond marks, chirality), the
+// locants being the name's own numbering per atom. Returns the descriptor
+// that names no double bond or stereocentre of the structure; nothing on success.
+std::optional<Stated> impose(Molecule& molecule, const std::vector<int>& locants, const std::vector<Stated>& stated);
 
 } // namespace naming::stereo
