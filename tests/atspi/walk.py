@@ -475,9 +475,9 @@ def check_colour_by(app, main):
 
     electronegativity = tr("ElementProperty", "Electronegativity (Pauling)")
     choose(electronegativity)
-    # The value is the element table's figure, written as the detail panel
-    # writes it in every language.
-    expected = f'{electronegativity}: 3.98'
+    # The value is the element table's figure, in the notation of the
+    # language (a decimal comma in German), as the detail panel writes it.
+    expected = f'{electronegativity}: {number("3.98")}'
     told = wait_for(lambda: fluorine.description == expected)
     check(bool(told), f'"{fluorine_name}" is described as "{expected}" ("{fluorine.description}")')
     choose(tr("PeriodicPage", "States at a temperature"))
