@@ -2754,7 +2754,7 @@ Numéro&#xa0;: %2</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
-        <translation>litres de gaz aux CNTP, 0 °C et 100 kPa : %1 L/mol</translation>
+        <translation>litres de gaz en conditions standard (STP), 0 °C et 100 kPa : %1 L/mol</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
@@ -2768,12 +2768,12 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>The actual yield is not a number. %1</source>
         <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
-        <translation>Le rendement réel n&apos;est pas un nombre. %1</translation>
+        <translation>La quantité obtenue n&apos;est pas un nombre. %1</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les CNTP sont 0 °C et 100 kPa (%2 L/mol) ; à 0 °C et 1 atm, c&apos;est %3 L/mol.</translation>
+        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les conditions standard (STP) sont 0 °C et 100 kPa (%2 L/mol) ; à 0 °C et 1 atm, c&apos;est %3 L/mol.</translation>
     </message>
     <message numerus="yes">
         <source>Results are rounded to %n significant figures.</source>
