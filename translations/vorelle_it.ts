@@ -4465,7 +4465,7 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
         <translation>
             <numerusform>%1 non diventa %2 in un solo passaggio: una serie di decadimento ci arriverebbe con %3 decadimenti α e %n decadimento β+ o cattura elettronica.</numerusform>
-            <numerusform>%1 non diventa %2 in un solo passaggio: una serie di decadimento ci arriverebbe con %3 decadimenti α e %n decadimenti β+ o catture elettroniche.</numerusform>
+            <numerusform>%1 non diventa %2 in un solo passaggio: una serie di decadimento ci arriverebbe con %3 decadimenti α e %n decadimenti β+ o eventi di cattura elettronica.</numerusform>
         </translation>
     </message>
 </context>

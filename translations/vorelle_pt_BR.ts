@@ -1360,7 +1360,7 @@ Número: %4</translation>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
-        <translation>A maioria dos radioisótopos do cobre tem meia-vida de minutos ou menos; o de vida mais longa, 67Cu, tem meia-vida de %1</translation>
+        <translation>A maioria dos radioisótopos do cobre tem meias-vidas de minutos ou menos; o de vida mais longa, 67Cu, tem meia-vida de %1</translation>
     </message>
     <message>
         <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
@@ -4466,7 +4466,7 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
         <translation>
             <numerusform>%1 não se transforma em %2 em uma só etapa: uma série de decaimento chegaria lá por %3 decaimentos α e %n decaimento β+ ou captura eletrônica.</numerusform>
-            <numerusform>%1 não se transforma em %2 em uma só etapa: uma série de decaimento chegaria lá por %3 decaimentos α e %n decaimentos β+ ou capturas eletrônicas.</numerusform>
+            <numerusform>%1 não se transforma em %2 em uma só etapa: uma série de decaimento chegaria lá por %3 decaimentos α e %n decaimentos β+ ou eventos de captura eletrônica.</numerusform>
         </translation>
     </message>
 </context>
