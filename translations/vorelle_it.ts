@@ -418,7 +418,7 @@ Provare &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>la frazione rimasta dopo un tempo (90 min, 2 d, 11400 y) e l&apos;attività di una mole</translation>
     </message>
     <message>
         <source>
@@ -441,7 +441,26 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 4 the answer or a file could not be written (standard output or the disk full or closed;
 an existing file is then left as it was).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opzioni:
+  --json      un oggetto JSON per risposta, uno per riga (chiavi: vedi la pagina del manuale)
+  -h, --help  questo aiuto
+  --version   la versione del programma
+  --          ciò che segue è un argomento, anche se inizia con &quot;--&quot;
+Le opzioni stanno prima o dopo gli argomenti, come --name valore o --name=valore, ciascuna una sola volta.
+Un tempo (decay --time) è un numero scritto come nella tua lingua e un&apos;unità: s, min, h, d, y
+o il nome di un&apos;unità (days, Tage, jours, años).
+
+Metti tra virgolette un nome o un&apos;equazione che contiene spazi o &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+I file di riferimento Elements.mdb, compoundnamedb.mdb e compoundsymboldb.mdb vengono letti
+dalla cartella del programma.
+
+Stato di uscita: 0 ogni domanda ha avuto risposta; 1 i dati di riferimento non contengono la risposta;
+2 un input che non si può leggere o una riga di comando incomprensibile;
+3 un file di riferimento manca o non si può leggere;
+4 non è stato possibile scrivere la risposta o un file (output standard o disco pieno o chiuso;
+un file esistente resta allora com&apos;era).
+</translation>
     </message>
 </context>
 <context>
@@ -1057,128 +1076,128 @@ an existing file is then left as it was).
     <message>
         <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 non è un simbolo di elemento: i simboli iniziano con una lettera maiuscola.</translation>
     </message>
     <message>
         <source>%1 at character %2 is not an element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 non è un simbolo di elemento.</translation>
     </message>
     <message>
         <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il numero %1 al carattere %2 deve seguire un simbolo di elemento o una parentesi chiusa.</translation>
     </message>
     <message>
         <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice %1 al carattere %2 non è ammesso: un indice è un numero intero da 1 a %3.</translation>
     </message>
     <message>
         <source>The brackets at character %1 are nested too deeply.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le parentesi al carattere %1 sono annidate troppo in profondità.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; al carattere %2 non ha una &apos;%3&apos; corrispondente.</translation>
     </message>
     <message>
         <source>The brackets at character %1 hold nothing.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le parentesi al carattere %1 non contengono nulla.</translation>
     </message>
     <message>
         <source>The dot at character %1 stands inside brackets.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il punto al carattere %1 si trova dentro le parentesi.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nulla prima del punto al carattere %1.</translation>
     </message>
     <message>
         <source>%1 at character %2 cannot stand in a formula.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 non può stare in una formula.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 is never closed.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; al carattere %2 non viene mai chiusa.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nulla dopo il punto al carattere %1.</translation>
     </message>
     <message>
         <source>%1 at character %2 holds no element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 non contiene alcun simbolo di elemento.</translation>
     </message>
     <message>
         <source>%1 at character %2 holds more atoms than can be counted.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 contiene più atomi di quanti se ne possano contare.</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carica %1 al carattere %2 non è una carica: scrivi un accento circonflesso (^), un numero se non è 1 e un segno, come in ^2+ o ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carica %1 al carattere %2 non è una carica.</translation>
     </message>
     <message>
         <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 è ambiguo: scrivi la carica dopo un accento circonflesso (^), come in Fe^3+ o SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at character %2 is a number, not a species.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 è un numero, non una specie.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima della specie al carattere %1 ci sono due numeri.</translation>
     </message>
     <message>
         <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al carattere %2 contiene uno spazio: scrivi ogni specie senza spazi.</translation>
     </message>
     <message>
         <source>The charge at character %1 has no formula before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carica al carattere %1 non ha una formula prima di sé.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il &apos;+&apos; al carattere %1 non ha una specie prima di sé.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il &apos;+&apos; al carattere %1 non ha una specie dopo di sé.</translation>
     </message>
     <message numerus="yes">
         <source>The equation is longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;equazione è più lunga di %n carattere.</numerusform>
+            <numerusform>L&apos;equazione è più lunga di %n caratteri.</numerusform>
         </translation>
     </message>
     <message>
         <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;equazione ha una seconda freccia al carattere %1: scrivi una sola reazione con una sola freccia.</translation>
     </message>
 </context>
 <context>
@@ -1334,156 +1353,156 @@ Numero: %4</translation>
     <message>
         <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
         <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P è stabile con 16 neutroni, 32P = %1, 33P = %2</translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La maggior parte dei radioisotopi del rame ha tempi di dimezzamento di minuti o meno; il più longevo, 67Cu, ha un tempo di dimezzamento di %1</translation>
     </message>
     <message>
         <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
     </message>
     <message>
         <source>%1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>209Bi = %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = %1</translation>
     </message>
     <message>
         <source>209Po = %1, 210Po = %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = %1, 210Po = %2</translation>
     </message>
     <message>
         <source>222Rn = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = %1</translation>
     </message>
     <message>
         <source>223Fr = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = %1</translation>
     </message>
     <message>
         <source>226Ra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = %1</translation>
     </message>
     <message>
         <source>268Db = about %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = circa %1</translation>
     </message>
     <message>
         <source>271Sg = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = circa %1</translation>
     </message>
     <message>
         <source>270Bh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = circa %1</translation>
     </message>
     <message>
         <source>269Hs = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = circa %1</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are %1 and %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>isotopi di massa 279 e 281: %1 e %2</translation>
     </message>
     <message>
         <source>280Rg = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = %1</translation>
     </message>
     <message>
         <source>285Cn = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = circa %1</translation>
     </message>
     <message>
         <source>284Nh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = circa %1</translation>
     </message>
     <message>
         <source>289Fl = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = circa %1</translation>
     </message>
     <message>
         <source>288Mc = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = circa %1</translation>
     </message>
     <message>
         <source>293Lv = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = circa %1</translation>
     </message>
     <message>
         <source>294Ts = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = circa %1</translation>
     </message>
     <message>
         <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
     </message>
     <message>
         <source>227Ac = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = %1</translation>
     </message>
     <message>
         <source>232Th = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>232Th = %1</translation>
     </message>
     <message>
         <source>238U = %1, 235U = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>238U = %1, 235U = %2</translation>
     </message>
     <message>
         <source>237Np = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>237Np = %1</translation>
     </message>
     <message>
         <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu: %1. L&apos;isotopo più stabile è 244Pu, con un tempo di dimezzamento di circa %2</translation>
     </message>
     <message>
         <source>243Am = %1, 241Am = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>243Am = %1, 241Am = %2</translation>
     </message>
     <message>
         <source>247Cm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = %1</translation>
     </message>
     <message>
         <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
     </message>
     <message>
         <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
     </message>
     <message>
         <source>257Fm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = %1</translation>
     </message>
     <message>
         <source>258Md = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>258Md = %1</translation>
     </message>
     <message>
         <source>253No = %1, 255No = %2, 259No = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
     </message>
     <message>
         <source>266Lr = about %1, 262Lr = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = circa %1, 262Lr = %2</translation>
     </message>
     <message>
         <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I più stabili sono 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
     </message>
 </context>
 <context>
@@ -1526,9 +1545,9 @@ Numero: %3</translation>
     <message numerus="yes">
         <source>%n compounds have the formula %1:</source>
         <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n composto ha la formula %1:</numerusform>
+            <numerusform>%n composti hanno la formula %1:</numerusform>
         </translation>
     </message>
 </context>
@@ -1735,35 +1754,35 @@ Invio risponde a una domanda; Invio di nuovo passa alla successiva. Un turno ha 
     <message>
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la massa molare come numero, ad esempio %1 (puoi aggiungere g/mol).</translation>
     </message>
     <message numerus="yes">
         <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
         <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scrivi %n numero intero, uno per ogni sostanza nell&apos;ordine, separati da spazi (ad esempio %1).</numerusform>
+            <numerusform>Scrivi %n numeri interi, uno per ogni sostanza nell&apos;ordine, separati da spazi (ad esempio %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This equation has %n substances.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questa equazione ha %n sostanza.</numerusform>
+            <numerusform>Questa equazione ha %n sostanze.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You typed %n numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hai scritto %n numero.</numerusform>
+            <numerusform>Hai scritto %n numeri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>That answer is too long: no answer here needs more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questa risposta è troppo lunga: qui nessuna risposta richiede più di %n carattere.</numerusform>
+            <numerusform>Questa risposta è troppo lunga: qui nessuna risposta richiede più di %n caratteri.</numerusform>
         </translation>
     </message>
 </context>
@@ -1839,22 +1858,22 @@ Numero: %2</translation>
     <message>
         <source>Type digits with a comma for the decimals, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi le cifre con la virgola per i decimali, ad esempio %1.</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi le cifre con il punto per i decimali, ad esempio %1.</translation>
     </message>
     <message>
         <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi le cifre con la virgola per i decimali, ad esempio %1 o %2.</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi le cifre con il punto per i decimali, ad esempio %1 o %2.</translation>
     </message>
 </context>
 <context>
@@ -2148,9 +2167,9 @@ Numero: %2</translation>
     <message numerus="yes">
         <source>Balance: %1 (%n coefficients)</source>
         <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bilancia: %1 (%n coefficiente)</numerusform>
+            <numerusform>Bilancia: %1 (%n coefficienti)</numerusform>
         </translation>
     </message>
 </context>
@@ -2263,14 +2282,14 @@ Numero: %2</translation>
     <message>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la scheda di esercizi in %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La scheda di esercizi (seme %1, %n domanda e le soluzioni) è stata salvata in %2.</numerusform>
+            <numerusform>La scheda di esercizi (seme %1, %n domande e le soluzioni) è stata salvata in %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -2357,7 +2376,7 @@ Numero: %2</translation>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
         <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Legge dei gas ideali: P·V = n·R·T, con R = %1 L·kPa/(mol·K). Lascia vuota una casella.</translation>
     </message>
 </context>
 <context>
@@ -2437,12 +2456,12 @@ Numero: %2</translation>
     <message>
         <source>The %1 is below absolute zero (0 K, %2 °C).</source>
         <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il valore di %1 è sotto lo zero assoluto (0 K, %2 °C).</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. %3</source>
         <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il valore di %1 (%2) non è un numero. %3</translation>
     </message>
 </context>
 <context>
@@ -2727,37 +2746,37 @@ Numero: %2</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), %1 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>particelle (atomi, molecole o ioni), %1 per mole</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litri di gas in condizioni STP, 0 °C e 100 kPa: %1 L/mol</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litri di gas a 0 °C e 1 atm: %1 L/mol</translation>
     </message>
     <message numerus="yes">
         <source>Results are rounded to %n significant figures.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cifre significative nei risultati arrotondati: %n.</numerusform>
+            <numerusform>Cifre significative nei risultati arrotondati: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. %2</source>
         <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La quantità di %1 non è un numero. %2</translation>
     </message>
     <message>
         <source>The actual yield is not a number. %1</source>
         <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La resa effettiva non è un numero. %1</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I risultati hanno le cifre significative della quantità meno precisa che inserisci, almeno %1. STP è 0 °C e 100 kPa (%2 L/mol); a 0 °C e 1 atm sono %3 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2860,42 +2879,42 @@ Numero: %2</translation>
     <message>
         <source>ms</source>
         <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
         <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>h</source>
         <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>d</source>
         <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>a</source>
         <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anni</translation>
     </message>
     <message>
         <source>million years</source>
         <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>milioni di anni</translation>
     </message>
     <message>
         <source>billion years</source>
         <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>miliardi di anni</translation>
     </message>
 </context>
 <context>
@@ -3067,20 +3086,20 @@ Numero: %2</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% del composto è carbonio.</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% del composto è idrogeno.</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% del composto è ossigeno.</translation>
     </message>
     <message>
         <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
         <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esempio svolto: %C = (10 x %1) / %2 x 100% = %3% carbonio; %H = (16 x %4) / %2 x 100% = %5% idrogeno; %O = (3 x %6) / %2 x 100% = %7% ossigeno</translation>
     </message>
 </context>
 <context>
@@ -3112,14 +3131,14 @@ Numero: %2</translation>
     <message numerus="yes">
         <source>Seed %1 · %n questions · %2</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seme %1 · %n domanda · %2</numerusform>
+            <numerusform>Seme %1 · %n domande · %2</numerusform>
         </translation>
     </message>
     <message>
         <source>The worksheet could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile disegnare la scheda di esercizi.</translation>
     </message>
 </context>
 <context>
@@ -3316,35 +3335,35 @@ Provare &quot;vorelle plot --help&quot;.
     </message>
     <message>
         <source>%1 needs a time: a number and a unit, such as 2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un tempo: un numero e un&apos;unità, ad esempio 2 d</translation>
     </message>
     <message>
         <source>%1 needs a file name: standard output carries the answer</source>
         <extracomment>%1 --svg or --png</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un nome di file: l&apos;output standard porta la risposta</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 the option as typed</extracomment>
-        <translation type="unfinished">opzione sconosciuta &quot;%1&quot;</translation>
+        <translation>opzione sconosciuta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot; for the %2 command</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &quot;%1&quot; per il comando %2</translation>
     </message>
     <message>
         <source>%1 is given twice; give it once</source>
         <extracomment>%1 an option such as --from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è indicata due volte; indicala una volta sola</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
         <extracomment>%1 an option such as --zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta un valore</translation>
     </message>
     <message>
         <source>%1 needs a whole number from 1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un numero intero da 1 a 8</translation>
     </message>
     <message>
         <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
@@ -3363,35 +3382,51 @@ FILE &quot;-&quot; is standard output (a PNG picture only when it is not a termi
 an existing FILE is replaced only once the new one is written whole.
 </source>
         <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+     vorelle plot --list
+Una proprietà degli elementi (Y) in funzione di un&apos;altra (X), come la disegna la finestra dei grafici.
+Senza un file i punti del grafico vengono scritti sull&apos;output standard in formato CSV.
+
+  --from Z, --to Z  l&apos;intervallo dei numeri atomici (da 1 a 118 se non indicato)
+  --celsius         temperature in gradi Celsius invece che in kelvin (solo con una temperatura)
+  --zero            entrambi gli assi arrivano a zero
+  --svg FILE        l&apos;immagine in SVG
+  --png FILE        l&apos;immagine in PNG, con --scale N pixel per pixel (da 1 a 8, 2 se non indicato)
+  --csv FILE        i punti del grafico in CSV
+  --list            le grandezze e le loro chiavi
+FILE &quot;-&quot; è l&apos;output standard (un&apos;immagine PNG solo quando non è un terminale). Ogni opzione una volta;
+un FILE esistente viene sostituito solo quando il nuovo è stato scritto per intero.
+</translation>
     </message>
     <message>
         <source>vorelle plot: cannot write %1: %2
 </source>
         <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot: impossibile scrivere %1: %2
+</translation>
     </message>
     <message>
         <source>vorelle plot: the picture could not be made
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot: non è stato possibile creare l&apos;immagine
+</translation>
     </message>
     <message>
         <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
         <extracomment>%1 --json or --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non vale per il comando plot (il suo output CSV è pensato per gli script)</translation>
     </message>
     <message>
         <source>--scale applies only to a PNG picture (--png FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale vale solo per un&apos;immagine PNG (--png FILE)</translation>
     </message>
     <message>
         <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine PNG non è adatta a un terminale: manda l&apos;output standard a un file o a un programma</translation>
     </message>
     <message>
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
-        <translation type="unfinished"></translation>
+        <translation>--celsius vale solo per una temperatura (melting-point, boiling-point)</translation>
     </message>
 </context>
 <context>
@@ -3702,12 +3737,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished">non è stato possibile fare il disegno</translation>
+        <translation>non è stato possibile creare il disegno</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il disegno in %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4334,103 +4369,103 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: il &quot;?&quot; sta per l&apos;intera incognita, compreso il suo numero, quindi si scrive da solo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
         <extracomment>%1 the species as typed, %2 the largest count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: il numero davanti a una particella è un intero da 1 a %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
         <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è una formula chimica: un &quot;?&quot; si calcola solo nelle equazioni nucleari. In un&apos;equazione chimica togli il &quot;?&quot;: il bilanciatore trova i coefficienti.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è una formula chimica, e un&apos;equazione nucleare contiene solo nuclidi e particelle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un nuclide né una particella. Scrivi i nuclidi come U-238, 238U o uranium-238, e le particelle come n, p, e-, e+, α (o He-4), γ, νe (o v) e ν̄e (o antinu).</translation>
     </message>
     <message>
         <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una reazione nucleare procede in un solo verso: scrivi la freccia come -&gt;, non come una freccia di equilibrio come &lt;-&gt;.</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
         <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è nella tabella dei nuclidi (NUBASE2020): non si conosce un tale nuclide o stato eccitato.</translation>
     </message>
     <message>
         <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
         <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il numero leptonico non si conserva: %1 a sinistra, %2 a destra.</translation>
     </message>
     <message>
         <source>The equation is complete without the &quot;?&quot;: %1.</source>
         <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;equazione è completa senza il &quot;?&quot;: %1.</translation>
     </message>
     <message>
         <source>double β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>doppio decadimento β−</translation>
     </message>
     <message>
         <source>double β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>doppio decadimento β+</translation>
     </message>
     <message>
         <source>cluster decay</source>
-        <translation type="unfinished"></translation>
+        <translation>decadimento a cluster</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è nella tabella dei nuclidi.</translation>
     </message>
     <message>
         <source>%1 is stable: it does not decay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stabile: non decade.</translation>
     </message>
     <message>
         <source>The table knows no decay of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella non conosce alcun decadimento di %1.</translation>
     </message>
     <message>
         <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un singolo passaggio del decadimento di %1, che la tabella dei nuclidi riporta come: %2.</translation>
     </message>
     <message>
         <source>photodisintegration</source>
-        <translation type="unfinished"></translation>
+        <translation>fotodisintegrazione</translation>
     </message>
     <message>
         <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un γ che spezza un nucleo lascia più di una particella, che un solo &quot;?&quot; non può rappresentare: scrivile tutte, ad esempio %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono gli stessi nuclei da entrambi i lati: nessun nucleo cambia, quindi questa non è una reazione nucleare.</translation>
     </message>
     <message>
         <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima della freccia non c&apos;è nessun nucleo né nucleone, quindi questa non è una reazione nucleare.</translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 non diventa %2 in un solo passaggio: la sua serie di decadimento ci arriva con %3 decadimenti α e con il decadimento β− ripetuto %n volta.</numerusform>
+            <numerusform>%1 non diventa %2 in un solo passaggio: la sua serie di decadimento ci arriva con %3 decadimenti α e con il decadimento β− ripetuto %n volte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 non diventa %2 in un solo passaggio: una serie di decadimento ci arriverebbe con %3 decadimenti α e %n decadimento β+ o cattura elettronica.</numerusform>
+            <numerusform>%1 non diventa %2 in un solo passaggio: una serie di decadimento ci arriverebbe con %3 decadimenti α e %n decadimenti β+ o eventi di cattura elettronica.</numerusform>
         </translation>
     </message>
 </context>
@@ -5202,12 +5237,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>The picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare l&apos;immagine.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5344,12 +5379,12 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; gas a 0 °C e %2 kPa)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and %1 kPa)</source>
         <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(gas a 0 °C e %1 kPa)</translation>
     </message>
 </context>
 <context>
@@ -5378,27 +5413,27 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>The time %1 is too large for a number.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo %1 è troppo grande per un numero.</translation>
     </message>
     <message>
         <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un tempo: scrivi un numero e un&apos;unità, ad esempio 90 min, 2 d o 11400 y.</translation>
     </message>
     <message>
         <source>The time %1 is negative; time does not run backwards.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo %1 è negativo; il tempo non scorre all&apos;indietro.</translation>
     </message>
     <message>
         <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo %1 non ha unità: aggiungi s, min, h, d o y (2 d, 11400 y).</translation>
     </message>
     <message>
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un tempo: %2 non è un&apos;unità di tempo; usa s, min, h, d o y.</translation>
     </message>
 </context>
 </TS>

@@ -417,7 +417,7 @@ Spróbuj „vorelle --help”.
     </message>
     <message>
         <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>ułamek pozostały po danym czasie (90 min, 2 d, 11400 y) i aktywność jednego mola</translation>
     </message>
     <message>
         <source>
@@ -440,7 +440,26 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 4 the answer or a file could not be written (standard output or the disk full or closed;
 an existing file is then left as it was).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opcje:
+  --json      jeden obiekt JSON na odpowiedź, jeden na wiersz (klucze: zob. strona podręcznika)
+  -h, --help  ta pomoc
+  --version   wersja programu
+  --          to, co następuje, jest argumentem, nawet jeśli zaczyna się od „--”
+Opcje stoją przed argumentami lub po nich, jako --name wartość lub --name=wartość, każda jeden raz.
+Czas (decay --time) to liczba zapisana tak jak w twoim języku i jednostka: s, min, h, d, y
+albo słowo oznaczające jednostkę (days, Tage, jours, años).
+
+Nazwę lub równanie zawierające spacje lub „&gt;” ujmij w cudzysłów: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Pliki danych Elements.mdb (pierwiastki), compoundnamedb.mdb i compoundsymboldb.mdb są wczytywane
+z folderu programu.
+
+Kod wyjścia: 0 każde pytanie ma odpowiedź; 1 dane nie zawierają odpowiedzi;
+2 dane wejściowe, których nie można odczytać, lub niezrozumiały wiersz poleceń;
+3 brak pliku danych lub nie można go odczytać;
+4 nie udało się zapisać odpowiedzi lub pliku (standardowe wyjście lub dysk pełny albo zamknięty;
+istniejący plik pozostaje wtedy bez zmian).
+</translation>
     </message>
 </context>
 <context>
@@ -1056,129 +1075,129 @@ an existing file is then left as it was).
     <message>
         <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 nie jest symbolem pierwiastka: symbole zaczynają się wielką literą.</translation>
     </message>
     <message>
         <source>%1 at character %2 is not an element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 nie jest symbolem pierwiastka.</translation>
     </message>
     <message>
         <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba %1 na pozycji %2 musi stać po symbolu pierwiastka lub po nawiasie zamykającym.</translation>
     </message>
     <message>
         <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indeks %1 na pozycji %2 jest niedozwolony: indeks to liczba całkowita od 1 do %3.</translation>
     </message>
     <message>
         <source>The brackets at character %1 are nested too deeply.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nawiasy na pozycji %1 są zagnieżdżone zbyt głęboko.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do „%1” na pozycji %2 brakuje pasującego „%3”.</translation>
     </message>
     <message>
         <source>The brackets at character %1 hold nothing.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nawiasy na pozycji %1 nic nie zawierają.</translation>
     </message>
     <message>
         <source>The dot at character %1 stands inside brackets.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kropka na pozycji %1 stoi wewnątrz nawiasów.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przed kropką na pozycji %1 nic nie ma.</translation>
     </message>
     <message>
         <source>%1 at character %2 cannot stand in a formula.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 nie może występować we wzorze.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 is never closed.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nawias „%1” na pozycji %2 nie został zamknięty.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po kropce na pozycji %1 nic nie ma.</translation>
     </message>
     <message>
         <source>%1 at character %2 holds no element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 nie zawiera symbolu pierwiastka.</translation>
     </message>
     <message>
         <source>%1 at character %2 holds more atoms than can be counted.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 zawiera więcej atomów, niż można policzyć.</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek %1 na pozycji %2 nie jest ładunkiem: wpisz daszek (^), liczbę, jeśli nie jest to 1, i znak, jak w ^2+ lub ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek %1 na pozycji %2 nie jest ładunkiem.</translation>
     </message>
     <message>
         <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 jest niejednoznaczne: wpisz ładunek po daszku (^), jak w Fe^3+ lub SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at character %2 is a number, not a species.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 to liczba, a nie substancja.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przed substancją na pozycji %1 stoją dwie liczby.</translation>
     </message>
     <message>
         <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pozycji %2 zawiera spację: każdą substancję wpisz bez spacji.</translation>
     </message>
     <message>
         <source>The charge at character %1 has no formula before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przed ładunkiem na pozycji %1 nie ma wzoru.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przed „+” na pozycji %1 nie ma substancji.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po „+” na pozycji %1 nie ma substancji.</translation>
     </message>
     <message numerus="yes">
         <source>The equation is longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Równanie jest dłuższe niż %n znak.</numerusform>
+            <numerusform>Równanie jest dłuższe niż %n znaki.</numerusform>
+            <numerusform>Równanie jest dłuższe niż %n znaków.</numerusform>
         </translation>
     </message>
     <message>
         <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Równanie ma drugą strzałkę na pozycji %1: wpisz jedną reakcję z jedną strzałką.</translation>
     </message>
 </context>
 <context>
@@ -1334,156 +1353,156 @@ Numer: %4</translation>
     <message>
         <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
         <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P jest trwały (16 neutronów), 32P = %1, 33P = %2</translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Większość radioizotopów miedzi ma okresy półtrwania rzędu minut lub krótsze; najtrwalszy, 67Cu, ma okres półtrwania %1</translation>
     </message>
     <message>
         <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
     </message>
     <message>
         <source>%1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>209Bi = %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = %1</translation>
     </message>
     <message>
         <source>209Po = %1, 210Po = %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = %1, 210Po = %2</translation>
     </message>
     <message>
         <source>222Rn = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = %1</translation>
     </message>
     <message>
         <source>223Fr = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = %1</translation>
     </message>
     <message>
         <source>226Ra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = %1</translation>
     </message>
     <message>
         <source>268Db = about %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = ok. %1</translation>
     </message>
     <message>
         <source>271Sg = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = ok. %1</translation>
     </message>
     <message>
         <source>270Bh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = ok. %1</translation>
     </message>
     <message>
         <source>269Hs = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = ok. %1</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are %1 and %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>izotopy o masie 279 i 281: %1 i %2</translation>
     </message>
     <message>
         <source>280Rg = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = %1</translation>
     </message>
     <message>
         <source>285Cn = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = ok. %1</translation>
     </message>
     <message>
         <source>284Nh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = ok. %1</translation>
     </message>
     <message>
         <source>289Fl = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = ok. %1</translation>
     </message>
     <message>
         <source>288Mc = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = ok. %1</translation>
     </message>
     <message>
         <source>293Lv = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = ok. %1</translation>
     </message>
     <message>
         <source>294Ts = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = ok. %1</translation>
     </message>
     <message>
         <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
     </message>
     <message>
         <source>227Ac = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = %1</translation>
     </message>
     <message>
         <source>232Th = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>232Th = %1</translation>
     </message>
     <message>
         <source>238U = %1, 235U = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>238U = %1, 235U = %2</translation>
     </message>
     <message>
         <source>237Np = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>237Np = %1</translation>
     </message>
     <message>
         <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu: %1. Najtrwalszym izotopem jest 244Pu, o okresie półtrwania ok. %2</translation>
     </message>
     <message>
         <source>243Am = %1, 241Am = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>243Am = %1, 241Am = %2</translation>
     </message>
     <message>
         <source>247Cm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = %1</translation>
     </message>
     <message>
         <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
     </message>
     <message>
         <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
     </message>
     <message>
         <source>257Fm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = %1</translation>
     </message>
     <message>
         <source>258Md = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>258Md = %1</translation>
     </message>
     <message>
         <source>253No = %1, 255No = %2, 259No = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
     </message>
     <message>
         <source>266Lr = about %1, 262Lr = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = ok. %1, 262Lr = %2</translation>
     </message>
     <message>
         <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najtrwalsze są 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1545,10 @@ Numer: %3</translation>
     <message numerus="yes">
         <source>%n compounds have the formula %1:</source>
         <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n związek ma wzór %1:</numerusform>
+            <numerusform>%n związki mają wzór %1:</numerusform>
+            <numerusform>%n związków ma wzór %1:</numerusform>
         </translation>
     </message>
 </context>
@@ -1733,39 +1752,39 @@ Enter zatwierdza odpowiedź; ponowny Enter przechodzi do następnego pytania. Ru
     <message>
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz masę molową jako liczbę, np. %1 (może po niej stać g/mol).</translation>
     </message>
     <message numerus="yes">
         <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
         <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wpisz %n liczbę całkowitą, po jednej dla każdej substancji po kolei, oddzielone spacjami (np. %1).</numerusform>
+            <numerusform>Wpisz %n liczby całkowite, po jednej dla każdej substancji po kolei, oddzielone spacjami (np. %1).</numerusform>
+            <numerusform>Wpisz %n liczb całkowitych, po jednej dla każdej substancji po kolei, oddzielonych spacjami (np. %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This equation has %n substances.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>To równanie ma %n substancję.</numerusform>
+            <numerusform>To równanie ma %n substancje.</numerusform>
+            <numerusform>To równanie ma %n substancji.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You typed %n numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wpisano %n liczbę.</numerusform>
+            <numerusform>Wpisano %n liczby.</numerusform>
+            <numerusform>Wpisano %n liczb.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>That answer is too long: no answer here needs more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta odpowiedź jest za długa: tutaj żadna odpowiedź nie ma więcej niż %n znak.</numerusform>
+            <numerusform>Ta odpowiedź jest za długa: tutaj żadna odpowiedź nie ma więcej niż %n znaki.</numerusform>
+            <numerusform>Ta odpowiedź jest za długa: tutaj żadna odpowiedź nie ma więcej niż %n znaków.</numerusform>
         </translation>
     </message>
 </context>
@@ -1841,22 +1860,22 @@ Numer: %2</translation>
     <message>
         <source>Type digits with a comma for the decimals, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz cyfry z przecinkiem dziesiętnym, np. %1.</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz cyfry z kropką dziesiętną, np. %1.</translation>
     </message>
     <message>
         <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz cyfry z przecinkiem dziesiętnym, np. %1 lub %2.</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz cyfry z kropką dziesiętną, np. %1 lub %2.</translation>
     </message>
 </context>
 <context>
@@ -2149,10 +2168,10 @@ Numer: %2</translation>
     <message numerus="yes">
         <source>Balance: %1 (%n coefficients)</source>
         <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uzgodnij: %1 (%n współczynnik)</numerusform>
+            <numerusform>Uzgodnij: %1 (%n współczynniki)</numerusform>
+            <numerusform>Uzgodnij: %1 (%n współczynników)</numerusform>
         </translation>
     </message>
 </context>
@@ -2265,15 +2284,15 @@ Numer: %2</translation>
     <message>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać karty pracy w %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Karta pracy (ziarno %1, %n pytanie i klucz odpowiedzi) została zapisana w %2.</numerusform>
+            <numerusform>Karta pracy (ziarno %1, %n pytania i klucz odpowiedzi) została zapisana w %2.</numerusform>
+            <numerusform>Karta pracy (ziarno %1, %n pytań i klucz odpowiedzi) została zapisana w %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -2360,7 +2379,7 @@ Numer: %2</translation>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
         <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Równanie stanu gazu doskonałego: P·V = n·R·T, gdzie R = %1 L·kPa/(mol·K). Zostaw jedno pole puste.</translation>
     </message>
 </context>
 <context>
@@ -2440,12 +2459,12 @@ Numer: %2</translation>
     <message>
         <source>The %1 is below absolute zero (0 K, %2 °C).</source>
         <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 jest poniżej zera bezwzględnego (0 K, %2 °C).</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. %3</source>
         <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 (%2) nie jest liczbą. %3</translation>
     </message>
 </context>
 <context>
@@ -2730,38 +2749,38 @@ Numer: %2</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), %1 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>drobiny (atomy, cząsteczki lub jony), %1 na mol</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litry gazu w warunkach normalnych (STP), 0 °C i 100 kPa: %1 L/mol</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litry gazu w 0 °C i pod ciśnieniem 1 atm: %1 L/mol</translation>
     </message>
     <message numerus="yes">
         <source>Results are rounded to %n significant figures.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyniki są zaokrąglone do %n cyfry znaczącej.</numerusform>
+            <numerusform>Wyniki są zaokrąglone do %n cyfr znaczących.</numerusform>
+            <numerusform>Wyniki są zaokrąglone do %n cyfr znaczących.</numerusform>
         </translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. %2</source>
         <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ilość %1 nie jest liczbą. %2</translation>
     </message>
     <message>
         <source>The actual yield is not a number. %1</source>
         <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywista ilość produktu nie jest liczbą. %1</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki mają tyle cyfr znaczących, ile najmniej dokładna podana ilość, co najmniej %1. Warunki normalne (STP) to 0 °C i 100 kPa (%2 L/mol); w 0 °C i pod ciśnieniem 1 atm jest to %3 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2864,42 +2883,42 @@ Numer: %2</translation>
     <message>
         <source>ms</source>
         <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
         <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>h</source>
         <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>d</source>
         <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>a</source>
         <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lat</translation>
     </message>
     <message>
         <source>million years</source>
         <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mln lat</translation>
     </message>
     <message>
         <source>billion years</source>
         <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mld lat</translation>
     </message>
 </context>
 <context>
@@ -3069,20 +3088,20 @@ Numer: %2</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% masy związku to węgiel.</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% masy związku to wodór.</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% masy związku to tlen.</translation>
     </message>
     <message>
         <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
         <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przykład rozwiązania: %C = (10 x %1) / %2 x 100% = %3% węgla; %H = (16 x %4) / %2 x 100% = %5% wodoru; %O = (3 x %6) / %2 x 100% = %7% tlenu</translation>
     </message>
 </context>
 <context>
@@ -3114,15 +3133,15 @@ Numer: %2</translation>
     <message numerus="yes">
         <source>Seed %1 · %n questions · %2</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziarno %1 · %n pytanie · %2</numerusform>
+            <numerusform>Ziarno %1 · %n pytania · %2</numerusform>
+            <numerusform>Ziarno %1 · %n pytań · %2</numerusform>
         </translation>
     </message>
     <message>
         <source>The worksheet could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się narysować karty pracy.</translation>
     </message>
 </context>
 <context>
@@ -3321,35 +3340,35 @@ Spróbuj „vorelle plot --help”.
     </message>
     <message>
         <source>%1 needs a time: a number and a unit, such as 2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga czasu: liczby i jednostki, np. 2 d</translation>
     </message>
     <message>
         <source>%1 needs a file name: standard output carries the answer</source>
         <extracomment>%1 --svg or --png</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga nazwy pliku: standardowe wyjście zawiera odpowiedź</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 the option as typed</extracomment>
-        <translation type="unfinished">nieznana opcja „%1”</translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot; for the %2 command</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1” dla polecenia %2</translation>
     </message>
     <message>
         <source>%1 is given twice; give it once</source>
         <extracomment>%1 an option such as --from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 podano dwa razy; podaj ją raz</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
         <extracomment>%1 an option such as --zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje wartości</translation>
     </message>
     <message>
         <source>%1 needs a whole number from 1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga liczby całkowitej od 1 do 8</translation>
     </message>
     <message>
         <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
@@ -3368,35 +3387,51 @@ FILE &quot;-&quot; is standard output (a PNG picture only when it is not a termi
 an existing FILE is replaced only once the new one is written whole.
 </source>
         <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+        vorelle plot --list
+Właściwość pierwiastków (Y) w zależności od innej (X), tak jak rysuje ją okno wykresów.
+Bez pliku punkty wykresu są wypisywane na standardowe wyjście w formacie CSV.
+
+  --from Z, --to Z  zakres liczb atomowych (od 1 do 118, jeśli nie podano)
+  --celsius         temperatury w stopniach Celsjusza zamiast w kelwinach (tylko dla temperatury)
+  --zero            obie osie sięgają zera
+  --svg FILE        rysunek w formacie SVG
+  --png FILE        rysunek w formacie PNG, w skali --scale N pikseli na piksel (od 1 do 8, domyślnie 2)
+  --csv FILE        punkty wykresu w formacie CSV
+  --list            wielkości i ich klucze
+FILE „-” oznacza standardowe wyjście (rysunek PNG tylko wtedy, gdy nie jest ono terminalem). Każda opcja raz;
+istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w całości.
+</translation>
     </message>
     <message>
         <source>vorelle plot: cannot write %1: %2
 </source>
         <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot: nie można zapisać %1: %2
+</translation>
     </message>
     <message>
         <source>vorelle plot: the picture could not be made
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot: nie udało się utworzyć rysunku
+</translation>
     </message>
     <message>
         <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
         <extracomment>%1 --json or --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie dotyczy polecenia plot (jego wyjście CSV jest przeznaczone dla skryptów)</translation>
     </message>
     <message>
         <source>--scale applies only to a PNG picture (--png FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale dotyczy tylko rysunku PNG (--png FILE)</translation>
     </message>
     <message>
         <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>rysunek PNG nie jest przeznaczony dla terminala: skieruj standardowe wyjście do pliku lub programu</translation>
     </message>
     <message>
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
-        <translation type="unfinished"></translation>
+        <translation>--celsius dotyczy tylko temperatury (melting-point, boiling-point)</translation>
     </message>
 </context>
 <context>
@@ -3707,12 +3742,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished">nie udało się wykonać rysunku</translation>
+        <translation>nie udało się utworzyć rysunku</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać rysunku w %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4341,105 +4376,105 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: „?” oznacza całą niewiadomą razem z jej liczbą, więc zapisuje się go osobno.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
         <extracomment>%1 the species as typed, %2 the largest count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: liczba przed cząstką to liczba całkowita od 1 do %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
         <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to wzór chemiczny: „?” jest wyznaczany tylko w równaniach reakcji jądrowych. W równaniu reakcji chemicznej pomiń „?”; program sam dobierze współczynniki.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to wzór chemiczny, a równanie reakcji jądrowej zawiera tylko nuklidy i cząstki.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nuklidem ani cząstką. Nuklidy zapisuj jako U-238, 238U lub uranium-238, a cząstki jako n, p, e-, e+, α (lub He-4), γ, νe (lub v) i ν̄e (lub antinu).</translation>
     </message>
     <message>
         <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcja jądrowa przebiega tylko w jedną stronę: zapisz jej strzałkę jako -&gt;, a nie jako strzałkę równowagi, np. &lt;-&gt;.</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
         <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma w tabeli nuklidów (NUBASE2020): nie jest znany taki nuklid ani stan wzbudzony.</translation>
     </message>
     <message>
         <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
         <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba leptonowa nie jest zachowana: %1 po lewej, %2 po prawej stronie.</translation>
     </message>
     <message>
         <source>The equation is complete without the &quot;?&quot;: %1.</source>
         <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Równanie jest pełne bez „?”: %1.</translation>
     </message>
     <message>
         <source>double β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>podwójny rozpad β−</translation>
     </message>
     <message>
         <source>double β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>podwójny rozpad β+</translation>
     </message>
     <message>
         <source>cluster decay</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpad klastrowy</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma w tabeli nuklidów.</translation>
     </message>
     <message>
         <source>%1 is stable: it does not decay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest trwały: nie ulega rozpadowi.</translation>
     </message>
     <message>
         <source>The table knows no decay of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela nie zna żadnego rozpadu %1.</translation>
     </message>
     <message>
         <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest pojedynczy etap rozpadu %1, który tabela nuklidów podaje jako: %2.</translation>
     </message>
     <message>
         <source>photodisintegration</source>
-        <translation type="unfinished"></translation>
+        <translation>fotodezintegracja</translation>
     </message>
     <message>
         <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwant γ, który rozbija jądro, pozostawia więcej niż jedną cząstkę, a jeden „?” nie może ich zastąpić: wypisz je, np. %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po obu stronach stoją te same jądra: żadne jądro się nie zmienia, więc to nie jest reakcja jądrowa.</translation>
     </message>
     <message>
         <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed strzałką nie ma jądra ani nukleonu, więc to nie jest reakcja jądrowa.</translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nie przechodzi w %2 w jednym etapie: jego szereg promieniotwórczy prowadzi tam przez rozpady α (%3) i %n rozpad β−.</numerusform>
+            <numerusform>%1 nie przechodzi w %2 w jednym etapie: jego szereg promieniotwórczy prowadzi tam przez rozpady α (%3) i %n rozpady β−.</numerusform>
+            <numerusform>%1 nie przechodzi w %2 w jednym etapie: jego szereg promieniotwórczy prowadzi tam przez rozpady α (%3) i %n rozpadów β−.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nie przechodzi w %2 w jednym etapie: szereg rozpadów prowadziłby tam przez rozpady α (%3) i %n rozpad β+ lub wychwyt elektronu.</numerusform>
+            <numerusform>%1 nie przechodzi w %2 w jednym etapie: szereg rozpadów prowadziłby tam przez rozpady α (%3) i %n rozpady β+ lub wychwyty elektronu.</numerusform>
+            <numerusform>%1 nie przechodzi w %2 w jednym etapie: szereg rozpadów prowadziłby tam przez rozpady α (%3) i %n rozpadów β+ lub wychwytów elektronu.</numerusform>
         </translation>
     </message>
 </context>
@@ -5212,12 +5247,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>The picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć rysunku.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5354,12 +5389,12 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; gazy w 0 °C i pod ciśnieniem %2 kPa)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and %1 kPa)</source>
         <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(gaz w 0 °C i pod ciśnieniem %1 kPa)</translation>
     </message>
 </context>
 <context>
@@ -5388,27 +5423,27 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>The time %1 is too large for a number.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1 jest za duży, by zapisać go jako liczbę.</translation>
     </message>
     <message>
         <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest czasem: wpisz liczbę i jednostkę, np. 90 min, 2 d lub 11400 y.</translation>
     </message>
     <message>
         <source>The time %1 is negative; time does not run backwards.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1 jest ujemny; czas nie płynie wstecz.</translation>
     </message>
     <message>
         <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1 nie ma jednostki: dodaj s, min, h, d lub y (2 d, 11400 y).</translation>
     </message>
     <message>
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest czasem: %2 nie jest jednostką czasu; użyj s, min, h, d lub y.</translation>
     </message>
 </context>
 </TS>

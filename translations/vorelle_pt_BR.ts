@@ -420,7 +420,7 @@ Tente &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>a fração que resta após um tempo (90 min, 2 d, 11400 y) e a atividade de um mol</translation>
     </message>
     <message>
         <source>
@@ -443,7 +443,26 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 4 the answer or a file could not be written (standard output or the disk full or closed;
 an existing file is then left as it was).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opções:
+  --json      um objeto JSON por resposta, um por linha (chaves: veja a página do manual)
+  -h, --help  esta ajuda
+  --version   a versão do programa
+  --          o que vem depois é um argumento, mesmo que comece com &quot;--&quot;
+As opções ficam antes ou depois dos argumentos, como --name valor ou --name=valor, cada uma uma só vez.
+Um tempo (decay --time) é um número escrito como no seu idioma e uma unidade: s, min, h, d, y
+ou o nome de uma unidade (days, Tage, jours, años).
+
+Ponha entre aspas um nome ou uma equação que contenha espaços ou &quot;&gt;&quot;: vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;.
+Os arquivos de referência Elements.mdb, compoundnamedb.mdb e compoundsymboldb.mdb são lidos
+da pasta do programa.
+
+Código de saída: 0 todas as perguntas respondidas; 1 os dados de referência não contêm a resposta;
+2 entrada que não pode ser lida ou linha de comando que não pode ser entendida;
+3 um arquivo de referência está faltando ou não pode ser lido;
+4 a resposta ou um arquivo não pôde ser gravado (saída padrão ou disco cheio ou fechado;
+um arquivo existente fica então como estava).
+</translation>
     </message>
 </context>
 <context>
@@ -1059,128 +1078,128 @@ an existing file is then left as it was).
     <message>
         <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 não é um símbolo de elemento: os símbolos começam com letra maiúscula.</translation>
     </message>
     <message>
         <source>%1 at character %2 is not an element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 não é um símbolo de elemento.</translation>
     </message>
     <message>
         <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O número %1 no caractere %2 deve vir depois de um símbolo de elemento ou de um parêntese de fechamento.</translation>
     </message>
     <message>
         <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O índice %1 no caractere %2 não é permitido: um índice é um número inteiro de 1 a %3.</translation>
     </message>
     <message>
         <source>The brackets at character %1 are nested too deeply.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os parênteses no caractere %1 estão aninhados demais.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no caractere %2 não tem o &apos;%3&apos; correspondente.</translation>
     </message>
     <message>
         <source>The brackets at character %1 hold nothing.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os parênteses no caractere %1 não contêm nada.</translation>
     </message>
     <message>
         <source>The dot at character %1 stands inside brackets.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ponto no caractere %1 está dentro de parênteses.</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há nada antes do ponto no caractere %1.</translation>
     </message>
     <message>
         <source>%1 at character %2 cannot stand in a formula.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 não pode estar em uma fórmula.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 is never closed.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no caractere %2 nunca é fechado.</translation>
     </message>
     <message>
         <source>Nothing follows the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há nada depois do ponto no caractere %1.</translation>
     </message>
     <message>
         <source>%1 at character %2 holds no element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 não contém nenhum símbolo de elemento.</translation>
     </message>
     <message>
         <source>%1 at character %2 holds more atoms than can be counted.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 contém mais átomos do que é possível contar.</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A carga %1 no caractere %2 não é uma carga: escreva um acento circunflexo (^), um número se ela não for 1 e um sinal, como em ^2+ ou ^-.</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A carga %1 no caractere %2 não é uma carga.</translation>
     </message>
     <message>
         <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 é ambíguo: escreva a carga depois de um acento circunflexo (^), como em Fe^3+ ou SO4^2-.</translation>
     </message>
     <message>
         <source>%1 at character %2 is a number, not a species.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 é um número, não uma espécie.</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Há dois números antes da espécie no caractere %1.</translation>
     </message>
     <message>
         <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no caractere %2 tem um espaço: escreva cada espécie sem espaços.</translation>
     </message>
     <message>
         <source>The charge at character %1 has no formula before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A carga no caractere %1 não tem fórmula antes dela.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O &apos;+&apos; no caractere %1 não tem espécie antes dele.</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O &apos;+&apos; no caractere %1 não tem espécie depois dele.</translation>
     </message>
     <message numerus="yes">
         <source>The equation is longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A equação tem mais de %n caractere.</numerusform>
+            <numerusform>A equação tem mais de %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A equação tem uma segunda seta no caractere %1: escreva uma reação com uma só seta.</translation>
     </message>
 </context>
 <context>
@@ -1336,156 +1355,156 @@ Número: %4</translation>
     <message>
         <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
         <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P é estável com 16 nêutrons, 32P = %1, 33P = %2</translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A maioria dos radioisótopos do cobre tem meias-vidas de minutos ou menos; o de vida mais longa, 67Cu, tem meia-vida de %1</translation>
     </message>
     <message>
         <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
     </message>
     <message>
         <source>%1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>209Bi = %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = %1</translation>
     </message>
     <message>
         <source>209Po = %1, 210Po = %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = %1, 210Po = %2</translation>
     </message>
     <message>
         <source>222Rn = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = %1</translation>
     </message>
     <message>
         <source>223Fr = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = %1</translation>
     </message>
     <message>
         <source>226Ra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = %1</translation>
     </message>
     <message>
         <source>268Db = about %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = cerca de %1</translation>
     </message>
     <message>
         <source>271Sg = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = cerca de %1</translation>
     </message>
     <message>
         <source>270Bh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = cerca de %1</translation>
     </message>
     <message>
         <source>269Hs = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = cerca de %1</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are %1 and %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>isótopos de massa 279 e 281: %1 e %2</translation>
     </message>
     <message>
         <source>280Rg = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = %1</translation>
     </message>
     <message>
         <source>285Cn = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = cerca de %1</translation>
     </message>
     <message>
         <source>284Nh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = cerca de %1</translation>
     </message>
     <message>
         <source>289Fl = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = cerca de %1</translation>
     </message>
     <message>
         <source>288Mc = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = cerca de %1</translation>
     </message>
     <message>
         <source>293Lv = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = cerca de %1</translation>
     </message>
     <message>
         <source>294Ts = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = cerca de %1</translation>
     </message>
     <message>
         <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
     </message>
     <message>
         <source>227Ac = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = %1</translation>
     </message>
     <message>
         <source>232Th = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>232Th = %1</translation>
     </message>
     <message>
         <source>238U = %1, 235U = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>238U = %1, 235U = %2</translation>
     </message>
     <message>
         <source>237Np = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>237Np = %1</translation>
     </message>
     <message>
         <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu: %1. O isótopo mais estável é o 244Pu, com meia-vida de cerca de %2</translation>
     </message>
     <message>
         <source>243Am = %1, 241Am = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>243Am = %1, 241Am = %2</translation>
     </message>
     <message>
         <source>247Cm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = %1</translation>
     </message>
     <message>
         <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
     </message>
     <message>
         <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
     </message>
     <message>
         <source>257Fm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = %1</translation>
     </message>
     <message>
         <source>258Md = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>258Md = %1</translation>
     </message>
     <message>
         <source>253No = %1, 255No = %2, 259No = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
     </message>
     <message>
         <source>266Lr = about %1, 262Lr = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = cerca de %1, 262Lr = %2</translation>
     </message>
     <message>
         <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os mais estáveis são 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</translation>
     </message>
 </context>
 <context>
@@ -1528,9 +1547,9 @@ Número: %3</translation>
     <message numerus="yes">
         <source>%n compounds have the formula %1:</source>
         <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n composto tem a fórmula %1:</numerusform>
+            <numerusform>%n compostos têm a fórmula %1:</numerusform>
         </translation>
     </message>
 </context>
@@ -1737,35 +1756,35 @@ Enter responde a uma pergunta; Enter de novo passa para a próxima. Uma rodada t
     <message>
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite a massa molar como um número, por exemplo %1 (pode vir seguida de g/mol).</translation>
     </message>
     <message numerus="yes">
         <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
         <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Digite %n número inteiro, um para cada substância na ordem, separados por espaços (por exemplo %1).</numerusform>
+            <numerusform>Digite %n números inteiros, um para cada substância na ordem, separados por espaços (por exemplo %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This equation has %n substances.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta equação tem %n substância.</numerusform>
+            <numerusform>Esta equação tem %n substâncias.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You typed %n numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você digitou %n número.</numerusform>
+            <numerusform>Você digitou %n números.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>That answer is too long: no answer here needs more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Essa resposta é longa demais: nenhuma resposta aqui precisa de mais de %n caractere.</numerusform>
+            <numerusform>Essa resposta é longa demais: nenhuma resposta aqui precisa de mais de %n caracteres.</numerusform>
         </translation>
     </message>
 </context>
@@ -1841,22 +1860,22 @@ Número: %2</translation>
     <message>
         <source>Type digits with a comma for the decimals, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite os algarismos com vírgula para os decimais, por exemplo %1.</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite os algarismos com ponto para os decimais, por exemplo %1.</translation>
     </message>
     <message>
         <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite os algarismos com vírgula para os decimais, por exemplo %1 ou %2.</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite os algarismos com ponto para os decimais, por exemplo %1 ou %2.</translation>
     </message>
 </context>
 <context>
@@ -2149,9 +2168,9 @@ Número: %2</translation>
     <message numerus="yes">
         <source>Balance: %1 (%n coefficients)</source>
         <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Balancear: %1 (%n coeficiente)</numerusform>
+            <numerusform>Balancear: %1 (%n coeficientes)</numerusform>
         </translation>
     </message>
 </context>
@@ -2264,14 +2283,14 @@ Número: %2</translation>
     <message>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a folha de exercícios em %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A folha de exercícios (semente %1, %n questão e o gabarito) foi salva em %2.</numerusform>
+            <numerusform>A folha de exercícios (semente %1, %n questões e o gabarito) foi salva em %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -2358,7 +2377,7 @@ Número: %2</translation>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
         <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lei dos gases ideais: P·V = n·R·T, com R = %1 L·kPa/(mol·K). Deixe um campo vazio.</translation>
     </message>
 </context>
 <context>
@@ -2438,12 +2457,12 @@ Número: %2</translation>
     <message>
         <source>The %1 is below absolute zero (0 K, %2 °C).</source>
         <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O valor de %1 está abaixo do zero absoluto (0 K, %2 °C).</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. %3</source>
         <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O valor de %1 (%2) não é um número. %3</translation>
     </message>
 </context>
 <context>
@@ -2728,37 +2747,37 @@ Número: %2</translation>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), %1 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>partículas (átomos, moléculas ou íons), %1 por mol</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litros de gás nas condições STP, 0 °C e 100 kPa: %1 L/mol</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>litros de gás a 0 °C e 1 atm: %1 L/mol</translation>
     </message>
     <message numerus="yes">
         <source>Results are rounded to %n significant figures.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Algarismos significativos nos resultados arredondados: %n.</numerusform>
+            <numerusform>Algarismos significativos nos resultados arredondados: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. %2</source>
         <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de %1 não é um número. %2</translation>
     </message>
     <message>
         <source>The actual yield is not a number. %1</source>
         <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O rendimento real não é um número. %1</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados têm os algarismos significativos da quantidade menos precisa que você informar, no mínimo %1. STP são 0 °C e 100 kPa (%2 L/mol); a 0 °C e 1 atm são %3 L/mol.</translation>
     </message>
 </context>
 <context>
@@ -2862,42 +2881,42 @@ Número: %2</translation>
     <message>
         <source>ms</source>
         <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
         <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>h</source>
         <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>d</source>
         <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>a</source>
         <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>million years</source>
         <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>milhões de anos</translation>
     </message>
     <message>
         <source>billion years</source>
         <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bilhões de anos</translation>
     </message>
 </context>
 <context>
@@ -3068,20 +3087,20 @@ Número: %2</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% do composto é carbono.</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% do composto é hidrogênio.</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1% do composto é oxigênio.</translation>
     </message>
     <message>
         <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
         <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo resolvido: %C = (10 x %1) / %2 x 100% = %3% de carbono; %H = (16 x %4) / %2 x 100% = %5% de hidrogênio; %O = (3 x %6) / %2 x 100% = %7% de oxigênio</translation>
     </message>
 </context>
 <context>
@@ -3113,14 +3132,14 @@ Número: %2</translation>
     <message numerus="yes">
         <source>Seed %1 · %n questions · %2</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Semente %1 · %n questão · %2</numerusform>
+            <numerusform>Semente %1 · %n questões · %2</numerusform>
         </translation>
     </message>
     <message>
         <source>The worksheet could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desenhar a folha de exercícios.</translation>
     </message>
 </context>
 <context>
@@ -3317,35 +3336,35 @@ Tente &quot;vorelle plot --help&quot;.
     </message>
     <message>
         <source>%1 needs a time: a number and a unit, such as 2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um tempo: um número e uma unidade, por exemplo 2 d</translation>
     </message>
     <message>
         <source>%1 needs a file name: standard output carries the answer</source>
         <extracomment>%1 --svg or --png</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um nome de arquivo: a saída padrão leva a resposta</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 the option as typed</extracomment>
-        <translation type="unfinished">opção desconhecida &quot;%1&quot;</translation>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot; for the %2 command</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &quot;%1&quot; para o comando %2</translation>
     </message>
     <message>
         <source>%1 is given twice; give it once</source>
         <extracomment>%1 an option such as --from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi dada duas vezes; dê uma só vez</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
         <extracomment>%1 an option such as --zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita valor</translation>
     </message>
     <message>
         <source>%1 needs a whole number from 1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um número inteiro de 1 a 8</translation>
     </message>
     <message>
         <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
@@ -3364,35 +3383,51 @@ FILE &quot;-&quot; is standard output (a PNG picture only when it is not a termi
 an existing FILE is replaced only once the new one is written whole.
 </source>
         <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+     vorelle plot --list
+Uma propriedade dos elementos (Y) em função de outra (X), como a janela de gráficos a desenha.
+Sem arquivo, os pontos do gráfico são escritos na saída padrão em CSV.
+
+  --from Z, --to Z  o intervalo de números atômicos (1 a 118 se não for dado)
+  --celsius         temperaturas em graus Celsius em vez de kelvin (só com uma temperatura)
+  --zero            os dois eixos chegam a zero
+  --svg FILE        a imagem em SVG
+  --png FILE        a imagem em PNG, com --scale N pixels por pixel (1 a 8, 2 se não for dado)
+  --csv FILE        os pontos do gráfico em CSV
+  --list            as grandezas e suas chaves
+FILE &quot;-&quot; é a saída padrão (uma imagem PNG só quando ela não é um terminal). Cada opção uma vez;
+um FILE existente só é substituído depois que o novo foi gravado por inteiro.
+</translation>
     </message>
     <message>
         <source>vorelle plot: cannot write %1: %2
 </source>
         <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot: não é possível gravar %1: %2
+</translation>
     </message>
     <message>
         <source>vorelle plot: the picture could not be made
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot: não foi possível criar a imagem
+</translation>
     </message>
     <message>
         <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
         <extracomment>%1 --json or --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não se aplica ao comando plot (a saída CSV dele é para scripts)</translation>
     </message>
     <message>
         <source>--scale applies only to a PNG picture (--png FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale só se aplica a uma imagem PNG (--png FILE)</translation>
     </message>
     <message>
         <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>uma imagem PNG não é para um terminal: envie a saída padrão para um arquivo ou um programa</translation>
     </message>
     <message>
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
-        <translation type="unfinished"></translation>
+        <translation>--celsius só se aplica a uma temperatura (melting-point, boiling-point)</translation>
     </message>
 </context>
 <context>
@@ -3703,12 +3738,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished">não foi possível fazer o desenho</translation>
+        <translation>não foi possível criar o desenho</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o desenho em %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4335,103 +4370,103 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: o &quot;?&quot; representa a incógnita inteira, incluindo a quantidade, por isso é escrito sozinho.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
         <extracomment>%1 the species as typed, %2 the largest count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: a quantidade na frente de uma partícula é um número inteiro de 1 a %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
         <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é uma fórmula química: um &quot;?&quot; só é calculado em equações nucleares. Em uma equação química, deixe o &quot;?&quot; de fora; o balanceador encontra os coeficientes.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é uma fórmula química, e uma equação nuclear contém apenas nuclídeos e partículas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um nuclídeo nem uma partícula. Escreva nuclídeos como U-238, 238U ou uranium-238, e partículas como n, p, e-, e+, α (ou He-4), γ, νe (ou v) e ν̄e (ou antinu).</translation>
     </message>
     <message>
         <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma reação nuclear ocorre em um só sentido: escreva a seta como -&gt;, não como uma seta de equilíbrio como &lt;-&gt;.</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
         <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está na tabela de nuclídeos (NUBASE2020): não se conhece esse nuclídeo nem esse estado excitado.</translation>
     </message>
     <message>
         <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
         <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O número leptônico não se conserva: %1 à esquerda, %2 à direita.</translation>
     </message>
     <message>
         <source>The equation is complete without the &quot;?&quot;: %1.</source>
         <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A equação está completa sem o &quot;?&quot;: %1.</translation>
     </message>
     <message>
         <source>double β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>decaimento β− duplo</translation>
     </message>
     <message>
         <source>double β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>decaimento β+ duplo</translation>
     </message>
     <message>
         <source>cluster decay</source>
-        <translation type="unfinished"></translation>
+        <translation>decaimento por emissão de cluster</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está na tabela de nuclídeos.</translation>
     </message>
     <message>
         <source>%1 is stable: it does not decay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é estável: não decai.</translation>
     </message>
     <message>
         <source>The table knows no decay of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela não conhece nenhum decaimento de %1.</translation>
     </message>
     <message>
         <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é uma única etapa do decaimento de %1, que a tabela de nuclídeos registra como: %2.</translation>
     </message>
     <message>
         <source>photodisintegration</source>
-        <translation type="unfinished"></translation>
+        <translation>fotodesintegração</translation>
     </message>
     <message>
         <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um γ que quebra um núcleo deixa mais de uma partícula, e um só &quot;?&quot; não pode representá-las: escreva-as todas, por exemplo %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os mesmos núcleos estão dos dois lados: nenhum núcleo muda, então isto não é uma reação nuclear.</translation>
     </message>
     <message>
         <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há núcleo nem núcleon antes da seta, então isto não é uma reação nuclear.</translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 não se transforma em %2 em uma só etapa: sua série de decaimento chega lá por %3 decaimentos α e pelo decaimento β− repetido %n vez.</numerusform>
+            <numerusform>%1 não se transforma em %2 em uma só etapa: sua série de decaimento chega lá por %3 decaimentos α e pelo decaimento β− repetido %n vezes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 não se transforma em %2 em uma só etapa: uma série de decaimento chegaria lá por %3 decaimentos α e %n decaimento β+ ou captura eletrônica.</numerusform>
+            <numerusform>%1 não se transforma em %2 em uma só etapa: uma série de decaimento chegaria lá por %3 decaimentos α e %n decaimentos β+ ou eventos de captura eletrônica.</numerusform>
         </translation>
     </message>
 </context>
@@ -5203,12 +5238,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>The picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a imagem.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5345,12 +5380,12 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (g/cm³; gases a 0 °C e %2 kPa)</translation>
     </message>
     <message>
         <source>(gas at 0 °C and %1 kPa)</source>
         <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(gás a 0 °C e %1 kPa)</translation>
     </message>
 </context>
 <context>
@@ -5379,27 +5414,27 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>The time %1 is too large for a number.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O tempo %1 é grande demais para um número.</translation>
     </message>
     <message>
         <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um tempo: escreva um número e uma unidade, por exemplo 90 min, 2 d ou 11400 y.</translation>
     </message>
     <message>
         <source>The time %1 is negative; time does not run backwards.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O tempo %1 é negativo; o tempo não anda para trás.</translation>
     </message>
     <message>
         <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O tempo %1 não tem unidade: acrescente s, min, h, d ou y (2 d, 11400 y).</translation>
     </message>
     <message>
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um tempo: %2 não é uma unidade de tempo; use s, min, h, d ou y.</translation>
     </message>
 </context>
 </TS>

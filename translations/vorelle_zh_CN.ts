@@ -417,7 +417,7 @@ Try &quot;vorelle --help&quot;.
     </message>
     <message>
         <source>the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole</source>
-        <translation type="unfinished"></translation>
+        <translation>经过一段时间（90 min、2 d、11400 y）后剩余的比例，以及一摩尔的活度</translation>
     </message>
     <message>
         <source>
@@ -440,7 +440,26 @@ Exit status: 0 every question answered; 1 the reference data hold no answer;
 4 the answer or a file could not be written (standard output or the disk full or closed;
 an existing file is then left as it was).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+选项：
+  --json      每个答案输出一个 JSON 对象，每行一个（键：见手册页）
+  -h, --help  本帮助
+  --version   程序的版本
+  --          其后的内容都是参数，即使以“--”开头
+选项放在参数之前或之后均可，写作 --name 值 或 --name=值，每个选项只写一次。
+时间（decay --time）是按你的语言书写的数字加一个单位：s、min、h、d、y
+或单位的名称（days、Tage、jours、años）。
+
+含有空格或“&gt;”的名称或方程式请加引号：vorelle balance &quot;Cu + O2 -&gt; Cu2O&quot;。
+参考文件 Elements.mdb（元素）、compoundnamedb.mdb 和 compoundsymboldb.mdb
+从程序所在的文件夹读取。
+
+退出状态：0 所有问题都已回答；1 参考数据中没有答案；
+2 输入无法读取或命令行无法理解；
+3 参考文件缺失或无法读取；
+4 答案或文件无法写入（标准输出或磁盘已满或已关闭；
+此时已有的文件保持原样）。
+</translation>
     </message>
 </context>
 <context>
@@ -1056,127 +1075,127 @@ an existing file is then left as it was).
     <message>
         <source>%1 at character %2 is not an element symbol: symbols begin with a capital letter.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 不是元素符号：元素符号以大写字母开头。</translation>
     </message>
     <message>
         <source>%1 at character %2 is not an element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 不是元素符号。</translation>
     </message>
     <message>
         <source>The number %1 at character %2 must follow an element symbol or a closing bracket.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的数字 %1 必须跟在元素符号或右括号之后。</translation>
     </message>
     <message>
         <source>The count %1 at character %2 is not allowed: a count is a whole number from 1 to %3.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the largest count allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的下标 %1 不允许：下标必须是 1 到 %3 之间的整数。</translation>
     </message>
     <message>
         <source>The brackets at character %1 are nested too deeply.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的括号嵌套太深。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 has no matching &apos;%3&apos;.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;); %3: the bracket that would close it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的“%1”没有对应的“%3”。</translation>
     </message>
     <message>
         <source>The brackets at character %1 hold nothing.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的括号中没有内容。</translation>
     </message>
     <message>
         <source>The dot at character %1 stands inside brackets.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的点位于括号内。</translation>
     </message>
     <message>
         <source>Nothing stands before the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的点之前没有内容。</translation>
     </message>
     <message>
         <source>%1 at character %2 cannot stand in a formula.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 不能出现在化学式中。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at character %2 is never closed.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的“%1”没有闭合。</translation>
     </message>
     <message>
         <source>Nothing follows the dot at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的点之后没有内容。</translation>
     </message>
     <message>
         <source>%1 at character %2 holds no element symbol.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 不含元素符号。</translation>
     </message>
     <message>
         <source>%1 at character %2 holds more atoms than can be counted.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 所含原子数多得无法计数。</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge: write a caret, a number if it is not 1, and a sign, as in ^2+ or ^-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的电荷 %1 不是有效的电荷：请写一个脱字符（^）、一个数字（为 1 时省略）和一个正负号，如 ^2+ 或 ^-。</translation>
     </message>
     <message>
         <source>The charge %1 at character %2 is not a charge.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的电荷 %1 不是有效的电荷。</translation>
     </message>
     <message>
         <source>%1 at character %2 is ambiguous: write the charge after a caret, as in Fe^3+ or SO4^2-.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 有歧义：请把电荷写在脱字符（^）之后，如 Fe^3+ 或 SO4^2-。</translation>
     </message>
     <message>
         <source>%1 at character %2 is a number, not a species.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 是一个数字，不是物质。</translation>
     </message>
     <message>
         <source>Two numbers stand before the species at character %1.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的物质前面有两个数字。</translation>
     </message>
     <message>
         <source>%1 at character %2 has a blank inside it: write each species without blanks.</source>
         <extracomment>%1: the part of the equation it is about, in quotes; %2: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %2 个字符处的 %1 中间有空格：每种物质都不要带空格。</translation>
     </message>
     <message>
         <source>The charge at character %1 has no formula before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的电荷前面没有化学式。</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species before it.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的“+”前面没有物质。</translation>
     </message>
     <message>
         <source>The &apos;+&apos; at character %1 has no species after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个字符处的“+”后面没有物质。</translation>
     </message>
     <message numerus="yes">
         <source>The equation is longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>方程式超过了 %n 个字符。</numerusform>
         </translation>
     </message>
     <message>
         <source>The equation has a second arrow at character %1: write one reaction with one arrow.</source>
         <extracomment>%1: the number of the character where it stands (5 in &quot;at character 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方程式在第 %1 个字符处有第二个箭头：一个反应只写一个箭头。</translation>
     </message>
 </context>
 <context>
@@ -1332,156 +1351,156 @@ Number: %4</source>
     <message>
         <source>31P is stable with 16 neutrons, 32P = %1, 33P = %2</source>
         <extracomment>a half-life note; %1 and %2: half-lives with their units (&quot;14.28 d&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>31P 稳定（16 个中子），32P = %1，33P = %2</translation>
     </message>
     <message>
         <source>Most copper radioisotopes have half lives of minutes or less; the longest lived, 67Cu, has a half life of %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>铜的大多数放射性同位素的半衰期为几分钟或更短；寿命最长的 67Cu，半衰期为 %1</translation>
     </message>
     <message>
         <source>97Tc = %1, 98Tc = %2, 99Tc = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>97Tc = %1, 98Tc = %2, 99Tc = %3</translation>
     </message>
     <message>
         <source>%1</source>
         <extracomment>a half-life note; %1: a half-life with its unit (&quot;4 × 10¹⁴ a&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>209Bi = %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Bi = %1</translation>
     </message>
     <message>
         <source>209Po = %1, 210Po = %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>209Po = %1, 210Po = %2</translation>
     </message>
     <message>
         <source>222Rn = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>222Rn = %1</translation>
     </message>
     <message>
         <source>223Fr = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>223Fr = %1</translation>
     </message>
     <message>
         <source>226Ra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>226Ra = %1</translation>
     </message>
     <message>
         <source>268Db = about %1</source>
         <extracomment>a half-life note; %1: a half-life with its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>268Db = 约 %1</translation>
     </message>
     <message>
         <source>271Sg = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>271Sg = 约 %1</translation>
     </message>
     <message>
         <source>270Bh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>270Bh = 约 %1</translation>
     </message>
     <message>
         <source>269Hs = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>269Hs = 约 %1</translation>
     </message>
     <message>
         <source>isotopes mass 279 and 281 are %1 and %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>质量数为 279 和 281 的同位素：%1 和 %2</translation>
     </message>
     <message>
         <source>280Rg = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>280Rg = %1</translation>
     </message>
     <message>
         <source>285Cn = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>285Cn = 约 %1</translation>
     </message>
     <message>
         <source>284Nh = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>284Nh = 约 %1</translation>
     </message>
     <message>
         <source>289Fl = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>289Fl = 约 %1</translation>
     </message>
     <message>
         <source>288Mc = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>288Mc = 约 %1</translation>
     </message>
     <message>
         <source>293Lv = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>293Lv = 约 %1</translation>
     </message>
     <message>
         <source>294Ts = about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>294Ts = 约 %1</translation>
     </message>
     <message>
         <source>145Pm = %1, 146Pm = %2, 147Pm = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>145Pm = %1, 146Pm = %2, 147Pm = %3</translation>
     </message>
     <message>
         <source>227Ac = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>227Ac = %1</translation>
     </message>
     <message>
         <source>232Th = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>232Th = %1</translation>
     </message>
     <message>
         <source>238U = %1, 235U = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>238U = %1, 235U = %2</translation>
     </message>
     <message>
         <source>237Np = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>237Np = %1</translation>
     </message>
     <message>
         <source>239Pu is %1. Most stable isotope is 244Pu, with a half-life of about %2</source>
         <extracomment>a half-life note; %1, %2: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>239Pu：%1。最稳定的同位素是 244Pu，半衰期约为 %2</translation>
     </message>
     <message>
         <source>243Am = %1, 241Am = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>243Am = %1, 241Am = %2</translation>
     </message>
     <message>
         <source>247Cm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>247Cm = %1</translation>
     </message>
     <message>
         <source>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</source>
-        <translation type="unfinished"></translation>
+        <translation>248Cf = %1, 249Cf = %2, 250Cf = %3, 251Cf = %4, 252Cf = %5, 253Cf = %6, 254Cf = %7</translation>
     </message>
     <message>
         <source>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>252Es = %1, 253Es = %2, 254Es = %3, 255Es = %4</translation>
     </message>
     <message>
         <source>257Fm = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>257Fm = %1</translation>
     </message>
     <message>
         <source>258Md = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>258Md = %1</translation>
     </message>
     <message>
         <source>253No = %1, 255No = %2, 259No = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>253No = %1, 255No = %2, 259No = %3</translation>
     </message>
     <message>
         <source>266Lr = about %1, 262Lr = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>266Lr = 约 %1, 262Lr = %2</translation>
     </message>
     <message>
         <source>The most stable being 247Bk = %1, 248Bk = &gt;%2, 249Bk = %3</source>
         <extracomment>a half-life note; %1, %2, %3: half-lives with their units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最稳定的是 247Bk = %1，248Bk = &gt;%2，249Bk = %3</translation>
     </message>
 </context>
 <context>
@@ -1524,8 +1543,8 @@ Number: %3</source>
     <message numerus="yes">
         <source>%n compounds have the formula %1:</source>
         <extracomment>%n: how many compounds (two or more); %1: their formula</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 种化合物的化学式是 %1：</numerusform>
         </translation>
     </message>
 </context>
@@ -1729,31 +1748,31 @@ Enter answers a question; Enter again goes on to the next. A round has 10 questi
     <message>
         <source>Type the molar mass as a number, such as %1 (g/mol may follow).</source>
         <extracomment>%1: an example figure, already written with the user&apos;s decimal sign</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请以数字输入摩尔质量，如 %1（后面可以加 g/mol）。</translation>
     </message>
     <message numerus="yes">
         <source>Type %n whole numbers, one for each substance in order, separated by blanks (for example %1).</source>
         <extracomment>%n: how many numbers; %1: an example of them (&quot;1 1 1&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>请输入 %n 个整数，按顺序每种物质一个，用空格分隔（例如 %1）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This equation has %n substances.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此方程式有 %n 种物质。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You typed %n numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>你输入了 %n 个数字。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>That answer is too long: no answer here needs more than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这个答案太长了：这里的答案都不超过 %n 个字符。</numerusform>
         </translation>
     </message>
 </context>
@@ -1829,22 +1848,22 @@ Number: %2</source>
     <message>
         <source>Type digits with a comma for the decimals, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入数字，用逗号作小数点，如 %1。</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1.</source>
         <extracomment>%1: an example number, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入数字，用句点作小数点，如 %1。</translation>
     </message>
     <message>
         <source>Type digits with a comma for the decimals, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入数字，用逗号作小数点，如 %1 或 %2。</translation>
     </message>
     <message>
         <source>Type digits with a full stop for the decimal point, such as %1 or %2.</source>
         <extracomment>%1 and %2: example numbers, already written with the decimal point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入数字，用句点作小数点，如 %1 或 %2。</translation>
     </message>
 </context>
 <context>
@@ -2137,8 +2156,8 @@ Number: %2</source>
     <message numerus="yes">
         <source>Balance: %1 (%n coefficients)</source>
         <extracomment>%1: the equation to balance; %n: how many coefficients it needs</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>配平：%1（%n 个化学计量数）</numerusform>
         </translation>
     </message>
 </context>
@@ -2251,13 +2270,13 @@ Number: %2</source>
     <message>
         <source>The worksheet could not be written to %1: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法把练习卷写入 %1：%2</translation>
     </message>
     <message numerus="yes">
         <source>The worksheet (seed %1, %n questions and the answer key) was saved to %2.</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>练习卷（种子 %1，%n 道题及答案）已保存到 %2。</numerusform>
         </translation>
     </message>
 </context>
@@ -2344,7 +2363,7 @@ Number: %2</source>
     <message>
         <source>Ideal gas law: P·V = n·R·T, with R = %1 L·kPa/(mol·K). Leave one box empty.</source>
         <extracomment>%1: the gas constant, 8.314462618, written by the program in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>理想气体状态方程：P·V = n·R·T，其中 R = %1 L·kPa/(mol·K)。请留空一个输入框。</translation>
     </message>
 </context>
 <context>
@@ -2424,12 +2443,12 @@ Number: %2</source>
     <message>
         <source>The %1 is below absolute zero (0 K, %2 °C).</source>
         <extracomment>%1: the quantity&apos;s symbol and name, &quot;T (temperature)&quot;; %2: -273.15 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 低于绝对零度（0 K，%2 °C）。</translation>
     </message>
     <message>
         <source>The %1 (%2) is not a number. %3</source>
         <extracomment>%1: the quantity&apos;s symbol; %2: its name; %3: how to type a number (&quot;Type digits with a full stop ... such as 101.3 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）不是数字。%3</translation>
     </message>
 </context>
 <context>
@@ -2714,36 +2733,36 @@ Number: %2</source>
     </message>
     <message>
         <source>particles (atoms, molecules or ions), %1 per mole</source>
-        <translation type="unfinished"></translation>
+        <translation>粒子（原子、分子或离子），每摩尔 %1 个</translation>
     </message>
     <message>
         <source>litres of gas at STP, 0 °C and 100 kPa: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>标准状况（STP，0 °C、100 kPa）下气体的升数：%1 L/mol</translation>
     </message>
     <message>
         <source>litres of gas at 0 °C and 1 atm: %1 L/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>0 °C、1 atm 下气体的升数：%1 L/mol</translation>
     </message>
     <message numerus="yes">
         <source>Results are rounded to %n significant figures.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>结果四舍五入保留 %n 位有效数字。</numerusform>
         </translation>
     </message>
     <message>
         <source>The amount of %1 is not a number. %2</source>
         <extracomment>%1: a formula; %2: how to type a number (&quot;Type digits with a full stop ... such as 10.0 or 2.5E-3.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的量不是数字。%2</translation>
     </message>
     <message>
         <source>The actual yield is not a number. %1</source>
         <extracomment>%1: how to type a number (&quot;Type digits with a full stop for the decimal point, such as 25.0.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>实际产量不是数字。%1</translation>
     </message>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>结果的有效数字位数与你给出的最不精确的量相同，至少 %1 位。标准状况（STP）为 0 °C 和 100 kPa（%2 L/mol）；0 °C 和 1 atm 下为 %3 L/mol。</translation>
     </message>
 </context>
 <context>
@@ -2846,42 +2865,42 @@ Number: %2</source>
     <message>
         <source>ms</source>
         <extracomment>the symbol of the millisecond after a half-life (&quot;180 ms&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
         <extracomment>the symbol of the second after a half-life (&quot;11.1 s&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the symbol of the minute after a half-life (&quot;22 min&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>h</source>
         <extracomment>the symbol of the hour after a half-life (&quot;61.8 h&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>d</source>
         <extracomment>the symbol of the day after a half-life (&quot;3.82 d&quot;); the SI symbol &quot;d&quot; unless school books of the language write days otherwise (French &quot;j&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>a</source>
         <extracomment>the year after a half-life (&quot;1600 a&quot;): the symbol &quot;a&quot; where school books of the language write years so (German), otherwise the language&apos;s word as its books write it after a figure (French &quot;ans&quot;, Spanish &quot;años&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>million years</source>
         <extracomment>millions of years after a figure (&quot;4.21 million years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>百万年</translation>
     </message>
     <message>
         <source>billion years</source>
         <extracomment>thousands of millions of years after a figure (&quot;14.05 billion years&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>十亿年</translation>
     </message>
 </context>
 <context>
@@ -3051,20 +3070,20 @@ Number: %2</source>
     </message>
     <message>
         <source> x 100% = %1% of the compound is carbon.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1%（化合物中碳的质量分数）。</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is hydrogen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1%（化合物中氢的质量分数）。</translation>
     </message>
     <message>
         <source> x 100% = %1% of the compound is oxygen.</source>
-        <translation type="unfinished"></translation>
+        <translation> x 100% = %1%（化合物中氧的质量分数）。</translation>
     </message>
     <message>
         <source>Worked example: %C = (10 x %1) / %2 x 100% = %3% carbon; %H = (16 x %4) / %2 x 100% = %5% hydrogen; %O = (3 x %6) / %2 x 100% = %7% oxygen</source>
         <extracomment>the worked example read aloud; keep &quot;%C&quot;, &quot;%H&quot; and &quot;%O&quot; as they are. %1 to %7: figures written by the program (12.01, 184.2, 65.20, 1.008, 8.76, 16.00, 26.06)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>例题：%C = (10 x %1) / %2 x 100% = %3% 碳；%H = (16 x %4) / %2 x 100% = %5% 氢；%O = (3 x %6) / %2 x 100% = %7% 氧</translation>
     </message>
 </context>
 <context>
@@ -3096,13 +3115,13 @@ Number: %2</source>
     <message numerus="yes">
         <source>Seed %1 · %n questions · %2</source>
         <extracomment>%1: the seed, a number; %n: how many questions; %2: the kinds of question, joined by commas</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>种子 %1 · %n 道题 · %2</numerusform>
         </translation>
     </message>
     <message>
         <source>The worksheet could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法绘制练习卷。</translation>
     </message>
 </context>
 <context>
@@ -3297,35 +3316,35 @@ Try &quot;vorelle plot --help&quot;.
     </message>
     <message>
         <source>%1 needs a time: a number and a unit, such as 2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一个时间：一个数字和一个单位，如 2 d</translation>
     </message>
     <message>
         <source>%1 needs a file name: standard output carries the answer</source>
         <extracomment>%1 --svg or --png</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一个文件名：标准输出用于输出答案</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 the option as typed</extracomment>
-        <translation type="unfinished">未知选项“%1”</translation>
+        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot; for the %2 command</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 命令没有选项“%1”</translation>
     </message>
     <message>
         <source>%1 is given twice; give it once</source>
         <extracomment>%1 an option such as --from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 给出了两次；只需给出一次</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
         <extracomment>%1 an option such as --zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不接受值</translation>
     </message>
     <message>
         <source>%1 needs a whole number from 1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要 1 到 8 之间的整数</translation>
     </message>
     <message>
         <source>Usage: vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
@@ -3344,35 +3363,51 @@ FILE &quot;-&quot; is standard output (a PNG picture only when it is not a termi
 an existing FILE is replaced only once the new one is written whole.
 </source>
         <extracomment>Keep the command, the option names (--from, --svg ...) and FILE, X, Y, Z, N as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：vorelle plot X Y [--from Z] [--to Z] [--celsius] [--zero] [--svg FILE | --png FILE [--scale N] | --csv FILE]
+      vorelle plot --list
+以元素的一种性质（Y）对另一种性质（X）作图，与绘图窗口所画的相同。
+不给文件时，图中的点以 CSV 格式写到标准输出。
+
+  --from Z, --to Z  原子序数的范围（默认 1 到 118）
+  --celsius         温度用摄氏度而不用开尔文（仅用于温度）
+  --zero            两条坐标轴都从零开始
+  --svg FILE        SVG 格式的图片
+  --png FILE        PNG 格式的图片，每像素 --scale N 个像素（1 到 8，默认 2）
+  --csv FILE        CSV 格式的图中各点
+  --list            各个量及其键名
+FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输出 PNG 图片）。每个选项只写一次；
+已有的 FILE 只有在新文件完整写好后才被替换。
+</translation>
     </message>
     <message>
         <source>vorelle plot: cannot write %1: %2
 </source>
         <extracomment>%1 a file name, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot：无法写入 %1：%2
+</translation>
     </message>
     <message>
         <source>vorelle plot: the picture could not be made
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vorelle plot：无法生成图片
+</translation>
     </message>
     <message>
         <source>%1 does not apply to the plot command (its CSV output is for scripts)</source>
         <extracomment>%1 --json or --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不适用于 plot 命令（它的 CSV 输出供脚本使用）</translation>
     </message>
     <message>
         <source>--scale applies only to a PNG picture (--png FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale 只适用于 PNG 图片（--png FILE）</translation>
     </message>
     <message>
         <source>a PNG picture is not for a terminal: send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片不能输出到终端：请把标准输出重定向到文件或程序</translation>
     </message>
     <message>
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
-        <translation type="unfinished"></translation>
+        <translation>--celsius 只适用于温度（melting-point、boiling-point）</translation>
     </message>
 </context>
 <context>
@@ -3683,12 +3718,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished">无法生成结构图</translation>
+        <translation>无法生成图形</translation>
     </message>
     <message>
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法把图形保存到 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -4313,101 +4348,101 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>&quot;%1&quot;: the &quot;?&quot; stands for the whole unknown, its count included, so it is written alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”：“?”代表整个未知粒子，包括它的个数，所以要单独书写。</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the count in front of a particle is a whole number from 1 to %2.</source>
         <extracomment>%1 the species as typed, %2 the largest count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”：粒子前面的个数是 1 到 %2 之间的整数。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula: a &quot;?&quot; is worked out only in nuclear equations. For a chemical equation leave the &quot;?&quot; out; the balancer finds the coefficients.</source>
         <extracomment>%1 a chemical formula typed in an equation with a &quot;?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是化学式：只有核反应方程式中才会求出“?”。化学方程式请去掉“?”；配平工具会求出化学计量数。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a chemical formula, and a nuclear equation holds only nuclides and particles.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是化学式，而核反应方程式中只能有核素和粒子。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a nuclide or particle. Write nuclides as U-238, 238U or uranium-238, and particles as n, p, e-, e+, α (or He-4), γ, νe (or v) and ν̄e (or antinu).</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是核素或粒子。核素写作 U-238、238U 或 uranium-238，粒子写作 n、p、e-、e+、α（或 He-4）、γ、νe（或 v）和 ν̄e（或 antinu）。</translation>
     </message>
     <message>
         <source>A nuclear reaction goes one way only: write its arrow as -&gt;, not as an equilibrium arrow such as &lt;-&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>核反应只朝一个方向进行：箭头请写成 -&gt;，不要写成 &lt;-&gt; 这样的可逆箭头。</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table (NUBASE2020): no such nuclide or excited state is known.</source>
         <extracomment>%1 a nuclide as typed, such as C-14m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在核素表（NUBASE2020）中：没有已知的这种核素或激发态。</translation>
     </message>
     <message>
         <source>The lepton number is not conserved: %1 on the left, %2 on the right.</source>
         <extracomment>e− and νe count +1, e+ and ν̄e −1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轻子数不守恒：左边为 %1，右边为 %2。</translation>
     </message>
     <message>
         <source>The equation is complete without the &quot;?&quot;: %1.</source>
         <extracomment>%1 the equation as typed without its &quot;?&quot;, and the kind of its step</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方程式不需要“?”就已完整：%1。</translation>
     </message>
     <message>
         <source>double β− decay</source>
-        <translation type="unfinished"></translation>
+        <translation>双 β− 衰变</translation>
     </message>
     <message>
         <source>double β+ decay</source>
-        <translation type="unfinished"></translation>
+        <translation>双 β+ 衰变</translation>
     </message>
     <message>
         <source>cluster decay</source>
-        <translation type="unfinished"></translation>
+        <translation>簇衰变</translation>
     </message>
     <message>
         <source>%1 is not in the nuclide table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在核素表中。</translation>
     </message>
     <message>
         <source>%1 is stable: it does not decay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是稳定的：它不衰变。</translation>
     </message>
     <message>
         <source>The table knows no decay of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>核素表中没有 %1 的衰变数据。</translation>
     </message>
     <message>
         <source>This is not one step of the decay of %1, which the nuclide table lists as: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是 %1 衰变中的一步，核素表列出的是：%2。</translation>
     </message>
     <message>
         <source>photodisintegration</source>
-        <translation type="unfinished"></translation>
+        <translation>光致蜕变</translation>
     </message>
     <message>
         <source>A γ that breaks a nucleus up leaves more than one particle, which one &quot;?&quot; cannot stand for: write them out, such as %1 -&gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>γ 光子使原子核分裂时会留下不止一个粒子，一个“?”无法代表它们：请把它们都写出来，如 %1 -&gt; %2。</translation>
     </message>
     <message>
         <source>The same nuclei stand on both sides: no nucleus changes, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>两边的原子核相同：没有原子核发生变化，所以这不是核反应。</translation>
     </message>
     <message>
         <source>No nucleus or nucleon stands before the arrow, so this is no nuclear reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>箭头前面没有原子核或核子，所以这不是核反应。</translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: its decay series leads there by %3 α and %n β− decays.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β− decays</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 不能一步变成 %2：它的衰变系列要经过 %3 次 α 衰变和 %n 次 β− 衰变才能到达。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 does not become %2 in one step: a decay series would lead there by %3 α and %n β+ decays or electron captures.</source>
         <extracomment>%1 the parent, %2 the product, %3 how many α decays; %n how many β+ decays or electron captures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 不能一步变成 %2：衰变系列要经过 %3 次 α 衰变和 %n 次 β+ 衰变或电子俘获才能到达。</numerusform>
         </translation>
     </message>
 </context>
@@ -5178,12 +5213,12 @@ an existing FILE is replaced only once the new one is written whole.
     </message>
     <message>
         <source>The picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成图片。</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -5320,12 +5355,12 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>%1 (g/cm³; gases at 0 °C and %2 kPa)</source>
         <extracomment>The unit of the density axis; the gases&apos; densities are those at standard temperature and pressure. %1: the axis&apos;s quantity; %2: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（g/cm³；气体为 0 °C、%2 kPa 下的值）</translation>
     </message>
     <message>
         <source>(gas at 0 °C and %1 kPa)</source>
         <extracomment>%1: 101.325 in the user&apos;s notation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（气体，0 °C、%1 kPa）</translation>
     </message>
 </context>
 <context>
@@ -5354,27 +5389,27 @@ an existing FILE is replaced only once the new one is written whole.
     <message>
         <source>The time %1 is too large for a number.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时间 %1 太大，无法表示为数字。</translation>
     </message>
     <message>
         <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是时间：请写一个数字和一个单位，如 90 min、2 d 或 11400 y。</translation>
     </message>
     <message>
         <source>The time %1 is negative; time does not run backwards.</source>
         <extracomment>%1 the time as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时间 %1 是负数；时间不会倒流。</translation>
     </message>
     <message>
         <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
         <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时间 %1 没有单位：请加上 s、min、h、d 或 y（2 d、11400 y）。</translation>
     </message>
     <message>
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是时间：%2 不是时间单位；请使用 s、min、h、d 或 y。</translation>
     </message>
 </context>
 </TS>
