@@ -59,8 +59,11 @@ QRegularExpression englishPattern(const QString& term)
         else
             pattern += QRegularExpression::escape(QString(c));
     }
-    // Not part of a file name such as Elements.mdb either.
-    return QRegularExpression(QStringLiteral("(?<![\\w])") + pattern + QStringLiteral("s?(?![\\w]|\\.\\w)"), caseless);
+    // Not part of a file name such as Elements.mdb either, nor a command as it is
+    // typed ("vorelle decay", "decay --time"), which stays English in every language.
+    return QRegularExpression(QStringLiteral("(?<![\\w])(?<!vorelle )") + pattern
+                                  + QStringLiteral("s?(?![\\w]|\\.\\w|\\s+--)"),
+                              caseless);
 }
 
 // A text as a reader sees it: without the & that marks an accelerator
@@ -353,6 +356,8 @@ private slots:
             << "does not translate";
         QTest::newRow("file name") << "element" << "élément" << "" << "" << "Elements.mdb is read"
                                    << "Elements.mdb est lu" << "";
+        QTest::newRow("command as typed") << "decay" << "rozpad" << "" << "" << "the time of decay --time, as in vorelle decay C-14"
+                                          << "czas rozpadu, jak w decay --time i vorelle decay C-14" << "";
         QTest::newRow("English word the language writes too") << "mole" << "mol" << "\\bmol(es)?\\b" << ""
                                                              << "Number of moles" << "Número de moles" << "";
         QTest::newRow("written alike") << "solution" << "solution" << "" << "" << "mL of solution"
