@@ -75,8 +75,8 @@ struct Answer {
     // For a nuclear equation (nuclear::answer): its answer. Then `balanced` is
     // the equation written out with its reaction type ("U-238 -> Th-234 + α
     // (α decay)"), `equation` and `coefficients` stay empty, and a failure is
-    // NotAnEquation (unreadable or unsolvable) or Impossible (not conserved)
-    // with the nuclear answer's message.
+    // NotAnEquation (unreadable or unsolvable) or Impossible (not conserved, or
+    // no one step of physics) with the nuclear answer's message.
     std::optional<nuclear::Answer> nuclear;
 };
 

@@ -11,8 +11,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdlib>
-#include <tuple>
 
 namespace nuclear {
 namespace {
