@@ -45,7 +45,8 @@ bool hasLoneSurrogateEscape(const QByteArray& json)
 {
     static const QRegularExpression pair(QStringLiteral("\\\\u[dD][89abAB][0-9a-fA-F]{2}\\\\u[dD][c-fC-F][0-9a-fA-F]{2}"));
     static const QRegularExpression any(QStringLiteral("\\\\u[dD][89a-fA-F][0-9a-fA-F]{2}"));
-    return QString::fromUtf8(json).remove(pair).contains(any);
+    // A doubled backslash is an escaped one: "\\\\uD83D" carries the text \\uD83D, no surrogate.
+    return QString::fromUtf8(json).remove(QStringLiteral("\\\\")).remove(pair).contains(any);
 }
 
 // Every number token of a JSON text, strings skipped.

@@ -130,11 +130,11 @@ private slots:
         QVERIFY(!drawing.contains("class='bond-5 "));
         QVERIFY(drawing.contains("class='note'")); // the chain's locants
         QVERIFY(fileBytes(png).startsWith("\x89PNG\r\n\x1a\n"));
-        // A file that cannot be written is an error of its own.
+        // A file that cannot be written is an error of its own, status 4 as for every file not written.
         const Run failed = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), QStringLiteral("CH3OH"), QStringLiteral("--svg"),
                                             folder.filePath(QStringLiteral("missing/d.svg"))});
-        QCOMPARE(failed.exitCode, int(BadInput));
-        QCOMPARE(onlyObject(failed)["error"].toObject()["kind"].toString(), QStringLiteral("drawing"));
+        QCOMPARE(failed.exitCode, 4);
+        QCOMPARE(onlyObject(failed)["error"].toObject()["kind"].toString(), QStringLiteral("write"));
         QCOMPARE(onlyObject(failed)["systematicName"].toString(), QStringLiteral("methanol"));
     }
 

@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(big(20), 1120u);
         const Run small = cliprogram::run(common + QStringList{"--png", png, "--scale", "1"});
         QCOMPARE(small.exitCode, 0);
-        QVERIFY(picture.seek(0));
+        // A new file took the name: the one still open is the picture before.
+        picture.close();
+        QVERIFY(picture.open(QIODevice::ReadOnly));
         QCOMPARE(picture.read(24).mid(16, 4), QByteArray("\0\0\x03\x20", 4)); // 800
     }
 

@@ -50,6 +50,28 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(quoting::isolated(text), shown);
     }
+
+    // The one escaping rule of every echo: hidden characters by their code,
+    // everything else as it is.
+    void escapedHidden_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain text, line feed and tab kept") << "H2O\n\tCa(OH)2 ÄÖ α" << "H2O\n\tCa(OH)2 ÄÖ α";
+        QTest::newRow("escape sequence") << "z\x1B[31m" << "z\\x1B[31m";
+        QTest::newRow("carriage return, bell, delete, C1") << "a\rb\ac\x7F" + QString(QChar(0x9B)) << "a\\x0Db\\x07c\\x7F\\x9B";
+        QTest::newRow("direction marks and overrides") << QString::fromUtf16(u"\u200E\u200F\u202A\u202E\u2066\u2069") << "\\u200E\\u200F\\u202A\\u202E\\u2066\\u2069";
+        QTest::newRow("invisible characters") << QString::fromUtf16(u"\u2060\u00AD\u180E\uFFF9\uFFFA\uFFFB\u2028\u2029\u3164\u115F\u1160\u200B\uFEFF")
+                                              << "\\u2060\\xAD\\u180E\\uFFF9\\uFFFA\\uFFFB\\u2028\\u2029\\u3164\\u115F\\u1160\\u200B\\uFEFF";
+        QTest::newRow("beyond the plane: shown, or its code when hidden") << QString::fromUtf8("C\U0001F600C\U000E0001") << QString::fromUtf8("C\U0001F600C\\U000E0001");
+        QTest::newRow("a surrogate without its partner") << QString(QChar(0xD83D)) + u'C' << "\\uD83DC";
+    }
+    void escapedHidden()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(quoting::escapedHidden(text), shown);
+    }
 };
 
 VORELLE_TEST_CLASS(TestQuoting)
