@@ -5,6 +5,7 @@
 #include "cli/isotopescommand.h"
 #include "cli/plotcommand.h"
 #include "cli/namingcommands.h"
+#include "cli/thermocommand.h"
 #include "cli/textlayout.h"
 #include "core/text/language.h"
 
@@ -48,6 +49,8 @@ const CommandDescription kCommands[] = {
      [](const QString& query, const refdb::ReferenceDb&) { return isotopes(query); }},
     {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (s, min, h, d, y) and the activity of one mole"), true,
      [](const QString& query, const refdb::ReferenceDb&) { return decayOf(query); }, "--time"},
+    {"thermo", "EQUATION [--temperature T]", QT_TRANSLATE_NOOP("CommandLine", "ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)"), true,
+     [](const QString& query, const refdb::ReferenceDb&) { return thermoOf(query); }, "--temperature"},
     {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false, &iupacOf},
     {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true, &structureOf},
 };
@@ -55,7 +58,9 @@ const CommandDescription kCommands[] = {
 // Options with a value that some command reads itself: they pass to it as operands.
 bool isValueOption(const QString& argument)
 {
-    return argument == QLatin1String("--time") || argument.startsWith(QLatin1String("--time="));
+    return std::any_of(std::begin(kCommands), std::end(kCommands), [&](const CommandDescription& c) {
+        return c.valueOption && argument.section(u'=', 0, 0) == QLatin1String(c.valueOption);
+    });
 }
 
 const CommandDescription* findCommand(const QString& word)
@@ -297,7 +302,7 @@ int runCommand(int argc, char* argv[])
     if (!command)
         return usageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(arguments.command));
     for (const QString& operand : arguments.operands) {
-        if (isValueOption(operand) && !command->valueOption)
+        if (isValueOption(operand) && operand.section(u'=', 0, 0) != QLatin1String(command->valueOption))
             return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(operand.section(u'=', 0, 0)));
     }
     if (arguments.operands.isEmpty())
