@@ -97,6 +97,7 @@ void EnergeticsSection::build()
     m_statesArea->setFocusPolicy(Qt::NoFocus);
     m_statesHost = new QWidget;
     m_statesArea->setWidget(m_statesHost);
+    m_statesHost->show(); // built after the window was shown: shown with the area
     m_temperatureLabel = new QLabel(m_window);
     m_temperatureLabel->setGeometry(geometry::pixels(kTemperatureLabelRect));
     m_temperature = new QLineEdit(m_window);

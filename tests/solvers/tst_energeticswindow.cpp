@@ -14,12 +14,12 @@ namespace {
 
 const QString kKind = QStringLiteral("balance");
 
-// A control found as a screen reader finds it: by its accessible name.
+// A control found by its accessible name, as a screen reader names it.
 template <class T>
 T* named(QWidget* window, const QString& name)
 {
     for (T* widget : window->findChildren<T*>())
-        if (widget->isVisibleTo(window) && QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) == name)
+        if (widget->isVisibleTo(window) && widget->accessibleName() == name)
             return widget;
     return nullptr;
 }
@@ -100,13 +100,14 @@ private slots:
         QCOMPARE(window->size(), closed);
     }
 
-    // A species without data is named, and no total is shown.
+    // A species without data is named, and no total is shown; the window
+    // shows a state for every species, the table's or the first of the list.
     void namesMissingSpecies()
     {
         QWidget* window = m_program->forms.show(kKind);
         balance(window, QStringLiteral("Mg + O2 -> MgO"));
         QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Energetics")), Qt::LeftButton);
-        QVERIFY2(answer(window).contains(QStringLiteral("no standard data for Mg, MgO")), qPrintable(answer(window)));
+        QVERIFY2(answer(window).contains(QStringLiteral("no standard data for Mg(s), MgO(s)")), qPrintable(answer(window)));
         QVERIFY(!answer(window).contains(QStringLiteral("ΔrH° =")));
     }
 };
