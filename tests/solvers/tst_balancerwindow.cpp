@@ -262,9 +262,9 @@ private slots:
             widget = widget->nextInFocusChain();
         } while (widget != equationBox(window));
         // The amounts section follows the designed controls (its rows appear once an equation is balanced),
-        // then the button that opens the energetics section.
+        // with the button that opens the energetics section beside "Show working", above the working box.
         QCOMPARE(order, (QStringList{"txtEquation", "cmdBalance", "cmdClose", "txtResult", "txtLimiting", "cboYieldProduct", "txtActualYield",
-                                     "txtPercentYield", "chkShowWorking", "txtWorking", "cmdEnergetics"}));
+                                     "txtPercentYield", "chkShowWorking", "cmdEnergetics", "txtWorking"}));
     }
 
     // The seventh button of the "Chemical Equation Solvers" page: full width like
