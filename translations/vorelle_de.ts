@@ -463,6 +463,10 @@ Rückgabewert: 0 jede Frage beantwortet; 1 die Referenzdaten enthalten keine Ant
 oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
 </translation>
     </message>
+    <message>
+        <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
+        <translation>ΔH°, ΔS°, ΔG und K einer Gleichung aus Standarddaten, mit dem Rechenweg (T: 500K, 25C)</translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -3427,6 +3431,11 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
         <translation>--celsius gilt nur für eine Temperatur (melting-point, boiling-point)</translation>
     </message>
+    <message>
+        <source>No standard data for %1: no totals are given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation>Keine Standarddaten für %1: Es werden keine Summen angegeben.</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -5475,6 +5484,202 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
         <translation>%1 ist keine Zeitangabe: %2 ist keine Zeiteinheit; verwenden Sie s, min, h, d oder y.</translation>
+    </message>
+</context>
+<context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation>Energetik ▴</translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation>Energetik ▾</translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation>Energetik</translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation>Öffnet darunter Enthalpie, Entropie und Gibbs-Energie der Gleichung</translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation>Energetik aus Standarddaten bei 298 K: Zustand jedes Teilchens</translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation>Zustände der Teilchen</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation>Energetik-Ergebnis</translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation>Zustand von %1</translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation>Gleichen Sie zuerst eine Gleichung aus.</translation>
+    </message>
+</context>
+<context>
+    <name>thermo</name>
+    <message>
+        <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
+        <translation>Für eine Kerngleichung gibt es keine Bildungsenthalpien: Geben Sie eine chemische Gleichung ein.</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <translation>gelöst in Wasser</translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <extracomment>%1 an energy per mole of reaction</extracomment>
+        <translation>%1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>%1 J/(mol·K)</source>
+        <extracomment>%1 an entropy change per mole of reaction</extracomment>
+        <translation>%1 J/(mol·K)</translation>
+    </message>
+    <message>
+        <source>%1 K (%2 °C)</source>
+        <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
+        <translation>%1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>log₁₀ K = %1</source>
+        <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
+        <translation>log₁₀ K = %1</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>Products:</source>
+        <translation>Produkte:</translation>
+    </message>
+    <message>
+        <source>Reactants:</source>
+        <translation>Edukte:</translation>
+    </message>
+    <message>
+        <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
+        <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
+        <translation>%1 = Σν(Produkte) − Σν(Edukte) = %2 − (%3) = %4 %5</translation>
+    </message>
+    <message>
+        <source>The table holds no standard data for %1: no total that needs them is given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation>Die Tabelle enthält keine Standarddaten für %1: Keine Summe, die sie braucht, wird angegeben.</translation>
+    </message>
+    <message>
+        <source>The table gives only some figures for %1.</source>
+        <extracomment>%1 a species with its state</extracomment>
+        <translation>Die Tabelle gibt für %1 nur einen Teil der Werte an.</translation>
+    </message>
+    <message>
+        <source>exothermic, heat is given out to the surroundings.</source>
+        <translation>exotherm, Wärme wird an die Umgebung abgegeben.</translation>
+    </message>
+    <message>
+        <source>endothermic, heat is taken in from the surroundings.</source>
+        <translation>endotherm, Wärme wird aus der Umgebung aufgenommen.</translation>
+    </message>
+    <message>
+        <source>neither exothermic nor endothermic.</source>
+        <translation>weder exotherm noch endotherm.</translation>
+    </message>
+    <message>
+        <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
+        <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
+        <translation>%1 bei %2, aus K = exp(−ΔrG/RT)</translation>
+    </message>
+    <message>
+        <source>Feasible at %1: ΔrG is negative.</source>
+        <translation>Bei %1 freiwillig möglich: ΔrG ist negativ.</translation>
+    </message>
+    <message>
+        <source>Not feasible at %1: ΔrG is positive.</source>
+        <translation>Bei %1 nicht freiwillig möglich: ΔrG ist positiv.</translation>
+    </message>
+    <message>
+        <source>At equilibrium at %1: ΔrG is zero.</source>
+        <translation>Bei %1 im Gleichgewicht: ΔrG ist null.</translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
+        <translation>ΔrG wechselt bei %1 das Vorzeichen: Oberhalb dieser Temperatur läuft die Reaktion freiwillig ab.</translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
+        <translation>ΔrG wechselt bei %1 das Vorzeichen: Unterhalb dieser Temperatur läuft die Reaktion freiwillig ab.</translation>
+    </message>
+    <message>
+        <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
+        <translation>ΔrH° ist negativ und ΔrS° nicht: bei jeder Temperatur freiwillig möglich.</translation>
+    </message>
+    <message>
+        <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
+        <translation>ΔrH° ist positiv und ΔrS° nicht: bei keiner Temperatur freiwillig möglich.</translation>
+    </message>
+    <message>
+        <source>A temperature is a number with K or °C: %1.</source>
+        <extracomment>%1 examples of temperatures as typed</extracomment>
+        <translation>Eine Temperatur ist eine Zahl mit K oder °C: %1.</translation>
+    </message>
+    <message>
+        <source>The temperature must be above absolute zero.</source>
+        <translation>Die Temperatur muss über dem absoluten Nullpunkt liegen.</translation>
+    </message>
+    <message>
+        <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
+        <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
+        <translation>Die Temperatur darf höchstens %1 betragen: Standarddaten sagen nichts über eine Reaktion so weit von %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
+        <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
+        <translation>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</translation>
+    </message>
+    <message>
+        <source>ΔrG° = %1 at %2</source>
+        <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
+        <translation>ΔrG° = %1 bei %2</translation>
+    </message>
+    <message>
+        <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
+        <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
+        <translation>Bei %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (mit ΔrH° und ΔrS°, wie sie bei %3 sind).</translation>
     </message>
 </context>
 </TS>

@@ -464,6 +464,10 @@ Estado de salida: 0 todas las preguntas respondidas; 1 los datos de referencia n
 un archivo existente queda entonces como estaba).
 </translation>
     </message>
+    <message>
+        <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
+        <translation>ΔH°, ΔS°, ΔG y K de una ecuación a partir de datos estándar, con el desarrollo (T: 500K, 25C)</translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -3438,6 +3442,11 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
         <translation>--celsius solo se aplica a una temperatura (melting-point, boiling-point)</translation>
     </message>
+    <message>
+        <source>No standard data for %1: no totals are given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation>No hay datos estándar para %1: no se da ningún total.</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -5485,6 +5494,202 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
         <translation>%1 no es un tiempo: %2 no es una unidad de tiempo; use s, min, h, d o y.</translation>
+    </message>
+</context>
+<context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation>Energética ▴</translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation>Energética ▾</translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation>Energética</translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation>Abre debajo la entalpía, la entropía y la energía de Gibbs de la ecuación</translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation>Energética a partir de datos estándar a 298 K: estado de cada especie</translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation>Estados de las especies</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation>Resultado energético</translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation>Estado de %1</translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation>Ajuste primero una ecuación.</translation>
+    </message>
+</context>
+<context>
+    <name>thermo</name>
+    <message>
+        <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
+        <translation>Una ecuación nuclear no tiene datos de entalpía de formación: escriba una ecuación química.</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gaseoso</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <translation>en disolución acuosa</translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <extracomment>%1 an energy per mole of reaction</extracomment>
+        <translation>%1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>%1 J/(mol·K)</source>
+        <extracomment>%1 an entropy change per mole of reaction</extracomment>
+        <translation>%1 J/(mol·K)</translation>
+    </message>
+    <message>
+        <source>%1 K (%2 °C)</source>
+        <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
+        <translation>%1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>log₁₀ K = %1</source>
+        <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
+        <translation>log₁₀ K = %1</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>Products:</source>
+        <translation>Productos:</translation>
+    </message>
+    <message>
+        <source>Reactants:</source>
+        <translation>Reactivos:</translation>
+    </message>
+    <message>
+        <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
+        <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
+        <translation>%1 = Σν(productos) − Σν(reactivos) = %2 − (%3) = %4 %5</translation>
+    </message>
+    <message>
+        <source>The table holds no standard data for %1: no total that needs them is given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation>La tabla no contiene datos estándar para %1: no se da ningún total que los necesite.</translation>
+    </message>
+    <message>
+        <source>The table gives only some figures for %1.</source>
+        <extracomment>%1 a species with its state</extracomment>
+        <translation>La tabla da solo algunos de los valores para %1.</translation>
+    </message>
+    <message>
+        <source>exothermic, heat is given out to the surroundings.</source>
+        <translation>exotérmica, se desprende calor al entorno.</translation>
+    </message>
+    <message>
+        <source>endothermic, heat is taken in from the surroundings.</source>
+        <translation>endotérmica, se absorbe calor del entorno.</translation>
+    </message>
+    <message>
+        <source>neither exothermic nor endothermic.</source>
+        <translation>ni exotérmica ni endotérmica.</translation>
+    </message>
+    <message>
+        <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
+        <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
+        <translation>%1 a %2, de K = exp(−ΔrG/RT)</translation>
+    </message>
+    <message>
+        <source>Feasible at %1: ΔrG is negative.</source>
+        <translation>Posible a %1: ΔrG es negativo.</translation>
+    </message>
+    <message>
+        <source>Not feasible at %1: ΔrG is positive.</source>
+        <translation>No es posible a %1: ΔrG es positivo.</translation>
+    </message>
+    <message>
+        <source>At equilibrium at %1: ΔrG is zero.</source>
+        <translation>En equilibrio a %1: ΔrG es cero.</translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
+        <translation>ΔrG cambia de signo a %1: la reacción es posible por encima de esta temperatura.</translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
+        <translation>ΔrG cambia de signo a %1: la reacción es posible por debajo de esta temperatura.</translation>
+    </message>
+    <message>
+        <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
+        <translation>ΔrH° es negativo y ΔrS° no: posible a cualquier temperatura.</translation>
+    </message>
+    <message>
+        <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
+        <translation>ΔrH° es positivo y ΔrS° no: no es posible a ninguna temperatura.</translation>
+    </message>
+    <message>
+        <source>A temperature is a number with K or °C: %1.</source>
+        <extracomment>%1 examples of temperatures as typed</extracomment>
+        <translation>Una temperatura es un número con K o °C: %1.</translation>
+    </message>
+    <message>
+        <source>The temperature must be above absolute zero.</source>
+        <translation>La temperatura debe estar por encima del cero absoluto.</translation>
+    </message>
+    <message>
+        <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
+        <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
+        <translation>La temperatura debe ser como máximo %1: los datos estándar no dicen nada de una reacción tan lejos de %2.</translation>
+    </message>
+    <message>
+        <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
+        <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
+        <translation>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</translation>
+    </message>
+    <message>
+        <source>ΔrG° = %1 at %2</source>
+        <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
+        <translation>ΔrG° = %1 a %2</translation>
+    </message>
+    <message>
+        <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
+        <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
+        <translation>A %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (tomando ΔrH° y ΔrS° como son a %3).</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,10 @@ Code de sortie&#xa0;: 0 toutes les questions ont une réponse&#xa0;; 1 les donn�
 un fichier existant reste alors tel qu&apos;il était).
 </translation>
     </message>
+    <message>
+        <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
+        <translation>ΔH°, ΔS°, ΔG et K d&apos;une équation à partir des données standard, avec le calcul (T : 500K, 25C)</translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -3430,6 +3434,11 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
         <translation>--celsius ne s&apos;applique qu&apos;à une température (melting-point, boiling-point)</translation>
     </message>
+    <message>
+        <source>No standard data for %1: no totals are given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation>Aucune donnée standard pour %1 : aucun total n&apos;est donné.</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -5477,6 +5486,202 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
         <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
         <translation>%1 n&apos;est pas une durée&#xa0;: %2 n&apos;est pas une unité de temps&#xa0;; utilisez s, min, h, d ou y.</translation>
+    </message>
+</context>
+<context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation>Énergétique ▴</translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation>Énergétique ▾</translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation>Énergétique</translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation>Ouvre en dessous l&apos;enthalpie, l&apos;entropie et l&apos;enthalpie libre de l&apos;équation</translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation>Énergétique à partir des données standard à 298 K : état de chaque espèce</translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation>États des espèces</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation>Résultat énergétique</translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation>État de %1</translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation>Équilibrez d&apos;abord une équation.</translation>
+    </message>
+</context>
+<context>
+    <name>thermo</name>
+    <message>
+        <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
+        <translation>Une équation nucléaire n&apos;a pas de données d&apos;enthalpie de formation : saisissez une équation chimique.</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gazeux</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <translation>en solution aqueuse</translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <extracomment>%1 an energy per mole of reaction</extracomment>
+        <translation>%1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>%1 J/(mol·K)</source>
+        <extracomment>%1 an entropy change per mole of reaction</extracomment>
+        <translation>%1 J/(mol·K)</translation>
+    </message>
+    <message>
+        <source>%1 K (%2 °C)</source>
+        <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
+        <translation>%1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>log₁₀ K = %1</source>
+        <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
+        <translation>log₁₀ K = %1</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>pas de données</translation>
+    </message>
+    <message>
+        <source>Products:</source>
+        <translation>Produits :</translation>
+    </message>
+    <message>
+        <source>Reactants:</source>
+        <translation>Réactifs :</translation>
+    </message>
+    <message>
+        <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
+        <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
+        <translation>%1 = Σν(produits) − Σν(réactifs) = %2 − (%3) = %4 %5</translation>
+    </message>
+    <message>
+        <source>The table holds no standard data for %1: no total that needs them is given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation>La table ne contient pas de données standard pour %1 : aucun total qui en a besoin n&apos;est donné.</translation>
+    </message>
+    <message>
+        <source>The table gives only some figures for %1.</source>
+        <extracomment>%1 a species with its state</extracomment>
+        <translation>La table ne donne qu&apos;une partie des valeurs pour %1.</translation>
+    </message>
+    <message>
+        <source>exothermic, heat is given out to the surroundings.</source>
+        <translation>exothermique, de la chaleur est cédée au milieu extérieur.</translation>
+    </message>
+    <message>
+        <source>endothermic, heat is taken in from the surroundings.</source>
+        <translation>endothermique, de la chaleur est prise au milieu extérieur.</translation>
+    </message>
+    <message>
+        <source>neither exothermic nor endothermic.</source>
+        <translation>ni exothermique ni endothermique.</translation>
+    </message>
+    <message>
+        <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
+        <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
+        <translation>%1 à %2, d&apos;après K = exp(−ΔrG/RT)</translation>
+    </message>
+    <message>
+        <source>Feasible at %1: ΔrG is negative.</source>
+        <translation>Possible à %1 : ΔrG est négatif.</translation>
+    </message>
+    <message>
+        <source>Not feasible at %1: ΔrG is positive.</source>
+        <translation>Impossible à %1 : ΔrG est positif.</translation>
+    </message>
+    <message>
+        <source>At equilibrium at %1: ΔrG is zero.</source>
+        <translation>À l&apos;équilibre à %1 : ΔrG est nul.</translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
+        <translation>ΔrG change de signe à %1 : la réaction est possible au-dessus de cette température.</translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
+        <translation>ΔrG change de signe à %1 : la réaction est possible au-dessous de cette température.</translation>
+    </message>
+    <message>
+        <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
+        <translation>ΔrH° est négatif et ΔrS° ne l&apos;est pas : possible à toute température.</translation>
+    </message>
+    <message>
+        <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
+        <translation>ΔrH° est positif et ΔrS° ne l&apos;est pas : impossible à toute température.</translation>
+    </message>
+    <message>
+        <source>A temperature is a number with K or °C: %1.</source>
+        <extracomment>%1 examples of temperatures as typed</extracomment>
+        <translation>Une température est un nombre suivi de K ou °C : %1.</translation>
+    </message>
+    <message>
+        <source>The temperature must be above absolute zero.</source>
+        <translation>La température doit être supérieure au zéro absolu.</translation>
+    </message>
+    <message>
+        <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
+        <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
+        <translation>La température doit être au plus %1 : les données standard ne disent rien d&apos;une réaction si loin de %2.</translation>
+    </message>
+    <message>
+        <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
+        <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
+        <translation>  %1 × %2 : ΔfH° %3, ΔfG° %4, S° %5</translation>
+    </message>
+    <message>
+        <source>ΔrG° = %1 at %2</source>
+        <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
+        <translation>ΔrG° = %1 à %2</translation>
+    </message>
+    <message>
+        <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
+        <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
+        <translation>À %1 : ΔrG ≈ ΔrH° − T·ΔrS° = %2 (en prenant ΔrH° et ΔrS° tels qu&apos;ils sont à %3).</translation>
     </message>
 </context>
 </TS>

@@ -65,16 +65,6 @@ Reply massReply(const QString& formula, const formulamass::Result& result)
                         {QStringLiteral("composition"), composition}}};
 }
 
-// A coefficient as a JSON number while it has at most 15 digits, as every
-// number of the JSON output; else as its decimal digits: the balancer's
-// answers can be longer.
-QJsonValue coefficientValue(const QString& digits)
-{
-    bool fits = false;
-    const qint64 value = digits.toLongLong(&fits);
-    constexpr qint64 kFifteenDigits = 999'999'999'999'999;
-    return fits && value <= kFifteenDigits ? QJsonValue(value) : QJsonValue(digits);
-}
 
 QJsonArray terms(const std::vector<equation::Species>& species, const QStringList& coefficients, qsizetype first)
 {
@@ -146,6 +136,17 @@ Reply nuclearBalanced(const QString& text, const equation::Answer& answer)
 }
 
 } // namespace
+
+// A coefficient as a JSON number while it has at most 15 digits, as every
+// number of the JSON output; else as its decimal digits: the balancer's
+// answers can be longer.
+QJsonValue coefficientValue(const QString& digits)
+{
+    bool fits = false;
+    const qint64 value = digits.toLongLong(&fits);
+    constexpr qint64 kFifteenDigits = 999'999'999'999'999;
+    return fits && value <= kFifteenDigits ? QJsonValue(value) : QJsonValue(digits);
+}
 
 // A query without an answer: `key` names the query in the JSON object, as it
 // does in the answered object.

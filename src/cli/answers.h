@@ -46,4 +46,8 @@ namespace cli {
 // An element by its symbol (letter case aside), its atomic number or its English name; nullptr when none.
 const elements::ElementRecord* findElement(const QString& query);
 
+// A coefficient as a JSON number while it has at most 15 digits, as every
+// number of the JSON output; else as its decimal digits.
+QJsonValue coefficientValue(const QString& digits);
+
 } // namespace cli

@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/textlayout.h"
+#include "cli/thermocommand.h"
 #include "core/text/language.h"
 
 #include <deployment.h>
@@ -34,6 +35,8 @@ struct Context {
 };
 
 constexpr OptionSpec kTimeOptions[] = {{"--time", QT_TRANSLATE_NOOP("cli", "%1 needs a time: a number and a unit, such as 2 d"), &isTimeUnitAfter}};
+constexpr OptionSpec kTemperatureOptions[] = {
+    {"--temperature", QT_TRANSLATE_NOOP("cli", "%1 needs a temperature: a number and K or °C, such as 500K"), &isTemperatureUnitAfter}};
 constexpr OptionSpec kDrawingOptions[] = {{"--svg", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")},
                                           {"--png", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")}};
 
@@ -62,6 +65,11 @@ const CommandDescription kCommands[] = {
      [](const QString& query, const Context&) { return isotopes(query); }},
     {"decay", "NUCLIDE --time T", QT_TRANSLATE_NOOP("CommandLine", "the fraction left after a time (90 min, 2 d, 11400 y) and the activity of one mole"), true,
      [](const QString& query, const Context& c) { return decayOf(query, c.arguments.value("--time")); }, kTimeOptions},
+    {"thermo", "EQUATION [--temperature T]", QT_TRANSLATE_NOOP("CommandLine", "ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)"), true,
+     [](const QString& query, const Context& c) {
+         return thermoOf(query, c.arguments.has("--temperature") ? std::optional(c.arguments.value("--temperature")) : std::nullopt);
+     },
+     kTemperatureOptions},
     {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false,
      [](const QString& query, const Context& c) { return iupacOf(query, c.db); }, kDrawingOptions},
     {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true,

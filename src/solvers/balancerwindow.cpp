@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "core/reactions/equation.h"
 #include "solvers/amountssection.h"
+#include "solvers/energeticssection.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ BalancerWindow::BalancerWindow(services::Dialogs& dialogs, QWidget* parent)
     connect(set.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, &BalancerWindow::closeClicked);
     connect(m_equation, &QLineEdit::returnPressed, this, &BalancerWindow::balanceClicked);
     m_amounts = new AmountsSection(this, m_result, {});
+    m_energetics = new EnergeticsSection(this, findChild<QWidget*>(QStringLiteral("txtWorking")));
 }
 
 void BalancerWindow::balanceClicked()
@@ -71,6 +73,7 @@ void BalancerWindow::balanceClicked()
         // A nuclear answer has no species: the amounts section is emptied, since
         // nuclides are not amounts of substance to work out.
         m_amounts->setEquation(answer.equation, answer.coefficients);
+        m_energetics->setEquation(answer.nuclear ? QString() : m_equation->text());
         return;
     }
     // On any failure the previous result stays: the user corrects the equation and tries again.
@@ -88,8 +91,10 @@ void BalancerWindow::changeEvent(QEvent* event)
     // The table texts follow through controls::retranslate(); the amounts
     // section's own words and answers are said again. The balanced equation
     // is a formula and stays.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_amounts->retranslate();
+        m_energetics->retranslate();
+    }
 }
 
 void BalancerWindow::closeClicked()

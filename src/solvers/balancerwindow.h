@@ -9,6 +9,7 @@ class QLineEdit;
 namespace solvers {
 
 class AmountsSection;
+class EnergeticsSection;
 
 // The equation balancer: the user types an unbalanced equation, clicks
 // "Balance" (or presses Enter) and reads the equation with the smallest whole
@@ -33,6 +34,7 @@ private:
     QLineEdit* m_equation = nullptr; // txtEquation: what the user typed
     QLineEdit* m_result = nullptr;   // txtResult: the last balanced equation, read-only
     AmountsSection* m_amounts = nullptr; // below the result: the equation's amounts
+    EnergeticsSection* m_energetics = nullptr; // opens below the amounts: ΔH, ΔS, ΔG and K
 };
 
 QWidget* createBalancerWindow(services::Dialogs& dialogs);

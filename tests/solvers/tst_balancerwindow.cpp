@@ -261,9 +261,10 @@ private slots:
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != equationBox(window));
-        // The amounts section follows the designed controls (its rows appear once an equation is balanced).
+        // The amounts section follows the designed controls (its rows appear once an equation is balanced),
+        // with the button that opens the energetics section beside "Show working", above the working box.
         QCOMPARE(order, (QStringList{"txtEquation", "cmdBalance", "cmdClose", "txtResult", "txtLimiting", "cboYieldProduct", "txtActualYield",
-                                     "txtPercentYield", "chkShowWorking", "txtWorking"}));
+                                     "txtPercentYield", "chkShowWorking", "cmdEnergetics", "txtWorking"}));
     }
 
     // The seventh button of the "Chemical Equation Solvers" page: full width like
