@@ -75,11 +75,11 @@ private slots:
         QTest::newRow("ethanoate buffer 1:1") << "0.10 M CH3COOH + 0.10 M CH3COONa" << 4.745 << 0.005;
         QTest::newRow("ethanoate buffer 1:2") << "0.10 M CH3COOH + 0.20 M CH3COONa" << 5.046 << 0.005;
         QTest::newRow("0.10 M HCl") << "0.10 M HCl" << 1.0 << 0.001;
-        // [H3O+]² − 1e-8 [H3O+] − 1e-14 = 0: [H3O+] = 1.105e-7, pH 6.96 — acid, not pH 8.
-        QTest::newRow("1.0e-8 M HCl") << "1.0e-8 M HCl" << 6.957 << 0.002;
+        // [H3O+]² − 1e-8 [H3O+] − 1e-14 = 0: [H3O+] = 1.051e-7, pH 6.98 — acid, not pH 8.
+        QTest::newRow("1.0e-8 M HCl") << "1.0e-8 M HCl" << 6.978 << 0.002;
         QTest::newRow("0.050 M Ba(OH)2") << "0.050 M Ba(OH)2" << 13.0 << 0.001;
-        // Kb(CH3COO−) = 1e-14/1.8e-5: [OH−] = √(5.56e-11 · 0.10) = 2.36e-6, pH 8.37.
-        QTest::newRow("0.10 M sodium ethanoate") << "0.10 M CH3COONa" << 8.372 << 0.005;
+        // Kb(CH3COO−) = 1e-14/1.8e-5: [OH−] = √(5.56e-10 · 0.10) = 7.45e-6, pH 8.87.
+        QTest::newRow("0.10 M sodium ethanoate") << "0.10 M CH3COONa" << 8.872 << 0.005;
         // Ka(NH4+) = 5.56e-10: [H3O+] = 7.45e-6, pH 5.13.
         QTest::newRow("0.10 M ammonium chloride") << "0.10 M NH4Cl" << 5.128 << 0.005;
         // Ka1 = 7.5e-3: x² + 7.5e-3 x − 7.5e-4 = 0, x = 0.02389, pH 1.62.
@@ -143,8 +143,10 @@ private slots:
         const Solution read_ = read(solution);
         const Approximation shortcut = classroom(read_, solve(read_));
         QCOMPARE(int(shortcut.kind), kind);
-        if (shortcut.kind == Approximation::Kind::None)
-            return QVERIFY(shortcut.working.isEmpty());
+        if (shortcut.kind == Approximation::Kind::None) {
+            QVERIFY(shortcut.working.isEmpty());
+            return;
+        }
         QVERIFY2(std::abs(shortcut.pH - pH) < 0.005, qPrintable(QString::number(shortcut.pH)));
         QCOMPARE(shortcut.holds, holds);
         QVERIFY(shortcut.working.size() >= 2);
@@ -209,8 +211,11 @@ private slots:
         // NH3 with HCl: NH4+ 0.0500 M at 25 mL → pH 5.28; methyl red, not phenolphthalein.
         QTest::newRow("ammonia with HCl") << "0.100 M NH3" << "0.100 M HCl" << QList<double>{25.0} << QList<double>{5.28} << 9.255
                                           << "methyl red" << "phenolphthalein";
-        // Sulfurous acid gives two protons: points at 25 and 50 mL.
-        QTest::newRow("diprotic sulfurous acid") << "0.100 M H2SO3" << "0.100 M NaOH" << QList<double>{25.0, 50.0} << QList<double>{4.5, 9.93} << 1.9
+        // Sulfurous acid gives two protons: points at 25 and 50 mL. At the first, 0.050 M HSO3−:
+        // [H3O+] = √(Ka1·Ka2·c/(Ka1 + c)) = 2.79e-5, pH 4.56; at the second, 0.0333 M SO3^2−:
+        // [OH−] = √(Kw/Ka2 · c) = 7.2e-5, pH 9.86. Half-way to the first, Ka1 is too large for
+        // pH = pKa1 (1.80): h + [Na+] = c·Ka1/(Ka1 + h) with c = 0.0667, [Na+] = 0.0333 gives pH 2.04.
+        QTest::newRow("diprotic sulfurous acid") << "0.100 M H2SO3" << "0.100 M NaOH" << QList<double>{25.0, 50.0} << QList<double>{4.555, 9.86} << 2.04
                                                  << "" << "";
     }
     void titrationCurves()
@@ -257,6 +262,23 @@ private slots:
         const qint64 ns = timer.nsecsElapsed();
         qInfo("1000-point titration curve: %.2f ms", ns / 1e6);
         QCOMPARE(t.curve.size(), std::size_t(1000));
+    }
+
+    void fiveComponentMixture()
+    {
+        const Solution mixture = read(QStringLiteral("0.10 M H3PO4 + 0.050 M CH3COOH + 0.020 M NH3 + 0.030 M Na2CO3 + 0.010 M HCl"));
+        QCOMPARE(mixture.systems.size(), std::size_t(4));
+        QElapsedTimer timer;
+        timer.start();
+        Equilibrium result;
+        constexpr int kRounds = 100;
+        for (int i = 0; i < kRounds; ++i)
+            result = solve(mixture);
+        qInfo("five-component pH: %.1f µs per solve", timer.nsecsElapsed() / 1e3 / kRounds);
+        QVERIFY(std::abs(chargeBalance(mixture, result.hydronium)) < 1e-12);
+        // The bases (0.020 NH3 + 2 × 0.030 CO3^2−) outweigh the 0.010 HCl by 0.070 M, which
+        // turns that much H3PO4 into H2PO4−: pH ≈ pKa1 + log(0.07/0.03) = 2.49.
+        QVERIFY2(std::abs(result.pH - 2.49) < 0.1, qPrintable(QString::number(result.pH)));
     }
 
     void solubility_data()
