@@ -2,6 +2,7 @@
 
 #include "cli/answers.h"
 #include "cli/decaycommand.h"
+#include "cli/equilibriacommands.h"
 #include "cli/isotopescommand.h"
 #include "cli/plotcommand.h"
 #include "cli/namingcommands.h"
@@ -50,12 +51,23 @@ const CommandDescription kCommands[] = {
      [](const QString& query, const refdb::ReferenceDb&) { return decayOf(query); }, "--time"},
     {"iupac", "STRUCTURE...", QT_TRANSLATE_NOOP("CommandLine", "the name by the rules of each structure, with the steps (--svg/--png FILE: its drawing)"), false, &iupacOf},
     {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true, &structureOf},
+    {"ph", "SOLUTION...", QT_TRANSLATE_NOOP("CommandLine", "the exact pH of each solution (\"0.1 M CH3COOH + 0.1 M CH3COONa\"), its species and the classroom shortcut"), false,
+     [](const QString& query, const refdb::ReferenceDb&) { return pHOf(query); }},
+    {"titrate", "ANALYTE --with TITRANT", QT_TRANSLATE_NOOP("CommandLine", "a titration (\"25 mL 0.1 M CH3COOH\" --with \"0.1 M NaOH\"): equivalence points, pKa, indicators"), true,
+     [](const QString& query, const refdb::ReferenceDb&) { return titration(query); }, "--with"},
+    {"solubility", "SALT... [--in SOLUTION]", QT_TRANSLATE_NOOP("CommandLine", "the molar solubility of each salt from its Ksp, in water or with a common ion"), true,
+     [](const QString& query, const refdb::ReferenceDb&) { return solubilityOf(query); }, "--in"},
+    {"cell", "CELL...", QT_TRANSLATE_NOOP("CommandLine", "a cell (\"Zn|Zn2+||Cu2+|Cu\"): E°, the positive electrode, the equation, ΔrG°"), false,
+     [](const QString& query, const refdb::ReferenceDb&) { return cellOf(query); }},
 };
 
 // Options with a value that some command reads itself: they pass to it as operands.
 bool isValueOption(const QString& argument)
 {
-    return argument == QLatin1String("--time") || argument.startsWith(QLatin1String("--time="));
+    return std::any_of(std::begin(kCommands), std::end(kCommands), [&](const CommandDescription& command) {
+        const QLatin1String option(command.valueOption ? command.valueOption : "");
+        return command.valueOption && (argument == option || argument.startsWith(QString(option) + u'='));
+    });
 }
 
 const CommandDescription* findCommand(const QString& word)
