@@ -467,6 +467,22 @@ oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
         <translation>ΔH°, ΔS°, ΔG und K einer Gleichung aus Standarddaten, mit dem Rechenweg (T: 500K, 25C)</translation>
     </message>
+    <message>
+        <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
+        <translation>der genaue pH-Wert jeder Lösung (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), ihre Teilchen und die Schulnäherung</translation>
+    </message>
+    <message>
+        <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
+        <translation>eine Titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): Äquivalenzpunkte, pKs, Indikatoren</translation>
+    </message>
+    <message>
+        <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
+        <translation>die molare Löslichkeit jedes Salzes aus seinem KL, in Wasser oder mit einem gleichionigen Zusatz</translation>
+    </message>
+    <message>
+        <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
+        <translation>eine galvanische Zelle (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, der Pluspol, die Gleichung, ΔrG°</translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -3436,6 +3452,99 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
         <translation>Keine Standarddaten für %1: Es werden keine Summen angegeben.</translation>
     </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
+        <translation>%1 (bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
+        <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
+        <translation>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</translation>
+    </message>
+    <message>
+        <source>Classroom shortcut:</source>
+        <translation>Schulnäherung:</translation>
+    </message>
+    <message>
+        <source>No classroom shortcut for this mixture: only the exact answer.</source>
+        <translation>Für dieses Gemisch gibt es keine Schulnäherung, nur die genaue Lösung.</translation>
+    </message>
+    <message>
+        <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
+        <translation>Geben Sie die Maßlösung mit --with an: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</translation>
+    </message>
+    <message>
+        <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
+        <translation>Geben Sie zuerst das Volumen der Probelösung in mL an: &quot;25 mL 0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>Equivalence point: %1 mL, pH %2</source>
+        <extracomment>%1 a volume in mL, %2 the pH</extracomment>
+        <translation>Äquivalenzpunkt: %1 mL, pH %2</translation>
+    </message>
+    <message>
+        <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
+        <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
+        <translation>Halbäquivalenzpunkt: %1 mL, pH %2 (= pKs)</translation>
+    </message>
+    <message>
+        <source>Buffer region: %1 to %2 mL</source>
+        <extracomment>%1 and %2 volumes in mL</extracomment>
+        <translation>Pufferbereich: %1 bis %2 mL</translation>
+    </message>
+    <message>
+        <source>Indicators for the steep part: %1</source>
+        <extracomment>the names of indicators follow, in English</extracomment>
+        <translation>Indikatoren für den steilen Teil: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
+        <translation>Geben Sie die Lösung nach --in so an: &quot;0.1 M NaCl&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a salt whose ions are known.</source>
+        <translation>%1 ist kein Salz mit bekannten Ionen.</translation>
+    </message>
+    <message>
+        <source>Name a salt: vorelle solubility AgCl.</source>
+        <translation>Nennen Sie ein Salz: vorelle solubility AgCl.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the table of solubility products.</source>
+        <translation>%1 steht nicht in der Tabelle der Löslichkeitsprodukte.</translation>
+    </message>
+    <message>
+        <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
+        <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
+        <translation>%1: KL = %2, Löslichkeit %3 mol/L = %4 g/L</translation>
+    </message>
+    <message>
+        <source>E°cell = %1 V</source>
+        <extracomment>%1 the voltage in volts</extracomment>
+        <translation>E°(Zelle) = %1 V</translation>
+    </message>
+    <message>
+        <source>Positive electrode: %1</source>
+        <translation>Pluspol: %1</translation>
+    </message>
+    <message>
+        <source>It runs as written: %1</source>
+        <translation>Sie läuft wie geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>It runs the other way: %1</source>
+        <translation>Sie läuft in der Gegenrichtung: %1</translation>
+    </message>
+    <message>
+        <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
+        <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -5680,6 +5789,86 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
         <translation>Bei %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (mit ΔrH° und ΔrS°, wie sie bei %3 sind).</translation>
+    </message>
+</context>
+<context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Eine Halbzelle ist leer: Schreiben Sie die Zelle als Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation>Die Tabelle der Elektrodenpotentiale enthält keine Halbzelle %1.</translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Eine Zelle hat zwei Halbzellen, verbunden durch ||: Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation>Eine starke Säure gibt alle Protonen ab: [H3O+] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation>Eine starke Base gibt alle Hydroxid-Ionen ab: [OH−] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation>x ist klein gegen c: x = [H3O+] = √(Ks·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation>Kb = Kw/Ks = %1</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation>x ist klein gegen c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation>Puffer (Henderson-Hasselbalch): pH = pKs + lg(c(Base)/c(Säure)) = %1 + lg(%2/%3) = %4</translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation>pH = −lg[H3O+] = %1</translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation>Die Näherung gilt: ihr [H3O+] weicht nur %1 % vom genauen Wert ab.</translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation>Die Näherung versagt: ihr [H3O+] weicht %1 % vom genauen Wert ab.</translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>Keine Lösung angegeben: Schreiben Sie sie als &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>„%1“ ist keine Konzentration mit Formel wie &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation>%1 ist weder eine starke Säure oder Base noch eine Säure, Base oder ein Salz der Tabellen.</translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation>pOH = −lg[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation>Eine Konzentration muss größer als null und höchstens %1 mol/L sein.</translation>
     </message>
 </context>
 </TS>

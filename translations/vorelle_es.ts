@@ -468,6 +468,22 @@ un archivo existente queda entonces como estaba).
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
         <translation>ΔH°, ΔS°, ΔG y K de una ecuación a partir de datos estándar, con el desarrollo (T: 500K, 25C)</translation>
     </message>
+    <message>
+        <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
+        <translation>el pH exacto de cada disolución (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), sus especies y la aproximación escolar</translation>
+    </message>
+    <message>
+        <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
+        <translation>una valoración (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): puntos de equivalencia, pKa, indicadores</translation>
+    </message>
+    <message>
+        <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
+        <translation>la solubilidad molar de cada sal a partir de su Kps, en agua o con un ion común</translation>
+    </message>
+    <message>
+        <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
+        <translation>una pila (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, el electrodo positivo, la ecuación, ΔrG°</translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -3447,6 +3463,99 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
         <translation>No hay datos estándar para %1: no se da ningún total.</translation>
     </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
+        <translation>%1 (en el carácter %2)</translation>
+    </message>
+    <message>
+        <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
+        <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
+        <translation>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</translation>
+    </message>
+    <message>
+        <source>Classroom shortcut:</source>
+        <translation>Aproximación escolar:</translation>
+    </message>
+    <message>
+        <source>No classroom shortcut for this mixture: only the exact answer.</source>
+        <translation>No hay aproximación escolar para esta mezcla: solo la respuesta exacta.</translation>
+    </message>
+    <message>
+        <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
+        <translation>Indique el valorante con --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</translation>
+    </message>
+    <message>
+        <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
+        <translation>Indique primero el volumen del analito en mL: &quot;25 mL 0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>Equivalence point: %1 mL, pH %2</source>
+        <extracomment>%1 a volume in mL, %2 the pH</extracomment>
+        <translation>Punto de equivalencia: %1 mL, pH %2</translation>
+    </message>
+    <message>
+        <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
+        <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
+        <translation>Semiequivalencia: %1 mL, pH %2 (= pKa)</translation>
+    </message>
+    <message>
+        <source>Buffer region: %1 to %2 mL</source>
+        <extracomment>%1 and %2 volumes in mL</extracomment>
+        <translation>Zona tampón: de %1 a %2 mL</translation>
+    </message>
+    <message>
+        <source>Indicators for the steep part: %1</source>
+        <extracomment>the names of indicators follow, in English</extracomment>
+        <translation>Indicadores para la parte abrupta: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
+        <translation>Indique la disolución tras --in así: &quot;0.1 M NaCl&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a salt whose ions are known.</source>
+        <translation>%1 no es una sal de iones conocidos.</translation>
+    </message>
+    <message>
+        <source>Name a salt: vorelle solubility AgCl.</source>
+        <translation>Indique una sal: vorelle solubility AgCl.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the table of solubility products.</source>
+        <translation>%1 no está en la tabla de productos de solubilidad.</translation>
+    </message>
+    <message>
+        <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
+        <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
+        <translation>%1: Kps = %2, solubilidad %3 mol/L = %4 g/L</translation>
+    </message>
+    <message>
+        <source>E°cell = %1 V</source>
+        <extracomment>%1 the voltage in volts</extracomment>
+        <translation>E°(pila) = %1 V</translation>
+    </message>
+    <message>
+        <source>Positive electrode: %1</source>
+        <translation>Electrodo positivo: %1</translation>
+    </message>
+    <message>
+        <source>It runs as written: %1</source>
+        <translation>Funciona tal como está escrita: %1</translation>
+    </message>
+    <message>
+        <source>It runs the other way: %1</source>
+        <translation>Funciona en sentido contrario: %1</translation>
+    </message>
+    <message>
+        <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
+        <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -5690,6 +5799,86 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
         <translation>A %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (tomando ΔrH° y ΔrS° como son a %3).</translation>
+    </message>
+</context>
+<context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Una semipila está vacía: escriba la pila así: Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation>La tabla de potenciales de electrodo no tiene la semipila %1.</translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Una pila tiene dos semipilas unidas por ||: Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation>Un ácido fuerte cede todos sus protones: [H3O+] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation>Una base fuerte libera todos sus iones hidróxido: [OH−] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation>x es pequeño frente a c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation>Kb = Kw/Ka = %1</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation>x es pequeño frente a c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation>Tampón (Henderson-Hasselbalch): pH = pKa + log(c(base)/c(ácido)) = %1 + log(%2/%3) = %4</translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation>pH = −log[H3O+] = %1</translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation>La aproximación es válida: su [H3O+] difiere solo un %1 % del valor exacto.</translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation>La aproximación falla: su [H3O+] difiere un %1 % del valor exacto.</translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>No se ha dado ninguna disolución: escríbala así: &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>«%1» no es una concentración seguida de una fórmula, como &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation>%1 no es ni un ácido o base fuerte ni un ácido, base o sal de las tablas.</translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation>Una concentración debe ser mayor que cero y como máximo %1 mol/L.</translation>
     </message>
 </context>
 </TS>

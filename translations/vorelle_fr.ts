@@ -467,6 +467,22 @@ un fichier existant reste alors tel qu&apos;il était).
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
         <translation>ΔH°, ΔS°, ΔG et K d&apos;une équation à partir des données standard, avec le calcul (T : 500K, 25C)</translation>
     </message>
+    <message>
+        <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
+        <translation>le pH exact de chaque solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), ses espèces et l&apos;approximation scolaire</translation>
+    </message>
+    <message>
+        <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
+        <translation>un titrage (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;) : points d&apos;équivalence, pKa, indicateurs</translation>
+    </message>
+    <message>
+        <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
+        <translation>la solubilité molaire de chaque sel d&apos;après son Ks, dans l&apos;eau ou avec un ion commun</translation>
+    </message>
+    <message>
+        <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
+        <translation>une pile (&quot;Zn|Zn2+||Cu2+|Cu&quot;) : E°, l&apos;électrode positive, l&apos;équation, ΔrG°</translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -3439,6 +3455,99 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
         <translation>Aucune donnée standard pour %1 : aucun total n&apos;est donné.</translation>
     </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
+        <translation>%1 (au caractère %2)</translation>
+    </message>
+    <message>
+        <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
+        <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
+        <translation>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</translation>
+    </message>
+    <message>
+        <source>Classroom shortcut:</source>
+        <translation>Approximation scolaire :</translation>
+    </message>
+    <message>
+        <source>No classroom shortcut for this mixture: only the exact answer.</source>
+        <translation>Pas d&apos;approximation scolaire pour ce mélange : seulement la réponse exacte.</translation>
+    </message>
+    <message>
+        <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
+        <translation>Indiquez le réactif titrant avec --with : vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</translation>
+    </message>
+    <message>
+        <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
+        <translation>Indiquez d&apos;abord le volume de la solution titrée en mL : &quot;25 mL 0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>Equivalence point: %1 mL, pH %2</source>
+        <extracomment>%1 a volume in mL, %2 the pH</extracomment>
+        <translation>Point d&apos;équivalence : %1 mL, pH %2</translation>
+    </message>
+    <message>
+        <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
+        <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
+        <translation>Demi-équivalence : %1 mL, pH %2 (= pKa)</translation>
+    </message>
+    <message>
+        <source>Buffer region: %1 to %2 mL</source>
+        <extracomment>%1 and %2 volumes in mL</extracomment>
+        <translation>Zone tampon : de %1 à %2 mL</translation>
+    </message>
+    <message>
+        <source>Indicators for the steep part: %1</source>
+        <extracomment>the names of indicators follow, in English</extracomment>
+        <translation>Indicateurs pour la partie raide : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
+        <translation>Indiquez la solution après --in ainsi : &quot;0.1 M NaCl&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a salt whose ions are known.</source>
+        <translation>%1 n&apos;est pas un sel dont les ions sont connus.</translation>
+    </message>
+    <message>
+        <source>Name a salt: vorelle solubility AgCl.</source>
+        <translation>Nommez un sel : vorelle solubility AgCl.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the table of solubility products.</source>
+        <translation>%1 n&apos;est pas dans la table des produits de solubilité.</translation>
+    </message>
+    <message>
+        <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
+        <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
+        <translation>%1 : Ks = %2, solubilité %3 mol/L = %4 g/L</translation>
+    </message>
+    <message>
+        <source>E°cell = %1 V</source>
+        <extracomment>%1 the voltage in volts</extracomment>
+        <translation>E°(pile) = %1 V</translation>
+    </message>
+    <message>
+        <source>Positive electrode: %1</source>
+        <translation>Électrode positive : %1</translation>
+    </message>
+    <message>
+        <source>It runs as written: %1</source>
+        <translation>Elle fonctionne comme écrite : %1</translation>
+    </message>
+    <message>
+        <source>It runs the other way: %1</source>
+        <translation>Elle fonctionne en sens inverse : %1</translation>
+    </message>
+    <message>
+        <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
+        <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -5682,6 +5791,86 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
         <translation>À %1 : ΔrG ≈ ΔrH° − T·ΔrS° = %2 (en prenant ΔrH° et ΔrS° tels qu&apos;ils sont à %3).</translation>
+    </message>
+</context>
+<context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Une demi-pile est vide : écrivez la pile ainsi : Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation>La table des potentiels d&apos;électrode n&apos;a pas de demi-pile %1.</translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Une pile a deux demi-piles reliées par || : Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation>Un acide fort cède tous ses protons : [H3O+] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation>Une base forte libère tous ses ions hydroxyde : [OH−] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation>x est petit devant c : x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation>Kb = Ke/Ka = %1</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation>x est petit devant c : x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation>Tampon (Henderson-Hasselbalch) : pH = pKa + log(c(base)/c(acide)) = %1 + log(%2/%3) = %4</translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation>pH = −log[H3O+] = %1</translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation>L&apos;approximation est valable : son [H3O+] s&apos;écarte de %1 % seulement de la valeur exacte.</translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation>L&apos;approximation échoue : son [H3O+] s&apos;écarte de %1 % de la valeur exacte.</translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>Aucune solution donnée : écrivez-la ainsi : &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>« %1 » n&apos;est pas une concentration suivie d&apos;une formule, comme &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>« %1 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation>%1 n&apos;est ni un acide ou une base forte, ni un acide, une base ou un sel des tables.</translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation>pOH = −log[OH−] = %1 ; pH = pKe − pOH = %2 − pOH</translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation>Une concentration doit être supérieure à zéro et d&apos;au plus %1 mol/L.</translation>
     </message>
 </context>
 </TS>

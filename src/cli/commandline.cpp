@@ -2,6 +2,7 @@
 
 #include "cli/answers.h"
 #include "cli/decaycommand.h"
+#include "cli/equilibriacommands.h"
 #include "cli/isotopescommand.h"
 #include "cli/plotcommand.h"
 #include "cli/namingcommands.h"
@@ -34,9 +35,18 @@ struct Context {
     const ParsedArguments& arguments;
 };
 
+// The titration and solubility answers take their option's value after the
+// operands, as "ANALYTE --with TITRANT" is written.
+QString withOption(const QString& query, const Context& context, const char* option)
+{
+    return context.arguments.has(option) ? query + u' ' + QLatin1String(option) + u' ' + context.arguments.value(option) : query;
+}
+
 constexpr OptionSpec kTimeOptions[] = {{"--time", QT_TRANSLATE_NOOP("cli", "%1 needs a time: a number and a unit, such as 2 d"), &isTimeUnitAfter}};
 constexpr OptionSpec kTemperatureOptions[] = {
     {"--temperature", QT_TRANSLATE_NOOP("cli", "%1 needs a temperature: a number and K or °C, such as 500K"), &isTemperatureUnitAfter}};
+constexpr OptionSpec kTitrantOptions[] = {{"--with", QT_TRANSLATE_NOOP("cli", "%1 needs the titrant, such as \"0.1 M NaOH\"")}};
+constexpr OptionSpec kSolutionOptions[] = {{"--in", QT_TRANSLATE_NOOP("cli", "%1 needs a solution, such as \"0.1 M NaCl\"")}};
 constexpr OptionSpec kDrawingOptions[] = {{"--svg", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")},
                                           {"--png", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")}};
 
@@ -74,6 +84,14 @@ const CommandDescription kCommands[] = {
      [](const QString& query, const Context& c) { return iupacOf(query, c.db); }, kDrawingOptions},
     {"structure", "NAME", QT_TRANSLATE_NOOP("CommandLine", "the structure a name stands for, its formulas and mass (--svg/--png FILE: its drawing)"), true,
      [](const QString& query, const Context& c) { return structureOf(query, c.db); }, kDrawingOptions},
+    {"ph", "SOLUTION...", QT_TRANSLATE_NOOP("CommandLine", "the exact pH of each solution (\"0.1 M CH3COOH + 0.1 M CH3COONa\"), its species and the classroom shortcut"), false,
+     [](const QString& query, const Context&) { return pHOf(query); }},
+    {"titrate", "ANALYTE --with TITRANT", QT_TRANSLATE_NOOP("CommandLine", "a titration (\"25 mL 0.1 M CH3COOH\" --with \"0.1 M NaOH\"): equivalence points, pKa, indicators"), true,
+     [](const QString& query, const Context& c) { return titration(withOption(query, c, "--with")); }, kTitrantOptions},
+    {"solubility", "SALT... [--in SOLUTION]", QT_TRANSLATE_NOOP("CommandLine", "the molar solubility of each salt from its Ksp, in water or with a common ion"), true,
+     [](const QString& query, const Context& c) { return solubilityOf(withOption(query, c, "--in")); }, kSolutionOptions},
+    {"cell", "CELL...", QT_TRANSLATE_NOOP("CommandLine", "a cell (\"Zn|Zn2+||Cu2+|Cu\"): E°, the positive electrode, the equation, ΔrG°"), false,
+     [](const QString& query, const Context&) { return cellOf(query); }},
 };
 
 const CommandDescription* findCommand(const QString& word)

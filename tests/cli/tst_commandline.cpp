@@ -546,7 +546,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, expected);
-        QCOMPARE(commandsOfHelp(), (QStringList{"mass", "balance", "name", "formula", "element", "isotopes", "decay", "thermo", "iupac", "structure", "plot"}));
+        QCOMPARE(commandsOfHelp(), (QStringList{"mass", "balance", "name", "formula", "element", "isotopes", "decay", "thermo", "iupac", "structure", "ph", "titrate", "solubility", "cell", "plot"}));
         const QString script = QStringLiteral("source '" VORELLE_SOURCE_DIR "/packaging/vorelle.bash-completion'; "
                                               "COMP_WORDS=(%1); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _vorelle; "
                                               "printf '%s\\n' \"${COMPREPLY[@]}\"")
