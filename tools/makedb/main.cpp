@@ -279,7 +279,7 @@ Compound compoundOf(const Row& row, const QString& source)
     if (source.isEmpty())
         fail(row, QStringLiteral("no source given"));
     checkStatedFormula(row, row.fields[1], row.fields[0]);
-    return {row.fields[0], *hill, row.fields[1], synonyms, source, {}, row.where};
+    return {row.fields[0], *hill, row.fields[1], synonyms, source, {}, {}, row.where};
 }
 
 // Refuses two compounds of one name (letter case aside) with different

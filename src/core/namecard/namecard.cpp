@@ -176,11 +176,6 @@ QString namedByRuleMark()
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("namecard", text);
-}
-
 // The query refused before any reading: empty, or longer than any structure.
 std::optional<Answer> refusedUnread(const QString& query)
 {
@@ -189,7 +184,7 @@ std::optional<Answer> refusedUnread(const QString& query)
     result.outcome = Outcome::Unreadable;
     if (query.isEmpty()) {
         result.position = 0;
-        result.message = tr("Type a condensed formula, a SMILES string or a name.");
+        result.message = QCoreApplication::translate("namecard", "Type a condensed formula, a SMILES string or a name.");
         return result;
     }
     // A text longer than any structure of the atom limit is not read at all,
@@ -197,7 +192,7 @@ std::optional<Answer> refusedUnread(const QString& query)
     if (query.size() > kLongestQuery) {
         result.position = int(kLongestQuery);
         //: %1 the text's length, %2 the most characters read, %3 the start of the text
-        result.message = tr("The text is too long for a structure or a name (%1 characters; at most %2 are read): %3")
+        result.message = QCoreApplication::translate("namecard", "The text is too long for a structure or a name (%1 characters; at most %2 are read): %3")
                              .arg(QLocale().toString(query.size()), QLocale().toString(kLongestQuery), quoting::quoted(query));
         return result;
     }
@@ -210,7 +205,7 @@ QString typedNameNote(const naming::Reading& reading, const QString& systematic)
     if (!reading.name || reading.name->preferred)
         return {};
     //: %1 is the name the rules give, %2 the rule the typed name broke
-    return tr("The name by the rules is %1: %2")
+    return QCoreApplication::translate("namecard", "The name by the rules is %1: %2")
         .arg(reading.name->correctName.isEmpty() ? systematic : reading.name->correctName, reading.name->brokenRule);
 }
 
@@ -263,7 +258,7 @@ Answer storedCard(const naming::Molecule& molecule, const QString& query, const 
     card.inchiKey = fullInchiKey(molecule).value_or(QString());
     card.smiles = drawn.isEmpty() ? orderedSmiles(molecule) : drawn;
     //: a step line: %1 why the naming rules give no name
-    card.steps = QStringList{tr("Beyond the naming rules: %1").arg(reason)};
+    card.steps = QStringList{QCoreApplication::translate("namecard", "Beyond the naming rules: %1").arg(reason)};
     return result;
 }
 
@@ -296,7 +291,7 @@ Answer answer(QStringView text, const refdb::ReferenceDb& tables)
             return result;
         result.card.storedName = stored->name;
         //: %1 the compound's name in the compound tables
-        result.card.sourceNote = tr("The compound tables hold this compound as %1 (PubChem's name).").arg(stored->name);
+        result.card.sourceNote = QCoreApplication::translate("namecard", "The compound tables hold this compound as %1 (PubChem's name).").arg(stored->name);
         return result;
     }
     // A name or formula the tables hold is answered with their structure,
@@ -320,13 +315,13 @@ Answer answer(QStringView text, const refdb::ReferenceDb& tables)
         card.typedNameNote = typedNameNote(*reading, card.systematic);
     else if (reading)
         //: %1 the molecular formula of the structure the naming rules read
-        card.typedNameNote = tr("The naming rules read this name as another structure (%1); the structure shown is the compound tables'.")
+        card.typedNameNote = QCoreApplication::translate("namecard", "The naming rules read this name as another structure (%1); the structure shown is the compound tables'.")
                                  .arg(naming::molecularFormula(reading->molecule));
     card.sourceNote = card.beyondRules.isEmpty()
         //: %1 the compound's name in the compound tables
-        ? tr("From the compound tables: %1 (PubChem's name); the systematic name is the rules' name of its structure.").arg(stored->name)
+        ? QCoreApplication::translate("namecard", "From the compound tables: %1 (PubChem's name); the systematic name is the rules' name of its structure.").arg(stored->name)
         //: %1 the compound's name in the compound tables
-        : tr("From the compound tables: %1 (PubChem's name); the naming rules do not name it.").arg(stored->name);
+        : QCoreApplication::translate("namecard", "From the compound tables: %1 (PubChem's name); the naming rules do not name it.").arg(stored->name);
     return result;
 }
 

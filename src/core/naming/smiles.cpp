@@ -19,11 +19,6 @@
 namespace naming {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("naming", text);
-}
-
 struct Stop {
     int position;
     QString message;
@@ -55,7 +50,7 @@ public:
     Molecule read()
     {
         if (m_text.trimmed().isEmpty())
-            throw Stop{0, tr("Nothing to read.")};
+            throw Stop{0, QCoreApplication::translate("naming", "Nothing to read.")};
         std::optional<int> previous;
         std::vector<int> branches;
         int pendingOrder = -1;
@@ -66,27 +61,27 @@ public:
             const QChar c = m_text[m_pos];
             if (c == u'(') {
                 if (!previous || last == Last::Open || last == Last::Dot)
-                    throw stop(tr("A branch must follow an atom."));
+                    throw stop(QCoreApplication::translate("naming", "A branch must follow an atom."));
                 if (bondPending())
-                    throw stop(tr("A bond sign needs an atom after it."));
+                    throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
                 branches.push_back(*previous);
                 last = Last::Open;
                 ++m_pos;
             } else if (c == u')') {
                 // "C(=)O": a bond sign that a bracket ends bonds nothing.
                 if (bondPending())
-                    throw stop(tr("A bond sign needs an atom after it."));
+                    throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
                 if (branches.empty())
-                    throw stop(tr("This bracket closes no branch."));
+                    throw stop(QCoreApplication::translate("naming", "This bracket closes no branch."));
                 if (last == Last::Open)
-                    throw stop(tr("A branch must hold at least one atom."));
+                    throw stop(QCoreApplication::translate("naming", "A branch must hold at least one atom."));
                 previous = branches.back();
                 branches.pop_back();
                 last = Last::Close;
                 ++m_pos;
             } else if (c == u'-' || c == u'=' || c == u'#' || c == u':' || c == u'/' || c == u'\\') {
                 if (bondPending())
-                    throw stop(tr("Two bond signs in a row."));
+                    throw stop(QCoreApplication::translate("naming", "Two bond signs in a row."));
                 pendingOrder = c == u'=' ? 2 : c == u'#' ? 3 : c == u':' ? 0 : 1;
                 if (c == u'/')
                     pendingMark = BondMark::Up;
@@ -95,21 +90,21 @@ public:
                 ++m_pos;
             } else if (c == u'.') {
                 if (!previous || bondPending() || !branches.empty())
-                    throw stop(tr("A dot must stand between two complete parts."));
+                    throw stop(QCoreApplication::translate("naming", "A dot must stand between two complete parts."));
                 previous.reset();
                 last = Last::Dot;
                 ++m_pos;
             } else if (c.isDigit() || c == u'%') {
                 if (!previous)
-                    throw stop(tr("A ring number must follow an atom."));
+                    throw stop(QCoreApplication::translate("naming", "A ring number must follow an atom."));
                 // "C(1)CC1": a ring number bonds the atom before it, and a branch's first place holds none.
                 if (last == Last::Open)
-                    throw stop(tr("A ring number cannot stand alone in a branch."));
+                    throw stop(QCoreApplication::translate("naming", "A ring number cannot stand alone in a branch."));
                 const int start = int(m_pos);
                 int number = 0;
                 if (c == u'%') {
                     if (m_pos + 2 >= m_text.size() || !m_text[m_pos + 1].isDigit() || !m_text[m_pos + 2].isDigit())
-                        throw stop(tr("\"%\" needs two digits."));
+                        throw stop(QCoreApplication::translate("naming", "\"%\" needs two digits."));
                     number = m_text.mid(m_pos + 1, 2).toInt();
                     m_pos += 3;
                 } else {
@@ -122,7 +117,7 @@ public:
                 last = Last::RingNumber;
             } else {
                 if (!previous && bondPending())
-                    throw Stop{int(m_pos) - 1, tr("A bond sign needs an atom before it.")};
+                    throw Stop{int(m_pos) - 1, QCoreApplication::translate("naming", "A bond sign needs an atom before it.")};
                 const bool aromatic = atomAromatic();
                 const bool bracket = m_text[m_pos] == u'[';
                 const int atom = readAtom();
@@ -144,11 +139,11 @@ public:
             }
         }
         if (bondPending())
-            throw stop(tr("A bond sign needs an atom after it."));
+            throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
         if (!branches.empty())
-            throw stop(tr("A branch is never closed."));
+            throw stop(QCoreApplication::translate("naming", "A branch is never closed."));
         if (!m_rings.empty())
-            throw Stop{m_rings.begin()->second.position, tr("This ring number is never closed.")};
+            throw Stop{m_rings.begin()->second.position, QCoreApplication::translate("naming", "This ring number is never closed.")};
         if (const auto fault = smiles::aromaticOutsideRing(m_molecule.atoms, m_written))
             throw at(fault->atom, fault->message);
         kekulize();
@@ -187,10 +182,10 @@ private:
     void addBond(int a, int b, int order, BondMark mark)
     {
         if (a == b)
-            throw stop(tr("An atom cannot bond to itself."));
+            throw stop(QCoreApplication::translate("naming", "An atom cannot bond to itself."));
         for (const Written& w : m_written)
             if ((w.from == a && w.to == b) || (w.from == b && w.to == a))
-                throw stop(tr("These two atoms are bonded twice."));
+                throw stop(QCoreApplication::translate("naming", "These two atoms are bonded twice."));
         m_written.push_back({a, b, order, mark});
     }
 
@@ -204,7 +199,7 @@ private:
         }
         int bondOrder = order != -1 ? order : open->second.order;
         if (order != -1 && open->second.order != -1 && order != open->second.order)
-            throw Stop{position, tr("The two ends of this ring bond differ.")};
+            throw Stop{position, QCoreApplication::translate("naming", "The two ends of this ring bond differ.")};
         if (bondOrder == -1)
             bondOrder = m_molecule.atoms[atom].aromatic && m_molecule.atoms[open->second.atom].aromatic ? 0 : 1;
         // The opening's record is copied before it is erased: the iterator dies with it.
@@ -225,7 +220,7 @@ private:
     int addAtom(const Atom& atom, int position)
     {
         if (int(m_molecule.atoms.size()) >= graph::kMaxAtoms)
-            throw Stop{position, tr("The structure is too large.")};
+            throw Stop{position, QCoreApplication::translate("naming", "The structure is too large.")};
         m_molecule.atoms.push_back(atom);
         m_atomPosition.push_back(position);
         return int(m_molecule.atoms.size()) - 1;
@@ -250,7 +245,7 @@ private:
                 return addAtom(atom, start);
             }
         }
-        throw stop(tr("No atom of a SMILES string starts here."));
+        throw stop(QCoreApplication::translate("naming", "No atom of a SMILES string starts here."));
     }
 
     int readBracket()
@@ -262,11 +257,11 @@ private:
         while (m_pos < m_text.size() && m_text[m_pos].isDigit()) {
             atom.massNumber = atom.massNumber * 10 + m_text[m_pos++].digitValue();
             if (atom.massNumber > 999)
-                throw stop(tr("No isotope has so large a mass number."));
+                throw stop(QCoreApplication::translate("naming", "No isotope has so large a mass number."));
         }
         const int massEnd = int(m_pos);
         if (m_pos >= m_text.size() || !m_text[m_pos].isLetter())
-            throw stop(tr("An element symbol is missing here."));
+            throw stop(QCoreApplication::translate("naming", "An element symbol is missing here."));
         QString symbol(m_text[m_pos]);
         ++m_pos;
         if (m_pos < m_text.size() && m_text[m_pos].isLower() && m_text[m_pos] != u'h')
@@ -278,11 +273,11 @@ private:
             symbol = symbol.toUpper();
         }
         if (!graph::isElement(symbol))
-            throw Stop{massEnd, tr("\"%1\" is not an element symbol.").arg(symbol)};
+            throw Stop{massEnd, QCoreApplication::translate("naming", "\"%1\" is not an element symbol.").arg(symbol)};
         atom.element = symbol;
         if (massEnd > start + 1 && atom.massNumber < atomicNumber(symbol))
             //: %1 a mass number, %2 an element symbol: "[1C]" has fewer nucleons than protons
-            throw Stop{start + 1, tr("The mass number %1 is smaller than the number of protons of %2.").arg(atom.massNumber).arg(symbol)};
+            throw Stop{start + 1, QCoreApplication::translate("naming", "The mass number %1 is smaller than the number of protons of %2.").arg(atom.massNumber).arg(symbol)};
         if (m_pos < m_text.size() && m_text[m_pos] == u'@') {
             ++m_pos;
             atom.chirality = Chirality::Anticlockwise;
@@ -306,7 +301,7 @@ private:
             else
                 atom.charge += sign;
             if (std::abs(atom.charge) > 9)
-                throw stop(tr("No atom carries so large a charge."));
+                throw stop(QCoreApplication::translate("naming", "No atom carries so large a charge."));
         }
         if (m_pos < m_text.size() && m_text[m_pos] == u':') {
             ++m_pos;
@@ -314,7 +309,7 @@ private:
                 ++m_pos;
         }
         if (m_pos >= m_text.size() || m_text[m_pos] != u']')
-            throw stop(tr("\"]\" expected here."));
+            throw stop(QCoreApplication::translate("naming", "\"]\" expected here."));
         ++m_pos;
         return addAtom(atom, start);
     }
@@ -348,8 +343,8 @@ private:
         std::vector<int> match(n, -1);
         m_matchBudget = kMatchBudget;
         if (!matchFrom(0, needs, aromaticBonds, match))
-            throw Stop{0, m_matchBudget > 0 ? tr("The aromatic ring cannot be given alternating double bonds.")
-                                            : tr("The aromatic rings are too many to be given alternating double bonds.")};
+            throw Stop{0, m_matchBudget > 0 ? QCoreApplication::translate("naming", "The aromatic ring cannot be given alternating double bonds.")
+                                            : QCoreApplication::translate("naming", "The aromatic rings are too many to be given alternating double bonds.")};
         for (Written& w : m_written)
             if (w.order == 0)
                 w.order = match[w.from] == w.to ? 2 : 1;

@@ -7,11 +7,6 @@
 namespace naming::smiles {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("naming", text);
-}
-
 // The most bonds an atom of the organic subset (written without brackets) may have.
 int maximumValence(const QString& element)
 {
@@ -90,7 +85,7 @@ std::optional<Fault> aromaticOutsideRing(const std::vector<Atom>& atoms, const s
     }
     for (int a = 0; a < int(atoms.size()); ++a)
         if (atoms[std::size_t(a)].aromatic && ringBonds[std::size_t(a)] < 2)
-            return Fault{a, tr("An aromatic atom (a small letter) must lie in a ring of aromatic atoms.")};
+            return Fault{a, QCoreApplication::translate("naming", "An aromatic atom (a small letter) must lie in a ring of aromatic atoms.")};
     return std::nullopt;
 }
 
@@ -107,7 +102,7 @@ std::optional<Fault> impossibleBonding(const std::vector<Atom>& atoms, const std
         const int limit = atom.hydrogens < 0 ? maximumValence(atom.element) : bracketLimit(atom);
         if (limit >= 0 && used[std::size_t(a)] + std::max(0, atom.hydrogens) > limit)
             //: %1 the element symbol
-            return Fault{a, tr("This %1 atom has more bonds than its valence allows.").arg(atom.element)};
+            return Fault{a, QCoreApplication::translate("naming", "This %1 atom has more bonds than its valence allows.").arg(atom.element)};
     }
     // A triple bond or cumulated double bonds bend a ring of fewer than eight
     // atoms past what it can bear.
@@ -119,7 +114,7 @@ std::optional<Fault> impossibleBonding(const std::vector<Atom>& atoms, const std
             continue;
         const int path = graph.detour(bond.from, bond.to, b, -1);
         if (path != -1 && path + 1 < kSmallestRing)
-            return Fault{bond.to, tr("A triple bond cannot lie in a ring of fewer than eight atoms.")};
+            return Fault{bond.to, QCoreApplication::translate("naming", "A triple bond cannot lie in a ring of fewer than eight atoms.")};
     }
     std::vector<std::vector<int>> doubled(atoms.size());
     for (const Bond& bond : bonds)
@@ -133,7 +128,7 @@ std::optional<Fault> impossibleBonding(const std::vector<Atom>& atoms, const std
             for (std::size_t j = i + 1; j < ends.size(); ++j) {
                 const int path = graph.detour(ends[i], ends[j], -1, a);
                 if (path != -1 && path + 2 < kSmallestRing)
-                    return Fault{a, tr("An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.")};
+                    return Fault{a, QCoreApplication::translate("naming", "An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.")};
             }
     }
     return std::nullopt;
