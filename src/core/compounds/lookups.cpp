@@ -133,7 +133,7 @@ std::optional<StoredCompound> withStructure(const QVariantList& row)
 {
     if (row.value(2).toString().isEmpty())
         return std::nullopt;
-    return StoredCompound{row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
+    return StoredCompound{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toString()};
 }
 
 } // namespace

@@ -58,6 +58,7 @@ struct StoredCompound {
     QString formula; // as the tables write it (CH3COOH, C9H8O4)
     QString name;    // the compound's own name in the tables (PubChem's, as a reader writes it)
     QString smiles;  // its structure
+    QString inchiKey; // the source's standard InChIKey; empty for a hand-written (supplement) row
 };
 
 // The compound a name finds (its own name, an everyday name or a synonym,

@@ -341,9 +341,15 @@ std::optional<QString> formulaFromTables(const refdb::ReferenceDb& tables, QStri
     }
     const auto parsed = naming::parseSmiles(stored->smiles);
     const auto* molecule = std::get_if<naming::Molecule>(&parsed);
-    // Inorganic compounds keep the tables' own formula (NaCl, CuSO4·5H2O).
-    if (!molecule || labelled(*molecule)
-        || std::none_of(molecule->atoms.begin(), molecule->atoms.end(), [](const naming::Atom& atom) { return atom.element == u"C"; }))
+    // Inorganic compounds keep the tables' own formula (NaCl, CaCO3, CO2):
+    // only a structure with a C-H or C-C bond is written from its structure.
+    const auto organic = [](const naming::Molecule& m) {
+        const auto carbon = [&](int a) { return m.atoms[std::size_t(a)].element == u"C"; };
+        return std::any_of(m.atoms.begin(), m.atoms.end(), [](const naming::Atom& atom) { return atom.element == u"C" && atom.hydrogens > 0; })
+            || std::any_of(m.bonds.begin(), m.bonds.end(), [&](const naming::Bond& bond) { return carbon(bond.from) && carbon(bond.to); });
+    };
+    // A hand-written row (glucose as pupils mean it) keeps the formula it was written with.
+    if (!molecule || labelled(*molecule) || !organic(*molecule) || stored->inchiKey.isEmpty())
         return std::nullopt;
     const QString molecular = naming::molecularFormula(*molecule);
     const QString condensed = naming::condensedFormula(*molecule);
