@@ -3545,6 +3545,19 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
         <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
+    <message>
+        <source>%1 (PubChem&apos;s name)</source>
+        <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
+        <translation>%1 (Name bei PubChem)</translation>
+    </message>
+    <message>
+        <source>none (beyond the naming rules)</source>
+        <translation>keiner (jenseits der Benennungsregeln)</translation>
+    </message>
+    <message>
+        <source>name in the compound tables (PubChem):</source>
+        <translation>Name in den Verbindungstabellen (PubChem):</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3685,6 +3698,41 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
         <translation>Der Name nach den Regeln ist %1: %2</translation>
+    </message>
+    <message>
+        <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
+        <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
+        <translation>Die Struktur trägt Isotopenmarkierungen (%1); Namen und Massen gelten hier für die natürlichen Elemente, daher wird sie nicht benannt.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
+        <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
+        <translation>Der Text ist zu lang für eine Struktur oder einen Namen (%1 Zeichen; höchstens %2 werden gelesen): %3</translation>
+    </message>
+    <message>
+        <source>Beyond the naming rules: %1</source>
+        <extracomment>a step line: %1 why the naming rules give no name</extracomment>
+        <translation>Jenseits der Benennungsregeln: %1</translation>
+    </message>
+    <message>
+        <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>Die Verbindungstabellen führen diese Verbindung als %1 (Name bei PubChem).</translation>
+    </message>
+    <message>
+        <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
+        <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
+        <translation>Die Benennungsregeln lesen diesen Namen als eine andere Struktur (%1); gezeigt wird die Struktur der Verbindungstabellen.</translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>Aus den Verbindungstabellen: %1 (Name bei PubChem); der systematische Name ist der Name seiner Struktur nach den Regeln.</translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>Aus den Verbindungstabellen: %1 (Name bei PubChem); die Benennungsregeln benennen sie nicht.</translation>
     </message>
 </context>
 <context>
@@ -3862,6 +3910,11 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>Die Zeichnung konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
+        <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
+        <translation>%1 (Name bei PubChem; jenseits der Benennungsregeln)</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4496,48 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
         <translation>Das Carbonylkohlenstoffatom eines Ketons braucht auf beiden Seiten Kohlenstoff; hier wäre es das eines Aldehyds.</translation>
+    </message>
+    <message>
+        <source>A branch must hold at least one atom.</source>
+        <translation>Eine Verzweigung muss mindestens ein Atom enthalten.</translation>
+    </message>
+    <message>
+        <source>A ring number cannot stand alone in a branch.</source>
+        <translation>Eine Ringnummer kann nicht allein in einer Verzweigung stehen.</translation>
+    </message>
+    <message>
+        <source>No isotope has so large a mass number.</source>
+        <translation>Kein Isotop hat eine so große Massenzahl.</translation>
+    </message>
+    <message>
+        <source>The mass number %1 is smaller than the number of protons of %2.</source>
+        <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
+        <translation>Die Massenzahl %1 ist kleiner als die Protonenzahl von %2.</translation>
+    </message>
+    <message>
+        <source>No atom carries so large a charge.</source>
+        <translation>Kein Atom trägt eine so große Ladung.</translation>
+    </message>
+    <message>
+        <source>The aromatic rings are too many to be given alternating double bonds.</source>
+        <translation>Die aromatischen Ringe sind zu viele, um ihnen abwechselnde Doppelbindungen zu geben.</translation>
+    </message>
+    <message>
+        <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
+        <translation>Ein aromatisches Atom (ein Kleinbuchstabe) muss in einem Ring aus aromatischen Atomen liegen.</translation>
+    </message>
+    <message>
+        <source>This %1 atom has more bonds than its valence allows.</source>
+        <extracomment>%1 the element symbol</extracomment>
+        <translation>Dieses %1-Atom hat mehr Bindungen, als seine Wertigkeit zulässt.</translation>
+    </message>
+    <message>
+        <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
+        <translation>Eine Dreifachbindung kann nicht in einem Ring aus weniger als acht Atomen liegen.</translation>
+    </message>
+    <message>
+        <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
+        <translation>Ein Atom mit zwei Doppelbindungen (ein Allen) kann nicht in einem Ring aus weniger als acht Atomen liegen.</translation>
     </message>
 </context>
 <context>

@@ -3556,6 +3556,19 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
         <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
+    <message>
+        <source>%1 (PubChem&apos;s name)</source>
+        <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
+        <translation>%1 (nombre de PubChem)</translation>
+    </message>
+    <message>
+        <source>none (beyond the naming rules)</source>
+        <translation>ninguno (fuera de las reglas de nomenclatura)</translation>
+    </message>
+    <message>
+        <source>name in the compound tables (PubChem):</source>
+        <translation>nombre en las tablas de compuestos (PubChem):</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3696,6 +3709,41 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
         <translation>El nombre según las reglas es %1: %2</translation>
+    </message>
+    <message>
+        <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
+        <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
+        <translation>La estructura lleva marcas isotópicas (%1); los nombres y las masas aquí son los de los elementos naturales, así que no se nombra.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
+        <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
+        <translation>El texto es demasiado largo para una estructura o un nombre (%1 caracteres; se leen como máximo %2): %3</translation>
+    </message>
+    <message>
+        <source>Beyond the naming rules: %1</source>
+        <extracomment>a step line: %1 why the naming rules give no name</extracomment>
+        <translation>Fuera de las reglas de nomenclatura: %1</translation>
+    </message>
+    <message>
+        <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>Las tablas de compuestos contienen este compuesto como %1 (nombre de PubChem).</translation>
+    </message>
+    <message>
+        <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
+        <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
+        <translation>Las reglas de nomenclatura leen este nombre como otra estructura (%1); la estructura mostrada es la de las tablas de compuestos.</translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>De las tablas de compuestos: %1 (nombre de PubChem); el nombre sistemático es el que las reglas dan a su estructura.</translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>De las tablas de compuestos: %1 (nombre de PubChem); las reglas de nomenclatura no lo nombran.</translation>
     </message>
 </context>
 <context>
@@ -3872,6 +3920,11 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>No se pudo guardar el dibujo en %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
+        <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
+        <translation>%1 (nombre de PubChem; fuera de las reglas de nomenclatura)</translation>
     </message>
 </context>
 <context>
@@ -4453,6 +4506,48 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
         <translation>El carbono carbonílico de una cetona necesita carbono a ambos lados; aquí sería el de un aldehído.</translation>
+    </message>
+    <message>
+        <source>A branch must hold at least one atom.</source>
+        <translation>Una ramificación debe contener al menos un átomo.</translation>
+    </message>
+    <message>
+        <source>A ring number cannot stand alone in a branch.</source>
+        <translation>Un número de anillo no puede estar solo en una ramificación.</translation>
+    </message>
+    <message>
+        <source>No isotope has so large a mass number.</source>
+        <translation>Ningún isótopo tiene un número másico tan grande.</translation>
+    </message>
+    <message>
+        <source>The mass number %1 is smaller than the number of protons of %2.</source>
+        <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
+        <translation>El número másico %1 es menor que el número de protones de %2.</translation>
+    </message>
+    <message>
+        <source>No atom carries so large a charge.</source>
+        <translation>Ningún átomo lleva una carga tan grande.</translation>
+    </message>
+    <message>
+        <source>The aromatic rings are too many to be given alternating double bonds.</source>
+        <translation>Los anillos aromáticos son demasiados para darles dobles enlaces alternos.</translation>
+    </message>
+    <message>
+        <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
+        <translation>Un átomo aromático (una letra minúscula) debe estar en un anillo de átomos aromáticos.</translation>
+    </message>
+    <message>
+        <source>This %1 atom has more bonds than its valence allows.</source>
+        <extracomment>%1 the element symbol</extracomment>
+        <translation>Este átomo de %1 tiene más enlaces de los que permite su valencia.</translation>
+    </message>
+    <message>
+        <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
+        <translation>Un triple enlace no puede estar en un anillo de menos de ocho átomos.</translation>
+    </message>
+    <message>
+        <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
+        <translation>Un átomo con dos dobles enlaces (un aleno) no puede estar en un anillo de menos de ocho átomos.</translation>
     </message>
 </context>
 <context>

@@ -3548,6 +3548,19 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
         <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
+    <message>
+        <source>%1 (PubChem&apos;s name)</source>
+        <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
+        <translation>%1 (nom PubChem)</translation>
+    </message>
+    <message>
+        <source>none (beyond the naming rules)</source>
+        <translation>aucun (au-delà des règles de nomenclature)</translation>
+    </message>
+    <message>
+        <source>name in the compound tables (PubChem):</source>
+        <translation>nom dans les tables de composés (PubChem)&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3688,6 +3701,41 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
         <translation>Le nom selon les règles est %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
+        <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
+        <translation>La structure porte des marquages isotopiques (%1)&#xa0;; les noms et les masses sont ici ceux des éléments naturels, elle n&apos;est donc pas nommée.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
+        <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
+        <translation>Le texte est trop long pour une structure ou un nom (%1 caractères&#xa0;; %2 au plus sont lus)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Beyond the naming rules: %1</source>
+        <extracomment>a step line: %1 why the naming rules give no name</extracomment>
+        <translation>Au-delà des règles de nomenclature&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>Les tables de composés contiennent ce composé sous le nom %1 (nom PubChem).</translation>
+    </message>
+    <message>
+        <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
+        <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
+        <translation>Les règles de nomenclature lisent ce nom comme une autre structure (%1)&#xa0;; la structure affichée est celle des tables de composés.</translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>D&apos;après les tables de composés&#xa0;: %1 (nom PubChem)&#xa0;; le nom systématique est celui que les règles donnent à sa structure.</translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation>D&apos;après les tables de composés&#xa0;: %1 (nom PubChem)&#xa0;; les règles de nomenclature ne le nomment pas.</translation>
     </message>
 </context>
 <context>
@@ -3864,6 +3912,11 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <source>The drawing could not be saved to %1: %2.</source>
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>Le dessin n&apos;a pas pu être enregistré dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
+        <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
+        <translation>%1 (nom PubChem&#xa0;; au-delà des règles de nomenclature)</translation>
     </message>
 </context>
 <context>
@@ -4445,6 +4498,48 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
         <translation>Le carbone du carbonyle d&apos;une cétone doit avoir du carbone des deux côtés ; ici ce serait celui d&apos;un aldéhyde.</translation>
+    </message>
+    <message>
+        <source>A branch must hold at least one atom.</source>
+        <translation>Une ramification doit contenir au moins un atome.</translation>
+    </message>
+    <message>
+        <source>A ring number cannot stand alone in a branch.</source>
+        <translation>Un numéro de cycle ne peut pas être seul dans une ramification.</translation>
+    </message>
+    <message>
+        <source>No isotope has so large a mass number.</source>
+        <translation>Aucun isotope n&apos;a un nombre de masse aussi grand.</translation>
+    </message>
+    <message>
+        <source>The mass number %1 is smaller than the number of protons of %2.</source>
+        <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
+        <translation>Le nombre de masse %1 est inférieur au nombre de protons de %2.</translation>
+    </message>
+    <message>
+        <source>No atom carries so large a charge.</source>
+        <translation>Aucun atome ne porte une charge aussi grande.</translation>
+    </message>
+    <message>
+        <source>The aromatic rings are too many to be given alternating double bonds.</source>
+        <translation>Les cycles aromatiques sont trop nombreux pour recevoir des doubles liaisons alternées.</translation>
+    </message>
+    <message>
+        <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
+        <translation>Un atome aromatique (une lettre minuscule) doit se trouver dans un cycle d&apos;atomes aromatiques.</translation>
+    </message>
+    <message>
+        <source>This %1 atom has more bonds than its valence allows.</source>
+        <extracomment>%1 the element symbol</extracomment>
+        <translation>Cet atome %1 a plus de liaisons que sa valence ne le permet.</translation>
+    </message>
+    <message>
+        <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
+        <translation>Une triple liaison ne peut pas se trouver dans un cycle de moins de huit atomes.</translation>
+    </message>
+    <message>
+        <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
+        <translation>Un atome à deux doubles liaisons (un allène) ne peut pas se trouver dans un cycle de moins de huit atomes.</translation>
     </message>
 </context>
 <context>

@@ -89,11 +89,16 @@ Reply answered(const namecard::Answer& answer, const char* key, bool structureFi
 {
     const namecard::NameCard& card = answer.card;
     const QString condensed = card.condensedFormula.isEmpty() ? card.molecularFormula : card.condensedFormula;
+    // Where the rules give no name, the tables' name stands first, marked as PubChem's.
+    //: %1 a compound's name as the compound tables (from PubChem) give it
+    const QString name = card.systematic.isEmpty() ? tr("%1 (PubChem's name)").arg(card.storedName) : card.systematic;
     QList<QStringList> rows;
     if (structureFirst)
-        rows << QStringList{tr("name by the rules:"), card.systematic};
+        rows << QStringList{tr("name by the rules:"), card.systematic.isEmpty() ? tr("none (beyond the naming rules)") : card.systematic};
     else if (!card.condensedFormula.isEmpty())
         rows << QStringList{tr("condensed formula:"), card.condensedFormula};
+    if (!card.storedName.isEmpty())
+        rows << QStringList{tr("name in the compound tables (PubChem):"), card.storedName};
     if (!card.retained.isEmpty())
         rows << QStringList{tr("retained name:"), card.retained};
     rows << QStringList{tr("molecular formula:"), card.molecularFormula}
@@ -103,15 +108,18 @@ Reply answered(const namecard::Answer& answer, const char* key, bool structureFi
     QString details;
     for (const QStringList& row : rows)
         details += row[0] + u' ' + row[1] + u'\n';
-    QString text = (structureFirst ? condensed : card.systematic) + u'\n';
-    if (!card.typedNameNote.isEmpty())
-        text += indented(card.typedNameNote, 2) + u'\n';
+    QString text = (structureFirst ? condensed : name) + u'\n';
+    for (const QString& note : {card.typedNameNote, card.sourceNote})
+        if (!note.isEmpty())
+            text += indented(note, 2) + u'\n';
     text += indented(details.chopped(1), 2) + u'\n' + indented(tr("steps:"), 2);
     for (const QString& step : card.steps)
         text += u'\n' + indented(step, 4);
 
     QJsonObject json{{QString::fromLatin1(key), card.query},
-                     {QStringLiteral("systematicName"), card.systematic},
+                     {QStringLiteral("systematicName"), card.systematic.isEmpty() ? QJsonValue() : QJsonValue(card.systematic)},
+                     {QStringLiteral("storedName"), card.storedName.isEmpty() ? QJsonValue() : QJsonValue(card.storedName)},
+                     {QStringLiteral("structureFrom"), card.fromTables ? QStringLiteral("tables") : QStringLiteral("rules")},
                      {QStringLiteral("retainedName"), card.retained.isEmpty() ? QJsonValue() : QJsonValue(card.retained)},
                      {QStringLiteral("molecularFormula"), card.molecularFormula},
                      {QStringLiteral("condensedFormula"), card.condensedFormula.isEmpty() ? QJsonValue() : QJsonValue(card.condensedFormula)},
@@ -120,6 +128,10 @@ Reply answered(const namecard::Answer& answer, const char* key, bool structureFi
                      {QStringLiteral("steps"), QJsonArray::fromStringList(card.steps)}};
     if (!card.typedNameNote.isEmpty())
         json.insert(QStringLiteral("note"), card.typedNameNote);
+    if (!card.sourceNote.isEmpty())
+        json.insert(QStringLiteral("source"), card.sourceNote);
+    if (!card.beyondRules.isEmpty())
+        json.insert(QStringLiteral("beyondRules"), card.beyondRules);
     const DrawingError drawingError = writeDrawing(card);
     if (!drawingError.message.isEmpty()) {
         json.insert(QStringLiteral("error"), QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(drawingError.kind)},
@@ -131,15 +143,15 @@ Reply answered(const namecard::Answer& answer, const char* key, bool structureFi
 
 } // namespace
 
-Reply iupacOf(const QString& structure, const refdb::ReferenceDb&)
+Reply iupacOf(const QString& structure, const refdb::ReferenceDb& db)
 {
-    const namecard::Answer answer = namecard::answer(structure);
+    const namecard::Answer answer = namecard::answer(structure, db);
     return answer.outcome == namecard::Outcome::Answered ? answered(answer, "structure", false) : failed(answer, "structure");
 }
 
-Reply structureOf(const QString& name, const refdb::ReferenceDb&)
+Reply structureOf(const QString& name, const refdb::ReferenceDb& db)
 {
-    const namecard::Answer answer = namecard::answer(name);
+    const namecard::Answer answer = namecard::answer(name, db);
     return answer.outcome == namecard::Outcome::Answered ? answered(answer, "name", true) : failed(answer, "name");
 }
 

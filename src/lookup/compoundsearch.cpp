@@ -76,18 +76,19 @@ struct SearchDescription {
     refdb::Answer (*search)(const refdb::ReferenceDb&, const QString&);
     // Completions offered while Text1 is typed into; none when null.
     refdb::ListAnswer (*suggest)(const refdb::ReferenceDb&, const QString&) = nullptr;
-    // The answer the naming rules give for compounds in their scope.
+    // The answer the naming rules give for compounds the files do not hold.
     std::optional<QString> (*byRule)(QStringView) = nullptr;
-    // Whether the rules answer before the stored answer (the name search: the
-    // book's condensed formula, which the files do not hold for every compound),
-    // or only when the files hold nothing (the formula search).
-    bool rulesFirst = false;
+    // The answer for a compound the files hold, from its stored structure (the
+    // name search's: the book's condensed formula, the same for every name of
+    // the compound); the stored text where it gives none.
+    std::optional<QString> (*fromStructure)(const refdb::ReferenceDb&, QStringView) = nullptr;
 };
 
 const SearchDescription kNameFromFormula{kCompoundRows, refdb::kCompoundNameFile, &lookups::nameOfFormula, nullptr,
-                                         &namecard::nameByRule, false};
+                                         &namecard::nameByRule};
 const SearchDescription kFormulaFromName{kCompound2Rows, refdb::kCompoundSymbolFile, &lookups::formulaOfName,
-                                         &lookups::namesStartingWith, &namecard::formulaByRule, true};
+                                         &lookups::namesStartingWith, &namecard::formulaByRule,
+                                         &namecard::formulaFromTables};
 
 // Both search windows: a text typed into Text1, the answer shown in Text2.
 class CompoundSearch : public QWidget {
@@ -169,12 +170,16 @@ private:
         const refdb::Answer answer = m_description.search(db, m_input->text());
         const auto* found = std::get_if<refdb::Found>(&answer);
         const bool noMatch = std::holds_alternative<refdb::NoMatch>(answer);
-        // The rules answer for what the files do not hold, marked so that a
-        // generated answer is never taken for a stored one.
-        const std::optional<QString> byRule = (m_description.rulesFirst && found) || noMatch ? m_description.byRule(m_input->text())
-                                                                                              : std::nullopt;
+        // The files answer what they hold; the rules answer only for what the
+        // files do not hold, marked so that a generated answer is never taken
+        // for a stored one.
+        const std::optional<QString> byRule = noMatch ? m_description.byRule(m_input->text()) : std::nullopt;
+        const std::optional<QString> stored = found && m_description.fromStructure ? m_description.fromStructure(db, m_input->text())
+                                                                                   : std::nullopt;
         if (byRule) {
-            showResult(*byRule, found ? Said::Data : Said::NamedByRule);
+            showResult(*byRule, Said::NamedByRule);
+        } else if (stored) {
+            showResult(*stored, Said::Data);
         } else if (found) {
             showResult(found->value.toString(), Said::Data); // an empty field shows as an empty box
         } else if (noMatch) {

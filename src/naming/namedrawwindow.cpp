@@ -162,7 +162,7 @@ NameDrawWindow::NameDrawWindow(SavePath savePath, QWidget* parent)
         m_answerButtons << b;
         connect(b, &QPushButton::clicked, this, [text] { QGuiApplication::clipboard()->setText(text()); });
     };
-    copy("cmdCopySystematic", [this] { return m_answer.card.systematic; });
+    copy("cmdCopySystematic", [this] { return m_answer.card.systematic.isEmpty() ? m_answer.card.storedName : m_answer.card.systematic; });
     copy("cmdCopyRetained", [this] { return m_answer.card.retained; });
     copy("cmdCopyMolecular", [this] { return m_answer.card.molecularFormula; });
     copy("cmdCopyCondensed", [this] { return m_answer.card.condensedFormula; });
@@ -194,7 +194,7 @@ void NameDrawWindow::retranslate()
     controls::noteEnglishCompoundNames(m_set.widget(QStringLiteral("fraNames")));
     const std::optional<SaveReport> report = m_saveReport;
     if (m_asked)
-        showAnswer(namecard::answer(*m_asked), false);
+        showAnswer(namecard::answer(*m_asked, refdb::ReferenceDb(refdb::ReferenceDb::programFolder())), false);
     else
         clearAnswer();
     m_saveReport = report;
@@ -213,7 +213,7 @@ void NameDrawWindow::ask(const QString& text)
 void NameDrawWindow::answerClicked()
 {
     m_asked = m_input->text();
-    showAnswer(namecard::answer(*m_asked));
+    showAnswer(namecard::answer(*m_asked, refdb::ReferenceDb(refdb::ReferenceDb::programFolder())));
 }
 
 void NameDrawWindow::clearAnswer()
@@ -273,11 +273,12 @@ void NameDrawWindow::showAnswer(const namecard::Answer& answer, bool typed)
         return;
     }
     const namecard::NameCard& card = answer.card;
-    const QString note = card.typedNameNote;
+    // A typed name the rules find fault with is red; where the answer comes from is said plainly.
+    const QString note = QStringList{card.typedNameNote, card.sourceNote}.join(u' ').trimmed();
     m_message->setText(note);
     m_message->setAccessibleName(note.isEmpty() ? tr("Message") : note);
-    controls::setForeground(m_message, note.isEmpty() ? controls::kNoColour : kWrong);
-    setValue(m_systematic, tr("Systematic name"), card.systematic, false);
+    controls::setForeground(m_message, card.typedNameNote.isEmpty() ? controls::kNoColour : kWrong);
+    setValue(m_systematic, tr("Systematic name"), shownName(), false);
     setValue(m_retained, tr("Retained name"), card.retained.isEmpty() ? tr("none") : card.retained, false);
     setValue(m_molecular, tr("Molecular formula"), card.molecularFormula, true);
     setValue(m_condensed, tr("Condensed formula"), card.condensedFormula, true);
@@ -291,6 +292,15 @@ void NameDrawWindow::showAnswer(const namecard::Answer& answer, bool typed)
     findChild<QPushButton*>(QStringLiteral("cmdCopyCondensed"))->setEnabled(!card.condensedFormula.isEmpty());
     findChild<QPushButton*>(QStringLiteral("cmdCopyInChIKey"))->setEnabled(!card.inchiKey.isEmpty());
     redraw();
+}
+
+QString NameDrawWindow::shownName() const
+{
+    const namecard::NameCard& card = m_answer.card;
+    if (!card.systematic.isEmpty() || card.storedName.isEmpty())
+        return card.systematic;
+    //: in the systematic name's place, for a compound the naming rules do not name; %1 the compound tables' name
+    return tr("%1 (PubChem's name; beyond the naming rules)").arg(card.storedName);
 }
 
 void NameDrawWindow::redraw()
@@ -317,7 +327,7 @@ void NameDrawWindow::redraw()
     pixmap.setDevicePixelRatio(ratio);
     m_picture->setPixmap(pixmap);
     // The text alternative: the name and the condensed formula.
-    const QString alternative = card.condensedFormula.isEmpty() ? card.systematic : card.systematic + QStringLiteral(", ") + card.condensedFormula;
+    const QString alternative = card.condensedFormula.isEmpty() ? shownName() : shownName() + QStringLiteral(", ") + card.condensedFormula;
     //: %1 the compound's name and condensed formula
     m_picture->setAccessibleName(tr("Drawing of %1").arg(alternative));
     m_picture->setAccessibleDescription(alternative);
@@ -328,7 +338,7 @@ void NameDrawWindow::saveDrawing(bool png)
 {
     if (!m_drawing.ok())
         return;
-    QString stem = m_answer.card.systematic;
+    QString stem = m_answer.card.systematic.isEmpty() ? m_answer.card.storedName : m_answer.card.systematic;
     stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9,()-]+")), QStringLiteral("-"));
     const QString path = m_savePath(this, stem + (png ? QStringLiteral(".png") : QStringLiteral(".svg")),
                                     png ? tr("PNG images (*.png)") : tr("SVG drawings (*.svg)"));

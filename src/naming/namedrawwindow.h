@@ -57,6 +57,8 @@ private:
     void clearAnswer();
     void redraw();
     void saveDrawing(bool png);
+    // The systematic name, or the compound tables' name marked where the rules give none.
+    QString shownName() const;
     void setValue(QLabel* label, const QString& caption, const QString& plain, bool formula);
 
     SavePath m_savePath;

@@ -131,12 +131,13 @@ private slots:
             << QStringList{"eine Eigenschaft der Elemente gegen eine andere, als SVG, PNG oder CSV"}
             << QStringList{"a property of the elements"};
         QTest::newRow("de: iupac of a bridged ring")
-            << "de" << de << QStringList{"iupac", "C1CC2CCC1C2"} << 1
+            << "de" << de << QStringList{"iupac", "CC1CC2CCC1C2"} << 1
             << QStringList{"Vorelle benennt einzeln stehende Ringe; kondensierte, überbrückte und verknüpfte Ringsysteme benennt es nicht."}
             << QStringList{"beyond", "fused", "rings"};
-        QTest::newRow("de: iupac of carbon dioxide")
-            << "de" << de << QStringList{"iupac", "O=C=O"} << 1
-            << QStringList{"(Kohlenstoffdioxid) wird hier nicht benannt."} << QStringList{"is not named here", "carbon dioxide"};
+        QTest::newRow("de: iupac of carbon dioxide, from the compound tables")
+            << "de" << de << QStringList{"iupac", "O=C=O"} << 0
+            << QStringList{"Die Verbindungstabellen führen diese Verbindung als", "Jenseits der Benennungsregeln"}
+            << QStringList{"compound tables hold", "Beyond the naming rules"};
         QTest::newRow("de: a name that stops reading")
             << "de" << de << QStringList{"structure", "4-methylpropane"} << 2
             << QStringList{"Ein Lokant ist größer als die Hauptkette oder der Ring. (Lesen bei Zeichen 1 abgebrochen)"}
@@ -202,7 +203,7 @@ private slots:
         QTest::newRow("isotopes") << QStringList{"--json", "isotopes", "Fe", "C"};
         QTest::newRow("decay") << QStringList{"--json", "decay", "C-14", "--time", "11400y"};
         QTest::newRow("decay refused") << QStringList{"--json", "decay", "C-14"};
-        QTest::newRow("iupac") << QStringList{"--json", "iupac", "CCO", "C1CC2CCC1C2", "C(C"};
+        QTest::newRow("iupac") << QStringList{"--json", "iupac", "CCO", "CC1CC2CCC1C2", "C(C"};
         QTest::newRow("mass") << QStringList{"--json", "mass", "H2O", "Qq"};
         QTest::newRow("element") << QStringList{"--json", "element", "Fe"};
     }

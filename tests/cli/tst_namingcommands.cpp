@@ -89,11 +89,11 @@ private slots:
 
     void beyondTheRulesExitsOne()
     {
-        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("C1CC2CCC1C2")});
+        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("CC1CC2CCC1C2")});
         QCOMPARE(run.exitCode, int(BeyondScope));
         QCOMPARE(run.outText(), QString());
         QVERIFY2(run.errText().contains(QStringLiteral("beyond"), Qt::CaseInsensitive), qPrintable(run.errText()));
-        const Run json = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), QStringLiteral("C1CC2CCC1C2")});
+        const Run json = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), QStringLiteral("CC1CC2CCC1C2")});
         QCOMPARE(onlyObject(json)["error"].toObject()["kind"].toString(), QStringLiteral("beyond-scope"));
     }
 
@@ -110,7 +110,7 @@ private slots:
 
     void severalStructuresAnswerEachAndExitWithTheWorst()
     {
-        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("CH3OH"), QStringLiteral("C1CC2CCC1C2"), QStringLiteral("CH3CH2OH")});
+        const Run run = cliprogram::run({QStringLiteral("iupac"), QStringLiteral("CH3OH"), QStringLiteral("CC1CC2CCC1C2"), QStringLiteral("CH3CH2OH")});
         QCOMPARE(run.exitCode, int(BeyondScope));
         QVERIFY(run.outText().startsWith(QStringLiteral("methanol\n")));
         QVERIFY(run.outText().contains(QStringLiteral("\n\nethanol\n")));
@@ -136,6 +136,84 @@ private slots:
         QCOMPARE(failed.exitCode, 4);
         QCOMPARE(onlyObject(failed)["error"].toObject()["kind"].toString(), QStringLiteral("write"));
         QCOMPARE(onlyObject(failed)["systematicName"].toString(), QStringLiteral("methanol"));
+    }
+
+    // What the rules do not name but the compound tables hold is answered
+    // from the tables, by name, formula or SMILES, with PubChem's name marked.
+    void storedCompoundsAreAnswered_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("molecular");
+        QTest::addColumn<double>("mass");
+        QTest::addColumn<QString>("structureFrom");
+        QTest::newRow("glucose by name") << QStringList{"structure", "glucose"} << "Glucose" << "C6H12O6" << 180.16 << "tables";
+        QTest::newRow("caffeine by name") << QStringList{"structure", "caffeine"} << "Caffeine" << "C8H10N4O2" << 194.19 << "tables";
+        QTest::newRow("cholesterol by name") << QStringList{"structure", "cholesterol"} << "Cholesterol" << "C27H46O" << 386.66 << "tables";
+        QTest::newRow("urea by name") << QStringList{"structure", "urea"} << "Urea" << "CH4N2O" << 60.06 << "tables";
+        QTest::newRow("glycine by name") << QStringList{"structure", "glycine"} << "Glycine" << "C2H5NO2" << 75.07 << "tables";
+        QTest::newRow("aspirin by SMILES") << QStringList{"iupac", "CC(=O)OC1=CC=CC=C1C(=O)O"} << "Aspirin" << "C9H8O4" << 180.16 << "rules";
+        QTest::newRow("aspirin by name") << QStringList{"iupac", "aspirin"} << "Aspirin" << "C9H8O4" << 180.16 << "tables";
+    }
+    void storedCompoundsAreAnswered()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, storedName);
+        QFETCH(QString, molecular);
+        QFETCH(double, mass);
+        QFETCH(QString, structureFrom);
+        const Run run = cliprogram::run(QStringList{QStringLiteral("--json")} + arguments);
+        QCOMPARE(run.exitCode, int(Answered));
+        const QJsonObject json = onlyObject(run);
+        QCOMPARE(json["storedName"].toString(), storedName);
+        QCOMPARE(json["molecularFormula"].toString(), molecular);
+        QCOMPARE(json["molarMass"].toDouble(), mass);
+        QCOMPARE(json["structureFrom"].toString(), structureFrom);
+        QVERIFY(json["inchiKey"].toString().size() == 27);
+        QVERIFY(json["source"].toString().contains(storedName));
+        // Beyond the rules: no systematic name, and the reason said.
+        if (json["systematicName"].isNull())
+            QVERIFY(!json["beyondRules"].toString().isEmpty());
+        // The text names PubChem's name as such, and the drawing is made.
+        QTemporaryDir folder;
+        const QString svg = folder.filePath(QStringLiteral("d.svg"));
+        const Run text = cliprogram::run(arguments + QStringList{QStringLiteral("--svg"), svg});
+        QCOMPARE(text.exitCode, int(Answered));
+        QVERIFY2(text.outText().contains(QStringLiteral("name in the compound tables (PubChem): ") + storedName), qPrintable(text.outText()));
+        QVERIFY(fileBytes(svg).startsWith("<?xml"));
+    }
+
+    // A name the tables hold gives their structure: the formula search and
+    // the structure command agree, and the answer says the rules read it otherwise.
+    void storedNameAgreesWithTheFormulaSearch()
+    {
+        const Run formula = cliprogram::run({QStringLiteral("formula"), QStringLiteral("2,4,6-trinitrotoluene")});
+        const Run structure = cliprogram::run({QStringLiteral("--json"), QStringLiteral("structure"), QStringLiteral("2,4,6-trinitrotoluene")});
+        QCOMPARE(formula.outText().trimmed(), QStringLiteral("C7H5N3O6"));
+        QCOMPARE(onlyObject(structure)["molecularFormula"].toString(), QStringLiteral("C7H5N3O6"));
+        QCOMPARE(onlyObject(structure)["structureFrom"].toString(), QStringLiteral("tables"));
+        QCOMPARE(onlyObject(structure)["inchiKey"].toString(), QStringLiteral("SPSSULHKWOKEEL-UHFFFAOYSA-N"));
+    }
+
+    // The InChIKey carries the stereo the structure states.
+    void inchiKeyHasTheStereoLayer_data()
+    {
+        QTest::addColumn<QString>("smiles");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("(E)-but-2-ene") << "C/C=C/C" << "IAQRGUVFOMOMEM-ONEGZZNKSA-N";
+        QTest::newRow("(Z)-but-2-ene") << "C/C=C\\C" << "IAQRGUVFOMOMEM-ARJAWSKDSA-N";
+        QTest::newRow("(Z), a mark written into a branch") << "C(/C)=C/C" << "IAQRGUVFOMOMEM-ARJAWSKDSA-N";
+        QTest::newRow("no geometry stated") << "CC=CC" << "IAQRGUVFOMOMEM-UHFFFAOYSA-N";
+        QTest::newRow("L-alanine") << "C[C@@H](C(=O)O)N" << "QNAYBMKLOCPYGJ-REOHCLBHSA-N";
+        QTest::newRow("D-alanine") << "C[C@H](C(=O)O)N" << "QNAYBMKLOCPYGJ-UWTATZPHSA-N";
+        QTest::newRow("(R)-butan-2-ol") << "C[C@@H](O)CC" << "BTANRVKWQNVYAZ-SCSAIBSYSA-N";
+    }
+    void inchiKeyHasTheStereoLayer()
+    {
+        QFETCH(QString, smiles);
+        QFETCH(QString, key);
+        const Run run = cliprogram::run({QStringLiteral("--json"), QStringLiteral("iupac"), smiles});
+        QCOMPARE(onlyObject(run)["inchiKey"].toString(), key);
     }
 
     void drawingOptionsBelongToTheNamingCommands()

@@ -213,10 +213,27 @@ private slots:
     void beyondTheRulesIsSaidNeverNamed()
     {
         QWidget* window = open();
-        typeAndEnter(input(window), QStringLiteral("C1CC2CCC1C2")); // a bridged ring system
+        typeAndEnter(input(window), QStringLiteral("CC1CC2CCC1C2")); // a bridged ring system
         QVERIFY(label(window, "lblMessage")->text().contains(QStringLiteral("beyond"), Qt::CaseInsensitive));
         QVERIFY(label(window, "lblSystematic")->text().isEmpty());
         QVERIFY(window->findChild<QPlainTextEdit*>(QStringLiteral("txtSteps"))->toPlainText().isEmpty());
+    }
+
+    // A compound the rules do not name but the compound tables hold is
+    // answered from them: PubChem's name marked as such, its formulas, mass,
+    // InChIKey and drawing, and the message saying where it comes from.
+    void aStoredCompoundIsAnsweredFromTheTables()
+    {
+        QWidget* window = open();
+        typeAndEnter(input(window), QStringLiteral("caffeine"));
+        QCOMPARE(label(window, "lblSystematic")->text(), QStringLiteral("Caffeine (PubChem's name; beyond the naming rules)"));
+        QVERIFY2(label(window, "lblMessage")->text().contains(QStringLiteral("compound tables")), qPrintable(label(window, "lblMessage")->text()));
+        QVERIFY(accessibleName(label(window, "lblMolecular")).endsWith(QStringLiteral("C8H10N4O2")));
+        QCOMPARE(label(window, "lblInChIKey")->text(), QStringLiteral("RYYVLZVUVIJVGH-UHFFFAOYSA-N"));
+        QVERIFY(button(window, "cmdSaveSvg")->isEnabled());
+        QVERIFY(accessibleName(label(window, "lblDrawing")).contains(QStringLiteral("Caffeine")));
+        button(window, "cmdCopySystematic")->click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Caffeine"));
     }
 };
 

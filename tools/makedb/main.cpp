@@ -178,6 +178,7 @@ struct Compound {
     QStringList synonyms;
     QString source;
     QString inchiKey; // empty where the row carries none
+    QString smiles;   // the source row's structure; empty where none is known
     QString where;    // "file:line" of the row
     qint64 cid = 0;   // the PubChem CID; 0 for a supplement row, -1 where none
 
@@ -187,7 +188,7 @@ struct Compound {
     {
         const QVariant key = inchiKey.isEmpty() ? QVariant() : QVariant(inchiKey);
         const QVariant skeleton = inchiKey.isEmpty() ? QVariant() : QVariant(inchiKey.left(14));
-        return {formula, shownName, hill, source, key, skeleton};
+        return {formula, shownName, hill, source, key, skeleton, smiles.isEmpty() ? QVariant() : QVariant(smiles)};
     }
 };
 
@@ -278,7 +279,7 @@ Compound compoundOf(const Row& row, const QString& source)
     if (source.isEmpty())
         fail(row, QStringLiteral("no source given"));
     checkStatedFormula(row, row.fields[1], row.fields[0]);
-    return {row.fields[0], *hill, row.fields[1], synonyms, source, {}, row.where};
+    return {row.fields[0], *hill, row.fields[1], synonyms, source, {}, {}, row.where};
 }
 
 // Refuses two compounds of one name (letter case aside) with different
@@ -297,6 +298,42 @@ void checkOneFormulaPerName(const std::vector<Compound>& compounds)
     }
 }
 
+// The SMILES of the source row a derived row cites ("pubchem-small.tsv:56"),
+// read from compounds/source/. The source row must carry the derived row's
+// InChIKey: a row that cites the wrong line is refused, never given another
+// compound's structure.
+class SourceStructures {
+public:
+    explicit SourceStructures(QDir folder)
+        : m_folder(std::move(folder))
+    {
+    }
+
+    QString smilesOf(const Row& row, const QString& cited, const QString& inchiKey)
+    {
+        const QString file = cited.section(u':', 0, 0);
+        bool ok = false;
+        const int line = cited.section(u':', 1).toInt(&ok);
+        if (!m_lines.contains(file)) {
+            QFile source(m_folder.filePath(file));
+            if (file.isEmpty() || file.contains(u'/') || !source.open(QIODevice::ReadOnly | QIODevice::Text))
+                fail(row, QStringLiteral("the source file \"%1\" cannot be read").arg(file));
+            m_lines.insert(file, QString::fromUtf8(source.readAll()).split(u'\n'));
+        }
+        const QStringList& lines = m_lines[file];
+        if (!ok || line < 1 || line > lines.size())
+            fail(row, QStringLiteral("the source row \"%1\" does not exist").arg(cited));
+        const QStringList fields = lines[line - 1].split(u'\t');
+        if (fields.size() < 7 || fields[6] != inchiKey)
+            fail(row, QStringLiteral("the source row %1 does not hold the InChIKey %2").arg(cited, inchiKey));
+        return fields[4];
+    }
+
+private:
+    QDir m_folder;
+    QHash<QString, QStringList> m_lines;
+};
+
 std::vector<Compound> readCompounds(const QString& data)
 {
     const QDir folder(QDir(data).filePath(QStringLiteral("compounds")));
@@ -308,6 +345,7 @@ std::vector<Compound> readCompounds(const QString& data)
         compounds.push_back(compoundOf(row, QStringLiteral("supplement.tsv: ") + row.fields[3]));
     }
     static const QRegularExpression keyPattern(QStringLiteral("^([A-Z]{14}-[A-Z]{10}-[A-Z])?$"));
+    SourceStructures structures(QDir(folder.filePath(QStringLiteral("source"))));
     for (const Row& row : readTsv(folder.filePath(QStringLiteral("compounds.tsv")), 7)) {
         bool ok = false;
         row.fields[3].toLongLong(&ok);
@@ -318,10 +356,23 @@ std::vector<Compound> readCompounds(const QString& data)
         Compound compound = compoundOf(row, QStringLiteral("%1, PubChem CID %2").arg(row.fields[4], row.fields[3]));
         checkSourceCounts(row, row.fields[0], row.fields[5]);
         compound.inchiKey = row.fields[6];
+        if (!compound.inchiKey.isEmpty())
+            compound.smiles = structures.smilesOf(row, row.fields[4], compound.inchiKey);
         compound.cid = row.fields[3].toLongLong();
         compounds.push_back(std::move(compound));
     }
     checkOneFormulaPerName(compounds);
+    // A supplement row that puts a derived compound first under its own name
+    // (glucose) is drawn with that compound's structure.
+    for (Compound& first : compounds) {
+        if (!first.smiles.isEmpty() || first.cid != 0)
+            continue;
+        for (const Compound& c : compounds)
+            if (!c.smiles.isEmpty() && c.hill == first.hill && c.name.compare(first.name, Qt::CaseInsensitive) == 0) {
+                first.smiles = c.smiles;
+                break;
+            }
+    }
     return compounds;
 }
 
@@ -385,7 +436,7 @@ QSqlQuery compoundInsert(OutputFile& file)
 {
     file.exec(refschema::kCompoundTable);
     QSqlQuery query(file.db());
-    query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source, InChIKey, Skeleton) VALUES (?, ?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO Table1 (Compound, Compoundname, Hill, Source, InChIKey, Skeleton, Smiles) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     return query;
 }
 

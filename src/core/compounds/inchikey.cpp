@@ -36,7 +36,7 @@ const InchiLibrary& inchiLibrary()
     return library;
 }
 
-std::optional<QString> inchiKey(const Molecule& molecule)
+std::optional<QString> inchiKey(const Molecule& molecule, const std::vector<StereoParity>& stereo)
 {
     const InchiLibrary& inchi = inchiLibrary();
     if (!inchi.usable())
@@ -62,8 +62,21 @@ std::optional<QString> inchiKey(const Molecule& molecule)
         atom.bond_stereo[atom.num_bonds] = INCHI_BOND_STEREO_NONE;
         ++atom.num_bonds;
     }
+    std::vector<inchi_Stereo0D> parities;
+    for (const StereoParity& element : stereo) {
+        inchi_Stereo0D parity{};
+        for (int i = 0; i < 4; ++i) {
+            if (element.neighbours[i] < 0 || element.neighbours[i] >= n)
+                return std::nullopt;
+            parity.neighbor[i] = AT_NUM(element.neighbours[i]);
+        }
+        parity.central_atom = element.centre >= 0 ? AT_NUM(element.centre) : AT_NUM(NO_ATOM);
+        parity.type = S_CHAR(element.centre >= 0 ? INCHI_StereoType_Tetrahedral : INCHI_StereoType_DoubleBond);
+        parity.parity = S_CHAR(element.even ? INCHI_PARITY_EVEN : INCHI_PARITY_ODD);
+        parities.push_back(parity);
+    }
     char options[] = "";
-    inchi_Input input{atoms.data(), nullptr, options, AT_NUM(n), 0};
+    inchi_Input input{atoms.data(), parities.empty() ? nullptr : parities.data(), options, AT_NUM(n), AT_NUM(parities.size())};
     inchi_Output output{};
     const int result = inchi.getStdInchi(&input, &output);
     std::optional<QString> key;

@@ -116,6 +116,75 @@ refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text)
     return db.ask(compoundQuestion(refdb::kCompoundSymbolFile, kNameColumn, text, kFormulaColumn));
 }
 
+namespace {
+
+// The columns a stored compound is read from, in this order.
+QStringList storedColumns()
+{
+    return {latin(kFormulaColumn), latin(kNameColumn), latin(kSmilesColumn), latin(kInChIKeyColumn)};
+}
+
+std::optional<QVariantList> firstRow(const refdb::ReferenceDb& db, const refdb::Question& question)
+{
+    const refdb::RowAnswer row = db.askRow(question, storedColumns());
+    if (const auto* values = std::get_if<QVariantList>(&row))
+        return *values;
+    return std::nullopt;
+}
+
+std::optional<StoredCompound> withStructure(const QVariantList& row)
+{
+    if (row.value(2).toString().isEmpty())
+        return std::nullopt;
+    return StoredCompound{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toString()};
+}
+
+} // namespace
+
+std::optional<StoredCompound> storedCompoundNamed(const refdb::ReferenceDb& db, const QString& name)
+{
+    const QString typed = name.trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
+    const std::optional<QVariantList> row = firstRow(db, compoundQuestion(refdb::kCompoundSymbolFile, kNameColumn, typed, kFormulaColumn));
+    if (!row)
+        return std::nullopt;
+    std::optional<StoredCompound> found = withStructure(*row);
+    if (!found)
+        return std::nullopt;
+    // A synonym's row carries the synonym: the compound's own name is its
+    // row's in the formula file, found by its key (or, for a hand-written
+    // row without one, as the first row of its formula).
+    const QString key = row->value(3).toString();
+    const std::optional<QVariantList> own = key.isEmpty()
+        ? firstRow(db, compoundQuestion(refdb::kCompoundNameFile, kFormulaColumn, found->formula, kNameColumn, refdb::Comparison::ExactCase))
+        : firstRow(db, compoundQuestion(refdb::kCompoundNameFile, kInChIKeyColumn, key, kNameColumn, refdb::Comparison::ExactCase));
+    if (own)
+        found->name = own->value(1).toString();
+    return found;
+}
+
+std::optional<StoredCompound> storedCompoundWithKey(const refdb::ReferenceDb& db, const QString& inchiKey)
+{
+    if (inchiKey.isEmpty())
+        return std::nullopt;
+    const std::optional<QVariantList> row = firstRow(db, compoundQuestion(refdb::kCompoundNameFile, kInChIKeyColumn, inchiKey, kNameColumn, refdb::Comparison::ExactCase));
+    return row ? withStructure(*row) : std::nullopt;
+}
+
+std::optional<StoredCompound> storedCompoundWithFormula(const refdb::ReferenceDb& db, const QString& text)
+{
+    const std::optional<QString> key = formula::formulaKeyOf(text.trimmed());
+    if (!key)
+        return std::nullopt;
+    const refdb::ListAnswer names = db.askAll(compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn));
+    const auto* list = std::get_if<QStringList>(&names);
+    if (!list || list->size() != 1)
+        return std::nullopt;
+    const std::optional<QVariantList> row = firstRow(db, compoundQuestion(refdb::kCompoundNameFile, kHillColumn, *key, kNameColumn));
+    return row ? withStructure(*row) : std::nullopt;
+}
+
 QString searchFailureText(const QString& file, const refdb::Failure& failure)
 {
     return QCoreApplication::translate("Lookups", "The search could not read the file %1.\r\nDescription: %2\r\nNumber: %3")

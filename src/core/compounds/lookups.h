@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 // The program's questions to its reference files: an element's atomic mass,
@@ -20,6 +21,8 @@ inline constexpr const char* kFormulaColumn = "Compound";
 inline constexpr const char* kNameColumn = "Compoundname";
 inline constexpr const char* kHillColumn = "Hill"; // the formula in Hill order, computed when the file is built
 inline constexpr const char* kSkeletonColumn = "Skeleton"; // the first block of the compound's InChIKey
+inline constexpr const char* kInChIKeyColumn = "InChIKey"; // the source's standard InChIKey
+inline constexpr const char* kSmilesColumn = "Smiles";     // the source's structure
 
 // The atomic mass of the first element whose symbol equals the text (letter
 // case aside): a double, no match, or a failure. A stored value that is empty
@@ -49,6 +52,24 @@ QString isomerList(const QString& formula, const QStringList& names);
 
 // The formula of the compound with this name, letter case aside.
 refdb::Answer formulaOfName(const refdb::ReferenceDb& db, const QString& text);
+
+// A compound of the tables with the structure its source row gives.
+struct StoredCompound {
+    QString formula; // as the tables write it (CH3COOH, C9H8O4)
+    QString name;    // the compound's own name in the tables (PubChem's, as a reader writes it)
+    QString smiles;  // its structure
+    QString inchiKey; // the source's standard InChIKey; empty for a hand-written (supplement) row
+};
+
+// The compound a name finds (its own name, an everyday name or a synonym,
+// letter case aside); the compound with this standard InChIKey; the one
+// compound with this formula as stored or in Hill order (none when several
+// share it). Nothing when the tables hold no such compound or no structure
+// for it, or cannot be read: these answers add to the naming rules' and
+// never stand in for a failure the searches report.
+std::optional<StoredCompound> storedCompoundNamed(const refdb::ReferenceDb& db, const QString& name);
+std::optional<StoredCompound> storedCompoundWithKey(const refdb::ReferenceDb& db, const QString& inchiKey);
+std::optional<StoredCompound> storedCompoundWithFormula(const refdb::ReferenceDb& db, const QString& text);
 
 // What a compound search answers when the file holds no such compound
 // (translated with the context "Lookups").

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -46,21 +47,23 @@ enum class Rows { First, All };
 
 // Names are quoted in brackets: SQLite reads an unknown "double-quoted" name as
 // a text literal, which would turn a wrong column name into a silent no-match.
-QString queryText(const Question& q, Rows rows)
+QString queryText(const Question& q, Rows rows, const QStringList& results)
 {
     QString where = QStringLiteral("[%1] = ?").arg(q.column);
     if (q.comparison == Comparison::ExactCase) // the index narrows by the column's rule, then letters must agree
         where += QStringLiteral(" AND [%1] = ? COLLATE BINARY").arg(q.column);
-    const QString text = QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY rowid").arg(q.result, q.table, where);
+    const QString columns = u'[' + results.join(QStringLiteral("], [")) + u']';
+    const QString text = QStringLiteral("SELECT %1 FROM [%2] WHERE %3 ORDER BY rowid").arg(columns, q.table, where);
     return rows == Rows::First ? text + QStringLiteral(" LIMIT 1") : text;
 }
 
 // Prepares and runs the question with its text bound (twice for an exact-case
-// comparison); the query is then ready to be read.
-std::optional<Failure> run(QSqlQuery& query, const Question& q, Rows rows)
+// comparison); the query is then ready to be read. `results`: the columns
+// read, the question's result column when none are given.
+std::optional<Failure> run(QSqlQuery& query, const Question& q, Rows rows, const QStringList& results = {})
 {
     query.setForwardOnly(true);
-    if (!query.prepare(queryText(q, rows)))
+    if (!query.prepare(queryText(q, rows, results.isEmpty() ? QStringList{q.result} : results)))
         return failureOf(query.lastError());
     query.addBindValue(q.text);
     if (q.comparison == Comparison::ExactCase)
@@ -89,6 +92,19 @@ Answer askOpen(QSqlDatabase& db, const Question& q)
     if (!query.next())
         return query.lastError().isValid() ? Answer{failureOf(query.lastError())} : Answer{NoMatch{}};
     return Found{query.value(0)};
+}
+
+RowAnswer askRowOpen(QSqlDatabase& db, const Question& q, const QStringList& columns)
+{
+    QSqlQuery query(db);
+    if (auto failure = run(query, q, Rows::First, columns))
+        return *failure;
+    if (!query.next())
+        return query.lastError().isValid() ? RowAnswer{failureOf(query.lastError())} : RowAnswer{NoMatch{}};
+    QVariantList values;
+    for (int i = 0; i < int(columns.size()); ++i)
+        values << query.value(i);
+    return values;
 }
 
 // The values of the column from the prefix up to the prefix followed by the
@@ -299,6 +315,16 @@ ListAnswer ReferenceDb::askPrefix(const PrefixQuestion& question) const
         return QStringList{};
     return onConnection<ListAnswer>(path(question.file), question.table, m_timeLimitMs,
                                     [&](QSqlDatabase& db) { return askPrefixOpen(db, question); });
+}
+
+RowAnswer ReferenceDb::askRow(const Question& question, const QStringList& columns) const
+{
+    const bool plain = isPlainName(question.table) && isPlainName(question.column) && !columns.isEmpty()
+                       && std::all_of(columns.begin(), columns.end(), &isPlainName);
+    if (!plain)
+        return Failure{QCoreApplication::translate("ReferenceDb", "Invalid table or column name in a lookup of %1").arg(question.file), kDriverMissing};
+    return onConnection<RowAnswer>(path(question.file), question.table, m_timeLimitMs,
+                                   [&](QSqlDatabase& db) { return askRowOpen(db, question, columns); });
 }
 
 ListAnswer ReferenceDb::askAll(const Question& question) const

@@ -57,6 +57,9 @@ struct PrefixQuestion {
 // The distinct values in the column's order; empty when none matches.
 using ListAnswer = std::variant<QStringList, Failure>;
 
+// The first matching row's values of several columns, in the order asked.
+using RowAnswer = std::variant<QVariantList, NoMatch, Failure>;
+
 class ReferenceDb {
 public:
     // The files are looked for in `folder`; the program passes its own folder.
@@ -83,6 +86,10 @@ public:
     // Every row's value of the result column where the compared column equals
     // the text, in the file's row order: one connection, one SELECT.
     ListAnswer askAll(const Question& question) const;
+
+    // The first matching row's values of `columns` (the question's result
+    // column is not read): one connection, one SELECT.
+    RowAnswer askRow(const Question& question, const QStringList& columns) const;
 
 private:
     QString m_folder;

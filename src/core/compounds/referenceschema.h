@@ -22,12 +22,14 @@ inline constexpr const char* kCompoundTable =
     " Hill TEXT NOT NULL COLLATE BINARY,"
     " Source TEXT NOT NULL,"
     " InChIKey TEXT COLLATE BINARY,"  // the standard InChIKey the source gives, NULL where none
-    " Skeleton TEXT COLLATE BINARY)"; // its first block: the connectivity, what a structural formula can say
+    " Skeleton TEXT COLLATE BINARY,"  // its first block: the connectivity, what a structural formula can say
+    " Smiles TEXT)";                  // the source's structure as SMILES, NULL where none is known
 // compoundnamedb.mdb is searched by formula and by structure, compoundsymboldb.mdb by name.
 inline constexpr const char* kFormulaIndexes[] = {
     "CREATE INDEX Table1_Compound ON Table1 (Compound)",
     "CREATE INDEX Table1_Hill ON Table1 (Hill)",
     "CREATE INDEX Table1_Skeleton ON Table1 (Skeleton)",
+    "CREATE INDEX Table1_InChIKey ON Table1 (InChIKey)",
 };
 inline constexpr const char* kNameIndexes[] = {
     "CREATE INDEX Table1_Compoundname ON Table1 (Compoundname)",

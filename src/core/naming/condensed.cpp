@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace naming {
@@ -94,6 +96,16 @@ QString hydrogens(int count)
     return count == 0 ? QString() : count == 1 ? QStringLiteral("H") : QStringLiteral("H%1").arg(count);
 }
 
+// Symbols with their counts in alphabetical order: "Cl3", "BrCl".
+QString counted(const std::map<QString, int>& counts)
+{
+    QString text;
+    for (const auto& [symbol, count] : counts)
+        if (count > 0)
+            text += symbol + (count > 1 ? QString::number(count) : QString());
+    return text;
+}
+
 std::optional<Contracted> contract(const Molecule& m)
 {
     const auto adj = graph::adjacency(m);
@@ -115,6 +127,7 @@ std::optional<Contracted> contract(const Molecule& m)
             }
     }
     std::vector<int> node(n, -1);
+    std::vector<bool> folded(n, false);
     Contracted c;
     // Each ring (a cycle of carbons) becomes one node.
     for (int a = 0; a < n; ++a) {
@@ -129,16 +142,34 @@ std::optional<Contracted> contract(const Molecule& m)
                     ring.push_back(nb.atom);
                 }
         int h = 0;
+        int oxo = 0;
+        std::map<QString, int> halogens;
         for (int r : ring) {
             if (m.atoms[r].element != u"C" || degree[r] != 2)
                 return std::nullopt; // fused rings or rings with other atoms have no book form here
             h += m.atoms[r].hydrogens;
+            // A ring ketone is C6H10O, not C6H10=O; ring halogens are written with the ring: C6H5Cl, C6H4Cl2.
+            for (const auto& nb : adj[r]) {
+                if (adj[nb.atom].size() != 1)
+                    continue;
+                if (m.atoms[nb.atom].element == u"O" && nb.order == 2) {
+                    folded[nb.atom] = true;
+                    ++oxo;
+                } else if (graph::isHalogen(m.atoms[nb.atom].element) && m.atoms[nb.atom].hydrogens == 0) {
+                    folded[nb.atom] = true;
+                    ++halogens[m.atoms[nb.atom].element];
+                }
+            }
         }
-        c.label.push_back(QStringLiteral("C%1").arg(ring.size()) + hydrogens(h));
-        c.plainCarbon.push_back(true);
+        c.label.push_back(QStringLiteral("C%1").arg(ring.size()) + hydrogens(h) + counted(halogens) + counted({{QStringLiteral("O"), oxo}}));
+        // A plain ring leads (C6H5CH3); one that carries its own groups follows a carbon chain (CH3C6H4Cl).
+        c.plainCarbon.push_back(halogens.empty() && oxo == 0);
         c.metal.push_back(false);
     }
-    std::vector<bool> folded(n, false);
+    // Labels first, so that an atom folded into a group written after it
+    // ("[O-][N+](=O)...", "ClCCCl") never becomes a node of its own.
+    std::vector<QString> labels(static_cast<std::size_t>(n));
+    std::vector<bool> carbonyls(std::size_t(n), false);
     for (int a = 0; a < n; ++a) {
         if (node[a] != -1 || folded[a])
             continue;
@@ -152,6 +183,15 @@ std::optional<Contracted> contract(const Molecule& m)
                     carbonyl = true;
                     label += u'O';
                 }
+            // Halogens stand in their carbon's group, as books write CCl4, CH3CCl3, CH3CHClCH3, CH3COCl.
+            std::map<QString, int> halogens;
+            for (const auto& nb : adj[a])
+                if (graph::isHalogen(m.atoms[nb.atom].element) && adj[nb.atom].size() == 1 && m.atoms[nb.atom].hydrogens == 0
+                    && m.atoms[nb.atom].charge == 0) {
+                    folded[nb.atom] = true;
+                    ++halogens[m.atoms[nb.atom].element];
+                }
+            label += counted(halogens);
         } else if (atom.element == u"N") {
             int oxygens = 0;
             for (const auto& nb : adj[a])
@@ -164,10 +204,16 @@ std::optional<Contracted> contract(const Molecule& m)
                 label = QStringLiteral("NO2");
             }
         }
+        labels[std::size_t(a)] = label;
+        carbonyls[std::size_t(a)] = carbonyl;
+    }
+    for (int a = 0; a < n; ++a) {
+        if (node[a] != -1 || folded[a])
+            continue;
         node[a] = int(c.label.size());
-        c.label.push_back(label);
-        c.plainCarbon.push_back(atom.element == u"C" && !carbonyl);
-        c.metal.push_back(graph::isMetal(atom.element));
+        c.label.push_back(labels[std::size_t(a)]);
+        c.plainCarbon.push_back(m.atoms[a].element == u"C" && !carbonyls[std::size_t(a)]);
+        c.metal.push_back(graph::isMetal(m.atoms[a].element));
     }
     c.adj.resize(c.label.size());
     for (const Bond& b : m.bonds) {
@@ -231,7 +277,10 @@ public:
         return o == 2 ? QStringLiteral("=") : o == 3 ? QStringLiteral("\u2261") : QString();
     }
 
-    QString chain(const std::vector<int>& path, int from) const
+    bool methyl(int a) const { return c.adj[a].size() == 1 && c.label[a] == u"CH3"; }
+
+    // `skipped`: neighbours already written (the methyls of a leading (CH3)3C).
+    QString chain(const std::vector<int>& path, int from, const std::set<int>& skipped = {}) const
     {
         QString text;
         for (std::size_t i = 0; i < path.size(); ++i) {
@@ -240,24 +289,66 @@ public:
                 text += bondSign(path[i - 1], a);
             text += c.label[a];
             const int previous = i > 0 ? path[i - 1] : from;
-            const int next = i + 1 < path.size() ? path[i + 1] : -1;
+            int next = i + 1 < path.size() ? path[i + 1] : -1;
             // Branches, identical ones counted: C(CH3)2.
             QStringList branches;
             for (const auto& [b, o] : c.adj[a])
-                if (b != previous && b != next)
+                if (b != previous && b != next && !skipped.count(b))
                     branches << bondSign(a, b) + chain(longestFrom(b, a), a);
+            // A chain that ends in a group its last carbon also carries as a
+            // branch collects them: C6H2(NO2)3, not C6H2(NO2)2NO2.
+            bool last = next == -1;
+            if (!last && i + 2 == path.size() && c.adj[next].size() == 1) {
+                const QString end = bondSign(a, next) + c.label[next];
+                if (branches.contains(end)) {
+                    branches << end;
+                    last = true;
+                }
+            }
             branches.sort();
             for (qsizetype k = 0; k < branches.size();) {
                 qsizetype same = k;
                 while (same < branches.size() && branches[same] == branches[k])
                     ++same;
                 const qsizetype count = same - k;
-                const bool simple = branches[k].size() <= 2 && !branches[k].front().isDigit() && count == 1 && i + 1 == path.size();
+                const bool simple = branches[k].size() <= 2 && !branches[k].front().isDigit() && count == 1 && last;
                 text += simple ? branches[k] : u'(' + branches[k] + u')' + (count > 1 ? QString::number(count) : QString());
                 k = same;
             }
+            if (last)
+                break;
         }
         return text;
+    }
+
+    // A carbon with three or four methyls is written as books do: (CH3)3COH,
+    // (CH3)3CCH2CH3, C(CH3)4. Empty when the path does not start so.
+    QString tertiary(const std::vector<int>& path) const
+    {
+        if (path.size() < 2 || !methyl(path[0]) || !c.label[path[1]].startsWith(u'C') || c.label[path[1]].startsWith(QLatin1String("Cl")))
+            return {};
+        const int centre = path[1];
+        std::set<int> methyls;
+        for (const auto& [b, o] : c.adj[centre])
+            if (o == 1 && methyl(b))
+                methyls.insert(b);
+        if (methyls.size() < 3)
+            return {};
+        if (methyls.size() == c.adj[centre].size()) // C(CH3)4, but (CH3)3CH
+            return c.label[centre] == u"C" ? QStringLiteral("C(CH3)%1").arg(methyls.size())
+                                           : QStringLiteral("(CH3)%1").arg(methyls.size()) + c.label[centre];
+        std::vector<int> longest{centre};
+        for (const auto& [b, o] : c.adj[centre]) {
+            if (methyls.count(b))
+                continue;
+            std::vector<int> tail = longestFrom(b, centre);
+            if (tail.size() + 1 > longest.size()) {
+                longest = {centre};
+                longest.insert(longest.end(), tail.begin(), tail.end());
+            }
+        }
+        QString rest = chain(longest, -1, methyls);
+        return QStringLiteral("(CH3)%1").arg(methyls.size()) + rest;
     }
 
     // The book's form of one part: the longest chain, started at a plain
@@ -273,7 +364,7 @@ public:
             int feature = int(path.size());
             for (std::size_t i = 0; i < path.size(); ++i) {
                 const bool multiple = i + 1 < path.size() && order(path[i], path[i + 1]) > 1;
-                if (multiple || c.label[path[i]].endsWith(u'O') && c.label[path[i]].startsWith(u'C')) {
+                if (multiple || (c.label[path[i]].contains(u'O') && c.label[path[i]].startsWith(u'C'))) {
                     feature = int(i);
                     break;
                 }
@@ -289,7 +380,9 @@ public:
         }
         if (best.empty())
             best = {members.front()};
-        QString text = chain(best, -1);
+        QString text = tertiary(best);
+        if (text.isEmpty())
+            text = chain(best, -1);
         // A chain that starts at a hydroxyl or amino group is written HO-, H2N-.
         if (text.startsWith(QLatin1String("OH")))
             text.replace(0, 2, QStringLiteral("HO"));

@@ -27,6 +27,7 @@ struct Atom {
     int hydrogens = 0;    // attached hydrogens, always explicit in the graph
     bool aromatic = false; // part of a benzene ring (bonds are kept Kekulé as well)
     Chirality chirality = Chirality::None;
+    int massNumber = 0;   // an isotope label ([13CH4], [2H]); 0: the natural element
     // For a chiral atom: the neighbours in the order its chirality refers to,
     // -1 standing for its own hydrogen (SMILES: the order they are written in).
     std::vector<int> stereoOrder;

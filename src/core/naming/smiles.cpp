@@ -1,11 +1,21 @@
 #include "core/naming/naming.h"
 #include "core/naming/graph.h"
+#include "core/naming/smilessense.h"
+
+#include "core/elements/elements.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <map>
 
+// The SMILES reader reads left to right with an explicit stack of open
+// branches: no recursion, so no text can drive it deeper than its atom limit,
+// and every character costs a bounded amount of work. It stops where the text
+// stops making sense, including where a structure that reads would still be
+// nonsense (an empty branch, a ring number alone in a branch; and, checked in
+// smilessense.cpp, aromatic atoms outside a ring, a carbon with five bonds,
+// an allene in a six-membered ring).
 namespace naming {
 namespace {
 
@@ -14,13 +24,21 @@ struct Stop {
     QString message;
 };
 
-// A bond as written, before aromatic rings are given their alternating double bonds.
-struct Written {
-    int from;
-    int to;
-    int order; // 0: aromatic, not yet decided
-    BondMark mark;
-};
+// A bond as written, before aromatic rings are given their alternating
+// double bonds (order 0: aromatic, not yet decided).
+using Written = Bond;
+
+// What the last thing read was: what may follow depends on it.
+enum class Last { Nothing, Atom, RingNumber, Open, Close, Dot };
+
+int atomicNumber(const QString& symbol)
+{
+    const QByteArray latin = symbol.toLatin1();
+    for (const elements::AtomicMass& mass : elements::atomicMasses())
+        if (mass.symbol == std::string_view(latin.constData(), std::size_t(latin.size())))
+            return mass.atomicNumber;
+    return 0;
+}
 
 class SmilesReader {
 public:
@@ -37,24 +55,32 @@ public:
         std::vector<int> branches;
         int pendingOrder = -1;
         BondMark pendingMark = BondMark::None;
+        Last last = Last::Nothing;
+        const auto bondPending = [&] { return pendingOrder != -1 || pendingMark != BondMark::None; };
         while (m_pos < m_text.size()) {
             const QChar c = m_text[m_pos];
             if (c == u'(') {
-                if (!previous)
+                if (!previous || last == Last::Open || last == Last::Dot)
                     throw stop(QCoreApplication::translate("naming", "A branch must follow an atom."));
+                if (bondPending())
+                    throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
                 branches.push_back(*previous);
+                last = Last::Open;
                 ++m_pos;
             } else if (c == u')') {
                 // "C(=)O": a bond sign that a bracket ends bonds nothing.
-                if (pendingOrder != -1 || pendingMark != BondMark::None)
+                if (bondPending())
                     throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
                 if (branches.empty())
                     throw stop(QCoreApplication::translate("naming", "This bracket closes no branch."));
+                if (last == Last::Open)
+                    throw stop(QCoreApplication::translate("naming", "A branch must hold at least one atom."));
                 previous = branches.back();
                 branches.pop_back();
+                last = Last::Close;
                 ++m_pos;
             } else if (c == u'-' || c == u'=' || c == u'#' || c == u':' || c == u'/' || c == u'\\') {
-                if (pendingOrder != -1 || pendingMark != BondMark::None)
+                if (bondPending())
                     throw stop(QCoreApplication::translate("naming", "Two bond signs in a row."));
                 pendingOrder = c == u'=' ? 2 : c == u'#' ? 3 : c == u':' ? 0 : 1;
                 if (c == u'/')
@@ -63,14 +89,18 @@ public:
                     pendingMark = BondMark::Down;
                 ++m_pos;
             } else if (c == u'.') {
-                if (!previous || pendingOrder != -1 || !branches.empty())
+                if (!previous || bondPending() || !branches.empty())
                     throw stop(QCoreApplication::translate("naming", "A dot must stand between two complete parts."));
                 previous.reset();
+                last = Last::Dot;
                 ++m_pos;
             } else if (c.isDigit() || c == u'%') {
                 if (!previous)
                     throw stop(QCoreApplication::translate("naming", "A ring number must follow an atom."));
-                const int start = m_pos;
+                // "C(1)CC1": a ring number bonds the atom before it, and a branch's first place holds none.
+                if (last == Last::Open)
+                    throw stop(QCoreApplication::translate("naming", "A ring number cannot stand alone in a branch."));
+                const int start = int(m_pos);
                 int number = 0;
                 if (c == u'%') {
                     if (m_pos + 2 >= m_text.size() || !m_text[m_pos + 1].isDigit() || !m_text[m_pos + 2].isDigit())
@@ -84,7 +114,10 @@ public:
                 closeRing(number, *previous, pendingOrder, pendingMark, start);
                 pendingOrder = -1;
                 pendingMark = BondMark::None;
+                last = Last::RingNumber;
             } else {
+                if (!previous && bondPending())
+                    throw Stop{int(m_pos) - 1, QCoreApplication::translate("naming", "A bond sign needs an atom before it.")};
                 const bool aromatic = atomAromatic();
                 const bool bracket = m_text[m_pos] == u'[';
                 const int atom = readAtom();
@@ -99,21 +132,23 @@ public:
                 }
                 if (bracket && m_molecule.atoms[atom].hydrogens > 0)
                     m_order[atom].push_back(-1);
-                if (!previous && pendingOrder != -1) {
-                    throw Stop{int(m_pos) - 1, QCoreApplication::translate("naming", "A bond sign needs an atom before it.")};
-                }
                 pendingOrder = -1;
                 pendingMark = BondMark::None;
                 previous = atom;
+                last = Last::Atom;
             }
         }
-        if (pendingOrder != -1 || pendingMark != BondMark::None)
+        if (bondPending())
             throw stop(QCoreApplication::translate("naming", "A bond sign needs an atom after it."));
         if (!branches.empty())
             throw stop(QCoreApplication::translate("naming", "A branch is never closed."));
         if (!m_rings.empty())
             throw Stop{m_rings.begin()->second.position, QCoreApplication::translate("naming", "This ring number is never closed.")};
+        if (const auto fault = smiles::aromaticOutsideRing(m_molecule.atoms, m_written))
+            throw at(fault->atom, fault->message);
         kekulize();
+        if (const auto fault = smiles::impossibleBonding(m_molecule.atoms, m_written))
+            throw at(fault->atom, fault->message);
         fillHydrogens();
         for (int i = 0; i < int(m_molecule.atoms.size()); ++i)
             if (m_molecule.atoms[i].chirality != Chirality::None)
@@ -130,17 +165,18 @@ private:
     };
 
     Stop stop(const QString& message) const { return Stop{int(m_pos), message}; }
+    Stop at(int atom, const QString& message) const { return Stop{m_atomPosition[atom], message}; }
 
     bool atomAromatic() const
     {
         const QChar c = m_text[m_pos];
         if (c == u'[') {
-            int p = m_pos + 1;
+            qsizetype p = m_pos + 1;
             while (p < m_text.size() && m_text[p].isDigit())
                 ++p;
             return p < m_text.size() && m_text[p].isLower();
         }
-        return c == u'b' || c == u'c' || c == u'n' || c == u'o';
+        return c == u'b' || c == u'c' || c == u'n' || c == u'o' || c == u's' || c == u'p';
     }
 
     void addBond(int a, int b, int order, BondMark mark)
@@ -179,6 +215,17 @@ private:
         m_order[atom].push_back(from);
     }
 
+    // The atom limit is checked as each atom is read, so a text of a million
+    // atoms costs no more than one just past the limit.
+    int addAtom(const Atom& atom, int position)
+    {
+        if (int(m_molecule.atoms.size()) >= graph::kMaxAtoms)
+            throw Stop{position, QCoreApplication::translate("naming", "The structure is too large.")};
+        m_molecule.atoms.push_back(atom);
+        m_atomPosition.push_back(position);
+        return int(m_molecule.atoms.size()) - 1;
+    }
+
     // Symbol, aromatic flag and default valences of the organic subset.
     int readAtom()
     {
@@ -189,13 +236,13 @@ private:
         for (const char* symbol : organic) {
             const QLatin1String s(symbol);
             if (m_text.mid(m_pos).startsWith(s)) {
+                const int start = int(m_pos);
                 m_pos += s.size();
                 Atom atom;
                 atom.aromatic = QChar(s.front()).isLower();
                 atom.element = atom.aromatic ? QString(s).toUpper() : QString(s);
                 atom.hydrogens = -1; // implicit: filled in at the end
-                m_molecule.atoms.push_back(atom);
-                return int(m_molecule.atoms.size()) - 1;
+                return addAtom(atom, start);
             }
         }
         throw stop(QCoreApplication::translate("naming", "No atom of a SMILES string starts here."));
@@ -203,11 +250,16 @@ private:
 
     int readBracket()
     {
-        const int start = m_pos;
+        const int start = int(m_pos);
         ++m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos].isDigit())
-            ++m_pos; // the mass number is not part of a name
         Atom atom;
+        // The mass number of an isotope label is kept: [13CH4] is not methane's mass.
+        while (m_pos < m_text.size() && m_text[m_pos].isDigit()) {
+            atom.massNumber = atom.massNumber * 10 + m_text[m_pos++].digitValue();
+            if (atom.massNumber > 999)
+                throw stop(QCoreApplication::translate("naming", "No isotope has so large a mass number."));
+        }
+        const int massEnd = int(m_pos);
         if (m_pos >= m_text.size() || !m_text[m_pos].isLetter())
             throw stop(QCoreApplication::translate("naming", "An element symbol is missing here."));
         QString symbol(m_text[m_pos]);
@@ -221,8 +273,11 @@ private:
             symbol = symbol.toUpper();
         }
         if (!graph::isElement(symbol))
-            throw Stop{start + 1, QCoreApplication::translate("naming", "\"%1\" is not an element symbol.").arg(symbol)};
+            throw Stop{massEnd, QCoreApplication::translate("naming", "\"%1\" is not an element symbol.").arg(symbol)};
         atom.element = symbol;
+        if (massEnd > start + 1 && atom.massNumber < atomicNumber(symbol))
+            //: %1 a mass number, %2 an element symbol: "[1C]" has fewer nucleons than protons
+            throw Stop{start + 1, QCoreApplication::translate("naming", "The mass number %1 is smaller than the number of protons of %2.").arg(atom.massNumber).arg(symbol)};
         if (m_pos < m_text.size() && m_text[m_pos] == u'@') {
             ++m_pos;
             atom.chirality = Chirality::Anticlockwise;
@@ -245,6 +300,8 @@ private:
                 atom.charge += sign * m_text[m_pos++].digitValue();
             else
                 atom.charge += sign;
+            if (std::abs(atom.charge) > 9)
+                throw stop(QCoreApplication::translate("naming", "No atom carries so large a charge."));
         }
         if (m_pos < m_text.size() && m_text[m_pos] == u':') {
             ++m_pos;
@@ -254,8 +311,7 @@ private:
         if (m_pos >= m_text.size() || m_text[m_pos] != u']')
             throw stop(QCoreApplication::translate("naming", "\"]\" expected here."));
         ++m_pos;
-        m_molecule.atoms.push_back(atom);
-        return int(m_molecule.atoms.size()) - 1;
+        return addAtom(atom, start);
     }
 
     // Aromatic rings get alternating double bonds: each aromatic atom that has
@@ -285,13 +341,18 @@ private:
             needs[a] = !hasDouble && !donor;
         }
         std::vector<int> match(n, -1);
+        m_matchBudget = kMatchBudget;
         if (!matchFrom(0, needs, aromaticBonds, match))
-            throw Stop{0, QCoreApplication::translate("naming", "The aromatic ring cannot be given alternating double bonds.")};
+            throw Stop{0, m_matchBudget > 0 ? QCoreApplication::translate("naming", "The aromatic ring cannot be given alternating double bonds.")
+                                            : QCoreApplication::translate("naming", "The aromatic rings are too many to be given alternating double bonds.")};
         for (Written& w : m_written)
             if (w.order == 0)
                 w.order = match[w.from] == w.to ? 2 : 1;
     }
 
+    // Depth first over the atoms that need a double bond; its depth is at most
+    // the atom limit, and its work is bounded by a budget, so that a large
+    // aromatic system that has no alternating form is refused at once.
     bool matchFrom(int a, const std::vector<bool>& needs, const std::vector<std::vector<int>>& bonds, std::vector<int>& match)
     {
         const int n = int(needs.size());
@@ -300,6 +361,8 @@ private:
         if (a == n)
             return true;
         for (int bondIndex : bonds[a]) {
+            if (--m_matchBudget <= 0)
+                return false;
             const Written& w = m_written[bondIndex];
             const int other = w.from == a ? w.to : w.from;
             if (!needs[other] || match[other] != -1)
@@ -335,13 +398,16 @@ private:
     }
 
     static constexpr int kRingPlaceholder = -1000;
+    static constexpr int kMatchBudget = 100000;
 
     QStringView m_text;
     qsizetype m_pos = 0;
     std::vector<std::vector<int>> m_order; // each atom's neighbours as written
+    std::vector<int> m_atomPosition;       // where each atom was written
     Molecule m_molecule;
     std::vector<Written> m_written;
     std::map<int, OpenRing> m_rings;
+    int m_matchBudget = kMatchBudget;
 };
 
 } // namespace
@@ -350,10 +416,7 @@ std::variant<Molecule, Unreadable> parseSmiles(QStringView smiles)
 {
     try {
         SmilesReader reader(smiles);
-        Molecule molecule = reader.read();
-        if (int(molecule.atoms.size()) > graph::kMaxAtoms)
-            return Unreadable{0, QCoreApplication::translate("naming", "The structure is too large.")};
-        return molecule;
+        return reader.read();
     } catch (const Stop& stop) {
         return Unreadable{stop.position, stop.message};
     }
