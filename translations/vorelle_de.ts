@@ -1065,6 +1065,58 @@ oder geschlossen; eine vorhandene Datei bleibt dann, wie sie war).
     </message>
 </context>
 <context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation>Energetik ▴</translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation>Energetik ▾</translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation>Energetik</translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation>Öffnet darunter Enthalpie, Entropie und Gibbs-Energie der Gleichung</translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation>Energetik aus Standarddaten bei 298 K: Zustand jedes Teilchens</translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation>Zustände der Teilchen</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation>Energetik-Ergebnis</translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation>Zustand von %1</translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation>Gleichen Sie zuerst eine Gleichung aus.</translation>
+    </message>
+</context>
+<context>
     <name>Equation</name>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
@@ -3558,6 +3610,18 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
         <source>name in the compound tables (PubChem):</source>
         <translation>Name in den Verbindungstabellen (PubChem):</translation>
     </message>
+    <message>
+        <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3676,6 +3740,86 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
     <message>
         <source>The drawing module cannot be opened: %1</source>
         <translation>Das Zeichenmodul kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Eine Halbzelle ist leer: Schreiben Sie die Zelle als Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation>Die Tabelle der Elektrodenpotentiale enthält keine Halbzelle %1.</translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Eine Zelle hat zwei Halbzellen, verbunden durch ||: Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation>Eine starke Säure gibt alle Protonen ab: [H3O+] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation>Eine starke Base gibt alle Hydroxid-Ionen ab: [OH−] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation>x ist klein gegen c: x = [H3O+] = √(Ks·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation>Kb = Kw/Ks = %1</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation>x ist klein gegen c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation>Puffer (Henderson-Hasselbalch): pH = pKs + lg(c(Base)/c(Säure)) = %1 + lg(%2/%3) = %4</translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation>pH = −lg[H3O+] = %1</translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation>Die Näherung gilt: ihr [H3O+] weicht nur %1 % vom genauen Wert ab.</translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation>Die Näherung versagt: ihr [H3O+] weicht %1 % vom genauen Wert ab.</translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>Keine Lösung angegeben: Schreiben Sie sie als &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>„%1“ ist keine Konzentration mit Formel wie &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation>%1 ist weder eine starke Säure oder Base noch eine Säure, Base oder ein Salz der Tabellen.</translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation>pOH = −lg[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation>Eine Konzentration muss größer als null und höchstens %1 mol/L sein.</translation>
     </message>
 </context>
 <context>
@@ -5663,86 +5807,6 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
     </message>
 </context>
 <context>
-    <name>timetext</name>
-    <message>
-        <source>The time %1 is too large for a number.</source>
-        <extracomment>%1 the time as typed</extracomment>
-        <translation>Die Zeit %1 ist zu groß für eine Zahl.</translation>
-    </message>
-    <message>
-        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
-        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation>%1 ist keine Zeitangabe: Schreiben Sie eine Zahl und eine Einheit, etwa 90 min, 2 d oder 11400 y.</translation>
-    </message>
-    <message>
-        <source>The time %1 is negative; time does not run backwards.</source>
-        <extracomment>%1 the time as typed</extracomment>
-        <translation>Die Zeit %1 ist negativ; die Zeit läuft nicht rückwärts.</translation>
-    </message>
-    <message>
-        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
-        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation>Die Zeit %1 hat keine Einheit: Fügen Sie s, min, h, d oder y an (2 d, 11400 y).</translation>
-    </message>
-    <message>
-        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
-        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation>%1 ist keine Zeitangabe: %2 ist keine Zeiteinheit; verwenden Sie s, min, h, d oder y.</translation>
-    </message>
-</context>
-<context>
-    <name>EnergeticsSection</name>
-    <message>
-        <source>Energetics ▴</source>
-        <translation>Energetik ▴</translation>
-    </message>
-    <message>
-        <source>Energetics ▾</source>
-        <translation>Energetik ▾</translation>
-    </message>
-    <message>
-        <source>Energetics</source>
-        <translation>Energetik</translation>
-    </message>
-    <message>
-        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation>Öffnet darunter Enthalpie, Entropie und Gibbs-Energie der Gleichung</translation>
-    </message>
-    <message>
-        <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation>Energetik aus Standarddaten bei 298 K: Zustand jedes Teilchens</translation>
-    </message>
-    <message>
-        <source>States of the species</source>
-        <translation>Zustände der Teilchen</translation>
-    </message>
-    <message>
-        <source>Temperature:</source>
-        <translation>Temperatur:</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Temperature unit</source>
-        <translation>Temperatureinheit</translation>
-    </message>
-    <message>
-        <source>Energetics answer</source>
-        <translation>Energetik-Ergebnis</translation>
-    </message>
-    <message>
-        <source>State of %1</source>
-        <extracomment>%1 a species of the equation</extracomment>
-        <translation>Zustand von %1</translation>
-    </message>
-    <message>
-        <source>Balance an equation first.</source>
-        <translation>Gleichen Sie zuerst eine Gleichung aus.</translation>
-    </message>
-</context>
-<context>
     <name>thermo</name>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
@@ -5887,83 +5951,31 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
     </message>
 </context>
 <context>
-    <name>equilibria</name>
+    <name>timetext</name>
     <message>
-        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation>Eine Halbzelle ist leer: Schreiben Sie die Zelle als Zn|Zn2+||Cu2+|Cu.</translation>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>Die Zeit %1 ist zu groß für eine Zahl.</translation>
     </message>
     <message>
-        <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation>Die Tabelle der Elektrodenpotentiale enthält keine Halbzelle %1.</translation>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation>%1 ist keine Zeitangabe: Schreiben Sie eine Zahl und eine Einheit, etwa 90 min, 2 d oder 11400 y.</translation>
     </message>
     <message>
-        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation>Eine Zelle hat zwei Halbzellen, verbunden durch ||: Zn|Zn2+||Cu2+|Cu.</translation>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>Die Zeit %1 ist negativ; die Zeit läuft nicht rückwärts.</translation>
     </message>
     <message>
-        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
-        <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation>Eine starke Säure gibt alle Protonen ab: [H3O+] = %1 mol/L</translation>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation>Die Zeit %1 hat keine Einheit: Fügen Sie s, min, h, d oder y an (2 d, 11400 y).</translation>
     </message>
     <message>
-        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation>Eine starke Base gibt alle Hydroxid-Ionen ab: [OH−] = %1 mol/L</translation>
-    </message>
-    <message>
-        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
-        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation>x ist klein gegen c: x = [H3O+] = √(Ks·c) = √(%1 × %2) = %3 mol/L</translation>
-    </message>
-    <message>
-        <source>Kb = Kw/Ka = %1</source>
-        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation>Kb = Kw/Ks = %1</translation>
-    </message>
-    <message>
-        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation>x ist klein gegen c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
-    </message>
-    <message>
-        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
-        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation>Puffer (Henderson-Hasselbalch): pH = pKs + lg(c(Base)/c(Säure)) = %1 + lg(%2/%3) = %4</translation>
-    </message>
-    <message>
-        <source>pH = −log[H3O+] = %1</source>
-        <translation>pH = −lg[H3O+] = %1</translation>
-    </message>
-    <message>
-        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
-        <extracomment>%1 the error in per cent</extracomment>
-        <translation>Die Näherung gilt: ihr [H3O+] weicht nur %1 % vom genauen Wert ab.</translation>
-    </message>
-    <message>
-        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation>Die Näherung versagt: ihr [H3O+] weicht %1 % vom genauen Wert ab.</translation>
-    </message>
-    <message>
-        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation>Keine Lösung angegeben: Schreiben Sie sie als &quot;0.1 M CH3COOH&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation>„%1“ ist keine Konzentration mit Formel wie &quot;0.1 M CH3COOH&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number.</source>
-        <translation>„%1“ ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation>%1 ist weder eine starke Säure oder Base noch eine Säure, Base oder ein Salz der Tabellen.</translation>
-    </message>
-    <message>
-        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation>pOH = −lg[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
-    </message>
-    <message>
-        <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation>Eine Konzentration muss größer als null und höchstens %1 mol/L sein.</translation>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation>%1 ist keine Zeitangabe: %2 ist keine Zeiteinheit; verwenden Sie s, min, h, d oder y.</translation>
     </message>
 </context>
 </TS>

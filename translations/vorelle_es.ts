@@ -1070,6 +1070,58 @@ un archivo existente queda entonces como estaba).
     </message>
 </context>
 <context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation>Energética ▴</translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation>Energética ▾</translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation>Energética</translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation>Abre debajo la entalpía, la entropía y la energía de Gibbs de la ecuación</translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation>Energética a partir de datos estándar a 298 K: estado de cada especie</translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation>Estados de las especies</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation>Resultado energético</translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation>Estado de %1</translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation>Ajuste primero una ecuación.</translation>
+    </message>
+</context>
+<context>
     <name>Equation</name>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
@@ -3569,6 +3621,18 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
         <source>name in the compound tables (PubChem):</source>
         <translation>nombre en las tablas de compuestos (PubChem):</translation>
     </message>
+    <message>
+        <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3687,6 +3751,86 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     <message>
         <source>The drawing module cannot be opened: %1</source>
         <translation>No se puede abrir el módulo de dibujo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Una semipila está vacía: escriba la pila así: Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation>La tabla de potenciales de electrodo no tiene la semipila %1.</translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Una pila tiene dos semipilas unidas por ||: Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation>Un ácido fuerte cede todos sus protones: [H3O+] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation>Una base fuerte libera todos sus iones hidróxido: [OH−] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation>x es pequeño frente a c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation>Kb = Kw/Ka = %1</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation>x es pequeño frente a c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation>Tampón (Henderson-Hasselbalch): pH = pKa + log(c(base)/c(ácido)) = %1 + log(%2/%3) = %4</translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation>pH = −log[H3O+] = %1</translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation>La aproximación es válida: su [H3O+] difiere solo un %1 % del valor exacto.</translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation>La aproximación falla: su [H3O+] difiere un %1 % del valor exacto.</translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>No se ha dado ninguna disolución: escríbala así: &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>«%1» no es una concentración seguida de una fórmula, como &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation>%1 no es ni un ácido o base fuerte ni un ácido, base o sal de las tablas.</translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation>Una concentración debe ser mayor que cero y como máximo %1 mol/L.</translation>
     </message>
 </context>
 <context>
@@ -5673,86 +5817,6 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     </message>
 </context>
 <context>
-    <name>timetext</name>
-    <message>
-        <source>The time %1 is too large for a number.</source>
-        <extracomment>%1 the time as typed</extracomment>
-        <translation>El tiempo %1 es demasiado grande para un número.</translation>
-    </message>
-    <message>
-        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
-        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation>%1 no es un tiempo: escriba un número y una unidad, como 90 min, 2 d o 11400 y.</translation>
-    </message>
-    <message>
-        <source>The time %1 is negative; time does not run backwards.</source>
-        <extracomment>%1 the time as typed</extracomment>
-        <translation>El tiempo %1 es negativo; el tiempo no corre hacia atrás.</translation>
-    </message>
-    <message>
-        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
-        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation>El tiempo %1 no tiene unidad: añada s, min, h, d o y (2 d, 11400 y).</translation>
-    </message>
-    <message>
-        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
-        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation>%1 no es un tiempo: %2 no es una unidad de tiempo; use s, min, h, d o y.</translation>
-    </message>
-</context>
-<context>
-    <name>EnergeticsSection</name>
-    <message>
-        <source>Energetics ▴</source>
-        <translation>Energética ▴</translation>
-    </message>
-    <message>
-        <source>Energetics ▾</source>
-        <translation>Energética ▾</translation>
-    </message>
-    <message>
-        <source>Energetics</source>
-        <translation>Energética</translation>
-    </message>
-    <message>
-        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation>Abre debajo la entalpía, la entropía y la energía de Gibbs de la ecuación</translation>
-    </message>
-    <message>
-        <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation>Energética a partir de datos estándar a 298 K: estado de cada especie</translation>
-    </message>
-    <message>
-        <source>States of the species</source>
-        <translation>Estados de las especies</translation>
-    </message>
-    <message>
-        <source>Temperature:</source>
-        <translation>Temperatura:</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Temperature unit</source>
-        <translation>Unidad de temperatura</translation>
-    </message>
-    <message>
-        <source>Energetics answer</source>
-        <translation>Resultado energético</translation>
-    </message>
-    <message>
-        <source>State of %1</source>
-        <extracomment>%1 a species of the equation</extracomment>
-        <translation>Estado de %1</translation>
-    </message>
-    <message>
-        <source>Balance an equation first.</source>
-        <translation>Ajuste primero una ecuación.</translation>
-    </message>
-</context>
-<context>
     <name>thermo</name>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
@@ -5897,83 +5961,31 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     </message>
 </context>
 <context>
-    <name>equilibria</name>
+    <name>timetext</name>
     <message>
-        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation>Una semipila está vacía: escriba la pila así: Zn|Zn2+||Cu2+|Cu.</translation>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>El tiempo %1 es demasiado grande para un número.</translation>
     </message>
     <message>
-        <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation>La tabla de potenciales de electrodo no tiene la semipila %1.</translation>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation>%1 no es un tiempo: escriba un número y una unidad, como 90 min, 2 d o 11400 y.</translation>
     </message>
     <message>
-        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation>Una pila tiene dos semipilas unidas por ||: Zn|Zn2+||Cu2+|Cu.</translation>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>El tiempo %1 es negativo; el tiempo no corre hacia atrás.</translation>
     </message>
     <message>
-        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
-        <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation>Un ácido fuerte cede todos sus protones: [H3O+] = %1 mol/L</translation>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation>El tiempo %1 no tiene unidad: añada s, min, h, d o y (2 d, 11400 y).</translation>
     </message>
     <message>
-        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation>Una base fuerte libera todos sus iones hidróxido: [OH−] = %1 mol/L</translation>
-    </message>
-    <message>
-        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
-        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation>x es pequeño frente a c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
-    </message>
-    <message>
-        <source>Kb = Kw/Ka = %1</source>
-        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation>Kb = Kw/Ka = %1</translation>
-    </message>
-    <message>
-        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation>x es pequeño frente a c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
-    </message>
-    <message>
-        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
-        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation>Tampón (Henderson-Hasselbalch): pH = pKa + log(c(base)/c(ácido)) = %1 + log(%2/%3) = %4</translation>
-    </message>
-    <message>
-        <source>pH = −log[H3O+] = %1</source>
-        <translation>pH = −log[H3O+] = %1</translation>
-    </message>
-    <message>
-        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
-        <extracomment>%1 the error in per cent</extracomment>
-        <translation>La aproximación es válida: su [H3O+] difiere solo un %1 % del valor exacto.</translation>
-    </message>
-    <message>
-        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation>La aproximación falla: su [H3O+] difiere un %1 % del valor exacto.</translation>
-    </message>
-    <message>
-        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation>No se ha dado ninguna disolución: escríbala así: &quot;0.1 M CH3COOH&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation>«%1» no es una concentración seguida de una fórmula, como &quot;0.1 M CH3COOH&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number.</source>
-        <translation>«%1» no es un número.</translation>
-    </message>
-    <message>
-        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation>%1 no es ni un ácido o base fuerte ni un ácido, base o sal de las tablas.</translation>
-    </message>
-    <message>
-        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
-    </message>
-    <message>
-        <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation>Una concentración debe ser mayor que cero y como máximo %1 mol/L.</translation>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation>%1 no es un tiempo: %2 no es una unidad de tiempo; use s, min, h, d o y.</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,58 @@ un fichier existant reste alors tel qu&apos;il était).
     </message>
 </context>
 <context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation>Énergétique ▴</translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation>Énergétique ▾</translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation>Énergétique</translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation>Ouvre en dessous l&apos;enthalpie, l&apos;entropie et l&apos;enthalpie libre de l&apos;équation</translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation>Énergétique à partir des données standard à 298 K : état de chaque espèce</translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation>États des espèces</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation>Résultat énergétique</translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation>État de %1</translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation>Équilibrez d&apos;abord une équation.</translation>
+    </message>
+</context>
+<context>
     <name>Equation</name>
     <message>
         <source>Nothing stands before the arrow: write the reactants there.</source>
@@ -3561,6 +3613,18 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
         <source>name in the compound tables (PubChem):</source>
         <translation>nom dans les tables de composés (PubChem)&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3679,6 +3743,86 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     <message>
         <source>The drawing module cannot be opened: %1</source>
         <translation>Le module de dessin ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Une demi-pile est vide : écrivez la pile ainsi : Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation>La table des potentiels d&apos;électrode n&apos;a pas de demi-pile %1.</translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation>Une pile a deux demi-piles reliées par || : Zn|Zn2+||Cu2+|Cu.</translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation>Un acide fort cède tous ses protons : [H3O+] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation>Une base forte libère tous ses ions hydroxyde : [OH−] = %1 mol/L</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation>x est petit devant c : x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation>Kb = Ke/Ka = %1</translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation>x est petit devant c : x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation>Tampon (Henderson-Hasselbalch) : pH = pKa + log(c(base)/c(acide)) = %1 + log(%2/%3) = %4</translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation>pH = −log[H3O+] = %1</translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation>L&apos;approximation est valable : son [H3O+] s&apos;écarte de %1 % seulement de la valeur exacte.</translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation>L&apos;approximation échoue : son [H3O+] s&apos;écarte de %1 % de la valeur exacte.</translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>Aucune solution donnée : écrivez-la ainsi : &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation>« %1 » n&apos;est pas une concentration suivie d&apos;une formule, comme &quot;0.1 M CH3COOH&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>« %1 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation>%1 n&apos;est ni un acide ou une base forte, ni un acide, une base ou un sel des tables.</translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation>pOH = −log[OH−] = %1 ; pH = pKe − pOH = %2 − pOH</translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation>Une concentration doit être supérieure à zéro et d&apos;au plus %1 mol/L.</translation>
     </message>
 </context>
 <context>
@@ -5665,86 +5809,6 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     </message>
 </context>
 <context>
-    <name>timetext</name>
-    <message>
-        <source>The time %1 is too large for a number.</source>
-        <extracomment>%1 the time as typed</extracomment>
-        <translation>La durée %1 est trop grande pour un nombre.</translation>
-    </message>
-    <message>
-        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
-        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
-        <translation>%1 n&apos;est pas une durée&#xa0;: écrivez un nombre et une unité, par exemple 90 min, 2 d ou 11400 y.</translation>
-    </message>
-    <message>
-        <source>The time %1 is negative; time does not run backwards.</source>
-        <extracomment>%1 the time as typed</extracomment>
-        <translation>La durée %1 est négative&#xa0;: le temps ne s&apos;écoule pas à rebours.</translation>
-    </message>
-    <message>
-        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
-        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
-        <translation>La durée %1 n&apos;a pas d&apos;unité&#xa0;: ajoutez s, min, h, d ou y (2 d, 11400 y).</translation>
-    </message>
-    <message>
-        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
-        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
-        <translation>%1 n&apos;est pas une durée&#xa0;: %2 n&apos;est pas une unité de temps&#xa0;; utilisez s, min, h, d ou y.</translation>
-    </message>
-</context>
-<context>
-    <name>EnergeticsSection</name>
-    <message>
-        <source>Energetics ▴</source>
-        <translation>Énergétique ▴</translation>
-    </message>
-    <message>
-        <source>Energetics ▾</source>
-        <translation>Énergétique ▾</translation>
-    </message>
-    <message>
-        <source>Energetics</source>
-        <translation>Énergétique</translation>
-    </message>
-    <message>
-        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation>Ouvre en dessous l&apos;enthalpie, l&apos;entropie et l&apos;enthalpie libre de l&apos;équation</translation>
-    </message>
-    <message>
-        <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation>Énergétique à partir des données standard à 298 K : état de chaque espèce</translation>
-    </message>
-    <message>
-        <source>States of the species</source>
-        <translation>États des espèces</translation>
-    </message>
-    <message>
-        <source>Temperature:</source>
-        <translation>Température :</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Temperature unit</source>
-        <translation>Unité de température</translation>
-    </message>
-    <message>
-        <source>Energetics answer</source>
-        <translation>Résultat énergétique</translation>
-    </message>
-    <message>
-        <source>State of %1</source>
-        <extracomment>%1 a species of the equation</extracomment>
-        <translation>État de %1</translation>
-    </message>
-    <message>
-        <source>Balance an equation first.</source>
-        <translation>Équilibrez d&apos;abord une équation.</translation>
-    </message>
-</context>
-<context>
     <name>thermo</name>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
@@ -5889,83 +5953,31 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     </message>
 </context>
 <context>
-    <name>equilibria</name>
+    <name>timetext</name>
     <message>
-        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation>Une demi-pile est vide : écrivez la pile ainsi : Zn|Zn2+||Cu2+|Cu.</translation>
+        <source>The time %1 is too large for a number.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>La durée %1 est trop grande pour un nombre.</translation>
     </message>
     <message>
-        <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation>La table des potentiels d&apos;électrode n&apos;a pas de demi-pile %1.</translation>
+        <source>%1 is not a time: write a number and a unit, such as 90 min, 2 d or 11400 y.</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (min, d, y).</extracomment>
+        <translation>%1 n&apos;est pas une durée&#xa0;: écrivez un nombre et une unité, par exemple 90 min, 2 d ou 11400 y.</translation>
     </message>
     <message>
-        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation>Une pile a deux demi-piles reliées par || : Zn|Zn2+||Cu2+|Cu.</translation>
+        <source>The time %1 is negative; time does not run backwards.</source>
+        <extracomment>%1 the time as typed</extracomment>
+        <translation>La durée %1 est négative&#xa0;: le temps ne s&apos;écoule pas à rebours.</translation>
     </message>
     <message>
-        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
-        <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation>Un acide fort cède tous ses protons : [H3O+] = %1 mol/L</translation>
+        <source>The time %1 has no unit: add s, min, h, d or y (2 d, 11400 y).</source>
+        <extracomment>%1 the time as typed. Keep the units&apos; symbols (s, min, h, d, y).</extracomment>
+        <translation>La durée %1 n&apos;a pas d&apos;unité&#xa0;: ajoutez s, min, h, d ou y (2 d, 11400 y).</translation>
     </message>
     <message>
-        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation>Une base forte libère tous ses ions hydroxyde : [OH−] = %1 mol/L</translation>
-    </message>
-    <message>
-        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
-        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation>x est petit devant c : x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
-    </message>
-    <message>
-        <source>Kb = Kw/Ka = %1</source>
-        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation>Kb = Ke/Ka = %1</translation>
-    </message>
-    <message>
-        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation>x est petit devant c : x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
-    </message>
-    <message>
-        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
-        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation>Tampon (Henderson-Hasselbalch) : pH = pKa + log(c(base)/c(acide)) = %1 + log(%2/%3) = %4</translation>
-    </message>
-    <message>
-        <source>pH = −log[H3O+] = %1</source>
-        <translation>pH = −log[H3O+] = %1</translation>
-    </message>
-    <message>
-        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
-        <extracomment>%1 the error in per cent</extracomment>
-        <translation>L&apos;approximation est valable : son [H3O+] s&apos;écarte de %1 % seulement de la valeur exacte.</translation>
-    </message>
-    <message>
-        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation>L&apos;approximation échoue : son [H3O+] s&apos;écarte de %1 % de la valeur exacte.</translation>
-    </message>
-    <message>
-        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation>Aucune solution donnée : écrivez-la ainsi : &quot;0.1 M CH3COOH&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation>« %1 » n&apos;est pas une concentration suivie d&apos;une formule, comme &quot;0.1 M CH3COOH&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number.</source>
-        <translation>« %1 » n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation>%1 n&apos;est ni un acide ou une base forte, ni un acide, une base ou un sel des tables.</translation>
-    </message>
-    <message>
-        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation>pOH = −log[OH−] = %1 ; pH = pKe − pOH = %2 − pOH</translation>
-    </message>
-    <message>
-        <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation>Une concentration doit être supérieure à zéro et d&apos;au plus %1 mol/L.</translation>
+        <source>%1 is not a time: %2 is no unit of time; use s, min, h, d or y.</source>
+        <extracomment>%1 the time as typed, %2 the part of it that is no unit. Keep the units&apos; symbols.</extracomment>
+        <translation>%1 n&apos;est pas une durée&#xa0;: %2 n&apos;est pas une unité de temps&#xa0;; utilisez s, min, h, d ou y.</translation>
     </message>
 </context>
 </TS>

@@ -464,6 +464,26 @@ Código de saída: 0 todas as perguntas respondidas; 1 os dados de referência n
 um arquivo existente fica então como estava).
 </translation>
     </message>
+    <message>
+        <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompoundSearch</name>
@@ -1043,6 +1063,58 @@ um arquivo existente fica então como estava).
         <source>It&apos;s half life is so long it is considered stable.</source>
         <extracomment>the half-life of an element&apos;s isotopes; keep the figures and isotope numbers</extracomment>
         <translation>Sua meia-vida é tão longa que ele é considerado estável.</translation>
+    </message>
+</context>
+<context>
+    <name>EnergeticsSection</name>
+    <message>
+        <source>Energetics ▴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energetics ▾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energetics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energetics from standard data at 298 K: state of each species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>States of the species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation type="unfinished">Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">Temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation type="unfinished">Unidade de temperatura</translation>
+    </message>
+    <message>
+        <source>Energetics answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State of %1</source>
+        <extracomment>%1 a species of the equation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance an equation first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3429,6 +3501,129 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
         <source>--celsius applies only to a temperature (melting-point, boiling-point)</source>
         <translation>--celsius só se aplica a uma temperatura (melting-point, boiling-point)</translation>
     </message>
+    <message>
+        <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
+        <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classroom shortcut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No classroom shortcut for this mixture: only the exact answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equivalence point: %1 mL, pH %2</source>
+        <extracomment>%1 a volume in mL, %2 the pH</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
+        <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer region: %1 to %2 mL</source>
+        <extracomment>%1 and %2 volumes in mL</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicators for the steep part: %1</source>
+        <extracomment>the names of indicators follow, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nenhum</translation>
+    </message>
+    <message>
+        <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a salt whose ions are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name a salt: vorelle solubility AgCl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the table of solubility products.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
+        <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E°cell = %1 V</source>
+        <extracomment>%1 the voltage in volts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive electrode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs as written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs the other way: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
+        <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (PubChem&apos;s name)</source>
+        <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (beyond the naming rules)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name in the compound tables (PubChem):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No standard data for %1: no totals are given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>controls</name>
@@ -3550,6 +3745,86 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     </message>
 </context>
 <context>
+    <name>equilibria</name>
+    <message>
+        <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of electrode potentials has no half-cell %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
+        <extracomment>%1 a concentration in mol/L</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
+        <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kb = Kw/Ka = %1</source>
+        <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
+        <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH = −log[H3O+] = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
+        <extracomment>%1 the error in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A concentration must be above zero and at most %1 mol/L.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>namecard</name>
     <message>
         <source>The name by the rules is %1.</source>
@@ -3569,6 +3844,41 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
         <source>The name by the rules is %1: %2</source>
         <extracomment>%1 is the name the rules give, %2 the rule the typed name broke</extracomment>
         <translation>O nome pelas regras é %1: %2</translation>
+    </message>
+    <message>
+        <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
+        <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
+        <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beyond the naming rules: %1</source>
+        <extracomment>a step line: %1 why the naming rules give no name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
+        <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
+        <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3745,6 +4055,11 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
         <extracomment>%1 the file, %2 the reason (&quot;No space left on device&quot;)</extracomment>
         <translation>Não foi possível salvar o desenho em %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
+        <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>naming</name>
@@ -3819,14 +4134,6 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>No prefix or parent name starts here.</source>
         <translation>Aqui não começa nenhum prefixo nem nome de cadeia principal.</translation>
-    </message>
-    <message>
-        <source>This prefix needs a locant.</source>
-        <translation>Este prefixo precisa de um localizador.</translation>
-    </message>
-    <message>
-        <source>This prefix needs locants.</source>
-        <translation>Este prefixo precisa de localizadores.</translation>
     </message>
     <message>
         <source>A locant is larger than the parent chain or ring.</source>
@@ -4285,6 +4592,96 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>The aromatic ring cannot be given alternating double bonds.</source>
         <translation>Não é possível dar ligações duplas alternadas ao anel aromático.</translation>
+    </message>
+    <message>
+        <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name describes a structure too large for Vorelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A branch must hold at least one atom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ring number cannot stand alone in a branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No isotope has so large a mass number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mass number %1 is smaller than the number of protons of %2.</source>
+        <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No atom carries so large a charge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The aromatic rings are too many to be given alternating double bonds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This %1 atom has more bonds than its valence allows.</source>
+        <extracomment>%1 the element symbol</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5407,6 +5804,150 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>Type the condensed structural formula, such as CH3CH(OH)CH3.</source>
         <translation>Digite a fórmula estrutural condensada, por exemplo CH3CH(OH)CH3.</translation>
+    </message>
+</context>
+<context>
+    <name>thermo</name>
+    <message>
+        <source>A temperature is a number with K or °C: %1.</source>
+        <extracomment>%1 examples of temperatures as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature must be above absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
+        <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation type="unfinished">sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation type="unfinished">líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation type="unfinished">gasoso</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <extracomment>%1 an energy per mole of reaction</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 J/(mol·K)</source>
+        <extracomment>%1 an entropy change per mole of reaction</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 K (%2 °C)</source>
+        <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log₁₀ K = %1</source>
+        <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactants:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
+        <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
+        <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table holds no standard data for %1: no total that needs them is given.</source>
+        <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table gives only some figures for %1.</source>
+        <extracomment>%1 a species with its state</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exothermic, heat is given out to the surroundings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>endothermic, heat is taken in from the surroundings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither exothermic nor endothermic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔrG° = %1 at %2</source>
+        <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
+        <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
+        <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feasible at %1: ΔrG is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not feasible at %1: ΔrG is positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At equilibrium at %1: ΔrG is zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
