@@ -42,12 +42,12 @@ QString withOption(const QString& query, const Context& context, const char* opt
     return context.arguments.has(option) ? query + u' ' + QLatin1String(option) + u' ' + context.arguments.value(option) : query;
 }
 
-constexpr OptionSpec kTimeOptions[] = {{"--time", QT_TRANSLATE_NOOP("cli", "%1 needs a time: a number and a unit, such as 2 d"), &isTimeUnitAfter}};
-constexpr OptionSpec kTemperatureOptions[] = {
+constexpr OptionRule kTimeOptions[] = {{"--time", QT_TRANSLATE_NOOP("cli", "%1 needs a time: a number and a unit, such as 2 d"), &isTimeUnitAfter}};
+constexpr OptionRule kTemperatureOptions[] = {
     {"--temperature", QT_TRANSLATE_NOOP("cli", "%1 needs a temperature: a number and K or °C, such as 500K"), &isTemperatureUnitAfter}};
-constexpr OptionSpec kTitrantOptions[] = {{"--with", QT_TRANSLATE_NOOP("cli", "%1 needs the titrant, such as \"0.1 M NaOH\"")}};
-constexpr OptionSpec kSolutionOptions[] = {{"--in", QT_TRANSLATE_NOOP("cli", "%1 needs a solution, such as \"0.1 M NaCl\"")}};
-constexpr OptionSpec kDrawingOptions[] = {{"--svg", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")},
+constexpr OptionRule kTitrantOptions[] = {{"--with", QT_TRANSLATE_NOOP("cli", "%1 needs the titrant, such as \"0.1 M NaOH\"")}};
+constexpr OptionRule kSolutionOptions[] = {{"--in", QT_TRANSLATE_NOOP("cli", "%1 needs a solution, such as \"0.1 M NaCl\"")}};
+constexpr OptionRule kDrawingOptions[] = {{"--svg", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")},
                                           {"--png", QT_TRANSLATE_NOOP("cli", "%1 needs a file name")}};
 
 // How a sub-command turns its arguments into queries and a query into a reply.
@@ -57,7 +57,7 @@ struct CommandDescription {
     const char* summary;
     bool joinsWords;      // all arguments are one query (a name, an equation), not one query each
     Reply (*answer)(const QString& query, const Context& context);
-    std::span<const OptionSpec> options = {}; // the options of its own
+    std::span<const OptionRule> options = {}; // the options of its own
 };
 
 const CommandDescription kCommands[] = {
@@ -226,7 +226,7 @@ int runCommand(int argc, char* argv[])
     language::apply(language::choose(language::fromEnvironment()));
     const CommandDescription* command = word >= 0 ? findCommand(all[word]) : nullptr;
     const QStringList rest = word >= 0 ? all.mid(0, word) + all.mid(word + 1) : all;
-    const ParsedArguments arguments = parseArguments(rest, command ? command->options : std::span<const OptionSpec>(),
+    const ParsedArguments arguments = parseArguments(rest, command ? command->options : std::span<const OptionRule>(),
                                                      command ? QString::fromLatin1(command->word) : QString());
     if (!arguments.refusal.isEmpty())
         return usageError(arguments.refusal);

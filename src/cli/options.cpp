@@ -8,22 +8,22 @@
 namespace cli {
 namespace {
 
-constexpr OptionSpec kGlobal[] = {{"--json", nullptr}, {"--help", nullptr}, {"--version", nullptr}};
+constexpr OptionRule kGlobal[] = {{"--json", nullptr}, {"--help", nullptr}, {"--version", nullptr}};
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("cli", text);
 }
 
-const OptionSpec* find(std::span<const OptionSpec> table, const QString& name)
+const OptionRule* find(std::span<const OptionRule> table, const QString& name)
 {
-    const auto it = std::find_if(table.begin(), table.end(), [&](const OptionSpec& o) { return name == QLatin1String(o.name); });
+    const auto it = std::find_if(table.begin(), table.end(), [&](const OptionRule& o) { return name == QLatin1String(o.name); });
     return it == table.end() ? nullptr : &*it;
 }
 
 } // namespace
 
-std::span<const OptionSpec> globalOptions()
+std::span<const OptionRule> globalOptions()
 {
     return kGlobal;
 }
@@ -33,7 +33,7 @@ bool looksLikeOption(const QString& argument)
     return argument == QLatin1String("-h") || (argument.size() > 2 && argument.startsWith(QLatin1String("--")) && argument[2].isLetter());
 }
 
-ParsedArguments parseArguments(const QStringList& arguments, std::span<const OptionSpec> command, const QString& commandWord)
+ParsedArguments parseArguments(const QStringList& arguments, std::span<const OptionRule> command, const QString& commandWord)
 {
     ParsedArguments parsed;
     const auto refuse = [&](const QString& refusal) {
@@ -52,10 +52,10 @@ ParsedArguments parseArguments(const QStringList& arguments, std::span<const Opt
         }
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = argument == QLatin1String("-h") ? QStringLiteral("--help") : argument.left(equals);
-        const OptionSpec* spec = find(globalOptions(), name);
-        if (!spec)
-            spec = find(command, name);
-        if (!spec) {
+        const OptionRule* rule = find(globalOptions(), name);
+        if (!rule)
+            rule = find(command, name);
+        if (!rule) {
             //: %1 the option as typed
             refuse(commandWord.isEmpty() ? tr("unknown option \"%1\"").arg(name)
                                          //: %1 the option as typed, %2 the command (plot, mass)
@@ -67,7 +67,7 @@ ParsedArguments parseArguments(const QStringList& arguments, std::span<const Opt
             refuse(tr("%1 is given twice; give it once").arg(name));
             continue;
         }
-        if (!spec->missingValue) {
+        if (!rule->missingValue) {
             if (equals >= 0)
                 //: %1 an option such as --zero
                 refuse(tr("%1 takes no value").arg(name));
@@ -80,14 +80,14 @@ ParsedArguments parseArguments(const QStringList& arguments, std::span<const Opt
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            refuse(QCoreApplication::translate("cli", spec->missingValue).arg(name));
+            refuse(QCoreApplication::translate("cli", rule->missingValue).arg(name));
             continue;
         }
         if (value.isEmpty()) {
-            refuse(QCoreApplication::translate("cli", spec->missingValue).arg(name));
+            refuse(QCoreApplication::translate("cli", rule->missingValue).arg(name));
             continue;
         }
-        if (spec->continuesWith && i + 1 < arguments.size() && spec->continuesWith(value, arguments[i + 1]))
+        if (rule->continuesWith && i + 1 < arguments.size() && rule->continuesWith(value, arguments[i + 1]))
             value += u' ' + arguments[++i];
         parsed.values.insert(name, value);
     }

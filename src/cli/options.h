@@ -13,7 +13,7 @@
 // with a value it does not take is refused with a sentence that names it.
 namespace cli {
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;           // "--time"
     const char* missingValue;   // for an option with a value: the refusal without it ("%1 needs a file name"); nullptr for a switch
     // For an option with a value: true when the value may go on in the next
@@ -22,7 +22,7 @@ struct OptionSpec {
 };
 
 // Options every command takes: --json, --help (-h), --version.
-std::span<const OptionSpec> globalOptions();
+std::span<const OptionRule> globalOptions();
 
 struct ParsedArguments {
     QStringList operands;          // in order, the command word among them when it was there
@@ -38,6 +38,6 @@ bool looksLikeOption(const QString& argument);
 
 // Reads `arguments` against the global options and `command`'s; `commandWord`
 // names the command in a refusal of an option it does not take.
-ParsedArguments parseArguments(const QStringList& arguments, std::span<const OptionSpec> command, const QString& commandWord);
+ParsedArguments parseArguments(const QStringList& arguments, std::span<const OptionRule> command, const QString& commandWord);
 
 } // namespace cli

@@ -29,7 +29,7 @@ constexpr int kBadInput = 2;
 // The picture's size in pixels at 1×: about the plot of the window.
 constexpr QSizeF kPictureSize(800, 560);
 
-constexpr OptionSpec kPlotOptions[] = {
+constexpr OptionRule kPlotOptions[] = {
     {"--from", QT_TRANSLATE_NOOP("cli", "%1 needs an atomic number from 1 to 118")},
     {"--to", QT_TRANSLATE_NOOP("cli", "%1 needs an atomic number from 1 to 118")},
     {"--celsius", nullptr},
