@@ -195,7 +195,7 @@ void ChemistryMain::buildViewMenu()
         addNuclideEntries(view, m_forms, *m_periodicPage);
         addViewWindows(view);
         addNamingEntry(view, m_forms);
-        addLanguageMenu(view, m_forms);
+        addLanguageMenu(view, m_forms, m_services.dialogs);
     });
 }
 

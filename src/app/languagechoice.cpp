@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "common/controls.h"
 #include "common/fonts.h"
+#include "common/services.h"
 #include "core/text/language.h"
 
 #include <QActionGroup>
@@ -72,7 +73,7 @@ void retranslateOpenWindows(Forms& forms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-void addLanguageMenu(QMenu* view, Forms& forms)
+void addLanguageMenu(QMenu* view, Forms& forms, services::Dialogs& dialogs)
 {
     if (view->findChild<QMenu*>(QStringLiteral("mnuLanguage")))
         return;
@@ -86,9 +87,19 @@ void addLanguageMenu(QMenu* view, Forms& forms)
         action->setCheckable(true);
         action->setChecked(code == chosen);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, menu, [code, &forms, menu] {
+        QObject::connect(action, &QAction::triggered, menu, [code, &forms, &dialogs, menu] {
             QSettings store = settings();
             store.setValue(QLatin1String(kSettingKey), code);
+            // Written now, so that a full disk or a read-only folder is said
+            // at once: the language is still used for this session.
+            store.sync();
+            if (store.status() != QSettings::NoError)
+                dialogs.information(menu->window(), QCoreApplication::translate("LanguageMenu", "Language"),
+                                    //: %1: the settings file's path
+                                    QCoreApplication::translate("LanguageMenu",
+                                                                "The choice of language could not be saved in %1; "
+                                                                "it holds for this session only.")
+                                        .arg(store.fileName()));
             const QString before = language::current();
             const QString now = language::apply(languageFor(code));
             fonts::followLanguage(now);

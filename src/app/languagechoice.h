@@ -2,6 +2,10 @@
 
 class QMenu;
 
+namespace services {
+class Dialogs;
+}
+
 namespace app {
 
 class Forms;
@@ -15,8 +19,9 @@ class Forms;
 void startInChosenLanguage();
 
 // Adds View → Language ("System default" and each language by its own name)
-// to `view`, once; a choice takes effect at once in every open window.
-void addLanguageMenu(QMenu* view, Forms& forms);
+// to `view`, once; a choice takes effect at once in every open window. A
+// choice that cannot be remembered is said through `dialogs`.
+void addLanguageMenu(QMenu* view, Forms& forms, services::Dialogs& dialogs);
 
 // Shows every open window's texts in the language now installed.
 void retranslateOpenWindows(Forms& forms);

@@ -3,6 +3,7 @@
 #include "app/tabstrip.h"
 #include "core/elements/elementnames.h"
 #include "core/text/language.h"
+#include "support/filesizelimit.h"
 #include "support/programwindows.h"
 #include "nuclides/chartwindow.h"
 #include "nuclides/decaychainview.h"
@@ -622,6 +623,41 @@ private slots:
         // English again: every designed text as before, no translator left.
         QCOMPARE(main->tabStrip()->caption(0), QStringLiteral("Periodic Table"));
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    }
+
+    // A full disk (no byte may be written): the choice still applies for the
+    // session, the user is told it was not remembered, and the file that
+    // was there is left as it was.
+    void languageChoiceNotSavedIsSaid()
+    {
+        openEverything();
+        const QString file = m_config.path() + QStringLiteral("/vorelle/vorelle.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("[General]\nlanguage=fr\n");
+        }
+        auto* main = m_program->forms.instanceAs<app::ChemistryMain>(QString::fromLatin1(app::ChemistryMain::kKind));
+        auto* menu = main->findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+        QVERIFY(menu);
+        m_program->services.dialogs.messages.clear();
+        {
+            const testsupport::FileSizeLimit full(0);
+            menu->findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->trigger();
+        }
+        QCOMPARE(language::current(), QStringLiteral("de"));
+        QCOMPARE(m_program->services.dialogs.messages.size(), 1);
+        QVERIFY2(m_program->services.dialogs.messages.first().text.contains(file),
+                 qPrintable(m_program->services.dialogs.messages.first().text));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("[General]\nlanguage=fr\n"));
+
+        m_program->services.dialogs.messages.clear();
+        menu->findChild<QAction*>(QStringLiteral("mnuLanguage_en"))->trigger();
+        QCOMPARE(language::current(), QStringLiteral("en"));
+        QVERIFY(m_program->services.dialogs.messages.isEmpty()); // a write that works says nothing
     }
 };
 
