@@ -3615,15 +3615,15 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une température&#xa0;: un nombre et K ou °C, par exemple 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend le réactif titrant, par exemple &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une solution, par exemple &quot;0.1 M NaCl&quot;</translation>
     </message>
 </context>
 <context>
