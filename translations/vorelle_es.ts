@@ -3623,15 +3623,15 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una temperatura: un número y K o °C, como 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el valorante, como &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una disolución, como &quot;0.1 M NaCl&quot;</translation>
     </message>
 </context>
 <context>
