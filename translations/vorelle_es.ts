@@ -3857,7 +3857,7 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation>La estructura lleva marcas isotópicas (%1); los nombres y las masas aquí son los de los elementos naturales, así que no se nombra.</translation>
+        <translation>La estructura lleva marcas de isótopos (%1); los nombres y las masas aquí son los de los elementos naturales, así que no se nombra.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>

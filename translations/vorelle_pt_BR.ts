@@ -3848,7 +3848,7 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation>A estrutura tem marcações isotópicas (%1); os nomes e as massas aqui são os dos elementos naturais, por isso ela não recebe nome.</translation>
+        <translation>A estrutura tem marcações de isótopos (%1); os nomes e as massas aqui são os dos elementos naturais, por isso ela não recebe nome.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
