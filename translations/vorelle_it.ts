@@ -3594,11 +3594,11 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     </message>
     <message>
         <source>It runs as written: %1</source>
-        <translation>Procede come è scritta: %1</translation>
+        <translation>La reazione procede come è scritta: %1</translation>
     </message>
     <message>
         <source>It runs the other way: %1</source>
-        <translation>Procede nel verso opposto: %1</translation>
+        <translation>La reazione procede nel verso opposto: %1</translation>
     </message>
     <message>
         <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
@@ -3796,7 +3796,7 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     <message>
         <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
         <extracomment>%1 the error in per cent</extracomment>
-        <translation>L&apos;approssimazione vale: la sua [H3O+] differisce da quella esatta meno del %1 %.</translation>
+        <translation>L&apos;approssimazione vale: la sua [H3O+] differisce da quella esatta per meno del %1 %.</translation>
     </message>
     <message>
         <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>

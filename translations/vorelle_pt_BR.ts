@@ -3595,11 +3595,11 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     </message>
     <message>
         <source>It runs as written: %1</source>
-        <translation>Ela ocorre como está escrita: %1</translation>
+        <translation>A reação ocorre como está escrita: %1</translation>
     </message>
     <message>
         <source>It runs the other way: %1</source>
-        <translation>Ela ocorre no sentido inverso: %1</translation>
+        <translation>A reação ocorre no sentido inverso: %1</translation>
     </message>
     <message>
         <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
