@@ -3612,15 +3612,15 @@ eine vorhandene FILE wird erst ersetzt, wenn die neue ganz geschrieben ist.
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Temperatur: eine Zahl und K oder °C, etwa 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die Maßlösung, etwa &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Lösung, etwa &quot;0.1 M NaCl&quot;</translation>
     </message>
 </context>
 <context>

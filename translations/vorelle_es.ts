@@ -3623,15 +3623,15 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una temperatura: un número y K o °C, como 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el valorante, como &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una disolución, como &quot;0.1 M NaCl&quot;</translation>
     </message>
 </context>
 <context>
@@ -3857,7 +3857,7 @@ un FILE existente se reemplaza solo cuando el nuevo está escrito entero.
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation>La estructura lleva marcas isotópicas (%1); los nombres y las masas aquí son los de los elementos naturales, así que no se nombra.</translation>
+        <translation>La estructura lleva marcas de isótopos (%1); los nombres y las masas aquí son los de los elementos naturales, así que no se nombra.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>

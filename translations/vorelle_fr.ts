@@ -3615,15 +3615,15 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une température&#xa0;: un nombre et K ou °C, par exemple 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend le réactif titrant, par exemple &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une solution, par exemple &quot;0.1 M NaCl&quot;</translation>
     </message>
 </context>
 <context>
@@ -3849,7 +3849,7 @@ un FILE existant n&apos;est remplacé qu&apos;une fois le nouveau écrit en enti
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation>La structure porte des marquages isotopiques (%1)&#xa0;; les noms et les masses sont ici ceux des éléments naturels, elle n&apos;est donc pas nommée.</translation>
+        <translation>La structure porte des marquages d&apos;isotopes (%1)&#xa0;; les noms et les masses sont ici ceux des éléments naturels, elle n&apos;est donc pas nommée.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>

@@ -464,23 +464,23 @@ un file esistente resta allora com&apos;era).
     </message>
     <message>
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔH°, ΔS°, ΔG e K di un&apos;equazione dai dati standard, con il procedimento (T: 500K, 25C)</translation>
     </message>
     <message>
         <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>il pH esatto di ogni soluzione (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), le sue specie e l&apos;approssimazione scolastica</translation>
     </message>
     <message>
         <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>una titolazione (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): punti di equivalenza, pKa, indicatori</translation>
     </message>
     <message>
         <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
-        <translation type="unfinished"></translation>
+        <translation>la solubilità molare di ogni sale dal suo Kps, in acqua o con uno ione comune</translation>
     </message>
     <message>
         <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
-        <translation type="unfinished"></translation>
+        <translation>una pila (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, l&apos;elettrodo positivo, l&apos;equazione, ΔrG°</translation>
     </message>
 </context>
 <context>
@@ -1067,52 +1067,52 @@ un file esistente resta allora com&apos;era).
     <name>EnergeticsSection</name>
     <message>
         <source>Energetics ▴</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetica ▴</translation>
     </message>
     <message>
         <source>Energetics ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetica ▾</translation>
     </message>
     <message>
         <source>Energetics</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetica</translation>
     </message>
     <message>
         <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre sotto l&apos;entalpia, l&apos;entropia e l&apos;energia di Gibbs dell&apos;equazione</translation>
     </message>
     <message>
         <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetica dai dati standard a 298 K: stato di ogni specie</translation>
     </message>
     <message>
         <source>States of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati delle specie</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished">Temperatura:</translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Unità di temperatura</translation>
+        <translation>Unità di temperatura</translation>
     </message>
     <message>
         <source>Energetics answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato dell&apos;energetica</translation>
     </message>
     <message>
         <source>State of %1</source>
         <extracomment>%1 a species of the equation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stato di %1</translation>
     </message>
     <message>
         <source>Balance an equation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima bilancia un&apos;equazione.</translation>
     </message>
 </context>
 <context>
@@ -3502,126 +3502,126 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede una temperatura: un numero e K o °C, per esempio 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede il titolante, per esempio &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede una soluzione, per esempio &quot;0.1 M NaCl&quot;</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
         <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (al carattere %2)</translation>
     </message>
     <message>
         <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
         <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</translation>
     </message>
     <message>
         <source>Classroom shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Approssimazione scolastica:</translation>
     </message>
     <message>
         <source>No classroom shortcut for this mixture: only the exact answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna approssimazione scolastica per questa miscela: solo il risultato esatto.</translation>
     </message>
     <message>
         <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica il titolante con --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</translation>
     </message>
     <message>
         <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica prima il volume dell&apos;analita in mL: &quot;25 mL 0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>Equivalence point: %1 mL, pH %2</source>
         <extracomment>%1 a volume in mL, %2 the pH</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punto di equivalenza: %1 mL, pH %2</translation>
     </message>
     <message>
         <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
         <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semiequivalenza: %1 mL, pH %2 (= pKa)</translation>
     </message>
     <message>
         <source>Buffer region: %1 to %2 mL</source>
         <extracomment>%1 and %2 volumes in mL</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zona tampone: da %1 a %2 mL</translation>
     </message>
     <message>
         <source>Indicators for the steep part: %1</source>
         <extracomment>the names of indicators follow, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indicatori per il tratto ripido: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nessuno</translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la soluzione dopo --in così: &quot;0.1 M NaCl&quot;.</translation>
     </message>
     <message>
         <source>%1 is not a salt whose ions are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un sale di cui si conoscono gli ioni.</translation>
     </message>
     <message>
         <source>Name a salt: vorelle solubility AgCl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un sale: vorelle solubility AgCl.</translation>
     </message>
     <message>
         <source>%1 is not in the table of solubility products.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è nella tabella dei prodotti di solubilità.</translation>
     </message>
     <message>
         <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
         <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kps = %2, solubilità %3 mol/L = %4 g/L</translation>
     </message>
     <message>
         <source>E°cell = %1 V</source>
         <extracomment>%1 the voltage in volts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E°pila = %1 V</translation>
     </message>
     <message>
         <source>Positive electrode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettrodo positivo: %1</translation>
     </message>
     <message>
         <source>It runs as written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La reazione procede come è scritta: %1</translation>
     </message>
     <message>
         <source>It runs the other way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La reazione procede nel verso opposto: %1</translation>
     </message>
     <message>
         <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
     <message>
         <source>%1 (PubChem&apos;s name)</source>
         <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nome in PubChem)</translation>
     </message>
     <message>
         <source>none (beyond the naming rules)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno (oltre le regole di nomenclatura)</translation>
     </message>
     <message>
         <source>name in the compound tables (PubChem):</source>
-        <translation type="unfinished"></translation>
+        <translation>nome nelle tabelle dei composti (PubChem):</translation>
     </message>
     <message>
         <source>No standard data for %1: no totals are given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato standard per %1: non si danno totali.</translation>
     </message>
 </context>
 <context>
@@ -3747,80 +3747,80 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     <name>equilibria</name>
     <message>
         <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una semicella è vuota: scrivi la pila come Zn|Zn2+||Cu2+|Cu.</translation>
     </message>
     <message>
         <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dei potenziali di elettrodo non ha la semicella %1.</translation>
     </message>
     <message>
         <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pila ha due semicelle unite da ||: Zn|Zn2+||Cu2+|Cu.</translation>
     </message>
     <message>
         <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
         <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un acido forte cede tutti i suoi protoni: [H3O+] = %1 mol/L</translation>
     </message>
     <message>
         <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Una base forte cede tutti i suoi ioni idrossido: [OH−] = %1 mol/L</translation>
     </message>
     <message>
         <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation type="unfinished"></translation>
+        <translation>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
     </message>
     <message>
         <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
         <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x è piccolo rispetto a c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Kb = Kw/Ka = %1</source>
         <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kb = Kw/Ka = %1</translation>
     </message>
     <message>
         <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>x è piccolo rispetto a c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
         <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tampone (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acido)) = %1 + log(%2/%3) = %4</translation>
     </message>
     <message>
         <source>pH = −log[H3O+] = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH = −log[H3O+] = %1</translation>
     </message>
     <message>
         <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
         <extracomment>%1 the error in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;approssimazione vale: la sua [H3O+] differisce da quella esatta per meno del %1 %.</translation>
     </message>
     <message>
         <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;approssimazione non vale: la sua [H3O+] differisce del %1 % da quella esatta.</translation>
     </message>
     <message>
         <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna soluzione indicata: scrivila come &quot;0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una concentrazione seguita da una formula, come &quot;0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un numero.</translation>
     </message>
     <message>
         <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una concentrazione deve essere maggiore di zero e al massimo %1 mol/L.</translation>
     </message>
     <message>
         <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è né un acido o una base forte né un acido, una base o un sale delle tabelle.</translation>
     </message>
 </context>
 <context>
@@ -3847,37 +3847,37 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La struttura porta marcature isotopiche (%1); i nomi e le masse qui sono quelli degli elementi naturali, perciò non le si dà un nome.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
         <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il testo è troppo lungo per una struttura o un nome (%1 caratteri; se ne leggono al massimo %2): %3</translation>
     </message>
     <message>
         <source>Beyond the naming rules: %1</source>
         <extracomment>a step line: %1 why the naming rules give no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oltre le regole di nomenclatura: %1</translation>
     </message>
     <message>
         <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tabelle dei composti riportano questo composto come %1 (nome in PubChem).</translation>
     </message>
     <message>
         <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
         <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le regole di nomenclatura leggono questo nome come un&apos;altra struttura (%1); la struttura mostrata è quella delle tabelle dei composti.</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalle tabelle dei composti: %1 (nome in PubChem); il nome sistematico è quello che le regole danno alla sua struttura.</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalle tabelle dei composti: %1 (nome in PubChem); le regole di nomenclatura non gli danno un nome.</translation>
     </message>
 </context>
 <context>
@@ -4057,7 +4057,7 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     <message>
         <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
         <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nome in PubChem; oltre le regole di nomenclatura)</translation>
     </message>
 </context>
 <context>
@@ -4594,93 +4594,93 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     </message>
     <message>
         <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome è troppo lungo da leggere: nessun nome di un composto a cui Vorelle dà un nome è così lungo.</translation>
     </message>
     <message>
         <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui le parentesi sono annidate troppo in profondità: nessun nome che Vorelle legge richiede più di pochi livelli.</translation>
     </message>
     <message>
         <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un anello di meno di otto atomi non può contenere un triplo legame né due doppi legami su un atomo: un composto così non esiste.</translation>
     </message>
     <message>
         <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il descrittore %1 non indica alcun doppio legame o stereocentro che Vorelle possa collocare in questa struttura.</translation>
     </message>
     <message>
         <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome è costruito su un nome tradizionale che la IUPAC conserva per l&apos;uso generale; il nome preferito è costruito sul benzene o sul fenolo.</translation>
     </message>
     <message>
         <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome si può scomporre nelle sue parti in troppi modi per leggerlo; le parentesi attorno a ogni prefisso composto le distinguono.</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il locante del legame multiplo, e qui conta: il nome potrebbe indicare %1.</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il locante del legame multiplo, e in una catena di più di tre atomi di carbonio conta.</translation>
     </message>
     <message>
         <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo prefisso non ha locante. Se appartiene al prefisso che lo precede, quel prefisso composto richiede le parentesi, come in 2-(methylamino)ethanol.</translation>
     </message>
     <message>
         <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo prefisso richiede un locante: su questa struttura principale potrebbe stare in più di una posizione.</translation>
     </message>
     <message>
         <source>The name describes a structure too large for Vorelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome descrive una struttura troppo grande per Vorelle.</translation>
     </message>
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carbonio carbonilico di un chetone richiede carbonio da entrambi i lati; qui sarebbe quello di un&apos;aldeide.</translation>
     </message>
     <message>
         <source>A branch must hold at least one atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ramificazione deve contenere almeno un atomo.</translation>
     </message>
     <message>
         <source>A ring number cannot stand alone in a branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero di anello non può stare da solo in una ramificazione.</translation>
     </message>
     <message>
         <source>No isotope has so large a mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun isotopo ha un numero di massa così grande.</translation>
     </message>
     <message>
         <source>The mass number %1 is smaller than the number of protons of %2.</source>
         <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di massa %1 è minore del numero di protoni di %2.</translation>
     </message>
     <message>
         <source>No atom carries so large a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun atomo porta una carica così grande.</translation>
     </message>
     <message>
         <source>The aromatic rings are too many to be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli anelli aromatici sono troppi per ricevere doppi legami alternati.</translation>
     </message>
     <message>
         <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un atomo aromatico (una lettera minuscola) deve trovarsi in un anello di atomi aromatici.</translation>
     </message>
     <message>
         <source>This %1 atom has more bonds than its valence allows.</source>
         <extracomment>%1 the element symbol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo atomo di %1 ha più legami di quanti ne consenta la sua valenza.</translation>
     </message>
     <message>
         <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un triplo legame non può trovarsi in un anello di meno di otto atomi.</translation>
     </message>
     <message>
         <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un atomo con due doppi legami (un allene) non può trovarsi in un anello di meno di otto atomi.</translation>
     </message>
 </context>
 <context>
@@ -5810,143 +5810,143 @@ un FILE esistente viene sostituito solo quando il nuovo è stato scritto per int
     <message>
         <source>A temperature is a number with K or °C: %1.</source>
         <extracomment>%1 examples of temperatures as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una temperatura è un numero con K o °C: %1.</translation>
     </message>
     <message>
         <source>The temperature must be above absolute zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura deve essere superiore allo zero assoluto.</translation>
     </message>
     <message>
         <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
         <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura deve essere al massimo %1: i dati standard non dicono nulla di una reazione così lontana da %2.</translation>
     </message>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;equazione nucleare non ha dati di entalpia di formazione: scrivi un&apos;equazione chimica.</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished">solido</translation>
+        <translation>solido</translation>
     </message>
     <message>
         <source>liquid</source>
-        <translation type="unfinished">liquido</translation>
+        <translation>liquido</translation>
     </message>
     <message>
         <source>gas</source>
-        <translation type="unfinished">gassoso</translation>
+        <translation>gassoso</translation>
     </message>
     <message>
         <source>aqueous</source>
-        <translation type="unfinished"></translation>
+        <translation>in soluzione acquosa</translation>
     </message>
     <message>
         <source>%1 kJ/mol</source>
         <extracomment>%1 an energy per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kJ/mol</translation>
     </message>
     <message>
         <source>%1 J/(mol·K)</source>
         <extracomment>%1 an entropy change per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 J/(mol·K)</translation>
     </message>
     <message>
         <source>%1 K (%2 °C)</source>
         <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 K (%2 °C)</translation>
     </message>
     <message>
         <source>log₁₀ K = %1</source>
         <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>log₁₀ K = %1</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun dato</translation>
     </message>
     <message>
         <source>Products:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti:</translation>
     </message>
     <message>
         <source>Reactants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagenti:</translation>
     </message>
     <message>
         <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
         <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</translation>
     </message>
     <message>
         <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
         <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Σν(prodotti) − Σν(reagenti) = %2 − (%3) = %4 %5</translation>
     </message>
     <message>
         <source>The table holds no standard data for %1: no total that needs them is given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tabella non ha dati standard per %1: non si dà nessun totale che ne abbia bisogno.</translation>
     </message>
     <message>
         <source>The table gives only some figures for %1.</source>
         <extracomment>%1 a species with its state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dà solo alcuni valori per %1.</translation>
     </message>
     <message>
         <source>exothermic, heat is given out to the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>esotermica, il calore è ceduto all&apos;ambiente.</translation>
     </message>
     <message>
         <source>endothermic, heat is taken in from the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>endotermica, il calore è assorbito dall&apos;ambiente.</translation>
     </message>
     <message>
         <source>neither exothermic nor endothermic.</source>
-        <translation type="unfinished"></translation>
+        <translation>né esotermica né endotermica.</translation>
     </message>
     <message>
         <source>ΔrG° = %1 at %2</source>
         <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = %1 a %2</translation>
     </message>
     <message>
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (prendendo ΔrH° e ΔrS° come sono a %3).</translation>
     </message>
     <message>
         <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
         <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2, da K = exp(−ΔrG/RT)</translation>
     </message>
     <message>
         <source>Feasible at %1: ΔrG is negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanea a %1: ΔrG è negativo.</translation>
     </message>
     <message>
         <source>Not feasible at %1: ΔrG is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non spontanea a %1: ΔrG è positivo.</translation>
     </message>
     <message>
         <source>At equilibrium at %1: ΔrG is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;equilibrio a %1: ΔrG è zero.</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG cambia segno a %1: la reazione è spontanea al di sopra di questa temperatura.</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG cambia segno a %1: la reazione è spontanea al di sotto di questa temperatura.</translation>
     </message>
     <message>
         <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° è negativo e ΔrS° non lo è: spontanea a ogni temperatura.</translation>
     </message>
     <message>
         <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° è positivo e ΔrS° non lo è: non spontanea a nessuna temperatura.</translation>
     </message>
 </context>
 <context>

@@ -463,23 +463,23 @@ istniejący plik pozostaje wtedy bez zmian).
     </message>
     <message>
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔH°, ΔS°, ΔG i K równania z danych standardowych, z tokiem obliczeń (T: 500K, 25C)</translation>
     </message>
     <message>
         <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>dokładne pH każdego roztworu (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), obecne w nim substancje i szkolne przybliżenie</translation>
     </message>
     <message>
         <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>miareczkowanie (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): punkty równoważności, pKa, wskaźniki</translation>
     </message>
     <message>
         <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpuszczalność molowa każdej soli z jej Kso, w wodzie lub ze wspólnym jonem</translation>
     </message>
     <message>
         <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
-        <translation type="unfinished"></translation>
+        <translation>ogniwo (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, biegun dodatni, równanie, ΔrG°</translation>
     </message>
 </context>
 <context>
@@ -1066,52 +1066,52 @@ istniejący plik pozostaje wtedy bez zmian).
     <name>EnergeticsSection</name>
     <message>
         <source>Energetics ▴</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetyka ▴</translation>
     </message>
     <message>
         <source>Energetics ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetyka ▾</translation>
     </message>
     <message>
         <source>Energetics</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetyka</translation>
     </message>
     <message>
         <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera poniżej entalpię, entropię i entalpię swobodną równania</translation>
     </message>
     <message>
         <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetyka z danych standardowych w 298 K: stan każdej substancji</translation>
     </message>
     <message>
         <source>States of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>Stany substancji</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished">Temperatura:</translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Jednostka temperatury</translation>
+        <translation>Jednostka temperatury</translation>
     </message>
     <message>
         <source>Energetics answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik energetyki</translation>
     </message>
     <message>
         <source>State of %1</source>
         <extracomment>%1 a species of the equation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stan substancji %1</translation>
     </message>
     <message>
         <source>Balance an equation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw uzgodnij równanie.</translation>
     </message>
 </context>
 <context>
@@ -3507,126 +3507,126 @@ istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga temperatury: liczby i K lub °C, na przykład 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga titranta, na przykład &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga roztworu, na przykład &quot;0.1 M NaCl&quot;</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
         <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (przy znaku %2)</translation>
     </message>
     <message>
         <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
         <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</translation>
     </message>
     <message>
         <source>Classroom shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkolne przybliżenie:</translation>
     </message>
     <message>
         <source>No classroom shortcut for this mixture: only the exact answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej mieszaniny nie ma szkolnego przybliżenia: tylko dokładny wynik.</translation>
     </message>
     <message>
         <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj titrant po --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</translation>
     </message>
     <message>
         <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw podaj objętość roztworu miareczkowanego w mL: &quot;25 mL 0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>Equivalence point: %1 mL, pH %2</source>
         <extracomment>%1 a volume in mL, %2 the pH</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkt równoważności: %1 mL, pH %2</translation>
     </message>
     <message>
         <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
         <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Połowa zobojętnienia: %1 mL, pH %2 (= pKa)</translation>
     </message>
     <message>
         <source>Buffer region: %1 to %2 mL</source>
         <extracomment>%1 and %2 volumes in mL</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obszar buforowy: od %1 do %2 mL</translation>
     </message>
     <message>
         <source>Indicators for the steep part: %1</source>
         <extracomment>the names of indicators follow, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki dla stromej części krzywej: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">brak</translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj roztwór po --in w postaci &quot;0.1 M NaCl&quot;.</translation>
     </message>
     <message>
         <source>%1 is not a salt whose ions are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest solą o znanych jonach.</translation>
     </message>
     <message>
         <source>Name a salt: vorelle solubility AgCl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj sól: vorelle solubility AgCl.</translation>
     </message>
     <message>
         <source>%1 is not in the table of solubility products.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie występuje w tabeli iloczynów rozpuszczalności.</translation>
     </message>
     <message>
         <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
         <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kso = %2, rozpuszczalność %3 mol/L = %4 g/L</translation>
     </message>
     <message>
         <source>E°cell = %1 V</source>
         <extracomment>%1 the voltage in volts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E°ogniwa = %1 V</translation>
     </message>
     <message>
         <source>Positive electrode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegun dodatni: %1</translation>
     </message>
     <message>
         <source>It runs as written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniwo pracuje zgodnie z zapisem: %1</translation>
     </message>
     <message>
         <source>It runs the other way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniwo pracuje w przeciwnym kierunku: %1</translation>
     </message>
     <message>
         <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
     <message>
         <source>%1 (PubChem&apos;s name)</source>
         <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nazwa w PubChem)</translation>
     </message>
     <message>
         <source>none (beyond the naming rules)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak (poza regułami nazewnictwa)</translation>
     </message>
     <message>
         <source>name in the compound tables (PubChem):</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa w tabelach związków (PubChem):</translation>
     </message>
     <message>
         <source>No standard data for %1: no totals are given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych standardowych dla %1: sumy nie są podawane.</translation>
     </message>
 </context>
 <context>
@@ -3752,80 +3752,80 @@ istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w
     <name>equilibria</name>
     <message>
         <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Półogniwo jest puste: zapisz ogniwo jako Zn|Zn2+||Cu2+|Cu.</translation>
     </message>
     <message>
         <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela potencjałów elektrodowych nie zawiera półogniwa %1.</translation>
     </message>
     <message>
         <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniwo ma dwa półogniwa połączone znakiem ||: Zn|Zn2+||Cu2+|Cu.</translation>
     </message>
     <message>
         <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
         <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mocny kwas oddaje wszystkie protony: [H3O+] = %1 mol/L</translation>
     </message>
     <message>
         <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocna zasada oddaje wszystkie jony wodorotlenkowe: [OH−] = %1 mol/L</translation>
     </message>
     <message>
         <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation type="unfinished"></translation>
+        <translation>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
     </message>
     <message>
         <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
         <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x jest małe w porównaniu z c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Kb = Kw/Ka = %1</source>
         <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kb = Kw/Ka = %1</translation>
     </message>
     <message>
         <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>x jest małe w porównaniu z c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
         <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bufor (Henderson–Hasselbalch): pH = pKa + log(c(zasady)/c(kwasu)) = %1 + log(%2/%3) = %4</translation>
     </message>
     <message>
         <source>pH = −log[H3O+] = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH = −log[H3O+] = %1</translation>
     </message>
     <message>
         <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
         <extracomment>%1 the error in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przybliżenie jest dobre: jego [H3O+] różni się od dokładnego o mniej niż %1 %.</translation>
     </message>
     <message>
         <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przybliżenie zawodzi: jego [H3O+] różni się od dokładnego o %1 %.</translation>
     </message>
     <message>
         <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano roztworu: zapisz go jako &quot;0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; to nie stężenie ze wzorem, takie jak &quot;0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; to nie liczba.</translation>
     </message>
     <message>
         <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stężenie musi być większe od zera i wynosić najwyżej %1 mol/L.</translation>
     </message>
     <message>
         <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest ani mocnym kwasem lub zasadą, ani kwasem, zasadą czy solą z tabel.</translation>
     </message>
 </context>
 <context>
@@ -3852,37 +3852,37 @@ istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Struktura zawiera znaczniki izotopów (%1); nazwy i masy dotyczą tu pierwiastków naturalnych, dlatego nie zostaje nazwana.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
         <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst jest za długi na strukturę lub nazwę (%1 znaków; czytanych jest najwyżej %2): %3</translation>
     </message>
     <message>
         <source>Beyond the naming rules: %1</source>
         <extracomment>a step line: %1 why the naming rules give no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poza regułami nazewnictwa: %1</translation>
     </message>
     <message>
         <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabele związków podają ten związek jako %1 (nazwa w PubChem).</translation>
     </message>
     <message>
         <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
         <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reguły nazewnictwa odczytują tę nazwę jako inną strukturę (%1); pokazana struktura pochodzi z tabel związków.</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z tabel związków: %1 (nazwa w PubChem); nazwa systematyczna to nazwa, jaką reguły nadają jego strukturze.</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z tabel związków: %1 (nazwa w PubChem); reguły nazewnictwa go nie nazywają.</translation>
     </message>
 </context>
 <context>
@@ -4062,7 +4062,7 @@ istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w
     <message>
         <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
         <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nazwa w PubChem; poza regułami nazewnictwa)</translation>
     </message>
 </context>
 <context>
@@ -4601,93 +4601,93 @@ istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w
     </message>
     <message>
         <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa jest za długa do odczytania: żaden związek nazywany przez Vorelle nie ma tak długiej nazwy.</translation>
     </message>
     <message>
         <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawiasy są tu zagnieżdżone zbyt głęboko: żadna nazwa odczytywana przez Vorelle nie wymaga więcej niż kilku poziomów.</translation>
     </message>
     <message>
         <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierścień z mniej niż ośmiu atomów nie może zawierać wiązania potrójnego ani dwóch wiązań podwójnych przy jednym atomie: taki związek nie istnieje.</translation>
     </message>
     <message>
         <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deskryptor %1 nie wskazuje żadnego wiązania podwójnego ani centrum stereogenicznego, które Vorelle może umieścić w tej strukturze.</translation>
     </message>
     <message>
         <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa opiera się na zwyczajowej nazwie macierzystej, którą IUPAC zachowuje do ogólnego użytku; nazwa preferowana opiera się na benzenie lub fenolu.</translation>
     </message>
     <message>
         <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tę nazwę można podzielić na części na zbyt wiele sposobów; nawiasy wokół każdego przedrostka złożonego je rozróżniają.</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak lokantu wiązania wielokrotnego, a tutaj ma on znaczenie: nazwa mogłaby oznaczać %1.</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak lokantu wiązania wielokrotnego, a w łańcuchu o więcej niż trzech atomach węgla ma on znaczenie.</translation>
     </message>
     <message>
         <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przedrostek nie ma lokantu. Jeśli należy do przedrostka przed nim, ten przedrostek złożony wymaga nawiasów, jak w 2-(methylamino)ethanol.</translation>
     </message>
     <message>
         <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przedrostek wymaga lokantu: w tym układzie macierzystym mógłby stać w więcej niż jednym miejscu.</translation>
     </message>
     <message>
         <source>The name describes a structure too large for Vorelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa opisuje strukturę za dużą dla Vorelle.</translation>
     </message>
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karbonylowy atom węgla ketonu potrzebuje węgla po obu stronach; tutaj byłby to atom aldehydu.</translation>
     </message>
     <message>
         <source>A branch must hold at least one atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgałęzienie musi zawierać co najmniej jeden atom.</translation>
     </message>
     <message>
         <source>A ring number cannot stand alone in a branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer pierścienia nie może stać sam w rozgałęzieniu.</translation>
     </message>
     <message>
         <source>No isotope has so large a mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden izotop nie ma tak dużej liczby masowej.</translation>
     </message>
     <message>
         <source>The mass number %1 is smaller than the number of protons of %2.</source>
         <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba masowa %1 jest mniejsza niż liczba protonów %2.</translation>
     </message>
     <message>
         <source>No atom carries so large a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden atom nie ma tak dużego ładunku.</translation>
     </message>
     <message>
         <source>The aromatic rings are too many to be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierścieni aromatycznych jest za dużo, by nadać im naprzemienne wiązania podwójne.</translation>
     </message>
     <message>
         <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom aromatyczny (mała litera) musi leżeć w pierścieniu z atomów aromatycznych.</translation>
     </message>
     <message>
         <source>This %1 atom has more bonds than its valence allows.</source>
         <extracomment>%1 the element symbol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ten atom %1 ma więcej wiązań, niż pozwala jego wartościowość.</translation>
     </message>
     <message>
         <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie potrójne nie może leżeć w pierścieniu z mniej niż ośmiu atomów.</translation>
     </message>
     <message>
         <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom z dwoma wiązaniami podwójnymi (allen) nie może leżeć w pierścieniu z mniej niż ośmiu atomów.</translation>
     </message>
 </context>
 <context>
@@ -5820,143 +5820,143 @@ istniejący FILE zostaje zastąpiony dopiero wtedy, gdy nowy zostanie zapisany w
     <message>
         <source>A temperature is a number with K or °C: %1.</source>
         <extracomment>%1 examples of temperatures as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura to liczba z K lub °C: %1.</translation>
     </message>
     <message>
         <source>The temperature must be above absolute zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura musi być wyższa od zera bezwzględnego.</translation>
     </message>
     <message>
         <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
         <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura może wynosić najwyżej %1: dane standardowe nic nie mówią o reakcji tak odległej od %2.</translation>
     </message>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla równania jądrowego nie ma danych o entalpii tworzenia: wpisz równanie chemiczne.</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished">stały</translation>
+        <translation>stały</translation>
     </message>
     <message>
         <source>liquid</source>
-        <translation type="unfinished">ciekły</translation>
+        <translation>ciekły</translation>
     </message>
     <message>
         <source>gas</source>
-        <translation type="unfinished">gazowy</translation>
+        <translation>gazowy</translation>
     </message>
     <message>
         <source>aqueous</source>
-        <translation type="unfinished"></translation>
+        <translation>w roztworze wodnym</translation>
     </message>
     <message>
         <source>%1 kJ/mol</source>
         <extracomment>%1 an energy per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kJ/mol</translation>
     </message>
     <message>
         <source>%1 J/(mol·K)</source>
         <extracomment>%1 an entropy change per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 J/(mol·K)</translation>
     </message>
     <message>
         <source>%1 K (%2 °C)</source>
         <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 K (%2 °C)</translation>
     </message>
     <message>
         <source>log₁₀ K = %1</source>
         <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>log₁₀ K = %1</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>brak danych</translation>
     </message>
     <message>
         <source>Products:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkty:</translation>
     </message>
     <message>
         <source>Reactants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substraty:</translation>
     </message>
     <message>
         <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
         <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</translation>
     </message>
     <message>
         <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
         <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Σν(produkty) − Σν(substraty) = %2 − (%3) = %4 %5</translation>
     </message>
     <message>
         <source>The table holds no standard data for %1: no total that needs them is given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabela nie zawiera danych standardowych dla %1: nie podano sum, które ich wymagają.</translation>
     </message>
     <message>
         <source>The table gives only some figures for %1.</source>
         <extracomment>%1 a species with its state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabela podaje dla %1 tylko część wartości.</translation>
     </message>
     <message>
         <source>exothermic, heat is given out to the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>egzotermiczna, ciepło jest oddawane do otoczenia.</translation>
     </message>
     <message>
         <source>endothermic, heat is taken in from the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>endotermiczna, ciepło jest pobierane z otoczenia.</translation>
     </message>
     <message>
         <source>neither exothermic nor endothermic.</source>
-        <translation type="unfinished"></translation>
+        <translation>ani egzotermiczna, ani endotermiczna.</translation>
     </message>
     <message>
         <source>ΔrG° = %1 at %2</source>
         <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = %1 w %2</translation>
     </message>
     <message>
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (przyjmując ΔrH° i ΔrS° takie jak w %3).</translation>
     </message>
     <message>
         <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
         <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 w %2, z K = exp(−ΔrG/RT)</translation>
     </message>
     <message>
         <source>Feasible at %1: ΔrG is negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samorzutna w %1: ΔrG jest ujemne.</translation>
     </message>
     <message>
         <source>Not feasible at %1: ΔrG is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niesamorzutna w %1: ΔrG jest dodatnie.</translation>
     </message>
     <message>
         <source>At equilibrium at %1: ΔrG is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>W stanie równowagi w %1: ΔrG jest równe zeru.</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG zmienia znak w %1: reakcja jest samorzutna powyżej tej temperatury.</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG zmienia znak w %1: reakcja jest samorzutna poniżej tej temperatury.</translation>
     </message>
     <message>
         <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° jest ujemne, a ΔrS° nie: reakcja samorzutna w każdej temperaturze.</translation>
     </message>
     <message>
         <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° jest dodatnie, a ΔrS° nie: reakcja niesamorzutna w żadnej temperaturze.</translation>
     </message>
 </context>
 <context>

@@ -466,23 +466,23 @@ um arquivo existente fica então como estava).
     </message>
     <message>
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔH°, ΔS°, ΔG e K de uma equação a partir de dados-padrão, com a resolução (T: 500K, 25C)</translation>
     </message>
     <message>
         <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>o pH exato de cada solução (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), suas espécies e a aproximação escolar</translation>
     </message>
     <message>
         <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>uma titulação (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): pontos de equivalência, pKa, indicadores</translation>
     </message>
     <message>
         <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
-        <translation type="unfinished"></translation>
+        <translation>a solubilidade molar de cada sal a partir do seu Kps, em água ou com um íon comum</translation>
     </message>
     <message>
         <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pilha (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, o eletrodo positivo, a equação, ΔrG°</translation>
     </message>
 </context>
 <context>
@@ -1069,52 +1069,52 @@ um arquivo existente fica então como estava).
     <name>EnergeticsSection</name>
     <message>
         <source>Energetics ▴</source>
-        <translation type="unfinished"></translation>
+        <translation>Energética ▴</translation>
     </message>
     <message>
         <source>Energetics ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Energética ▾</translation>
     </message>
     <message>
         <source>Energetics</source>
-        <translation type="unfinished"></translation>
+        <translation>Energética</translation>
     </message>
     <message>
         <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre abaixo a entalpia, a entropia e a energia de Gibbs da equação</translation>
     </message>
     <message>
         <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation type="unfinished"></translation>
+        <translation>Energética a partir de dados-padrão a 298 K: estado de cada espécie</translation>
     </message>
     <message>
         <source>States of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados das espécies</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished">Temperatura:</translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">Unidade de temperatura</translation>
+        <translation>Unidade de temperatura</translation>
     </message>
     <message>
         <source>Energetics answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da energética</translation>
     </message>
     <message>
         <source>State of %1</source>
         <extracomment>%1 a species of the equation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de %1</translation>
     </message>
     <message>
         <source>Balance an equation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro balanceie uma equação.</translation>
     </message>
 </context>
 <context>
@@ -3503,126 +3503,126 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de uma temperatura: um número e K ou °C, como 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa do titulante, como &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de uma solução, como &quot;0.1 M NaCl&quot;</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
         <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no caractere %2)</translation>
     </message>
     <message>
         <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
         <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</translation>
     </message>
     <message>
         <source>Classroom shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximação escolar:</translation>
     </message>
     <message>
         <source>No classroom shortcut for this mixture: only the exact answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há aproximação escolar para esta mistura: só o resultado exato.</translation>
     </message>
     <message>
         <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o titulante com --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</translation>
     </message>
     <message>
         <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe primeiro o volume do titulado em mL: &quot;25 mL 0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>Equivalence point: %1 mL, pH %2</source>
         <extracomment>%1 a volume in mL, %2 the pH</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de equivalência: %1 mL, pH %2</translation>
     </message>
     <message>
         <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
         <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meia-equivalência: %1 mL, pH %2 (= pKa)</translation>
     </message>
     <message>
         <source>Buffer region: %1 to %2 mL</source>
         <extracomment>%1 and %2 volumes in mL</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Região tampão: de %1 a %2 mL</translation>
     </message>
     <message>
         <source>Indicators for the steep part: %1</source>
         <extracomment>the names of indicators follow, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores para a parte íngreme: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nenhum</translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe a solução depois de --in assim: &quot;0.1 M NaCl&quot;.</translation>
     </message>
     <message>
         <source>%1 is not a salt whose ions are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um sal cujos íons sejam conhecidos.</translation>
     </message>
     <message>
         <source>Name a salt: vorelle solubility AgCl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um sal: vorelle solubility AgCl.</translation>
     </message>
     <message>
         <source>%1 is not in the table of solubility products.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está na tabela de produtos de solubilidade.</translation>
     </message>
     <message>
         <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
         <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kps = %2, solubilidade %3 mol/L = %4 g/L</translation>
     </message>
     <message>
         <source>E°cell = %1 V</source>
         <extracomment>%1 the voltage in volts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E°pilha = %1 V</translation>
     </message>
     <message>
         <source>Positive electrode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletrodo positivo: %1</translation>
     </message>
     <message>
         <source>It runs as written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A reação ocorre como está escrita: %1</translation>
     </message>
     <message>
         <source>It runs the other way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A reação ocorre no sentido inverso: %1</translation>
     </message>
     <message>
         <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
     <message>
         <source>%1 (PubChem&apos;s name)</source>
         <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nome no PubChem)</translation>
     </message>
     <message>
         <source>none (beyond the naming rules)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum (além das regras de nomenclatura)</translation>
     </message>
     <message>
         <source>name in the compound tables (PubChem):</source>
-        <translation type="unfinished"></translation>
+        <translation>nome nas tabelas de compostos (PubChem):</translation>
     </message>
     <message>
         <source>No standard data for %1: no totals are given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados-padrão para %1: nenhum total é dado.</translation>
     </message>
 </context>
 <context>
@@ -3748,80 +3748,80 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <name>equilibria</name>
     <message>
         <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma semicélula está vazia: escreva a pilha como Zn|Zn2+||Cu2+|Cu.</translation>
     </message>
     <message>
         <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de potenciais de eletrodo não tem a semicélula %1.</translation>
     </message>
     <message>
         <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pilha tem duas semicélulas unidas por ||: Zn|Zn2+||Cu2+|Cu.</translation>
     </message>
     <message>
         <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
         <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um ácido forte cede todos os seus prótons: [H3O+] = %1 mol/L</translation>
     </message>
     <message>
         <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma base forte libera todo o seu hidróxido: [OH−] = %1 mol/L</translation>
     </message>
     <message>
         <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation type="unfinished"></translation>
+        <translation>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</translation>
     </message>
     <message>
         <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
         <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x é pequeno diante de c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Kb = Kw/Ka = %1</source>
         <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kb = Kw/Ka = %1</translation>
     </message>
     <message>
         <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>x é pequeno diante de c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
         <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tampão (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(ácido)) = %1 + log(%2/%3) = %4</translation>
     </message>
     <message>
         <source>pH = −log[H3O+] = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH = −log[H3O+] = %1</translation>
     </message>
     <message>
         <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
         <extracomment>%1 the error in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A aproximação vale: sua [H3O+] difere da exata em menos de %1 %.</translation>
     </message>
     <message>
         <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aproximação falha: sua [H3O+] difere %1 % da exata.</translation>
     </message>
     <message>
         <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma solução informada: escreva-a como &quot;0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma concentração seguida de uma fórmula, como &quot;0.1 M CH3COOH&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número.</translation>
     </message>
     <message>
         <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma concentração deve ser maior que zero e no máximo %1 mol/L.</translation>
     </message>
     <message>
         <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é nem um ácido ou base forte nem um ácido, base ou sal das tabelas.</translation>
     </message>
 </context>
 <context>
@@ -3848,37 +3848,37 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A estrutura tem marcações de isótopos (%1); os nomes e as massas aqui são os dos elementos naturais, por isso ela não recebe nome.</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
         <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O texto é longo demais para uma estrutura ou um nome (%1 caracteres; são lidos no máximo %2): %3</translation>
     </message>
     <message>
         <source>Beyond the naming rules: %1</source>
         <extracomment>a step line: %1 why the naming rules give no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Além das regras de nomenclatura: %1</translation>
     </message>
     <message>
         <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As tabelas de compostos registram este composto como %1 (nome no PubChem).</translation>
     </message>
     <message>
         <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
         <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As regras de nomenclatura leem este nome como outra estrutura (%1); a estrutura mostrada é a das tabelas de compostos.</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das tabelas de compostos: %1 (nome no PubChem); o nome sistemático é o que as regras dão à sua estrutura.</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das tabelas de compostos: %1 (nome no PubChem); as regras de nomenclatura não lhe dão nome.</translation>
     </message>
 </context>
 <context>
@@ -4058,7 +4058,7 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
         <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nome no PubChem; além das regras de nomenclatura)</translation>
     </message>
 </context>
 <context>
@@ -4595,93 +4595,93 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     </message>
     <message>
         <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome é longo demais para ser lido: nenhum nome de composto que o Vorelle nomeia é tão longo.</translation>
     </message>
     <message>
         <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os parênteses estão aninhados fundo demais aqui: nenhum nome que o Vorelle lê precisa de mais que alguns níveis.</translation>
     </message>
     <message>
         <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um anel de menos de oito átomos não pode conter uma ligação tripla nem duas ligações duplas em um átomo: tal composto não existe.</translation>
     </message>
     <message>
         <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>O descritor %1 não indica nenhuma ligação dupla ou estereocentro que o Vorelle possa situar nesta estrutura.</translation>
     </message>
     <message>
         <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome se baseia em um nome usual que a IUPAC mantém para uso geral; o nome preferido se baseia no benzeno ou no fenol.</translation>
     </message>
     <message>
         <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome pode ser dividido em suas partes de maneiras demais para ser lido; parênteses em torno de cada prefixo composto as distinguem.</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o localizador da ligação múltipla, e aqui ele importa: o nome poderia significar %1.</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o localizador da ligação múltipla, e numa cadeia de mais de três carbonos ele importa.</translation>
     </message>
     <message>
         <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este prefixo não tem localizador. Se ele pertence ao prefixo anterior, esse prefixo composto precisa de parênteses, como em 2-(methylamino)ethanol.</translation>
     </message>
     <message>
         <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este prefixo precisa de um localizador: nesta estrutura principal ele poderia ficar em mais de uma posição.</translation>
     </message>
     <message>
         <source>The name describes a structure too large for Vorelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome descreve uma estrutura grande demais para o Vorelle.</translation>
     </message>
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O carbono carbonílico de uma cetona precisa de carbono dos dois lados; aqui seria o de um aldeído.</translation>
     </message>
     <message>
         <source>A branch must hold at least one atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma ramificação deve conter pelo menos um átomo.</translation>
     </message>
     <message>
         <source>A ring number cannot stand alone in a branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número de anel não pode ficar sozinho em uma ramificação.</translation>
     </message>
     <message>
         <source>No isotope has so large a mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum isótopo tem um número de massa tão grande.</translation>
     </message>
     <message>
         <source>The mass number %1 is smaller than the number of protons of %2.</source>
         <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O número de massa %1 é menor que o número de prótons de %2.</translation>
     </message>
     <message>
         <source>No atom carries so large a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum átomo tem uma carga tão grande.</translation>
     </message>
     <message>
         <source>The aromatic rings are too many to be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os anéis aromáticos são numerosos demais para receber ligações duplas alternadas.</translation>
     </message>
     <message>
         <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um átomo aromático (uma letra minúscula) deve estar em um anel de átomos aromáticos.</translation>
     </message>
     <message>
         <source>This %1 atom has more bonds than its valence allows.</source>
         <extracomment>%1 the element symbol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este átomo de %1 tem mais ligações do que sua valência permite.</translation>
     </message>
     <message>
         <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma ligação tripla não pode estar em um anel de menos de oito átomos.</translation>
     </message>
     <message>
         <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um átomo com duas ligações duplas (um aleno) não pode estar em um anel de menos de oito átomos.</translation>
     </message>
 </context>
 <context>
@@ -5811,143 +5811,143 @@ um FILE existente só é substituído depois que o novo foi gravado por inteiro.
     <message>
         <source>A temperature is a number with K or °C: %1.</source>
         <extracomment>%1 examples of temperatures as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma temperatura é um número com K ou °C: %1.</translation>
     </message>
     <message>
         <source>The temperature must be above absolute zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura deve estar acima do zero absoluto.</translation>
     </message>
     <message>
         <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
         <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura deve ser no máximo %1: os dados-padrão nada dizem de uma reação tão distante de %2.</translation>
     </message>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma equação nuclear não tem dados de entalpia de formação: digite uma equação química.</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished">sólido</translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>liquid</source>
-        <translation type="unfinished">líquido</translation>
+        <translation>líquido</translation>
     </message>
     <message>
         <source>gas</source>
-        <translation type="unfinished">gasoso</translation>
+        <translation>gasoso</translation>
     </message>
     <message>
         <source>aqueous</source>
-        <translation type="unfinished"></translation>
+        <translation>aquoso</translation>
     </message>
     <message>
         <source>%1 kJ/mol</source>
         <extracomment>%1 an energy per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kJ/mol</translation>
     </message>
     <message>
         <source>%1 J/(mol·K)</source>
         <extracomment>%1 an entropy change per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 J/(mol·K)</translation>
     </message>
     <message>
         <source>%1 K (%2 °C)</source>
         <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 K (%2 °C)</translation>
     </message>
     <message>
         <source>log₁₀ K = %1</source>
         <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>log₁₀ K = %1</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>sem dados</translation>
     </message>
     <message>
         <source>Products:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produtos:</translation>
     </message>
     <message>
         <source>Reactants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagentes:</translation>
     </message>
     <message>
         <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
         <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</translation>
     </message>
     <message>
         <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
         <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Σν(produtos) − Σν(reagentes) = %2 − (%3) = %4 %5</translation>
     </message>
     <message>
         <source>The table holds no standard data for %1: no total that needs them is given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A tabela não tem dados-padrão para %1: nenhum total que precise deles é dado.</translation>
     </message>
     <message>
         <source>The table gives only some figures for %1.</source>
         <extracomment>%1 a species with its state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A tabela dá só alguns valores para %1.</translation>
     </message>
     <message>
         <source>exothermic, heat is given out to the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>exotérmica, calor é liberado para a vizinhança.</translation>
     </message>
     <message>
         <source>endothermic, heat is taken in from the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>endotérmica, calor é absorvido da vizinhança.</translation>
     </message>
     <message>
         <source>neither exothermic nor endothermic.</source>
-        <translation type="unfinished"></translation>
+        <translation>nem exotérmica nem endotérmica.</translation>
     </message>
     <message>
         <source>ΔrG° = %1 at %2</source>
         <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = %1 a %2</translation>
     </message>
     <message>
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (tomando ΔrH° e ΔrS° como são a %3).</translation>
     </message>
     <message>
         <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
         <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2, a partir de K = exp(−ΔrG/RT)</translation>
     </message>
     <message>
         <source>Feasible at %1: ΔrG is negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espontânea a %1: ΔrG é negativo.</translation>
     </message>
     <message>
         <source>Not feasible at %1: ΔrG is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não espontânea a %1: ΔrG é positivo.</translation>
     </message>
     <message>
         <source>At equilibrium at %1: ΔrG is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em equilíbrio a %1: ΔrG é zero.</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG muda de sinal a %1: a reação é espontânea acima desta temperatura.</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG muda de sinal a %1: a reação é espontânea abaixo desta temperatura.</translation>
     </message>
     <message>
         <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° é negativo e ΔrS° não: espontânea a qualquer temperatura.</translation>
     </message>
     <message>
         <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° é positivo e ΔrS° não: não espontânea a nenhuma temperatura.</translation>
     </message>
 </context>
 <context>

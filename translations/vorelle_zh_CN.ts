@@ -463,23 +463,23 @@ an existing file is then left as it was).
     </message>
     <message>
         <source>ΔH°, ΔS°, ΔG and K of an equation from standard data, with the working (T: 500K, 25C)</source>
-        <translation type="unfinished"></translation>
+        <translation>由标准数据求方程式的 ΔH°、ΔS°、ΔG 和 K，并给出计算过程（T: 500K, 25C）</translation>
     </message>
     <message>
         <source>the exact pH of each solution (&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;), its species and the classroom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>每种溶液的精确 pH（&quot;0.1 M CH3COOH + 0.1 M CH3COONa&quot;）、其中的各种物质以及课堂近似算法</translation>
     </message>
     <message>
         <source>a titration (&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;): equivalence points, pKa, indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定（&quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;）：化学计量点、pKa、指示剂</translation>
     </message>
     <message>
         <source>the molar solubility of each salt from its Ksp, in water or with a common ion</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Ksp 求每种盐在水中或有同离子时的摩尔溶解度</translation>
     </message>
     <message>
         <source>a cell (&quot;Zn|Zn2+||Cu2+|Cu&quot;): E°, the positive electrode, the equation, ΔrG°</source>
-        <translation type="unfinished"></translation>
+        <translation>原电池（&quot;Zn|Zn2+||Cu2+|Cu&quot;）：E°、正极、方程式、ΔrG°</translation>
     </message>
 </context>
 <context>
@@ -1066,52 +1066,52 @@ an existing file is then left as it was).
     <name>EnergeticsSection</name>
     <message>
         <source>Energetics ▴</source>
-        <translation type="unfinished"></translation>
+        <translation>能量变化 ▴</translation>
     </message>
     <message>
         <source>Energetics ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>能量变化 ▾</translation>
     </message>
     <message>
         <source>Energetics</source>
-        <translation type="unfinished"></translation>
+        <translation>能量变化</translation>
     </message>
     <message>
         <source>Opens the enthalpy, entropy and Gibbs energy of the equation below</source>
-        <translation type="unfinished"></translation>
+        <translation>在下方打开方程式的焓变、熵变和吉布斯自由能变</translation>
     </message>
     <message>
         <source>Energetics from standard data at 298 K: state of each species</source>
-        <translation type="unfinished"></translation>
+        <translation>由 298 K 的标准数据计算能量变化：每种物质的状态</translation>
     </message>
     <message>
         <source>States of the species</source>
-        <translation type="unfinished"></translation>
+        <translation>各物质的状态</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished">温度：</translation>
+        <translation>温度：</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished">温度单位</translation>
+        <translation>温度单位</translation>
     </message>
     <message>
         <source>Energetics answer</source>
-        <translation type="unfinished"></translation>
+        <translation>能量变化结果</translation>
     </message>
     <message>
         <source>State of %1</source>
         <extracomment>%1 a species of the equation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的状态</translation>
     </message>
     <message>
         <source>Balance an equation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先配平一个方程式。</translation>
     </message>
 </context>
 <context>
@@ -3483,126 +3483,126 @@ FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输�
     </message>
     <message>
         <source>%1 needs a temperature: a number and K or °C, such as 500K</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一个温度：一个数值加 K 或 °C，例如 500K</translation>
     </message>
     <message>
         <source>%1 needs the titrant, such as &quot;0.1 M NaOH&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要滴定剂，例如 &quot;0.1 M NaOH&quot;</translation>
     </message>
     <message>
         <source>%1 needs a solution, such as &quot;0.1 M NaCl&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一种溶液，例如 &quot;0.1 M NaCl&quot;</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
         <extracomment>%1 what is wrong, %2 the position in the text (counted from 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（在第 %2 个字符处）</translation>
     </message>
     <message>
         <source>pH %1, pOH %2, [H3O+] = %3 mol/L, [OH−] = %4 mol/L</source>
         <extracomment>%1 pH, %2 pOH, %3 and %4 concentrations in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pH %1，pOH %2，[H3O+] = %3 mol/L，[OH−] = %4 mol/L</translation>
     </message>
     <message>
         <source>Classroom shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>课堂近似算法：</translation>
     </message>
     <message>
         <source>No classroom shortcut for this mixture: only the exact answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>此混合物没有课堂近似算法：只有精确结果。</translation>
     </message>
     <message>
         <source>Give the titrant with --with: vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请用 --with 给出滴定剂：vorelle titrate &quot;25 mL 0.1 M CH3COOH&quot; --with &quot;0.1 M NaOH&quot;。</translation>
     </message>
     <message>
         <source>Give the analyte&apos;s volume in mL first: &quot;25 mL 0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先给出被滴定溶液的体积（mL）：&quot;25 mL 0.1 M CH3COOH&quot;。</translation>
     </message>
     <message>
         <source>Equivalence point: %1 mL, pH %2</source>
         <extracomment>%1 a volume in mL, %2 the pH</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>化学计量点：%1 mL，pH %2</translation>
     </message>
     <message>
         <source>Half-equivalence: %1 mL, pH %2 (= pKa)</source>
         <extracomment>%1 a volume in mL, %2 the pH (= pKa)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>半中和点：%1 mL，pH %2（= pKa）</translation>
     </message>
     <message>
         <source>Buffer region: %1 to %2 mL</source>
         <extracomment>%1 and %2 volumes in mL</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缓冲区间：%1 至 %2 mL</translation>
     </message>
     <message>
         <source>Indicators for the steep part: %1</source>
         <extracomment>the names of indicators follow, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>适用于突跃部分的指示剂：%1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Give the solution after --in as &quot;0.1 M NaCl&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 --in 之后这样给出溶液：&quot;0.1 M NaCl&quot;。</translation>
     </message>
     <message>
         <source>%1 is not a salt whose ions are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是离子已知的盐。</translation>
     </message>
     <message>
         <source>Name a salt: vorelle solubility AgCl.</source>
-        <translation type="unfinished"></translation>
+        <translation>请给出一种盐：vorelle solubility AgCl。</translation>
     </message>
     <message>
         <source>%1 is not in the table of solubility products.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在溶度积表中。</translation>
     </message>
     <message>
         <source>%1: Ksp = %2, solubility %3 mol/L = %4 g/L</source>
         <extracomment>%1 the salt, %2 Ksp, %3 mol/L, %4 g/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：Ksp = %2，溶解度 %3 mol/L = %4 g/L</translation>
     </message>
     <message>
         <source>E°cell = %1 V</source>
         <extracomment>%1 the voltage in volts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E°(电池) = %1 V</translation>
     </message>
     <message>
         <source>Positive electrode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正极：%1</translation>
     </message>
     <message>
         <source>It runs as written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>按所写方向进行：%1</translation>
     </message>
     <message>
         <source>It runs the other way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>按相反方向进行：%1</translation>
     </message>
     <message>
         <source>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</source>
         <extracomment>%1 the number of electrons, %2 kJ/mol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG° = −nFE° = %1 kJ/mol (n = %2)</translation>
     </message>
     <message>
         <source>%1 (PubChem&apos;s name)</source>
         <extracomment>%1 a compound&apos;s name as the compound tables (from PubChem) give it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（PubChem 中的名称）</translation>
     </message>
     <message>
         <source>none (beyond the naming rules)</source>
-        <translation type="unfinished"></translation>
+        <translation>无（超出命名规则）</translation>
     </message>
     <message>
         <source>name in the compound tables (PubChem):</source>
-        <translation type="unfinished"></translation>
+        <translation>化合物表中的名称（PubChem）：</translation>
     </message>
     <message>
         <source>No standard data for %1: no totals are given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有 %1 的标准数据：不给出总和。</translation>
     </message>
 </context>
 <context>
@@ -3728,80 +3728,80 @@ FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输�
     <name>equilibria</name>
     <message>
         <source>A half-cell is empty: write the cell as Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>有一个半电池是空的：请把电池写成 Zn|Zn2+||Cu2+|Cu。</translation>
     </message>
     <message>
         <source>The table of electrode potentials has no half-cell %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>电极电势表中没有半电池 %1。</translation>
     </message>
     <message>
         <source>A cell has two half-cells joined by ||: Zn|Zn2+||Cu2+|Cu.</source>
-        <translation type="unfinished"></translation>
+        <translation>原电池由两个半电池组成，以 || 相连：Zn|Zn2+||Cu2+|Cu。</translation>
     </message>
     <message>
         <source>A strong acid gives all its protons: [H3O+] = %1 mol/L</source>
         <extracomment>%1 a concentration in mol/L</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>强酸给出全部质子：[H3O+] = %1 mol/L</translation>
     </message>
     <message>
         <source>A strong base gives all its hydroxide: [OH−] = %1 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>强碱给出全部氢氧根离子：[OH−] = %1 mol/L</translation>
     </message>
     <message>
         <source>pOH = −log[OH−] = %1; pH = pKw − pOH = %2 − pOH</source>
-        <translation type="unfinished"></translation>
+        <translation>pOH = −lg[OH−] = %1；pH = pKw − pOH = %2 − pOH</translation>
     </message>
     <message>
         <source>x is small beside c: x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</source>
         <extracomment>%1 Ka, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x 远小于 c：x = [H3O+] = √(Ka·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Kb = Kw/Ka = %1</source>
         <extracomment>%1 Kb, %2 the concentration, %3 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kb = Kw/Ka = %1</translation>
     </message>
     <message>
         <source>x is small beside c: x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>x 远小于 c：x = [OH−] = √(Kb·c) = √(%1 × %2) = %3 mol/L</translation>
     </message>
     <message>
         <source>Buffer (Henderson–Hasselbalch): pH = pKa + log(c(base)/c(acid)) = %1 + log(%2/%3) = %4</source>
         <extracomment>%1 pKa, %2 the base&apos;s concentration, %3 the acid&apos;s, %4 the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缓冲溶液（亨德森–哈塞尔巴尔赫方程）：pH = pKa + lg(c(碱)/c(酸)) = %1 + lg(%2/%3) = %4</translation>
     </message>
     <message>
         <source>pH = −log[H3O+] = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH = −lg[H3O+] = %1</translation>
     </message>
     <message>
         <source>The shortcut holds: its [H3O+] is within %1 % of the exact one.</source>
         <extracomment>%1 the error in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>近似算法成立：它求得的 [H3O+] 与精确值相差在 %1 % 以内。</translation>
     </message>
     <message>
         <source>The shortcut fails: its [H3O+] is %1 % away from the exact one.</source>
-        <translation type="unfinished"></translation>
+        <translation>近似算法不成立：它求得的 [H3O+] 与精确值相差 %1 %。</translation>
     </message>
     <message>
         <source>No solution given: write it as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有给出溶液：请写成 &quot;0.1 M CH3COOH&quot; 的形式。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a concentration and a formula, such as &quot;0.1 M CH3COOH&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是浓度加化学式，例如 &quot;0.1 M CH3COOH&quot;。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是数字。</translation>
     </message>
     <message>
         <source>A concentration must be above zero and at most %1 mol/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度必须大于零，且不超过 %1 mol/L。</translation>
     </message>
     <message>
         <source>%1 is neither a strong acid or base nor an acid, base or salt of the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 既不是强酸或强碱，也不是表中的酸、碱或盐。</translation>
     </message>
 </context>
 <context>
@@ -3828,37 +3828,37 @@ FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输�
     <message>
         <source>The structure carries isotope labels (%1); the names and masses here are those of the natural elements, so it is not named.</source>
         <extracomment>%1 the isotopes, as &quot;C-13, H-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该结构带有同位素标记（%1）；这里的名称和质量都针对天然元素，因此不予命名。</translation>
     </message>
     <message>
         <source>The text is too long for a structure or a name (%1 characters; at most %2 are read): %3</source>
         <extracomment>%1 the text&apos;s length, %2 the most characters read, %3 the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本太长，不能作为结构或名称（%1 个字符；最多读取 %2 个）：%3</translation>
     </message>
     <message>
         <source>Beyond the naming rules: %1</source>
         <extracomment>a step line: %1 why the naming rules give no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>超出命名规则：%1</translation>
     </message>
     <message>
         <source>The compound tables hold this compound as %1 (PubChem&apos;s name).</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>化合物表中记载该化合物为 %1（PubChem 中的名称）。</translation>
     </message>
     <message>
         <source>The naming rules read this name as another structure (%1); the structure shown is the compound tables&apos;.</source>
         <extracomment>%1 the molecular formula of the structure the naming rules read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>命名规则把这个名称读作另一个结构（%1）；显示的结构来自化合物表。</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the systematic name is the rules&apos; name of its structure.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>来自化合物表：%1（PubChem 中的名称）；系统名称是命名规则为其结构给出的名称。</translation>
     </message>
     <message>
         <source>From the compound tables: %1 (PubChem&apos;s name); the naming rules do not name it.</source>
         <extracomment>%1 the compound&apos;s name in the compound tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>来自化合物表：%1（PubChem 中的名称）；命名规则不能为它命名。</translation>
     </message>
 </context>
 <context>
@@ -4038,7 +4038,7 @@ FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输�
     <message>
         <source>%1 (PubChem&apos;s name; beyond the naming rules)</source>
         <extracomment>in the systematic name&apos;s place, for a compound the naming rules do not name; %1 the compound tables&apos; name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（PubChem 中的名称；超出命名规则）</translation>
     </message>
 </context>
 <context>
@@ -4573,93 +4573,93 @@ FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输�
     </message>
     <message>
         <source>This name is too long to read: no name of a compound Vorelle names is this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>这个名称太长，无法读取：Vorelle 能命名的化合物，名称都没有这么长。</translation>
     </message>
     <message>
         <source>Brackets nest too deeply here: no name Vorelle reads needs more than a few levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>这里的括号嵌套太深：Vorelle 能读取的名称最多只需几层括号。</translation>
     </message>
     <message>
         <source>A ring of fewer than eight atoms cannot hold a triple bond or two double bonds on one atom: no such compound exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>少于八个原子的环不能含有三键，也不能在一个原子上有两个双键：这样的化合物不存在。</translation>
     </message>
     <message>
         <source>The descriptor %1 names no double bond or stereocentre that Vorelle can place in this structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述符 %1 在此结构中没有指明 Vorelle 能确定的双键或立体中心。</translation>
     </message>
     <message>
         <source>The name is built on a retained parent, which IUPAC keeps for general use; the preferred name is built on benzene or phenol.</source>
-        <translation type="unfinished"></translation>
+        <translation>该名称以 IUPAC 为一般用途保留的母体名（保留名）为基础；优先名称以苯或苯酚为基础。</translation>
     </message>
     <message>
         <source>This name can be split into its parts in too many ways to read; brackets around each compound prefix tell them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>这个名称拆分成各部分的方式太多，无法读取；在每个复合前缀外加括号即可区分。</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and here it matters: the name could mean %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>省略了重键的位次，而此处位次很重要：该名称可能指 %1。</translation>
     </message>
     <message>
         <source>The locant of the multiple bond is left out, and on a chain of more than three carbons it matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>省略了重键的位次，而在含三个以上碳原子的链上，位次很重要。</translation>
     </message>
     <message>
         <source>This prefix has no locant. If it belongs to the prefix before it, that compound prefix needs brackets, as in 2-(methylamino)ethanol.</source>
-        <translation type="unfinished"></translation>
+        <translation>这个前缀没有位次。如果它属于前面的前缀，那么这个复合前缀需要加括号，例如 2-(methylamino)ethanol。</translation>
     </message>
     <message>
         <source>This prefix needs a locant: on this parent it could sit in more than one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>这个前缀需要位次：在此母体上它可能位于不止一个位置。</translation>
     </message>
     <message>
         <source>The name describes a structure too large for Vorelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>该名称描述的结构对 Vorelle 来说太大。</translation>
     </message>
     <message>
         <source>A ketone&apos;s carbonyl carbon needs carbon on both sides; here it would be an aldehyde&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>酮的羰基碳两侧都必须连有碳；这里它会是醛的羰基碳。</translation>
     </message>
     <message>
         <source>A branch must hold at least one atom.</source>
-        <translation type="unfinished"></translation>
+        <translation>支链必须至少含有一个原子。</translation>
     </message>
     <message>
         <source>A ring number cannot stand alone in a branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>环编号不能单独出现在支链中。</translation>
     </message>
     <message>
         <source>No isotope has so large a mass number.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有同位素的质量数这么大。</translation>
     </message>
     <message>
         <source>The mass number %1 is smaller than the number of protons of %2.</source>
         <extracomment>%1 a mass number, %2 an element symbol: &quot;[1C]&quot; has fewer nucleons than protons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>质量数 %1 小于 %2 的质子数。</translation>
     </message>
     <message>
         <source>No atom carries so large a charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有原子带这么多电荷。</translation>
     </message>
     <message>
         <source>The aromatic rings are too many to be given alternating double bonds.</source>
-        <translation type="unfinished"></translation>
+        <translation>芳香环太多，无法为它们安排交替的双键。</translation>
     </message>
     <message>
         <source>An aromatic atom (a small letter) must lie in a ring of aromatic atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>芳香原子（小写字母）必须位于由芳香原子组成的环中。</translation>
     </message>
     <message>
         <source>This %1 atom has more bonds than its valence allows.</source>
         <extracomment>%1 the element symbol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这个 %1 原子的键数超过了其化合价所允许的数目。</translation>
     </message>
     <message>
         <source>A triple bond cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>三键不能位于少于八个原子的环中。</translation>
     </message>
     <message>
         <source>An atom with two double bonds (an allene) cannot lie in a ring of fewer than eight atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>带有两个双键的原子（丙二烯型）不能位于少于八个原子的环中。</translation>
     </message>
 </context>
 <context>
@@ -5786,143 +5786,143 @@ FILE 为“-”时表示标准输出（仅当标准输出不是终端时才输�
     <message>
         <source>A temperature is a number with K or °C: %1.</source>
         <extracomment>%1 examples of temperatures as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>温度是一个数值加 K 或 °C：%1。</translation>
     </message>
     <message>
         <source>The temperature must be above absolute zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度必须高于绝对零度。</translation>
     </message>
     <message>
         <source>The temperature must be at most %1: standard data say nothing of a reaction so far from %2.</source>
         <extracomment>%1 the highest temperature taken, %2 the temperature of the data</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>温度最高为 %1：标准数据无法说明离 %2 这么远的反应。</translation>
     </message>
     <message>
         <source>A nuclear equation has no enthalpy of formation data: type a chemical equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>核反应方程式没有生成焓数据：请输入化学方程式。</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished">固态</translation>
+        <translation>固态</translation>
     </message>
     <message>
         <source>liquid</source>
-        <translation type="unfinished">液态</translation>
+        <translation>液态</translation>
     </message>
     <message>
         <source>gas</source>
-        <translation type="unfinished">气态</translation>
+        <translation>气态</translation>
     </message>
     <message>
         <source>aqueous</source>
-        <translation type="unfinished"></translation>
+        <translation>水溶液</translation>
     </message>
     <message>
         <source>%1 kJ/mol</source>
         <extracomment>%1 an energy per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kJ/mol</translation>
     </message>
     <message>
         <source>%1 J/(mol·K)</source>
         <extracomment>%1 an entropy change per mole of reaction</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 J/(mol·K)</translation>
     </message>
     <message>
         <source>%1 K (%2 °C)</source>
         <extracomment>%1 a temperature in kelvin, %2 the same in degrees Celsius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 K（%2 °C）</translation>
     </message>
     <message>
         <source>log₁₀ K = %1</source>
         <extracomment>%1 the decimal logarithm of an equilibrium constant too large or small to write out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>log₁₀ K = %1</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>无数据</translation>
     </message>
     <message>
         <source>Products:</source>
-        <translation type="unfinished"></translation>
+        <translation>生成物：</translation>
     </message>
     <message>
         <source>Reactants:</source>
-        <translation type="unfinished"></translation>
+        <translation>反应物：</translation>
     </message>
     <message>
         <source>  %1 × %2: ΔfH° %3, ΔfG° %4, S° %5</source>
         <extracomment>one row of the working: %1 the coefficient, %2 the species with its state, %3 ΔfH°, %4 ΔfG°, %5 S°, each with its unit or &quot;no data&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 × %2：ΔfH° %3，ΔfG° %4，S° %5</translation>
     </message>
     <message>
         <source>%1 = Σν(products) − Σν(reactants) = %2 − (%3) = %4 %5</source>
         <extracomment>%1 ΔrH°, ΔrS° or ΔrG°, %2 Σν of the products, %3 Σν of the reactants, %4 the difference, %5 its unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Σν(生成物) − Σν(反应物) = %2 − (%3) = %4 %5</translation>
     </message>
     <message>
         <source>The table holds no standard data for %1: no total that needs them is given.</source>
         <extracomment>%1 the species the data table lacks, joined by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表中没有 %1 的标准数据：不给出需要这些数据的总和。</translation>
     </message>
     <message>
         <source>The table gives only some figures for %1.</source>
         <extracomment>%1 a species with its state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表中只给出 %1 的部分数值。</translation>
     </message>
     <message>
         <source>exothermic, heat is given out to the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>放热，热量释放到环境中。</translation>
     </message>
     <message>
         <source>endothermic, heat is taken in from the surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸热，从环境中吸收热量。</translation>
     </message>
     <message>
         <source>neither exothermic nor endothermic.</source>
-        <translation type="unfinished"></translation>
+        <translation>既不放热也不吸热。</translation>
     </message>
     <message>
         <source>ΔrG° = %1 at %2</source>
         <extracomment>%1 ΔrG° with its unit %2 the standard temperature, 298.15 K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 时 ΔrG° = %1</translation>
     </message>
     <message>
         <source>At %1: ΔrG ≈ ΔrH° − T·ΔrS° = %2 (taking ΔrH° and ΔrS° as they are at %3).</source>
         <extracomment>%1 the temperature, %2 ΔrG there with its unit, %3 the temperature of the data (298 K)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 时：ΔrG ≈ ΔrH° − T·ΔrS° = %2（取 ΔrH° 和 ΔrS° 在 %3 时的值）。</translation>
     </message>
     <message>
         <source>%1 at %2, from K = exp(−ΔrG/RT)</source>
         <extracomment>%1 the equilibrium constant (K = 6.1 × 10⁵), %2 the temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 时 %1，由 K = exp(−ΔrG/RT) 求得</translation>
     </message>
     <message>
         <source>Feasible at %1: ΔrG is negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 时能自发进行：ΔrG 为负。</translation>
     </message>
     <message>
         <source>Not feasible at %1: ΔrG is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 时不能自发进行：ΔrG 为正。</translation>
     </message>
     <message>
         <source>At equilibrium at %1: ΔrG is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 时处于平衡：ΔrG 为零。</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible above this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG 在 %1 时变号：高于此温度时反应能自发进行。</translation>
     </message>
     <message>
         <source>ΔrG changes sign at %1: the reaction is feasible below this temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrG 在 %1 时变号：低于此温度时反应能自发进行。</translation>
     </message>
     <message>
         <source>ΔrH° is negative and ΔrS° is not: feasible at every temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° 为负且 ΔrS° 不为负：在任何温度下都能自发进行。</translation>
     </message>
     <message>
         <source>ΔrH° is positive and ΔrS° is not: feasible at no temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔrH° 为正且 ΔrS° 不为正：在任何温度下都不能自发进行。</translation>
     </message>
 </context>
 <context>
