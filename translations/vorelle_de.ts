@@ -1588,6 +1588,11 @@ Nummer: %4</translation>
         <source>System default</source>
         <translation>Systemstandard</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>Die Wahl der Sprache konnte nicht in %1 gespeichert werden; sie gilt nur für diese Sitzung.</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>

@@ -1593,6 +1593,11 @@ Número: %4</translation>
         <source>System default</source>
         <translation>Predeterminado del sistema</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>La elección del idioma no se pudo guardar en %1; solo vale para esta sesión.</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>

@@ -1590,6 +1590,11 @@ Numéro&#xa0;: %4</translation>
         <source>System default</source>
         <translation>Langue du système</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>Le choix de la langue n&apos;a pas pu être enregistré dans %1 ; il ne vaut que pour cette session.</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>

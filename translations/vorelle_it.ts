@@ -1587,6 +1587,11 @@ Numero: %4</translation>
         <source>System default</source>
         <translation>Predefinita di sistema</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>Non è stato possibile salvare la scelta della lingua in %1; vale solo per questa sessione.</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>

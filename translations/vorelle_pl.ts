@@ -1587,6 +1587,11 @@ Numer: %4</translation>
         <source>System default</source>
         <translation>Domyślny systemu</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>Nie udało się zapisać wyboru języka w %1; obowiązuje tylko w tej sesji.</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>

@@ -1589,6 +1589,11 @@ Número: %4</translation>
         <source>System default</source>
         <translation>Padrão do sistema</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>Não foi possível salvar a escolha do idioma em %1; ela vale só para esta sessão.</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>

@@ -1585,6 +1585,11 @@ Number: %4</source>
         <source>System default</source>
         <translation>系统默认</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1; it holds for this session only.</source>
+        <extracomment>%1: the settings file&apos;s path</extracomment>
+        <translation>无法将语言选择保存到 %1；仅在本次会话中有效。</translation>
+    </message>
 </context>
 <context>
     <name>Lookups</name>
