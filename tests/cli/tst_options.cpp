@@ -44,6 +44,10 @@ private slots:
         QTest::newRow("French decimal comma") << "fr_FR.UTF-8" << QStringList{"0,5 h"} << 1800.0;
         QTest::newRow("Spanish word") << "es_ES.UTF-8" << QStringList{"1 año"} << kYear;
         QTest::newRow("exponent") << "C.UTF-8" << QStringList{"1e3 s"} << 1000.0;
+        QTest::newRow("Italian word") << "it_IT.UTF-8" << QStringList{"3 giorni"} << 3 * 86400.0;
+        QTest::newRow("Portuguese word") << "pt_BR.UTF-8" << QStringList{"2,5 anos"} << 2.5 * kYear;
+        QTest::newRow("Polish word") << "pl_PL.UTF-8" << QStringList{"5730 lat"} << 5730 * kYear;
+        QTest::newRow("Chinese word") << "zh_CN.UTF-8" << QStringList{"90 分钟"} << 5400.0;
     }
     void timesAreRead()
     {

@@ -20,7 +20,7 @@ struct Unit {
 // One year of the half-life evaluations: 365.2422 days.
 inline constexpr double kSecondsPerYear = 365.2422 * 86400.0;
 
-// The unit symbols and the unit words of English, German, French and Spanish.
+// The unit symbols and the unit words of every language the program speaks.
 inline constexpr Unit kUnits[] = {
     // symbols
     {"s", 1}, {"sec", 1}, {"min", 60}, {"h", 3600}, {"d", 86400}, {"y", kSecondsPerYear}, {"a", kSecondsPerYear}, {"yr", kSecondsPerYear},
@@ -36,6 +36,17 @@ inline constexpr Unit kUnits[] = {
     // Spanish
     {"segundo", 1}, {"segundos", 1}, {"minuto", 60}, {"minutos", 60}, {"hora", 3600}, {"horas", 3600},
     {"día", 86400}, {"días", 86400}, {"dia", 86400}, {"dias", 86400}, {"año", kSecondsPerYear}, {"años", kSecondsPerYear},
+    // Italian
+    {"secondi", 1}, {"minuti", 60}, {"ora", 3600}, {"ore", 3600}, {"giorno", 86400}, {"giorni", 86400},
+    {"anno", kSecondsPerYear}, {"anni", kSecondsPerYear},
+    // Brazilian Portuguese ("segundo", "minuto", "hora", "dia" as in Spanish)
+    {"ano", kSecondsPerYear}, {"anos", kSecondsPerYear},
+    // Polish
+    {"sekunda", 1}, {"sekundy", 1}, {"sekund", 1}, {"minuta", 60}, {"minuty", 60}, {"minut", 60},
+    {"godz", 3600}, {"godzina", 3600}, {"godziny", 3600}, {"godzin", 3600}, {"doba", 86400}, {"doby", 86400}, {"dób", 86400},
+    {"dzień", 86400}, {"dni", 86400}, {"rok", kSecondsPerYear}, {"roku", kSecondsPerYear}, {"lata", kSecondsPerYear}, {"lat", kSecondsPerYear},
+    // Simplified Chinese
+    {"秒", 1}, {"分钟", 60}, {"小时", 3600}, {"天", 86400}, {"日", 86400}, {"年", kSecondsPerYear},
 };
 
 // The unit `word` stands for; nullptr when none.
