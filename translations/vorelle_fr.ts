@@ -2850,7 +2850,8 @@ Numéro&#xa0;: %2</translation>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation>Les résultats ont le nombre de chiffres significatifs de la quantité la moins précise donnée, au moins %1. Les conditions standard (STP) sont 0 °C et 100 kPa (%2 L/mol) ; à 0 °C et 1 atm, c&apos;est %3 L/mol.</translation>
+        <translatorcomment>two lines of about 464 px</translatorcomment>
+        <translation>Résultats : chiffres significatifs de la quantité la moins précise, au moins %1. STP : 0 °C et 100 kPa (%2 L/mol) ; 0 °C et 1 atm : %3 L/mol.</translation>
     </message>
     <message numerus="yes">
         <source>Results are rounded to %n significant figures.</source>

@@ -26,7 +26,8 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Home Page</source>
-        <translation>Strona domowa</translation>
+        <translatorcomment>one line of the link</translatorcomment>
+        <translation>Strona www</translation>
     </message>
     <message>
         <source>The author of this program takes no reponsiblity for any usage of this program.</source>
@@ -105,11 +106,13 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation>Stężenie molowe (mol/L)</translation>
+        <translatorcomment>molowe shortened: the column heading has about 97 px on one line</translatorcomment>
+        <translation>Stężenie mol. (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
-        <translation>Odczynnik limitujący:</translation>
+        <translatorcomment>limitujący shortened: the caption has about 127 px on one line</translatorcomment>
+        <translation>Odczynnik limit.:</translation>
     </message>
     <message>
         <source>Limiting reagent</source>
@@ -121,15 +124,18 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     </message>
     <message>
         <source>Actual yield of</source>
-        <translation>Rzeczywista ilość produktu</translation>
+        <translatorcomment>one line of about 81 px before the box</translatorcomment>
+        <translation>Rzeczywista ilość</translation>
     </message>
     <message>
         <source>Actual yield</source>
-        <translation>Rzeczywista ilość produktu</translation>
+        <translatorcomment>one line of the column heading</translatorcomment>
+        <translation>Rzeczywista ilość</translation>
     </message>
     <message>
         <source>Percent yield:</source>
-        <translation>Wydajność procentowa:</translation>
+        <translatorcomment>one line of the caption</translatorcomment>
+        <translation>Wydajność %:</translation>
     </message>
     <message>
         <source>Percent yield</source>
@@ -494,7 +500,8 @@ istniejący plik pozostaje wtedy bez zmian).
     </message>
     <message>
         <source>Search Results Here ---&gt;</source>
-        <translation>Wyniki wyszukiwania tutaj ---&gt;</translation>
+        <translatorcomment>the caption has two short lines</translatorcomment>
+        <translation>Wyniki tutaj ---&gt;</translation>
     </message>
     <message>
         <source>Search Results Here</source>
@@ -502,11 +509,13 @@ istniejący plik pozostaje wtedy bez zmian).
     </message>
     <message>
         <source>Enter the compound in the search box below, for example: CoCl2. Then press the search button. If there is not match in the database, feel free to email us at </source>
-        <translation>Wpisz związek w polu wyszukiwania poniżej, na przykład: CoCl2. Następnie naciśnij przycisk wyszukiwania. Jeśli w bazie nie ma dopasowania, napisz do nas na adres </translation>
+        <translatorcomment>about four lines of the caption, the address follows</translatorcomment>
+        <translation>Wpisz związek poniżej, np. CoCl2, i naciśnij przycisk wyszukiwania. Gdy baza go nie zna, napisz do nas: </translation>
     </message>
     <message>
         <source>Enter Search Here ---&gt;</source>
-        <translation>Wpisz tutaj szukany tekst ---&gt;</translation>
+        <translatorcomment>the caption has two short lines</translatorcomment>
+        <translation>Wpisz tekst ---&gt;</translation>
     </message>
     <message>
         <source>Enter Search Here</source>
@@ -1405,7 +1414,8 @@ Numer: %4</translation>
     </message>
     <message>
         <source>Formula Mass</source>
-        <translation>Masa cząsteczkowa</translation>
+        <translatorcomment>two lines of the caption</translatorcomment>
+        <translation>Masa molowa</translation>
     </message>
     <message>
         <source>Formula Mass in g/mol</source>
@@ -1641,7 +1651,8 @@ Numer: %3</translation>
     </message>
     <message>
         <source>SO42- is sulfate. (no sub/superscripts here) SO42- means there is 4 oxygen and a negative charge of 2</source>
-        <translation>SO42- to anion siarczanowy(VI). (bez indeksów dolnych i górnych) SO42- oznacza 4 atomy tlenu i ładunek ujemny 2</translation>
+        <translatorcomment>one line of the caption</translatorcomment>
+        <translation>SO42- to anion siarczanowy(VI): 4 atomy tlenu, ładunek 2-</translation>
     </message>
     <message>
         <source>NO3- is nitrate.</source>
@@ -1653,7 +1664,8 @@ Numer: %3</translation>
     </message>
     <message>
         <source>Positively charged ions are called cations</source>
-        <translation>Jony naładowane dodatnio nazywamy kationami</translation>
+        <translatorcomment>one line of the caption</translatorcomment>
+        <translation>Jony dodatnie to kationy</translation>
     </message>
     <message>
         <source>Negatively charged ions are called anions</source>
@@ -1661,7 +1673,8 @@ Numer: %3</translation>
     </message>
     <message>
         <source>Valency: The number of bonds an atom can form</source>
-        <translation>Wartościowość: liczba wiązań, które może utworzyć atom</translation>
+        <translatorcomment>one line of the caption</translatorcomment>
+        <translation>Wartościowość: liczba wiązań atomu</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -1869,7 +1882,8 @@ Enter zatwierdza odpowiedź; ponowny Enter przechodzi do następnego pytania. Ru
     <name>MolarMassPage</name>
     <message>
         <source>Enter the element you wish to find the  mass for, and enter the quality you need  in the second textbox. The result will  go in the Result box below.</source>
-        <translation>Wpisz pierwiastek, którego masę chcesz znaleźć, a w drugim polu tekstowym potrzebną liczbę atomów. Wynik pojawi się poniżej w polu „Wynik”.</translation>
+        <translatorcomment>two lines of the caption</translatorcomment>
+        <translation>Wpisz pierwiastek, a w drugim polu liczbę atomów. Wynik pojawi się w polu „Wynik”.</translation>
     </message>
     <message>
         <source>Hint: If you click on an element in the periodic table, the element symbol will automatically be entered here.</source>
@@ -2292,7 +2306,8 @@ Numer: %2</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation>Twoja odpowiedź:</translation>
+        <translatorcomment>one line of about 100 px</translatorcomment>
+        <translation>Odpowiedź:</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -2419,7 +2434,8 @@ Numer: %2</translation>
     </message>
     <message>
         <source>Molarity: c = m ÷ (M·V). Leave one of m, V, c empty.</source>
-        <translation>Stężenie molowe: c = m ÷ (M·V). Zostaw puste jedno z pól m, V, c.</translation>
+        <translatorcomment>one line of the caption</translatorcomment>
+        <translation>Stężenie molowe: c = m ÷ (M·V). Zostaw puste m, V lub c.</translation>
     </message>
     <message>
         <source>Dilution</source>
@@ -2857,7 +2873,8 @@ Numer: %2</translation>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation>Wyniki mają tyle cyfr znaczących, ile najmniej dokładna podana ilość, co najmniej %1. Warunki normalne (STP) to 0 °C i 100 kPa (%2 L/mol); w 0 °C i pod ciśnieniem 1 atm jest to %3 L/mol.</translation>
+        <translatorcomment>two lines of about 464 px</translatorcomment>
+        <translation>Cyfry znaczące jak w najmniej dokładnej ilości, co najmniej %1. STP: 0 °C i 100 kPa (%2 L/mol); 0 °C i 1 atm: %3 L/mol.</translation>
     </message>
 </context>
 <context>

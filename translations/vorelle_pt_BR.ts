@@ -2854,7 +2854,8 @@ Número: %2</translation>
     <message>
         <source>Results have the significant figures of the least precise amount you give, at least %1. STP is 0 °C and 100 kPa (%2 L/mol); 0 °C and 1 atm is %3 L/mol.</source>
         <extracomment>%1: a count of figures; %2 and %3: molar volumes in L/mol, already in the user&apos;s notation</extracomment>
-        <translation>Os resultados têm os algarismos significativos da quantidade menos precisa que você informar, no mínimo %1. STP são 0 °C e 100 kPa (%2 L/mol); a 0 °C e 1 atm são %3 L/mol.</translation>
+        <translatorcomment>two lines of about 464 px</translatorcomment>
+        <translation>Resultados com os algarismos significativos da quantidade menos precisa, no mínimo %1. STP: 0 °C e 100 kPa (%2 L/mol); 0 °C e 1 atm: %3 L/mol.</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,8 @@ information contained or generated with this program.<byte value="xd"/>
     </message>
     <message>
         <source>Molarity (mol/L)</source>
-        <translation>物质的量浓度 (mol/L)</translation>
+        <translatorcomment>浓度 for 物质的量浓度: the column heading has about 97 px on one line</translatorcomment>
+        <translation>浓度 (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>

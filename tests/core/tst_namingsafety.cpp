@@ -126,9 +126,12 @@ private slots:
     void refusesImpossibleRingsAsSmiles()
     {
         QFETCH(QString, smiles);
+        // Refused where the SMILES is read, or else by the namer: never named.
         const auto read = naming::parseSmiles(smiles);
-        QVERIFY(std::holds_alternative<naming::Molecule>(read));
-        QVERIFY(std::holds_alternative<naming::BeyondScope>(naming::nameOf(std::get<naming::Molecule>(read))));
+        if (const auto* molecule = std::get_if<naming::Molecule>(&read))
+            QVERIFY(std::holds_alternative<naming::BeyondScope>(naming::nameOf(*molecule)));
+        else
+            QVERIFY(std::holds_alternative<naming::Unreadable>(read));
     }
 
     void keepsTheStatedArrangement_data()

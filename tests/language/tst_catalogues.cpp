@@ -164,8 +164,11 @@ private slots:
         const nuclides::Nuclide* carbon14 = nuclides::table().find(6, 14);
         QVERIFY(carbon14);
         QCOMPARE(nuclides::nuclideName(*carbon14), nuclide);
-        QVERIFY2(nuclides::spokenSummary(*carbon14).startsWith(nuclide + u','),
-                 qPrintable(nuclides::spokenSummary(*carbon14)));
+        // The name first, then the language's own comma (Chinese writes "，").
+        const QString summary = nuclides::spokenSummary(*carbon14);
+        QVERIFY2(summary.startsWith(nuclide) && summary.size() > nuclide.size()
+                     && QStringLiteral(",，").contains(summary.at(nuclide.size())),
+                 qPrintable(summary));
         QCOMPARE(plotting::elementName(6), element);
 
         plotting::PlotRequest request;
