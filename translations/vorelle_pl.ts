@@ -107,7 +107,7 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     <message>
         <source>Molarity (mol/L)</source>
         <translatorcomment>molowe shortened: the column heading has about 97 px on one line</translatorcomment>
-        <translation>Stężenie mol. (mol/L)</translation>
+        <translation>Stęż. (mol/L)</translation>
     </message>
     <message>
         <source>Limiting reagent:</source>
@@ -125,7 +125,7 @@ informacji zawartych w tym programie lub przez niego wygenerowanych.<byte value=
     <message>
         <source>Actual yield of</source>
         <translatorcomment>one line of about 81 px before the box</translatorcomment>
-        <translation>Rzeczywista ilość</translation>
+        <translation>Rzecz. ilość</translation>
     </message>
     <message>
         <source>Actual yield</source>

@@ -34,6 +34,7 @@ using fonts::arial;
 // The client area below the menu bar; with title and menu bars the outer
 // window is 9315 twips high.
 constexpr geometry::Twips kTabStrip{0, 0, 9375, 8535};
+constexpr int kTabRows = 3;
 
 enum class TabAction { Page, Window };
 
@@ -266,6 +267,8 @@ void ChemistryMain::buildTabStrip()
     m_tabStrip->setFont(arial(8.25).withBold().toQFont());
     m_tabStrip->setGeometry(geometry::pixels(kTabStrip));
     m_tabStrip->setTabs(tabTexts());
+    // The designed strip holds its ten tabs in three rows.
+    m_tabStrip->setMinimumRows(kTabRows);
     connect(m_tabStrip, &TabStrip::tabSelected, this, &ChemistryMain::tabSelected);
 }
 

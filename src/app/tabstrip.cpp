@@ -252,16 +252,30 @@ void TabStrip::layoutTabs()
     QList<QSize> hints;
     for (QAbstractButton* button : m_buttons)
         hints << button->sizeHint();
-    QList<QList<int>> rows(1); // indexes into m_buttons
-    int used = 0;
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        const int w = hints[i].width();
-        if (!rows.last().isEmpty() && used + w > width) {
-            rows.append(QList<int>());
-            used = 0;
+    const auto flow = [&](int limit) {
+        QList<QList<int>> rows(1); // indexes into m_buttons
+        int used = 0;
+        for (int i = 0; i < m_buttons.size(); ++i) {
+            const int w = hints[i].width();
+            if (!rows.last().isEmpty() && used + w > limit) {
+                rows.append(QList<int>());
+                used = 0;
+            }
+            rows.last() << i;
+            used += w;
         }
-        rows.last() << i;
-        used += w;
+        return rows;
+    };
+    QList<QList<int>> rows = flow(width);
+    // A language with shorter words keeps the designed rows, so that the
+    // pages below stay where they are designed: the tabs flow into a
+    // narrower width until they take as many rows.
+    int widest = 0;
+    for (const QSize& hint : hints)
+        widest = qMax(widest, hint.width());
+    for (int limit = width; rows.size() < m_minimumRows && limit > widest;) {
+        limit = qMax(widest, limit * 9 / 10);
+        rows = flow(limit);
     }
     int y = 0;
     for (const QList<int>& row : rows) {

@@ -41,6 +41,12 @@ public:
     int cursorIndex() const { return m_cursor; }
     // Where the body begins, below the rows of tabs.
     int bodyTop() const { return m_bodyTop; }
+    // The tabs take at least this many rows, whatever the length of their texts.
+    void setMinimumRows(int rows)
+    {
+        m_minimumRows = rows;
+        layoutTabs();
+    }
 
 signals:
     void tabSelected(int index);
@@ -62,6 +68,7 @@ private:
     int m_current = -1;
     int m_cursor = -1;
     int m_bodyTop = 0;
+    int m_minimumRows = 1;
 };
 
 } // namespace app
